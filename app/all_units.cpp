@@ -1,0 +1,5 @@
+#include "app/all_units.h"
+
+#include "canvas_quartz/canvas_units.h"
+
+void RegisterAllUnits() { RegisterCanvasUnits(); }

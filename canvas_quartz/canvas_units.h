@@ -1,0 +1,4 @@
+// Registers the units of the canvas backend.
+#pragma once
+
+void RegisterCanvasUnits();

@@ -1,0 +1,4 @@
+// Registers the units of the graphics layer.
+#pragma once
+
+void RegisterGfxUnits();

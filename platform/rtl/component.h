@@ -1,0 +1,103 @@
+// Components: an owner that frees what it owns, names unique among the owner's
+// components, state flags, and free notifications so that a component holding
+// a reference to another hears when that one is freed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/persistent.h"
+#include "platform/rtl/typinfo.h"
+
+SX_ENUM(TOperation, opInsert, opRemove)
+SX_ENUM(TComponentStateItem, csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating,
+        csFixups, csFreeNotification, csInline, csDesignInstance)
+using TComponentState = TSet<TComponentStateItem>;
+
+SX_ENUM(TComponentStyleItem, csInheritable, csCheckPropAvail, csSubComponent, csTransient)
+using TComponentStyle = TSet<TComponentStyleItem>;
+
+class TComponent;
+using TGetChildProc = std::function<void(TComponent*)>;
+
+class TComponent : public TPersistent {
+    SX_CLASS(TComponent, TPersistent)
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    static void DeclareProperties(TPropertyList& p);
+
+    void BeforeDestruction() override;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const;
+    int ComponentIndex() const;
+    const std::vector<TComponent*>& ComponentList() const { return FComponents; }
+    // Direct owned component by name, ASCII case ignored; nullptr when absent.
+    TComponent* FindComponent(std::string_view AName) const;
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    // Frees every owned component, last first.
+    void DestroyComponents();
+    void Destroying();
+
+    const std::string& Name() const { return FName; }
+    // EComponentError for a name that is not an identifier or is taken in the owner.
+    virtual void SetName(const std::string& NewName);
+    std::intptr_t Tag() const { return FTag; }
+    void SetTag(std::intptr_t Value) { FTag = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    bool InState(TComponentStateItem s) const { return FComponentState.Contains(s); }
+    TComponentStyle ComponentStyle() const { return FComponentStyle; }
+    void SetSubComponent(bool Value);
+    void SetDesigning(bool Value, bool SetChildren = true);
+
+    // Asks both components to tell each other when one is freed.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+    // Component streaming hooks.
+    virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root) {}
+    virtual TComponent* GetChildOwner() { return nullptr; }
+    virtual TComponent* GetChildParent() { return this; }
+    virtual void SetChildOrder(TComponent* Child, int Order) {}
+    virtual TComponent* GetParentComponent() const { return nullptr; }
+    virtual bool HasParent() const { return false; }
+    virtual void SetParentComponent(TComponent* Value) {}
+
+    // Called on every object of a stream once the whole root has been read.
+    virtual void Loaded();
+    // Called on this component when AComponent is inserted or removed below its
+    // owner, or when a component it asked for free notification is freed.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+
+    std::string GetNamePath() const override;
+    TPersistent* GetOwner() const override { return FOwner; }
+
+    // Used by the component reader while it reads.
+    void SetComponentStateFlag(TComponentStateItem s, bool on);
+
+protected:
+    virtual void ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName);
+    virtual void ValidateContainer(TComponent* AComponent) {}
+    virtual void ValidateInsert(TComponent* AComponent) {}
+    virtual void ChangeName(const std::string& NewName) { FName = NewName; }
+
+private:
+    void Insert(TComponent* AComponent);
+    void Remove(TComponent* AComponent);
+    void RemoveNotification(TComponent* AComponent);
+
+    TComponent* FOwner = nullptr;
+    std::string FName;
+    std::intptr_t FTag = 0;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*>* FFreeNotifies = nullptr;
+    TComponentState FComponentState;
+    TComponentStyle FComponentStyle{csInheritable};
+};

@@ -1,0 +1,96 @@
+#include "platform/rtl/object.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/rtl/component.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/typinfo.h"
+
+TObject::~TObject() {
+    if (FWeak) FWeak->Target = nullptr;
+}
+
+void TObject::Free() {
+    BeforeDestruction();
+    delete this;
+}
+
+std::shared_ptr<TWeakBlock> TObject::WeakBlock() const {
+    if (!FWeak) FWeak = std::make_shared<TWeakBlock>(TWeakBlock{const_cast<TObject*>(this)});
+    return FWeak;
+}
+
+TClassInfo::TClassInfo(const char* name, TClass parent, void (*fill)(TClassInfo&)) : Name(name), Parent(parent) {
+    fill(*this);
+}
+
+TClassInfo::~TClassInfo() = default;
+
+bool TClassInfo::InheritsFrom(TClass other) const {
+    for (TClass c = this; c; c = c->Parent)
+        if (c == other) return true;
+    return false;
+}
+
+const TPropertyList& TClassInfo::Properties() const {
+    std::call_once(PropsOnce, [this] {
+        auto list = std::make_unique<TPropertyList>();
+        if (Parent) list->CopyFrom(Parent->Properties());
+        if (DeclareProperties) DeclareProperties(*list);
+        Props = std::move(list);
+    });
+    return *Props;
+}
+
+const TMethodList& TClassInfo::Methods() const {
+    std::call_once(MethodsOnce, [this] {
+        auto list = std::make_unique<TMethodList>();
+        if (Parent) list->FItems = Parent->Methods().FItems;
+        if (DeclareMethods) DeclareMethods(*list);
+        Meths = std::move(list);
+    });
+    return *Meths;
+}
+
+TComponent* TClassInfo::CreateComponent(TComponent* owner) const {
+    if (!NewComponent) throw EComponentError(std::string("Cannot create an instance of ") + Name);
+    return NewComponent(owner);
+}
+
+namespace {
+struct ClassRegistry {
+    std::mutex Lock;
+    std::map<std::string, TClass, CaseInsensitiveLess> Classes;
+};
+ClassRegistry& Registry() {
+    static ClassRegistry r;
+    return r;
+}
+}  // namespace
+
+void RegisterClass(TClass c) {
+    auto& r = Registry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    r.Classes[c->Name] = c;
+}
+
+void UnRegisterClass(TClass c) {
+    auto& r = Registry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    auto it = r.Classes.find(c->Name);
+    if (it != r.Classes.end() && it->second == c) r.Classes.erase(it);
+}
+
+TClass GetClass(std::string_view name) {
+    auto& r = Registry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    auto it = r.Classes.find(name);
+    return it == r.Classes.end() ? nullptr : it->second;
+}
+
+TClass FindClass(std::string_view name) {
+    TClass c = GetClass(name);
+    if (!c) throw EClassNotFound(FormatMsg(rtlmsg::ClassNotFound, {name}));
+    return c;
+}

@@ -1,0 +1,419 @@
+// Published properties and methods: one table per class, in declaration order,
+// read by streaming, dotted property paths, animations and the inspector.
+//
+//   static void DeclareProperties(TPropertyList& p) {
+//       p.Float("XRadius", &TsxRectangle::GetXRadius, &TsxRectangle::SetXRadius);
+//       p.Set("Corners", &TsxRectangle::GetCorners, &TsxRectangle::SetCorners).Default(AllCorners);
+//       p.Enum("CornerType", &TsxRectangle::FCornerType, &TsxRectangle::SetCornerType)
+//           .Default(sxCornerRound);
+//       p.Event("OnClick", &TsxRectangle::OnClick);
+//   }
+//
+// Getters are const member functions or fields; setters are member functions,
+// fields or absent (read-only).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/rtl/events.h"
+#include "platform/rtl/object.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/variant.h"
+
+enum TTypeKind { tkUnknown, tkInteger, tkEnumeration, tkSet, tkBool, tkFloat, tkString, tkWString, tkClass, tkMethod };
+enum TFloatType { ftSingle, ftDouble };
+
+// Names of the values of an enumeration, first value 0.
+class TEnumInfo {
+public:
+    TEnumInfo(const char* typeName, const char* commaSeparatedNames);
+    const std::string& TypeName() const { return FTypeName; }
+    int Count() const { return static_cast<int>(FNames.size()); }
+    // "" for a value outside the enumeration.
+    const std::string& NameOf(int value) const;
+    // -1 when the name is not one of the values (ASCII case ignored).
+    int ValueOf(std::string_view name) const;
+
+private:
+    std::string FTypeName;
+    std::vector<std::string> FNames;
+};
+
+// Declares an enumeration (values from 0) together with its value names.
+#define SX_ENUM(Name, ...)                                              \
+    enum Name : int { __VA_ARGS__ };                                    \
+    inline const TEnumInfo& EnumInfoOf(Name*) {                         \
+        static const TEnumInfo info(#Name, #__VA_ARGS__);               \
+        return info;                                                    \
+    }
+
+template <class E>
+const TEnumInfo& EnumTypeInfo() {
+    return EnumInfoOf(static_cast<E*>(nullptr));
+}
+
+template <class E>
+std::string EnumName(E value) {
+    return EnumTypeInfo<E>().NameOf(static_cast<int>(value));
+}
+
+// A set of values of a small enumeration (at most 64 values).
+template <class E>
+class TSet {
+public:
+    using Element = E;
+    constexpr TSet() = default;
+    constexpr TSet(std::initializer_list<E> items) {
+        for (E e : items) FBits |= Bit(e);
+    }
+    static constexpr TSet FromMask(std::uint64_t mask) {
+        TSet s;
+        s.FBits = mask;
+        return s;
+    }
+    constexpr std::uint64_t Mask() const { return FBits; }
+    constexpr bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
+    constexpr bool Empty() const { return FBits == 0; }
+    constexpr void Include(E e) { FBits |= Bit(e); }
+    constexpr void Exclude(E e) { FBits &= ~Bit(e); }
+    constexpr TSet operator+(TSet o) const { return FromMask(FBits | o.FBits); }
+    constexpr TSet operator-(TSet o) const { return FromMask(FBits & ~o.FBits); }
+    constexpr TSet operator*(TSet o) const { return FromMask(FBits & o.FBits); }
+    constexpr TSet operator+(E e) const { return FromMask(FBits | Bit(e)); }
+    constexpr TSet operator-(E e) const { return FromMask(FBits & ~Bit(e)); }
+    constexpr bool operator==(const TSet&) const = default;
+
+private:
+    static constexpr std::uint64_t Bit(E e) { return std::uint64_t{1} << static_cast<int>(e); }
+    std::uint64_t FBits = 0;
+};
+
+template <class T>
+struct IsTSet : std::false_type {};
+template <class E>
+struct IsTSet<TSet<E>> : std::true_type {};
+
+struct TPropInfo {
+    std::string Name;
+    TTypeKind Kind = tkUnknown;
+    TFloatType FloatType = ftDouble;
+    const TEnumInfo* EnumType = nullptr;  // enumerations, and the element type of sets
+    TClass PropClass = nullptr;           // class properties
+    bool IsReference = false;             // class property naming a component it does not own
+    const std::type_info* MethodSignature = nullptr;
+
+    std::function<std::int64_t(const TObject*)> GetOrd;
+    std::function<void(TObject*, std::int64_t)> SetOrd;
+    std::function<double(const TObject*)> GetFloat;
+    std::function<void(TObject*, double)> SetFloat;
+    std::function<std::string(const TObject*)> GetStr;
+    std::function<void(TObject*, const std::string&)> SetStr;
+    std::function<std::u16string(const TObject*)> GetWStr;
+    std::function<void(TObject*, const std::u16string&)> SetWStr;
+    std::function<TObject*(const TObject*)> GetObj;
+    std::function<void(TObject*, TObject*)> SetObj;
+    std::function<TMethod(const TObject*)> GetMeth;
+    std::function<void(TObject*, const TMethod&)> SetMeth;
+
+    bool HasDefault = false;
+    std::int64_t OrdDefault = 0;
+    double FloatDefault = 0;
+    bool StoredFlag = true;
+    std::function<bool(const TObject*)> StoredFn;
+
+    bool IsReadOnly() const;
+    bool IsOrdinal() const { return Kind == tkInteger || Kind == tkEnumeration || Kind == tkSet || Kind == tkBool; }
+};
+
+namespace rtl_detail {
+template <class M>
+struct MemberOf;
+template <class C, class V>
+struct MemberOf<V C::*> {
+    using Class = C;
+};
+template <class C, class R>
+struct MemberOf<R (C::*)() const> {
+    using Class = C;
+};
+template <class C, class R>
+struct MemberOf<R (C::*)() const noexcept> {
+    using Class = C;
+};
+
+template <class T, class G>
+decltype(auto) Get(G g, const TObject* o) {
+    return std::invoke(g, static_cast<const T*>(o));
+}
+
+template <class T, class S, class V>
+void Set(S s, TObject* o, V&& v) {
+    if constexpr (std::is_member_function_pointer_v<S>)
+        (static_cast<T*>(o)->*s)(std::forward<V>(v));
+    else
+        static_cast<T*>(o)->*s = std::forward<V>(v);
+}
+
+template <class G>
+using GetterValue = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(),
+                                                             std::declval<const typename MemberOf<G>::Class*>()))>;
+}  // namespace rtl_detail
+
+// Chained modifiers of the property just added.
+class TPropBuilder {
+public:
+    explicit TPropBuilder(TPropInfo& p) : FProp(p) {}
+    // Value left out of streams; ordinals without one are always written, floats
+    // default to 0, strings to "".
+    template <class V>
+    TPropBuilder& Default(V value) {
+        FProp.HasDefault = true;
+        if constexpr (IsTSet<V>::value)
+            FProp.OrdDefault = static_cast<std::int64_t>(value.Mask());
+        else if constexpr (std::is_floating_point_v<V>)
+            FProp.FloatDefault = value;
+        else {
+            FProp.OrdDefault = static_cast<std::int64_t>(value);
+            FProp.FloatDefault = static_cast<double>(value);
+        }
+        return *this;
+    }
+    TPropBuilder& NoDefault() {
+        FProp.HasDefault = false;
+        return *this;
+    }
+    TPropBuilder& Stored(bool stored) {
+        FProp.StoredFlag = stored;
+        FProp.StoredFn = nullptr;
+        return *this;
+    }
+    template <class C>
+    TPropBuilder& Stored(bool (C::*fn)() const) {
+        FProp.StoredFlag = true;
+        FProp.StoredFn = [fn](const TObject* o) { return (static_cast<const C*>(o)->*fn)(); };
+        return *this;
+    }
+
+private:
+    TPropInfo& FProp;
+};
+
+class TPropertyList {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const TPropInfo& operator[](int i) const { return *FItems[static_cast<size_t>(i)]; }
+    // ASCII case ignored; nullptr when absent.
+    const TPropInfo* Find(std::string_view name) const;
+    auto begin() const { return FItems.begin(); }
+    auto end() const { return FItems.end(); }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Integer(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using V = rtl_detail::GetterValue<G>;
+        TPropInfo& p = Add(name, tkInteger);
+        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Bool(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        TPropInfo& p = Add(name, tkBool);
+        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o) ? 1 : 0); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, v != 0); };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Enum(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using E = rtl_detail::GetterValue<G>;
+        TPropInfo& p = Add(name, tkEnumeration);
+        p.EnumType = &EnumTypeInfo<E>();
+        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<E>(v)); };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Set(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using SetT = rtl_detail::GetterValue<G>;
+        TPropInfo& p = Add(name, tkSet);
+        p.EnumType = &EnumTypeInfo<typename SetT::Element>();
+        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o).Mask()); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetOrd = [set](TObject* o, std::int64_t v) {
+                rtl_detail::Set<T>(set, o, SetT::FromMask(static_cast<std::uint64_t>(v)));
+            };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Float(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using V = rtl_detail::GetterValue<G>;
+        TPropInfo& p = Add(name, tkFloat);
+        p.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
+        p.GetFloat = [get](const TObject* o) { return static_cast<double>(rtl_detail::Get<T>(get, o)); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetFloat = [set](TObject* o, double v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder String(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        TPropInfo& p = Add(name, tkString);
+        p.GetStr = [get](const TObject* o) { return std::string(rtl_detail::Get<T>(get, o)); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetStr = [set](TObject* o, const std::string& v) { rtl_detail::Set<T>(set, o, v); };
+        return TPropBuilder(p);
+    }
+
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder WideString(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        TPropInfo& p = Add(name, tkWString);
+        p.GetWStr = [get](const TObject* o) { return std::u16string(rtl_detail::Get<T>(get, o)); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetWStr = [set](TObject* o, const std::u16string& v) { rtl_detail::Set<T>(set, o, v); };
+        return TPropBuilder(p);
+    }
+
+    // A persistent sub-object the class owns; streamed as its properties under
+    // dotted names. The setter, when given, copies the value (Assign).
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Object(const char* name, G get, S set = nullptr) {
+        return ClassProp<G, S>(name, get, set, false);
+    }
+
+    // A reference to a component the class does not own; streamed by name.
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Component(const char* name, G get, S set = nullptr) {
+        return ClassProp<G, S>(name, get, set, true);
+    }
+
+    // An event field (TEvent<...>) or getter/setter pair of one.
+    template <class G, class S = std::nullptr_t>
+    TPropBuilder Event(const char* name, G get, S set = nullptr) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using Ev = rtl_detail::GetterValue<G>;
+        TPropInfo& p = Add(name, tkMethod);
+        p.MethodSignature = &Ev::Signature();
+        p.GetMeth = [get](const TObject* o) { return rtl_detail::Get<T>(get, o).AsMethod(); };
+        if constexpr (std::is_null_pointer_v<S> && std::is_member_object_pointer_v<G>)
+            p.SetMeth = [get](TObject* o, const TMethod& m) { rtl_detail::Set<T>(get, o, Ev::FromMethod(m)); };
+        else if constexpr (!std::is_null_pointer_v<S>)
+            p.SetMeth = [set](TObject* o, const TMethod& m) { rtl_detail::Set<T>(set, o, Ev::FromMethod(m)); };
+        return TPropBuilder(p);
+    }
+
+private:
+    friend struct TClassInfo;
+    void CopyFrom(const TPropertyList& other);
+
+    template <class G, class S>
+    TPropBuilder ClassProp(const char* name, G get, S set, bool reference) {
+        using T = typename rtl_detail::MemberOf<G>::Class;
+        using Ptr = rtl_detail::GetterValue<G>;
+        using U = std::remove_pointer_t<Ptr>;
+        TPropInfo& p = Add(name, tkClass);
+        p.PropClass = U::StaticClass();
+        p.IsReference = reference;
+        p.GetObj = [get](const TObject* o) -> TObject* { return rtl_detail::Get<T>(get, o); };
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.SetObj = [set](TObject* o, TObject* v) {
+                U* typed = dynamic_cast<U*>(v);
+                if (v && !typed) throw EPropertyError(rtlmsg::InvalidPropertyValue);
+                rtl_detail::Set<T>(set, o, typed);
+            };
+        return TPropBuilder(p);
+    }
+
+    // Adds a property; a name the parent already published is replaced in place,
+    // so a class can republish with another default.
+    TPropInfo& Add(const char* name, TTypeKind kind);
+
+    std::vector<std::unique_ptr<TPropInfo>> FItems;
+};
+
+struct TMethodEntry {
+    std::string Name;
+    TMethodCode Code;
+    const std::type_info* Signature;
+};
+
+class TMethodList {
+public:
+    template <auto MFP>
+    void Add(const char* name) {
+        AddEntry({name, MethodCode<MFP>(), &MethodSignature<MFP>()});
+    }
+    const TMethodEntry* Find(std::string_view name) const;
+    const TMethodEntry* FindByCode(TMethodCode code) const;
+    int Count() const { return static_cast<int>(FItems.size()); }
+
+private:
+    friend struct TClassInfo;
+    void AddEntry(TMethodEntry e);
+    std::vector<TMethodEntry> FItems;
+};
+
+// The published method of `obj`'s class named `name`, bound to `obj`; empty when absent.
+TMethod MethodAddress(TObject* obj, std::string_view name);
+// The published name of a method code of `obj`'s class; "" when absent.
+std::string MethodName(const TObject* obj, TMethodCode code);
+
+const TPropInfo* GetPropInfo(TClass cls, std::string_view name);
+const TPropInfo* GetPropInfo(const TObject* obj, std::string_view name);
+// EPropertyError "Unknown property" when absent.
+const TPropInfo& FindPropInfo(const TObject* obj, std::string_view name);
+
+std::int64_t GetOrdProp(const TObject* obj, const TPropInfo& p);
+void SetOrdProp(TObject* obj, const TPropInfo& p, std::int64_t value);
+double GetFloatProp(const TObject* obj, const TPropInfo& p);
+void SetFloatProp(TObject* obj, const TPropInfo& p, double value);
+// String properties of either width, as UTF-8.
+std::string GetStrProp(const TObject* obj, const TPropInfo& p);
+void SetStrProp(TObject* obj, const TPropInfo& p, const std::string& value);
+std::u16string GetWideStrProp(const TObject* obj, const TPropInfo& p);
+void SetWideStrProp(TObject* obj, const TPropInfo& p, const std::u16string& value);
+TObject* GetObjectProp(const TObject* obj, const TPropInfo& p);
+void SetObjectProp(TObject* obj, const TPropInfo& p, TObject* value);
+TMethod GetMethodProp(const TObject* obj, const TPropInfo& p);
+// EPropertyError "Invalid value for property" for a method of another signature.
+void SetMethodProp(TObject* obj, const TPropInfo& p, const TMethod& value);
+
+std::string GetEnumProp(const TObject* obj, const TPropInfo& p);
+void SetEnumProp(TObject* obj, const TPropInfo& p, std::string_view valueName);
+// "[a,b]" with brackets, or "a,b" without.
+std::string SetToString(const TPropInfo& p, std::int64_t mask, bool brackets = true);
+std::int64_t StringToSet(const TPropInfo& p, std::string_view text);
+
+// The property's stored rule (flag or function).
+bool IsStoredProp(const TObject* obj, const TPropInfo& p);
+// The value equals the declared default (ordinals with a default, floats, strings,
+// methods and references when empty).
+bool IsDefaultPropValue(const TObject* obj, const TPropInfo& p);
+
+// Follows a dotted path ("Fill.Gradient.Style") through published sub-objects.
+// Returns false when a segment is unknown or a sub-object is nil.
+bool ResolvePropPath(TObject* root, std::string_view path, TObject*& instance, const TPropInfo*& prop);
+
+// Any property by dotted path as a Variant (enumerations as their names, sets
+// as "[a,b]", Booleans as Boolean). EPropertyError for an unknown path.
+Variant GetPropValue(TObject* obj, std::string_view path);
+void SetPropValue(TObject* obj, std::string_view path, const Variant& value);

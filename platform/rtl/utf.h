@@ -1,0 +1,13 @@
+// UTF-8 (8-bit text) and UTF-16 (wide text) conversion. Invalid input becomes
+// U+FFFD; nothing is dropped silently.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::u16string UTF8ToUTF16(std::string_view text);
+std::string UTF16ToUTF8(std::u16string_view text);
+
+// Wide text of plain ASCII characters, and the reverse check.
+std::u16string ASCIIToUTF16(std::string_view text);
+bool IsASCII(std::u16string_view text);

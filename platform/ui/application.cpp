@@ -1,0 +1,129 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+
+#include <cstdio>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/event_loop_timer.h"
+
+namespace {
+// Only set when CreatePlatformApplication made the Qt application itself.
+QApplication* gOwnedQtApplication = nullptr;
+TApplication* gApplication = nullptr;
+// Qt refuses to start the main loop twice; a nested Run would spin on that.
+bool gMainLoopRunning = false;
+
+constexpr const char* UnknownExceptionMessage = "Unknown exception";
+
+void WriteToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
+
+std::string MessageOf(const std::exception_ptr& p) {
+    if (!p) return {};
+    try {
+        std::rethrow_exception(p);
+    } catch (const std::exception& E) {
+        return E.what();
+    } catch (...) {
+        return UnknownExceptionMessage;
+    }
+}
+}  // namespace
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+
+TApplication::~TApplication() {
+    if (gApplication == this) gApplication = nullptr;
+}
+
+std::string TApplication::Title() const { return QGuiApplication::applicationDisplayName().toStdString(); }
+
+void TApplication::SetTitle(const std::string& Value) {
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(Value));
+}
+
+void TApplication::Initialize() { InitializeUnits(); }
+
+void TApplication::Run() {
+    if (!QCoreApplication::instance()) throw EInvalidOperation("There is no platform application to run");
+    if (!IsPlatformMainThread()) throw EInvalidOperation("The application can only run on the main thread");
+    if (gMainLoopRunning) throw EInvalidOperation("The application is already running");
+    gMainLoopRunning = true;
+    FRunning = true;
+    struct Reset {
+        TApplication* Self;
+        ~Reset() {
+            gMainLoopRunning = false;
+            Self->FRunning = false;
+        }
+    } reset{this};
+    // Qt may leave its loop for its own reasons (last window closed); only Terminate ends Run.
+    while (!FTerminated) QCoreApplication::exec();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::Terminate() {
+    FTerminated = true;
+    // Outside Run, exit() would leave Qt refusing every later nested loop.
+    if (FRunning) QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(TObject* Sender) {
+    std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    auto dispatch = [&](const std::exception& E) {
+        if (OnException)
+            OnException(Sender, E);
+        else
+            ShowException(E);
+    };
+    try {
+        std::rethrow_exception(current);
+    } catch (const std::exception& E) {
+        dispatch(E);
+    } catch (...) {
+        dispatch(Exception(UnknownExceptionMessage));
+    }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    FLastExceptionMessage = E.what();
+    WriteToStderr(FLastExceptionMessage);
+}
+
+void CreatePlatformApplication(int& argc, char** argv) {
+    if (!QCoreApplication::instance()) gOwnedQtApplication = new QApplication(argc, argv);
+    if (!gApplication) gApplication = new TApplication(nullptr);
+}
+
+void DestroyPlatformApplication() {
+    RemoveAllEventLoopTimers();
+    FreeAndNil(gApplication);
+    delete gOwnedQtApplication;
+    gOwnedQtApplication = nullptr;
+}
+
+TApplication* Application() { return gApplication; }
+
+bool IsPlatformMainThread() {
+    const QCoreApplication* qtApplication = QCoreApplication::instance();
+    return qtApplication && QThread::currentThread() == qtApplication->thread();
+}
+
+void ReportCurrentException(TObject* Sender) noexcept {
+    try {
+        if (TApplication* app = Application()) {
+            app->HandleException(Sender);
+            return;
+        }
+        if (std::exception_ptr current = std::current_exception()) WriteToStderr(MessageOf(current));
+    } catch (...) {
+        // The handler itself failed: stderr is all that is left.
+        WriteToStderr(MessageOf(std::current_exception()));
+    }
+}

@@ -1,0 +1,75 @@
+// The application object: title, the main event loop, termination, and the
+// exception handler that every Qt event boundary reports to.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "platform/rtl/component.h"
+#include "platform/rtl/events.h"
+
+using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+    SX_CLASS(TApplication, TComponent)
+public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+
+    // The name shown in window titles and task lists (UTF-8).
+    std::string Title() const;
+    void SetTitle(const std::string& Value);
+
+    // Runs the initialisation of any registered unit not yet initialised.
+    void Initialize();
+    // Runs the main event loop until Terminate. EInvalidOperation when there is
+    // no platform application, off the main thread, or when a loop already runs.
+    void Run();
+    // Handles the pending events, then returns.
+    void ProcessMessages();
+    // Ends Run (now if it is running, at once if it is called later).
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+
+    // Call inside a catch block: hands the exception being handled to
+    // OnException when assigned, else to ShowException. Does nothing outside
+    // a catch block.
+    void HandleException(TObject* Sender);
+    // Records the message and writes it to stderr.
+    virtual void ShowException(const std::exception& E);
+    const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
+
+    TExceptionEvent OnException;
+
+private:
+    bool FTerminated = false;
+    bool FRunning = false;
+    std::string FLastExceptionMessage;
+};
+
+// Creates the Qt application (once) and the application object.
+void CreatePlatformApplication(int& argc, char** argv);
+// Removes the event-loop timers, frees the application object, then the Qt
+// application if CreatePlatformApplication made it.
+void DestroyPlatformApplication();
+// nullptr before CreatePlatformApplication and after DestroyPlatformApplication.
+TApplication* Application();
+// True on the thread that runs the platform application's event loop.
+bool IsPlatformMainThread();
+
+// Passes the exception being handled to Application()->HandleException; when
+// there is no application, or the handler itself throws, the message goes to
+// stderr. Never throws.
+void ReportCurrentException(TObject* Sender) noexcept;
+
+// Runs f at a Qt event boundary: whatever it throws goes to the application's
+// exception handler instead of unwinding through Qt.
+template <class F>
+void GuardedCall(TObject* Sender, F&& f) noexcept {
+    try {
+        std::forward<F>(f)();
+    } catch (...) {
+        ReportCurrentException(Sender);
+    }
+}

@@ -1,0 +1,4 @@
+// Registers the units of the scene graph core.
+#pragma once
+
+void RegisterSceneUnits();

@@ -1,0 +1,133 @@
+// Ownership, names and free notifications of components.
+#include "platform/rtl/component.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/sysutils.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+// Records what it hears and who was freed.
+std::vector<std::string>* gLog = nullptr;
+
+class TProbe : public TComponent {
+    SX_CLASS(TProbe, TComponent)
+public:
+    explicit TProbe(TComponent* AOwner, std::string tag = "") : TComponent(AOwner), FTagName(std::move(tag)) {}
+    ~TProbe() override {
+        if (gLog) gLog->push_back("free " + FTagName);
+    }
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == Watched) Watched = nullptr;
+        if (gLog && Operation == opRemove) gLog->push_back(FTagName + " hears removal");
+    }
+    TComponent* Watched = nullptr;
+    std::string FTagName;
+};
+
+class ComponentTest : public ::testing::Test {
+protected:
+    void SetUp() override { gLog = &log; }
+    void TearDown() override { gLog = nullptr; }
+    std::vector<std::string> log;
+};
+
+TEST_F(ComponentTest, OwnerFreesItsComponentsLastFirst) {
+    auto* owner = new TProbe(nullptr, "owner");
+    new TProbe(owner, "a");
+    new TProbe(owner, "b");
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    owner->Free();
+    ASSERT_GE(log.size(), 3u);
+    auto pos = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) - log.begin(); };
+    EXPECT_LT(pos("free b"), pos("free a"));
+    EXPECT_LT(pos("free owner"), pos("free b"));  // the owner's own destructor body runs first
+}
+
+TEST_F(ComponentTest, FreedComponentLeavesItsOwner) {
+    TProbe owner(nullptr, "owner");
+    auto* a = new TProbe(&owner, "a");
+    auto* b = new TProbe(&owner, "b");
+    a->Free();
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), b);
+    EXPECT_EQ(b->ComponentIndex(), 0);
+    EXPECT_THROW(owner.Components(1), EListError);
+}
+
+TEST_F(ComponentTest, FreeNotificationClearsReferenceBothWays) {
+    TProbe holder(nullptr, "holder");
+    auto* target = new TProbe(nullptr, "target");
+    holder.Watched = target;
+    holder.FreeNotification(target);
+    target->Free();
+    EXPECT_EQ(holder.Watched, nullptr);
+
+    // The other direction: the holder goes first, the target must not call it later.
+    auto* holder2 = new TProbe(nullptr, "holder2");
+    TProbe target2(nullptr, "target2");
+    holder2->Watched = &target2;
+    holder2->FreeNotification(&target2);
+    holder2->Free();
+    log.clear();
+    // target2's destructor at scope end must not notify the freed holder2 (ASan would catch it).
+}
+
+TEST_F(ComponentTest, RemoveFreeNotificationStopsTheNotice) {
+    TProbe holder(nullptr, "holder");
+    auto* target = new TProbe(nullptr, "target");
+    holder.Watched = target;
+    holder.FreeNotification(target);
+    holder.RemoveFreeNotification(target);
+    target->Free();
+    EXPECT_NE(holder.Watched, nullptr);  // nothing told it
+}
+
+TEST_F(ComponentTest, SiblingsHearRemovalThroughTheirOwner) {
+    TProbe owner(nullptr, "owner");
+    auto* a = new TProbe(&owner, "a");
+    auto* b = new TProbe(&owner, "b");
+    b->Watched = a;
+    a->Free();
+    EXPECT_EQ(b->Watched, nullptr);
+}
+
+TEST_F(ComponentTest, NamesAreIdentifiersUniqueInTheOwner) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("btnSave");
+    EXPECT_EQ(owner.FindComponent("BTNSAVE"), a);
+    EXPECT_THROW(b->SetName("BtnSave"), EComponentError);
+    EXPECT_THROW(b->SetName("1st"), EComponentError);
+    EXPECT_EQ(b->Name(), "");
+    a->SetName("BTNSAVE");  // renaming to itself in another case is allowed
+    EXPECT_EQ(a->Name(), "BTNSAVE");
+    a->SetName("");
+    EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
+TEST_F(ComponentTest, StateFlags) {
+    TComponent c(nullptr);
+    EXPECT_FALSE(c.InState(csLoading));
+    c.SetComponentStateFlag(csLoading, true);
+    EXPECT_TRUE(c.InState(csLoading));
+    c.Loaded();
+    EXPECT_FALSE(c.InState(csLoading));
+    TComponent owner(nullptr);
+    owner.SetDesigning(true);
+    auto* child = new TComponent(&owner);
+    EXPECT_TRUE(child->InState(csDesigning));  // inherits design state on insertion
+}
+
+TEST_F(ComponentTest, WeakReferenceReadsNilAfterFree) {
+    auto* c = new TComponent(nullptr);
+    TWeakRef<TComponent> w(c);
+    EXPECT_EQ(w.Get(), c);
+    c->Free();
+    EXPECT_EQ(w.Get(), nullptr);
+}
+}  // namespace

@@ -1,0 +1,135 @@
+#include "platform/ui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/event_loop_timer.h"
+
+namespace {
+class Recorder : public TObject {
+public:
+    void Handle(TObject* Sender, const std::exception& E) {
+        Senders.push_back(Sender);
+        Messages.emplace_back(E.what());
+    }
+    void HandleAndThrow(TObject* Sender, const std::exception& E) {
+        Handle(Sender, E);
+        throw std::runtime_error("handler failed");
+    }
+    std::vector<TObject*> Senders;
+    std::vector<std::string> Messages;
+};
+
+TOwned<TApplication> NewApplication() { return TOwned<TApplication>(new TApplication(nullptr)); }
+
+TEST(ApplicationTest, TitleKeepsUtf8Text) {
+    const std::string saved = Application()->Title();
+    const std::string title = "Glyphary \xE2\x80\x93 \xC3\x9Cn\xC3\xAF\x63ode \xE2\x9C\x93";
+    Application()->SetTitle(title);
+    EXPECT_EQ(Application()->Title(), title);
+    Application()->SetTitle(saved);
+}
+
+struct HandleCase {
+    const char* Name;
+    std::function<void()> Throw;
+    bool HasHandler;
+    std::string Message;
+};
+
+class HandleExceptionTest : public ::testing::TestWithParam<HandleCase> {};
+
+TEST_P(HandleExceptionTest, RoutesTheCurrentException) {
+    const HandleCase& c = GetParam();
+    auto app = NewApplication();
+    Recorder recorder, sender;
+    if (c.HasHandler) app->OnException = Method<&Recorder::Handle>(&recorder);
+    try {
+        c.Throw();
+    } catch (...) {
+        app->HandleException(&sender);
+    }
+    if (c.HasHandler) {
+        EXPECT_EQ(recorder.Messages, std::vector<std::string>{c.Message});
+        EXPECT_EQ(recorder.Senders, std::vector<TObject*>{&sender});
+        EXPECT_EQ(app->LastExceptionMessage(), "");
+    } else {
+        EXPECT_EQ(app->LastExceptionMessage(), c.Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exceptions, HandleExceptionTest,
+    ::testing::Values(
+        HandleCase{"PlatformToHandler", [] { throw EInvalidOperation("bad operation"); }, true, "bad operation"},
+        HandleCase{"StandardToHandler", [] { throw std::out_of_range("too far"); }, true, "too far"},
+        HandleCase{"NonStandardToHandler", [] { throw 42; }, true, "Unknown exception"},
+        HandleCase{"PlatformShown", [] { throw EConvertError("not a number"); }, false, "not a number"},
+        HandleCase{"NonStandardShown", [] { throw 42; }, false, "Unknown exception"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ApplicationTest, HandleExceptionOutsideACatchDoesNothing) {
+    auto app = NewApplication();
+    Recorder recorder;
+    app->OnException = Method<&Recorder::Handle>(&recorder);
+    app->HandleException(nullptr);
+    EXPECT_TRUE(recorder.Messages.empty());
+}
+
+// GuardedCall is noexcept: anything escaping it would end the test program.
+TEST(ApplicationTest, GuardedCallHandsExceptionsToTheApplication) {
+    Recorder recorder, sender;
+    const TExceptionEvent saved = Application()->OnException;
+    for (auto handler : {Method<&Recorder::Handle>(&recorder), Method<&Recorder::HandleAndThrow>(&recorder)}) {
+        Application()->OnException = handler;
+        GuardedCall(&sender, [] { throw EInvalidOperation("guarded"); });
+    }
+    Application()->OnException = saved;
+    EXPECT_EQ(recorder.Messages, (std::vector<std::string>{"guarded", "guarded"}));
+    EXPECT_EQ(recorder.Senders, (std::vector<TObject*>{&sender, &sender}));
+}
+
+TEST(ApplicationTest, TerminateBeforeRunEndsRunAtOnce) {
+    auto app = NewApplication();
+    EXPECT_FALSE(app->Terminated());
+    app->Terminate();
+    EXPECT_TRUE(app->Terminated());
+    app->Run();
+    EXPECT_TRUE(app->Terminated());
+}
+
+struct RunProbe {
+    TApplication* App = nullptr;
+    int Fires = 0;
+    bool NestedRunRefused = false;
+};
+
+void TryNestedRunThenTerminate(TEventLoopTimerRef, void* data) {
+    auto* probe = static_cast<RunProbe*>(data);
+    ++probe->Fires;
+    auto other = NewApplication();
+    try {
+        other->Run();
+    } catch (const EInvalidOperation&) {
+        probe->NestedRunRefused = true;
+    }
+    probe->App->Terminate();
+}
+
+TEST(ApplicationTest, RunLastsUntilTerminateAndRefusesToNest) {
+    auto app = NewApplication();
+    RunProbe probe{app.get()};
+    const TEventLoopTimerRef timer = InstallEventLoopTimer(0.005, 0, &TryNestedRunThenTerminate, &probe);
+    ASSERT_GT(timer, 0);
+    app->Run();
+    RemoveEventLoopTimer(timer);
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(probe.Fires, 1);
+    EXPECT_TRUE(probe.NestedRunRefused);
+}
+}  // namespace
