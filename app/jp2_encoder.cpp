@@ -1,0 +1,147 @@
+#include "app/jp2_encoder.h"
+
+#include <openjpeg.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/jp2_channel_definition.h"
+#include "platform/rtl/sysutils.h"
+
+namespace {
+
+constexpr int ComponentCount = 4;
+// Byte of the R,G,B,A pixel that each component takes: blue, green, red, alpha.
+constexpr std::array<int, ComponentCount> ComponentSourceByte = {2, 1, 0, 3};
+constexpr std::array<TJp2Channel, ComponentCount> ComponentChannels = {{
+    {0, jp2ChannelColour, jp2AssocBlue},
+    {1, jp2ChannelColour, jp2AssocGreen},
+    {2, jp2ChannelColour, jp2AssocRed},
+    {3, jp2ChannelOpacity, jp2AssocWholeImage},
+}};
+constexpr int ResolutionLevels = 6;
+constexpr int FileFormatJp2 = 1;
+constexpr OPJ_SIZE_T StreamChunkSize = 64 * 1024;
+
+struct TImageDeleter {
+    void operator()(opj_image_t* p) const { opj_image_destroy(p); }
+};
+struct TCodecDeleter {
+    void operator()(opj_codec_t* p) const { opj_destroy_codec(p); }
+};
+struct TStreamDeleter {
+    void operator()(opj_stream_t* p) const { opj_stream_destroy(p); }
+};
+
+// The encoder writes the codestream box header last, seeking back to it.
+struct TMemoryOutput {
+    std::vector<std::uint8_t> Bytes;
+    std::size_t Position = 0;
+};
+
+OPJ_SIZE_T WriteToMemory(void* Buffer, OPJ_SIZE_T Count, void* UserData) {
+    auto& out = *static_cast<TMemoryOutput*>(UserData);
+    if (out.Bytes.size() < out.Position + Count) out.Bytes.resize(out.Position + Count);
+    std::memcpy(out.Bytes.data() + out.Position, Buffer, Count);
+    out.Position += Count;
+    return Count;
+}
+
+OPJ_OFF_T SkipInMemory(OPJ_OFF_T Count, void* UserData) {
+    auto& out = *static_cast<TMemoryOutput*>(UserData);
+    if (Count < 0 && static_cast<std::size_t>(-Count) > out.Position) return -1;
+    out.Position = static_cast<std::size_t>(static_cast<OPJ_OFF_T>(out.Position) + Count);
+    return Count;
+}
+
+OPJ_BOOL SeekInMemory(OPJ_OFF_T Offset, void* UserData) {
+    if (Offset < 0) return OPJ_FALSE;
+    static_cast<TMemoryOutput*>(UserData)->Position = static_cast<std::size_t>(Offset);
+    return OPJ_TRUE;
+}
+
+// Keeps the library's first error message for the caller.
+void KeepFirstError(const char* Message, void* ClientData) {
+    auto& kept = *static_cast<std::string*>(ClientData);
+    if (!kept.empty() || !Message) return;
+    kept = Message;
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r')) kept.pop_back();
+}
+
+std::unique_ptr<opj_image_t, TImageDeleter> MakeImage(const TIconPixels& Image) {
+    std::array<opj_image_cmptparm_t, ComponentCount> components{};
+    for (auto& c : components) {
+        c.dx = c.dy = 1;
+        c.w = static_cast<OPJ_UINT32>(Image.Width);
+        c.h = static_cast<OPJ_UINT32>(Image.Height);
+        c.prec = 8;
+        c.sgnd = 0;
+    }
+    std::unique_ptr<opj_image_t, TImageDeleter> image(
+        opj_image_create(ComponentCount, components.data(), OPJ_CLRSPC_SRGB));
+    if (!image) return image;
+    image->x0 = image->y0 = 0;
+    image->x1 = static_cast<OPJ_UINT32>(Image.Width);
+    image->y1 = static_cast<OPJ_UINT32>(Image.Height);
+    const std::vector<std::uint8_t> pixels = StraightAlphaPixels(Image);
+    const std::size_t count = pixels.size() / 4;
+    for (int c = 0; c < ComponentCount; ++c) {
+        OPJ_INT32* samples = image->comps[c].data;
+        for (std::size_t i = 0; i < count; ++i) samples[i] = pixels[i * 4 + ComponentSourceByte[c]];
+    }
+    return image;
+}
+
+opj_cparameters_t LosslessParameters() {
+    opj_cparameters_t params;
+    opj_set_default_encoder_parameters(&params);
+    params.cp_disto_alloc = 1;
+    params.tcp_numlayers = 1;
+    params.tcp_rates[0] = 0;
+    params.numresolution = ResolutionLevels;
+    params.cod_format = FileFormatJp2;
+    return params;
+}
+
+bool Encode(opj_image_t* Image, TMemoryOutput& Output, std::string& LibraryError) {
+    std::unique_ptr<opj_codec_t, TCodecDeleter> codec(opj_create_compress(OPJ_CODEC_JP2));
+    if (!codec) return false;
+    opj_set_error_handler(codec.get(), KeepFirstError, &LibraryError);
+    opj_cparameters_t params = LosslessParameters();
+    if (!opj_setup_encoder(codec.get(), &params, Image)) return false;
+
+    std::unique_ptr<opj_stream_t, TStreamDeleter> stream(opj_stream_create(StreamChunkSize, OPJ_FALSE));
+    if (!stream) return false;
+    opj_stream_set_user_data(stream.get(), &Output, nullptr);
+    opj_stream_set_write_function(stream.get(), WriteToMemory);
+    opj_stream_set_skip_function(stream.get(), SkipInMemory);
+    opj_stream_set_seek_function(stream.get(), SeekInMemory);
+    return opj_start_compress(codec.get(), Image, stream.get()) && opj_encode(codec.get(), stream.get()) &&
+           opj_end_compress(codec.get(), stream.get());
+}
+
+}  // namespace
+
+bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error) {
+    const std::string failure = "The " + IntToStr(Image.Width) + " x " + IntToStr(Image.Height) +
+                                " icon image could not be encoded as JPEG 2000";
+    if (Image.Width <= 0 || Image.Height <= 0 || !Image.Data) {
+        Error = failure + ".";
+        return false;
+    }
+    auto image = MakeImage(Image);
+    TMemoryOutput output;
+    std::string libraryError;
+    if (!image || !Encode(image.get(), output, libraryError)) {
+        Error = failure + (libraryError.empty() ? "." : ": " + libraryError);
+        return false;
+    }
+    if (output.Bytes.empty() || !AddChannelDefinition(output.Bytes, ComponentChannels)) {
+        Error = failure + ": the encoder wrote no JP2 header.";
+        return false;
+    }
+    Stream.WriteBuffer(output.Bytes.data(), static_cast<std::int64_t>(output.Bytes.size()));
+    return true;
+}

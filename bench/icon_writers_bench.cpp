@@ -1,0 +1,180 @@
+// Writing .icns and .ico files from a 256 x 256 source whose smaller sizes are
+// made by area averaging in the set-up, next to png2icns writing the same five
+// sizes from PNG files.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/icns_writer.h"
+#include "app/ico_writer.h"
+
+extern char** environ;
+
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+constexpr int SourceSize = 256;
+
+// A premultiplied picture with smooth areas, detail and soft transparent edges.
+Pixels MakeSource() {
+    Pixels p(SourceSize * SourceSize * 4);
+    for (int y = 0; y < SourceSize; ++y) {
+        for (int x = 0; x < SourceSize; ++x) {
+            const int dx = x - 128, dy = y - 128;
+            const int d2 = dx * dx + dy * dy;
+            const unsigned a = d2 < 100 * 100 ? 255 : d2 < 128 * 128 ? 255 - (d2 - 10000) * 255 / 6384 : 0;
+            const unsigned straight[3] = {static_cast<unsigned>(x), static_cast<unsigned>(y),
+                                          static_cast<unsigned>((x * y / 64 + (x ^ y)) & 255)};
+            std::uint8_t* q = &p[(static_cast<std::size_t>(y) * SourceSize + x) * 4];
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>((straight[c] * a + 127) / 255);
+            q[3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    return p;
+}
+
+// Each target pixel is the mean of the source pixels its area covers.
+Pixels Downscale(const Pixels& src, int n) {
+    Pixels out(static_cast<std::size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y) {
+        const int y0 = y * SourceSize / n, y1 = (y + 1) * SourceSize / n;
+        for (int x = 0; x < n; ++x) {
+            const int x0 = x * SourceSize / n, x1 = (x + 1) * SourceSize / n;
+            std::array<unsigned, 4> sum{};
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx)
+                    for (int c = 0; c < 4; ++c) sum[c] += src[(static_cast<std::size_t>(sy) * SourceSize + sx) * 4 + c];
+            const unsigned count = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            for (int c = 0; c < 4; ++c)
+                out[(static_cast<std::size_t>(y) * n + x) * 4 + c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+    return out;
+}
+
+struct Fixture {
+    std::map<int, Pixels> Images;
+    std::string Dir;
+
+    Fixture() {
+        const Pixels source = MakeSource();
+        for (int n : {16, 32, 48, 64, 128}) Images[n] = Downscale(source, n);
+        Images[SourceSize] = source;
+        std::string pattern = (std::filesystem::temp_directory_path() / "glyphary-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) Dir = pattern;
+    }
+    ~Fixture() {
+        std::error_code ec;
+        if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
+    }
+    TIconPixels View(int n) const { return {n, n, Images.at(n).data()}; }
+};
+
+Fixture& Shared() {
+    static Fixture f;
+    return f;
+}
+
+// Runs a program with an argument list, no shell, its output discarded; true on exit code 0.
+bool Run(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Times Write(FileName, Error) and reports the size of the file it wrote.
+template <class WriteFn>
+void TimeFileWriter(benchmark::State& state, const std::string& FileName, WriteFn Write) {
+    for (auto _ : state) {
+        std::string error;
+        if (!Write(FileName, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(FileName));
+}
+
+void BM_WriteIcnsFile(benchmark::State& state) {
+    const Fixture& f = Shared();
+    TimeFileWriter(state, f.Dir + "/bench.icns", [&](const std::string& file, std::string& error) {
+        return WriteIcnsFile(f.View(16), f.View(32), f.View(48), f.View(128), f.View(256), file, error);
+    });
+}
+BENCHMARK(BM_WriteIcnsFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteIcoFile(benchmark::State& state) {
+    const Fixture& f = Shared();
+    TimeFileWriter(state, f.Dir + "/bench.ico", [&](const std::string& file, std::string& error) {
+        return WriteIcoFile(f.View(16), f.View(32), f.View(48), f.View(64), f.View(128), f.View(256), file, error);
+    });
+}
+BENCHMARK(BM_WriteIcoFile)->Unit(benchmark::kMillisecond);
+
+// The JPEG 2000 element alone, the largest part of the .icns time.
+void BM_EncodeJpeg2000(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        TMemoryStream stream;
+        std::string error;
+        if (!EncodeJpeg2000(f.View(256), stream, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(stream.Memory());
+    }
+}
+BENCHMARK(BM_EncodeJpeg2000)->Unit(benchmark::kMillisecond);
+
+// png2icns (icnsutils) from PNG files of the same five sizes, made with
+// ImageMagick in the set-up; the time includes starting the program.
+void BM_Png2icns(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
+    for (int n : {16, 32, 48, 128, 256}) {
+        const std::string raw = f.Dir + "/" + std::to_string(n) + ".rgba";
+        const std::string png = f.Dir + "/" + std::to_string(n) + ".png";
+        const std::vector<std::uint8_t> straight = StraightAlphaPixels(f.View(n));
+        FILE* out = std::fopen(raw.c_str(), "wb");
+        if (!out) break;
+        std::fwrite(straight.data(), 1, straight.size(), out);
+        std::fclose(out);
+        const std::string dims = std::to_string(n) + "x" + std::to_string(n);
+        if (!Run({"convert", "-size", dims, "-depth", "8", "rgba:" + raw, "png32:" + png})) {
+            state.SkipWithError("ImageMagick's convert could not make the PNG files");
+            return;
+        }
+        command.push_back(png);
+    }
+    for (auto _ : state) {
+        if (!Run(command)) {
+            state.SkipWithError("png2icns failed or is missing");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Png2icns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "app/icon_pixels.h"
+
+namespace {
+
+using Pixel = std::array<std::uint8_t, 4>;
+
+struct StraightCase {
+    std::string Name;
+    Pixel Premultiplied;
+    Pixel Straight;
+};
+
+class StraightAlphaTest : public ::testing::TestWithParam<StraightCase> {};
+
+TEST_P(StraightAlphaTest, UndoesThePremultiplication) {
+    const StraightCase& c = GetParam();
+    const TIconPixels view{1, 1, c.Premultiplied.data()};
+    const auto out = StraightAlphaPixels(view);
+    EXPECT_EQ(Pixel({out[0], out[1], out[2], out[3]}), c.Straight);
+}
+
+// Halves round up: 64 * 255 / 128 = 127.5 gives 128.
+INSTANTIATE_TEST_SUITE_P(Cases, StraightAlphaTest,
+                         ::testing::Values(StraightCase{"HalfRoundsUp", {64, 0, 0, 128}, {128, 0, 0, 128}},
+                                           StraightCase{"OpaqueUnchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
+                                           StraightCase{"TransparentIsZero", {0, 0, 0, 0}, {0, 0, 0, 0}},
+                                           StraightCase{"FaintPixel", {1, 0, 1, 3}, {85, 0, 85, 3}},
+                                           StraightCase{"ColourAboveAlphaIsCapped", {200, 50, 0, 100}, {255, 128, 0, 100}}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(CheckIconSize, RefusesAnotherSizeOrMissingPixels) {
+    const std::uint8_t pixel[4] = {};
+    std::string error;
+    EXPECT_TRUE(CheckIconSize({1, 1, pixel}, 1, error));
+    EXPECT_FALSE(CheckIconSize({1, 1, pixel}, 16, error));
+    EXPECT_NE(error.find("16-pixel"), std::string::npos) << error;
+    EXPECT_FALSE(CheckIconSize({16, 16, nullptr}, 16, error));
+}
+
+}  // namespace
