@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/filer.h"
 #include "platform/rtl/sysutils.h"
 
 TComponent::TComponent(TComponent* AOwner) {
@@ -151,6 +152,10 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
     RemoveNotification(AComponent);
     AComponent->RemoveNotification(this);
 }
+
+void TComponent::ReadState(TReader& Reader) { Reader.ReadData(this); }
+
+void TComponent::WriteState(TWriter& Writer) { Writer.WriteData(this); }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 

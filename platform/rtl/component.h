@@ -69,6 +69,10 @@ public:
     virtual TComponent* GetParentComponent() const { return nullptr; }
     virtual bool HasParent() const { return false; }
     virtual void SetParentComponent(TComponent* Value) {}
+    // Reads or writes this component's record; the base calls Reader.ReadData /
+    // Writer.WriteData.
+    virtual void ReadState(TReader& Reader);
+    virtual void WriteState(TWriter& Writer);
 
     // Called on every object of a stream once the whole root has been read.
     virtual void Loaded();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 
@@ -274,6 +275,32 @@ void TStrings::Assign(TPersistent* Source) {
         return;
     }
     TPersistent::Assign(Source);
+}
+
+void TStrings::DefineProperties(TFiler& Filer) {
+    Filer.DefineProperty(
+        "Strings", [this](TReader& Reader) { ReadData(Reader); },
+        [this](TWriter& Writer) { WriteData(Writer); }, Count() > 0);
+}
+
+void TStrings::ReadData(TReader& Reader) {
+    Reader.ReadListBegin();
+    BeginUpdate();
+    try {
+        Clear();
+        while (!Reader.EndOfList()) Add(Reader.ReadString());
+        Reader.ReadListEnd();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+}
+
+void TStrings::WriteData(TWriter& Writer) const {
+    Writer.WriteListBegin();
+    for (int i = 0; i < Count(); ++i) Writer.WriteString(Get(i));
+    Writer.WriteListEnd();
 }
 
 TStringList::~TStringList() {

@@ -62,6 +62,8 @@ public:
     int UpdateCount() const { return FUpdateCount; }
 
     void Assign(TPersistent* Source) override;
+    // Stores the lines as the list property "Strings".
+    void DefineProperties(TFiler& Filer) override;
 
 protected:
     virtual void SetUpdateState(bool Updating) {}
@@ -69,6 +71,8 @@ protected:
     virtual int CompareStrings(const std::string& S1, const std::string& S2) const;
 
 private:
+    void ReadData(TReader& Reader);
+    void WriteData(TWriter& Writer) const;
     int FUpdateCount = 0;
 };
 
