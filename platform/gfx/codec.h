@@ -1,0 +1,71 @@
+// Picture codec: decoding files and byte buffers into images, thumbnails by
+// scaled decoding, encoding images into files and bytes.
+//
+// Reading: JPEG, GIF, TIFF, PSD (the composite image), JPEG 2000 (JP2 file or
+// bare codestream), PNG, BMP, TGA (with or without the version 2 footer) and
+// ICNS, recognised by their content; TGA, which has no signature, by a file's
+// ".tga" extension or as the last try. The first image of a file is taken;
+// orientation tags are not applied. Writing: JPEG (with a quality, alpha
+// dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
+// (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
+// half opacity transparent). Dropping alpha keeps the premultiplied colours,
+// which shows a translucent picture over black.
+//
+// Every call uses only objects of its own, so worker threads may decode and
+// encode while the user-interface thread paints. Pictures larger than
+// 256 MiB of pixels are refused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/image.h"
+
+enum TImageType { itUnknown, itJpeg, itJpeg2000, itBmp, itPng, itTiff, itGif };
+
+// The writable type named by a file extension without its dot or a format
+// name, in any letter case: "jpg"/"jpeg", "jp2", "bmp", "png", "tif"/"tiff",
+// "gif"; itUnknown for anything else.
+TImageType ImageTypeForName(std::string_view Name);
+
+// A picture to decode: a file, read anew by each call, or bytes held by the source.
+class TImageSource {
+public:
+    static TImageSource FromFile(std::string FileName);
+    static TImageSource FromData(std::vector<std::uint8_t> Bytes);
+
+    // Size of the first image read from the header, without decoding the
+    // pixels; false when there is no readable image.
+    bool GetImageSize(int& Width, int& Height) const;
+    // The first image; the null image when it cannot be read.
+    TGfxImage CreateImage() const;
+    // The first image reduced so that its longer side is MaxPixelSize (never
+    // enlarged), the other side in proportion, rounded, at least 1. Formats
+    // that can decode at a reduced scale do so. Null when unreadable or when
+    // MaxPixelSize < 1.
+    TGfxImage CreateThumbnail(int MaxPixelSize) const;
+
+private:
+    std::string FFileName;
+    std::vector<std::uint8_t> FBytes;
+    bool FIsFile = false;
+};
+
+// Encodes Image as Type. Quality 0 .. 1 (out-of-range values are clamped)
+// applies to JPEG and JPEG 2000; NaN counts as none; without one JPEG uses
+// 0.75 and JPEG 2000 is lossless. False for itUnknown, a null image or an encoder failure.
+bool EncodeImage(const TGfxImage& Image, TImageType Type, std::optional<float> Quality,
+                 std::vector<std::uint8_t>& Bytes);
+// Encodes into FileName: written to a new file in the same folder and renamed
+// over FileName only when complete, so a failure leaves no file behind and an
+// existing file untouched. False on any failure.
+bool WriteImageFile(const std::string& FileName, const TGfxImage& Image, TImageType Type,
+                    std::optional<float> Quality);
+
+// Image turned by Degrees clockwise as seen, about its centre, in a picture
+// just large enough (sizes truncated) with transparent corners; Degrees 0 gives
+// the image itself.
+TGfxImage RotateImage(const TGfxImage& Image, double Degrees);

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <tuple>
+
+#include "platform/gfx/codec.h"
+#include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/pixels_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const TRgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+
+class TTempDir {
+public:
+    TTempDir() : FPath(fs::temp_directory_path() / ("gfx_codec_test_" + std::to_string(getpid()))) {
+        fs::remove_all(FPath);
+        fs::create_directories(FPath);
+    }
+    ~TTempDir() { fs::remove_all(FPath); }
+    std::string operator/(const std::string& Name) const { return (FPath / Name).string(); }
+    std::size_t Count() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(FPath), {})); }
+
+private:
+    fs::path FPath;
+};
+
+TBytes Encode(const TGfxImage& Image, TImageType Type, std::optional<float> Quality = std::nullopt) {
+    TBytes bytes;
+    EXPECT_TRUE(EncodeImage(Image, Type, Quality, bytes)) << Type;
+    return bytes;
+}
+
+// Quarters of 8 x 8 pixels: red, green / blue, white.
+void ExpectQuarters(const TGfxImage& Image, int Tolerance, const std::string& What) {
+    ASSERT_FALSE(Image.IsNull()) << What;
+    ASSERT_EQ(Image.Width(), 16) << What;
+    ASSERT_EQ(Image.Height(), 16) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, 3, 3), Red, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, 12, 3), Green, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, 3, 12), Blue, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, 12, 12), White, Tolerance)) << What;
+}
+
+struct TWritable {
+    TImageType Type;
+    const char* Extension;
+    int Tolerance;  // per component, 0 for lossless
+    bool KeepsAlpha;
+};
+
+const TWritable Writable[] = {
+    {itJpeg, "jpg", 40, false}, {itJpeg2000, "jp2", 0, true}, {itBmp, "bmp", 0, false},
+    {itPng, "png", 0, true},    {itTiff, "tif", 0, true},     {itGif, "gif", 0, true},
+};
+
+TEST(Codec, EveryWritableFormatReadsBackFromBytesAndFiles) {
+    const TTempDir dir;
+    const TGfxImage image = QuarterImage(16, 16);
+    for (const TWritable& k : Writable) {
+        const TBytes bytes = Encode(image, k.Type);
+        ExpectQuarters(TImageSource::FromData(bytes).CreateImage(), k.Tolerance, k.Extension);
+        const std::string file = dir / (std::string("picture.") + k.Extension);
+        ASSERT_TRUE(WriteImageFile(file, image, k.Type, std::nullopt)) << k.Extension;
+        ExpectQuarters(TImageSource::FromFile(file).CreateImage(), k.Tolerance, file);
+        int w = 0, h = 0;
+        EXPECT_TRUE(TImageSource::FromFile(file).GetImageSize(w, h)) << file;
+        EXPECT_EQ(w, 16);
+        EXPECT_EQ(h, 16);
+    }
+}
+
+TEST(Codec, FormatsWithAlphaKeepTransparency) {
+    TPixels p(4, 2);
+    p.Bytes = {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 0,
+               0, 0, 0, 0,     0, 0, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255};
+    std::vector<std::pair<std::string, TBytes>> files = {{"tga", MakeTga(p.Image(), true)},
+                                                         {"psd", MakePsd(p.Image(), true, true)}};
+    for (const TWritable& k : Writable)
+        if (k.KeepsAlpha) files.emplace_back(k.Extension, Encode(p.Image(), k.Type));
+    for (const auto& [name, bytes] : files) {
+        const TGfxImage back = TImageSource::FromData(bytes).CreateImage();
+        ASSERT_FALSE(back.IsNull()) << name;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x) EXPECT_EQ(ImagePixel(back, x, y), p.At(x, y)) << name << x << y;
+    }
+}
+
+TEST(Codec, TranslucentPixelsStayPremultipliedThroughLosslessFormats) {
+    TPixels p(1, 1);
+    p.Bytes = {64, 32, 0, 128};
+    for (TImageType type : {itPng, itTiff, itJpeg2000}) {
+        const TGfxImage back = TImageSource::FromData(Encode(p.Image(), type)).CreateImage();
+        ASSERT_FALSE(back.IsNull()) << type;
+        EXPECT_TRUE(Near(ImagePixel(back, 0, 0), p.At(0, 0), 1)) << type;
+    }
+}
+
+TEST(Codec, GifWithManyColoursIsReducedToAPalette) {
+    TPixels p(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* q = &p.Bytes[(y * 64 + x) * 4];
+            q[0] = static_cast<std::uint8_t>(x * 4);
+            q[1] = static_cast<std::uint8_t>(y * 4);
+            q[2] = 128;
+            q[3] = 255;
+        }
+    const TGfxImage back = TImageSource::FromData(Encode(p.Image(), itGif)).CreateImage();
+    ASSERT_FALSE(back.IsNull());
+    EXPECT_TRUE(Near(ImagePixel(back, 10, 50), p.At(10, 50), 24));
+    EXPECT_EQ(ImagePixel(back, 10, 50)[3], 255);
+}
+
+TEST(Codec, ReadOnlyFormatsFromHandWrittenFiles) {
+    const TTempDir dir;
+    const TGfxImage image = QuarterImage(16, 16);
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+    } cases[] = {
+        {"raw.tga", MakeTga(image, false)},
+        {"packed.tga", MakeTga(image, true)},
+        {"bottom-up.tga", MakeTga(image, false, 24, false)},
+        {"raw.psd", MakePsd(image, false, false)},
+        {"packed.psd", MakePsd(image, false, true)},
+        {"icon.icns", MakeIcns(Encode(image, itPng), "icp4")},
+    };
+    for (const TCase& k : cases) {
+        ExpectQuarters(TImageSource::FromData(k.Bytes).CreateImage(), 0, k.Name + " as bytes");
+        const std::string file = dir / k.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(k.Bytes.data()),
+                                                    static_cast<std::streamsize>(k.Bytes.size()));
+        ExpectQuarters(TImageSource::FromFile(file).CreateImage(), 0, k.Name);
+        int w = 0, h = 0;
+        EXPECT_TRUE(TImageSource::FromFile(file).GetImageSize(w, h)) << k.Name;
+        EXPECT_EQ(w, 16) << k.Name;
+    }
+}
+
+TEST(Codec, TgaColourMapsGreysAndSixteenBitColours) {
+    // Two pixels each, top row first (descriptor 0x20; 0x21 gives one alpha bit).
+    struct TCase {
+        const char* Name;
+        TBytes Bytes;
+        TRgba Left, Right;
+    } cases[] = {
+        {"mapped",
+         {0, 1, 1, 1, 0, 2, 0, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 0, 255, 255, 0, 0, 2, 1},
+         Blue,
+         Red},
+        {"grey", {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 255}, {0, 0, 0, 255}, White},
+        {"sixteen bits",
+         {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0x21, 0x00, 0xFC, 0x1F, 0x00},
+         Red,
+         {0, 0, 0, 0}},
+    };
+    for (const TCase& k : cases) {
+        const TGfxImage image = TImageSource::FromData(k.Bytes).CreateImage();
+        ASSERT_FALSE(image.IsNull()) << k.Name;
+        EXPECT_EQ(ImagePixel(image, 0, 0), k.Left) << k.Name;
+        EXPECT_EQ(ImagePixel(image, 1, 0), k.Right) << k.Name;
+    }
+}
+
+TEST(Codec, PsdTransparencyIsUnmattedFromWhite) {
+    TPixels p(2, 1);
+    p.Bytes = {255, 0, 0, 255, 0, 0, 64, 128};  // opaque red; half-transparent blue
+    for (bool runLength : {false, true}) {
+        const TGfxImage back = TImageSource::FromData(MakePsd(p.Image(), true, runLength)).CreateImage();
+        ASSERT_FALSE(back.IsNull());
+        EXPECT_EQ(ImagePixel(back, 0, 0), Red);
+        EXPECT_EQ(ImagePixel(back, 1, 0), (TRgba{0, 0, 64, 128}));
+    }
+}
+
+TEST(Codec, DamagedFilesAreRefused) {
+    const TGfxImage image = QuarterImage(16, 16);
+    TBytes shortPsd = MakePsd(image, false, true);
+    shortPsd.resize(shortPsd.size() - 10);
+    TBytes psdLyingRun = MakePsd(image, false, true);
+    psdLyingRun[psdLyingRun.size() - 2] = 0x7F;  // the last row: a literal of 128 bytes where one is left
+    // Sizes announced over the pixel limit, and within it but past the data.
+    TBytes hugePsd = MakePsd(image, false, false);
+    hugePsd[16] = hugePsd[20] = 0x75;
+    hugePsd[17] = hugePsd[21] = 0x00;
+    TBytes longPsd = MakePsd(image, false, false);
+    longPsd[16] = longPsd[20] = 0x0F;
+    longPsd[17] = longPsd[21] = 0xA0;
+    TBytes shortTga = MakeTga(image, true);
+    shortTga.resize(shortTga.size() - 1);
+    TBytes shortJp2 = Encode(image, itJpeg2000);
+    shortJp2.resize(shortJp2.size() / 2);
+    const TBytes cases[] = {shortPsd, psdLyingRun, hugePsd, longPsd, shortTga, shortJp2, {'8', 'B', 'P', 'S'},
+                            {1, 2, 3},  {}};
+    int index = 0;
+    for (const TBytes& bytes : cases) {
+        const TImageSource source = TImageSource::FromData(bytes);
+        EXPECT_TRUE(source.CreateImage().IsNull()) << index;
+        EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << index;
+        ++index;
+    }
+}
+
+TEST(Codec, MissingOrUnnamedFilesGiveNothing) {
+    for (const std::string& name : {std::string("/nonexistent/picture.png"), std::string()}) {
+        const TImageSource source = TImageSource::FromFile(name);
+        int w = -1, h = -1;
+        EXPECT_FALSE(source.GetImageSize(w, h));
+        EXPECT_EQ(w, -1);
+        EXPECT_TRUE(source.CreateImage().IsNull());
+        EXPECT_TRUE(source.CreateThumbnail(64).IsNull());
+    }
+}
+
+TEST(Codec, ThumbnailFitsTheLongerSide) {
+    const TGfxImage large = QuarterImage(1000, 500);
+    for (TImageType type : {itJpeg, itPng, itJpeg2000}) {
+        const TImageSource source = TImageSource::FromData(Encode(large, type));
+        const TGfxImage thumb = source.CreateThumbnail(64);
+        ASSERT_FALSE(thumb.IsNull()) << type;
+        EXPECT_EQ(thumb.Width(), 64) << type;
+        EXPECT_EQ(thumb.Height(), 32) << type;
+        EXPECT_TRUE(Near(ImagePixel(thumb, 5, 5), Red, 40)) << type;
+        const TGfxImage same = source.CreateThumbnail(2000);  // never enlarged
+        EXPECT_EQ(same.Width(), 1000) << type;
+        EXPECT_TRUE(source.CreateThumbnail(0).IsNull());
+    }
+}
+
+TEST(Codec, WritingTellsTheTypeByName) {
+    struct TCase {
+        const char* Name;
+        TImageType Type;
+    } cases[] = {{"jpg", itJpeg}, {"JPEG", itJpeg}, {"jp2", itJpeg2000}, {"Bmp", itBmp},  {"PNG", itPng},
+                 {"tif", itTiff}, {"TIFF", itTiff}, {"gif", itGif},      {"tga", itUnknown}, {"", itUnknown},
+                 {".png", itUnknown}};
+    for (const TCase& k : cases) EXPECT_EQ(ImageTypeForName(k.Name), k.Type) << k.Name;
+}
+
+TEST(Codec, FailedWritesLeaveNoFileBehind) {
+    const TTempDir dir;
+    const TGfxImage image = QuarterImage(16, 16);
+    EXPECT_FALSE(WriteImageFile(dir / "picture.xyz", image, itUnknown, std::nullopt));
+    EXPECT_FALSE(WriteImageFile(dir / "missing/picture.png", image, itPng, std::nullopt));
+    EXPECT_FALSE(WriteImageFile(dir / "empty.png", TGfxImage(), itPng, std::nullopt));
+    EXPECT_FALSE(WriteImageFile("", image, itPng, std::nullopt));
+    EXPECT_EQ(dir.Count(), 0u);
+    // A failed write keeps the old file as it was.
+    const std::string file = dir / "kept.png";
+    ASSERT_TRUE(WriteImageFile(file, image, itPng, std::nullopt));
+    const auto size = fs::file_size(file);
+    EXPECT_FALSE(WriteImageFile(file, TGfxImage(), itPng, std::nullopt));
+    EXPECT_EQ(fs::file_size(file), size);
+    EXPECT_EQ(dir.Count(), 1u);
+}
+
+TEST(Codec, QualitySetsTheLossOfJpegAndJpeg2000) {
+    TPixels p(64, 64);
+    for (std::size_t i = 0; i < p.Bytes.size(); ++i) p.Bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(i * 37 % 251);
+    for (TImageType type : {itJpeg, itJpeg2000}) {
+        const auto low = Encode(p.Image(), type, 0.1f).size();
+        const auto high = Encode(p.Image(), type, 1.0f).size();
+        EXPECT_LT(low, high) << type;
+        EXPECT_EQ(Encode(p.Image(), type, 5.0f).size(), high) << type;  // clamped
+        EXPECT_EQ(Encode(p.Image(), type, NAN), Encode(p.Image(), type)) << type;
+    }
+    // Without a quality, and at 1, JPEG 2000 is lossless.
+    const TGfxImage back = TImageSource::FromData(Encode(p.Image(), itJpeg2000, 1.0f)).CreateImage();
+    ASSERT_FALSE(back.IsNull());
+    EXPECT_EQ(ImagePixel(back, 17, 33), p.At(17, 33));
+}
+
+TEST(Codec, RotationTurnsClockwiseIntoATruncatedSize) {
+    const TGfxImage image = QuarterImage(200, 100);
+    EXPECT_EQ(RotateImage(image, 0).Bits(), image.Bits());
+
+    const TGfxImage quarterTurn = RotateImage(image, 90);
+    ASSERT_EQ(quarterTurn.Width(), 100);
+    ASSERT_EQ(quarterTurn.Height(), 200);
+    // The top-left quarter (red) is now at the top right.
+    EXPECT_TRUE(Near(ImagePixel(quarterTurn, 75, 50), Red, 2));
+    EXPECT_TRUE(Near(ImagePixel(quarterTurn, 25, 50), Blue, 2));
+    EXPECT_TRUE(Near(ImagePixel(quarterTurn, 75, 150), Green, 2));
+    EXPECT_TRUE(Near(ImagePixel(quarterTurn, 25, 150), White, 2));
+
+    const TGfxImage eighthTurn = RotateImage(image, 45);
+    EXPECT_EQ(eighthTurn.Width(), 212);
+    EXPECT_EQ(eighthTurn.Height(), 212);
+    EXPECT_EQ(ImagePixel(eighthTurn, 0, 0), (TRgba{0, 0, 0, 0}));  // corners stay transparent
+    EXPECT_EQ(ImagePixel(eighthTurn, 211, 211), (TRgba{0, 0, 0, 0}));
+    EXPECT_EQ(ImagePixel(eighthTurn, 106, 60)[3], 255);
+    EXPECT_TRUE(Near(ImagePixel(eighthTurn, 106, 60), Red, 2));  // red has come up to the top
+}
+
+TEST(Codec, WorkerThreadsDecodeAtTheSameTime) {
+    const TGfxImage image = QuarterImage(16, 16);
+    const TBytes files[] = {Encode(image, itJpeg), Encode(image, itPng), Encode(image, itJpeg2000),
+                            Encode(image, itGif), MakePsd(image, false, true), MakeTga(image, false)};
+    std::atomic<int> decoded = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t)
+        workers.emplace_back([&] {
+            for (int round = 0; round < 5; ++round)
+                for (const TBytes& bytes : files) {
+                    const TGfxImage back = TImageSource::FromData(bytes).CreateImage();
+                    const TGfxImage turned = RotateImage(back, 30);
+                    if (back.Width() == 16 && !turned.IsNull()) ++decoded;
+                }
+        });
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(decoded, 4 * 5 * 6);
+}
+
+// Another program reads what we write.
+TEST(Codec, WrittenFilesAreRecognisedByImageMagick) {
+    if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "identify is not installed";
+    const TTempDir dir;
+    const TGfxImage image = QuarterImage(16, 16);
+    const std::tuple<TImageType, std::string, std::string> cases[] = {
+        {itJpeg, "jpg", "JPEG"}, {itJpeg2000, "jp2", "JP2"}, {itBmp, "bmp", "BMP3"},
+        {itPng, "png", "PNG"},   {itTiff, "tif", "TIFF"},    {itGif, "gif", "GIF"}};
+    for (const auto& [type, extension, magick] : cases) {
+        const std::string file = dir / ("picture." + extension);
+        ASSERT_TRUE(WriteImageFile(file, image, type, std::nullopt));
+        FILE* pipe = popen(("identify -format '%m %w %h' '" + file + "' 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[128] = {};
+        const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+        pclose(pipe);
+        ASSERT_TRUE(read) << magick;
+        EXPECT_EQ(std::string(line), magick + " 16 16");
+    }
+}
+
+}  // namespace

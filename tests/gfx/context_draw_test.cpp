@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "tests/gfx/pixels_test_support.h"
+
+namespace {
+
+// First and last row (and column) with any ink, or -1.
+struct TInk {
+    int Top = -1, Bottom = -1, Left = -1, Right = -1;
+};
+
+TInk InkOf(const TPixels& P) {
+    TInk ink;
+    for (int y = 0; y < P.Height; ++y)
+        for (int x = 0; x < P.Width; ++x)
+            if (P.Alpha(x, y) > 0) {
+                if (ink.Top < 0) ink.Top = y;
+                ink.Bottom = y;
+                if (ink.Left < 0 || x < ink.Left) ink.Left = x;
+                ink.Right = std::max(ink.Right, x);
+            }
+    return ink;
+}
+
+// Device space has its origin at the bottom-left; the usual flip puts the
+// origin at the top-left, and a rectangle there fills exactly the first rows.
+TEST(DrawContext, RectangleAtTheOriginInDeviceAndFlippedSpace) {
+    for (bool flipped : {false, true}) {
+        TPixels p(20, 20);
+        auto c = flipped ? TopLeftContext(p) : p.Context();
+        c->SetRGBFillColor(1, 0, 0, 1);
+        c->FillRect({0, 0, 10, 10});
+        const TInk ink = InkOf(p);
+        EXPECT_EQ(ink.Top, flipped ? 0 : 10);
+        EXPECT_EQ(ink.Bottom, flipped ? 9 : 19);
+        EXPECT_EQ(ink.Left, 0);
+        EXPECT_EQ(ink.Right, 9);
+        EXPECT_EQ(p.At(0, ink.Top), (TRgba{255, 0, 0, 255}));
+        EXPECT_EQ(p.At(9, ink.Bottom), (TRgba{255, 0, 0, 255}));
+    }
+}
+
+TEST(DrawContext, ConcatenatedTransformActsInTheCurrentUserSpace) {
+    TPixels p(40, 40);
+    auto c = TopLeftContext(p);
+    c->ConcatCTM(TAffineTransform::Translation(10, 20));
+    c->ConcatCTM(TAffineTransform::Scale(2, 2));
+    const TGfxPoint device = GfxApply({1, 1}, c->GetCTM());
+    EXPECT_DOUBLE_EQ(device.X, 12);
+    EXPECT_DOUBLE_EQ(device.Y, 40 - 22);  // row 22 from the top
+    c->FillRect({1, 1, 0.5, 0.5});
+    const TInk ink = InkOf(p);
+    EXPECT_EQ(ink.Left, 12);
+    EXPECT_EQ(ink.Right, 12);
+    EXPECT_EQ(ink.Top, 22);
+    EXPECT_EQ(ink.Bottom, 22);
+}
+
+TEST(DrawContext, InverseOfTheTransformReturnsToDeviceSpace) {
+    TPixels p(10, 10);
+    auto c = TopLeftContext(p);
+    c->RotateCTM(0.3);
+    c->ConcatCTM(GfxInvert(c->GetCTM()));
+    const TAffineTransform t = c->GetCTM();
+    EXPECT_NEAR(t.A, 1, 1e-12);
+    EXPECT_NEAR(t.B, 0, 1e-12);
+    EXPECT_NEAR(t.C, 0, 1e-12);
+    EXPECT_NEAR(t.D, 1, 1e-12);
+    EXPECT_NEAR(t.TX, 0, 1e-12);
+    EXPECT_NEAR(t.TY, 0, 1e-12);
+}
+
+TEST(DrawContext, RestoreBringsBackTheStateButKeepsThePath) {
+    TPixels p(20, 20);
+    auto c = TopLeftContext(p);
+    c->SetRGBFillColor(0, 0, 1, 1);
+    c->SaveGState();
+    c->TranslateCTM(10, 0);
+    c->SetRGBFillColor(1, 0, 0, 1);
+    c->BeginPath();
+    c->AddRect({0, 0, 5, 5});  // device columns 10 .. 14
+    c->RestoreGState();
+    c->RestoreGState();  // nothing saved any more: ignored
+    EXPECT_FALSE(c->IsPathEmpty());
+    c->FillPath();
+    EXPECT_TRUE(c->IsPathEmpty());
+    EXPECT_EQ(p.At(12, 2), (TRgba{0, 0, 255, 255}));  // blue: the restored colour, the path as built
+    EXPECT_EQ(p.Alpha(2, 2), 0);
+}
+
+TEST(DrawContext, SolidColourKeepsItsAlphaAndTheGlobalAlphaMultiplies) {
+    struct TCase {
+        double ColourAlpha, GlobalAlpha;
+        TRgba Expected;
+    } cases[] = {
+        {64 / 255.0, 1, {64, 0, 0, 64}},
+        {1, 0.5, {128, 0, 0, 128}},
+        {0, 1, {0, 0, 0, 0}},
+    };
+    for (const TCase& k : cases) {
+        TPixels p(4, 4);
+        auto c = p.Context();
+        c->SetRGBFillColor(1, 0, 0, k.ColourAlpha);
+        c->SetAlpha(k.GlobalAlpha);
+        c->FillRect({0, 0, 4, 4});
+        EXPECT_TRUE(Near(p.At(1, 1), k.Expected, 1)) << k.ColourAlpha << " " << k.GlobalAlpha;
+    }
+}
+
+TEST(DrawContext, FillRulesDifferForANestedSubpath) {
+    for (bool evenOdd : {false, true}) {
+        TPixels p(20, 20);
+        auto c = p.Context();
+        c->AddRect({0, 0, 20, 20});
+        c->AddRect({5, 5, 10, 10});  // same direction: inside it the winding number is 2
+        evenOdd ? c->EOFillPath() : c->FillPath();
+        EXPECT_EQ(p.Alpha(10, 10), evenOdd ? 0 : 255);
+        EXPECT_EQ(p.Alpha(1, 1), 255);
+    }
+}
+
+TEST(DrawContext, LinesWithoutACurrentPointAreIgnored) {
+    TPixels p(10, 10);
+    auto c = p.Context();
+    c->AddLineToPoint(10, 10);
+    c->AddCurveToPoint(1, 1, 2, 2, 3, 3);
+    EXPECT_TRUE(c->IsPathEmpty());
+}
+
+TEST(DrawContext, StrokeUsesWidthCapAndJoin) {
+    struct TCase {
+        TLineCap Cap;
+        int FirstColumn, LastColumn;
+    } cases[] = {{lcButt, 5, 14}, {lcSquare, 3, 16}, {lcRound, 3, 16}};
+    for (const TCase& k : cases) {
+        TPixels p(20, 10);
+        auto c = TopLeftContext(p);
+        c->SetLineWidth(4);
+        c->SetLineCap(k.Cap);
+        c->MoveToPoint(5, 5);
+        c->AddLineToPoint(15, 5);
+        c->StrokePath();
+        const TInk ink = InkOf(p);
+        EXPECT_EQ(ink.Left, k.FirstColumn) << k.Cap;
+        EXPECT_EQ(ink.Right, k.LastColumn) << k.Cap;
+        EXPECT_EQ(ink.Top, 3);
+        EXPECT_EQ(ink.Bottom, 6);
+    }
+}
+
+TEST(DrawContext, MiterLimitBevelsSharpCorners) {
+    // A corner of about 7 degrees: its miter is about 16.7 line widths long.
+    for (double limit : {20.0, 10.0}) {
+        TPixels p(100, 40);
+        auto c = TopLeftContext(p);
+        c->SetLineWidth(2);
+        c->SetMiterLimit(limit);
+        c->MoveToPoint(10, 17);
+        c->AddLineToPoint(60, 20);
+        c->AddLineToPoint(10, 23);
+        c->StrokePath();
+        const TInk ink = InkOf(p);
+        if (limit > 16.7)
+            EXPECT_GE(ink.Right, 74);
+        else
+            EXPECT_LE(ink.Right, 61);
+    }
+}
+
+TEST(DrawContext, ZeroLengthDashesWithRoundCapsMakeDots) {
+    TPixels p(40, 6);
+    auto c = TopLeftContext(p);
+    c->SetLineWidth(2);
+    c->SetLineCap(lcRound);
+    const double dash[] = {0, 4};
+    c->SetLineDash(0, dash);
+    c->MoveToPoint(2, 3);
+    c->AddLineToPoint(38, 3);
+    c->StrokePath();
+    // Dots of diameter 2 centred on x = 2, 6, 10, ...: ink at 1..2, 5..6, nothing between.
+    for (int x = 2; x < 36; x += 4) {
+        EXPECT_GT(p.Alpha(x, 2), 100) << x;
+        EXPECT_GT(p.Alpha(x - 1, 2), 100) << x;
+        EXPECT_EQ(p.Alpha(x + 1, 2), 0) << x;
+        EXPECT_EQ(p.Alpha(x + 2, 2), 0) << x;
+    }
+}
+
+TEST(DrawContext, DashLengthsAreInUserUnitsAndPhaseShiftsThePattern) {
+    for (double phase : {0.0, 5.0}) {
+        TPixels p(40, 4);
+        auto c = TopLeftContext(p);
+        c->ScaleCTM(2, 1);  // user units are 2 pixels wide
+        c->SetLineWidth(2);
+        const double dash[] = {5, 5};
+        c->SetLineDash(phase, dash);
+        c->MoveToPoint(0, 2);
+        c->AddLineToPoint(20, 2);
+        c->StrokePath();
+        const bool startsWithDash = phase == 0;
+        EXPECT_EQ(p.Alpha(5, 2), startsWithDash ? 255 : 0);
+        EXPECT_EQ(p.Alpha(15, 2), startsWithDash ? 0 : 255);
+        EXPECT_EQ(p.Alpha(25, 2), startsWithDash ? 255 : 0);
+    }
+    TPixels solid(20, 4);
+    auto c = TopLeftContext(solid);
+    const double zeros[] = {0, 0};
+    c->SetLineDash(0, zeros);  // adds up to nothing: solid
+    c->MoveToPoint(0, 2);
+    c->AddLineToPoint(20, 2);
+    c->StrokePath();
+    EXPECT_EQ(InkOf(solid).Right, 19);
+}
+
+TEST(DrawContext, PathContainsPointForFillAndStroke) {
+    TPixels p(60, 60);
+    auto c = TopLeftContext(p);
+    c->SetLineWidth(4);
+    c->MoveToPoint(10, 10);
+    c->AddLineToPoint(50, 10);
+    c->AddLineToPoint(10, 50);
+    c->ClosePath();
+    struct TCase {
+        TGfxPoint P;
+        TPathDrawingMode Mode;
+        bool Inside;
+    } cases[] = {
+        {{12, 12}, pdFill, true},      {{40, 40}, pdFill, false},      {{31, 31}, pdFill, false},
+        {{31, 31}, pdStroke, true},    {{31, 31}, pdFillStroke, true}, {{20, 20}, pdStroke, false},
+        {{20, 20}, pdFillStroke, true}, {{20, 20}, pdEOFill, true},
+    };
+    for (const TCase& k : cases)
+        EXPECT_EQ(c->PathContainsPoint(k.P, k.Mode), k.Inside) << k.P.X << "," << k.P.Y << " mode " << k.Mode;
+    EXPECT_FALSE(c->IsPathEmpty());
+    c->BeginPath();
+    EXPECT_FALSE(c->PathContainsPoint({12, 12}, pdFill));
+}
+
+TEST(DrawContext, ArcsTurnTheWayAsked) {
+    TPixels p(100, 100);
+    auto c = p.Context();
+    c->AddArc(50, 50, 10, 0, std::numbers::pi / 2, false);
+    TGfxRect quarter = c->GetPathBoundingBox();
+    EXPECT_NEAR(quarter.X, 50, 1e-9);
+    EXPECT_NEAR(quarter.Y, 50, 1e-9);
+    EXPECT_NEAR(quarter.X + quarter.Width, 60, 1e-9);
+    EXPECT_NEAR(quarter.Y + quarter.Height, 60, 1e-9);
+    c->BeginPath();
+    c->AddArc(50, 50, 10, 0, std::numbers::pi / 2, true);  // the other three quarters
+    const TGfxRect rest = c->GetPathBoundingBox();
+    EXPECT_NEAR(rest.X, 40, 1e-9);
+    EXPECT_NEAR(rest.Y, 40, 1e-9);
+}
+
+TEST(DrawContext, PathValuesAreAddedThroughTheCurrentTransform) {
+    TGfxPath path;
+    path.AddLineToPoint(5, 5);  // no current point yet: ignored
+    EXPECT_TRUE(path.IsEmpty());
+    path.MoveToPoint(0, 0);
+    path.AddLineToPoint(4, 0);
+    path.AddCurveToPoint(6, 1, 6, 3, 4, 4);
+    path.AddLineToPoint(0, 4);
+    path.CloseSubpath();
+    const TGfxRect box = path.BoundingBox();
+    EXPECT_DOUBLE_EQ(box.Width, 6);  // the control point counts
+    EXPECT_DOUBLE_EQ(box.Height, 4);
+    TGfxPath copy = path;
+    copy.AddRect({100, 100, 1, 1});
+    EXPECT_DOUBLE_EQ(path.BoundingBox().Width, 6);
+
+    TPixels p(20, 20);
+    auto c = TopLeftContext(p);
+    c->TranslateCTM(10, 10);
+    c->AddPath(path);
+    c->TranslateCTM(-10, -10);  // the path keeps its place
+    c->FillPath();
+    EXPECT_EQ(p.Alpha(11, 11), 255);
+    EXPECT_EQ(p.Alpha(1, 1), 0);
+}
+
+TEST(DrawContext, ClearRectMakesPixelsTransparent) {
+    TPixels p(10, 10);
+    auto c = TopLeftContext(p);
+    c->SetRGBFillColor(0, 1, 0, 1);
+    c->FillRect({0, 0, 10, 10});
+    c->SetAlpha(0.5);  // no effect on clearing
+    c->ClearRect({0, 0, 5, 10});
+    EXPECT_EQ(p.At(2, 5), (TRgba{0, 0, 0, 0}));
+    EXPECT_EQ(p.At(7, 5), (TRgba{0, 255, 0, 255}));
+}
+
+TEST(DrawContext, ReleasedContextDrawsAgainAfterTheBufferWasWrittenDirectly) {
+    TPixels p(10, 10);
+    auto c = TopLeftContext(p);
+    c->FillRect({0, 0, 2, 2});
+    c->Release();
+    p.Bytes[(5 * 10 + 5) * 4 + 3] = 255;  // a pixel written by someone else
+    c->FillRect({8, 8, 2, 2});
+    EXPECT_EQ(p.Alpha(0, 0), 255);
+    EXPECT_EQ(p.Alpha(5, 5), 255);
+    EXPECT_EQ(p.Alpha(9, 9), 255);
+}
+
+TEST(DrawContext, RefusesUnusableBuffers) {
+    std::uint8_t pixel[4] = {};
+    EXPECT_EQ(TDrawContext::CreateBitmapContext(nullptr, 1, 1), nullptr);
+    EXPECT_EQ(TDrawContext::CreateBitmapContext(pixel, 0, 1), nullptr);
+    EXPECT_EQ(TDrawContext::CreateBitmapContext(pixel, 1, -1), nullptr);
+    EXPECT_NE(TDrawContext::CreateBitmapContext(pixel, 1, 1), nullptr);
+}
+
+}  // namespace

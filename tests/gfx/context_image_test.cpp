@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tests/gfx/pixels_test_support.h"
+
+namespace {
+
+const TRgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, White{255, 255, 255, 255};
+
+TEST(DrawContextImage, ImagesStandUprightInUserSpace) {
+    const TGfxImage quarters = QuarterImage(2, 2);
+    // Device space (y up): the rectangle's top edge gets the image's top row.
+    TPixels device(2, 2);
+    device.Context()->DrawImage({0, 0, 2, 2}, quarters);
+    EXPECT_EQ(device.At(0, 0), Red);
+    EXPECT_EQ(device.At(1, 0), Green);
+    EXPECT_EQ(device.At(0, 1), Blue);
+    EXPECT_EQ(device.At(1, 1), White);
+    // A y-down space draws it upside down unless the caller flips back and
+    // places it at (x, -bottom).
+    TPixels flipped(2, 2);
+    auto c = TopLeftContext(flipped);
+    c->DrawImage({0, 0, 2, 2}, quarters);
+    EXPECT_EQ(flipped.At(0, 0), Blue);
+    c->ScaleCTM(1, -1);
+    c->DrawImage({0, -2, 2, 2}, quarters);
+    EXPECT_EQ(flipped.At(0, 0), Red);
+    EXPECT_EQ(flipped.At(1, 1), White);
+}
+
+TEST(DrawContextImage, InterpolationNoneRepeatsPixels) {
+    TPixels source(2, 1);
+    source.Bytes = {255, 0, 0, 255, 0, 0, 255, 255};
+    for (TInterpolationQuality quality : {iqNone, iqDefault}) {
+        TPixels p(8, 1);
+        auto c = p.Context();
+        c->SetInterpolationQuality(quality);
+        EXPECT_EQ(c->GetInterpolationQuality(), quality);
+        c->DrawImage({0, 0, 8, 1}, source.Image());
+        EXPECT_EQ(p.At(0, 0), Red);
+        EXPECT_EQ(p.At(7, 0), Blue);
+        if (quality == iqNone) {
+            EXPECT_EQ(p.At(3, 0), Red);
+            EXPECT_EQ(p.At(4, 0), Blue);
+        } else {
+            EXPECT_GT(p.At(3, 0)[2], 0);  // blended across the middle
+            EXPECT_GT(p.At(4, 0)[0], 0);
+        }
+    }
+}
+
+TEST(DrawContextImage, AlphaAppliesToImages) {
+    TPixels p(4, 4);
+    auto c = p.Context();
+    c->SetAlpha(0.5);
+    c->DrawImage({0, 0, 4, 4}, QuarterImage(4, 4));
+    EXPECT_TRUE(Near(p.At(0, 0), {128, 0, 0, 128}, 1));
+}
+
+TEST(DrawContextImage, SubImageIsWidenedToWholePixelsAndCutToTheImage) {
+    const TGfxImage image = QuarterImage(10, 10);
+    struct TCase {
+        TGfxRect R;
+        int Width, Height;
+        TRgba TopLeft;
+    } cases[] = {
+        {{0, 0, 5, 10}, 5, 10, Red},
+        {{5, 0, 5, 5}, 5, 5, Green},
+        {{4.5, 4.5, 1, 1}, 2, 2, Red},
+        {{-5, -5, 10, 10}, 5, 5, Red},
+        {{8, 8, 10, 10}, 2, 2, White},
+    };
+    for (const TCase& k : cases) {
+        const TGfxImage part = image.SubImage(k.R);
+        ASSERT_FALSE(part.IsNull()) << k.R.X;
+        EXPECT_EQ(part.Width(), k.Width) << k.R.X;
+        EXPECT_EQ(part.Height(), k.Height) << k.R.X;
+        EXPECT_EQ(ImagePixel(part, 0, 0), k.TopLeft) << k.R.X;
+    }
+    EXPECT_TRUE(image.SubImage({10, 0, 5, 5}).IsNull());
+    EXPECT_TRUE(image.SubImage({0, 0, 0, 5}).IsNull());
+    EXPECT_TRUE(TGfxImage().SubImage({0, 0, 1, 1}).IsNull());
+}
+
+TEST(DrawContextImage, SnapshotIsACopy) {
+    TPixels p(4, 2);
+    auto c = TopLeftContext(p);
+    c->SetRGBFillColor(1, 0, 0, 1);
+    c->FillRect({0, 0, 2, 2});
+    const TGfxImage before = c->CreateImage();
+    c->SetRGBFillColor(0, 0, 1, 1);
+    c->FillRect({0, 0, 2, 2});
+    EXPECT_EQ(ImagePixel(before, 0, 0), Red);
+    EXPECT_EQ(p.At(0, 0), Blue);
+}
+
+TEST(DrawContextImage, FromPixelsCopiesAndChecksItsInput) {
+    TPixels p(2, 2);
+    p.Bytes[3] = 255;
+    const TGfxImage image = p.Image();
+    p.Bytes[3] = 0;
+    EXPECT_EQ(ImagePixel(image, 0, 0)[3], 255);
+    EXPECT_TRUE(TGfxImage::FromPixels(p.Bytes.data(), 2, 2, 7).IsNull());
+    EXPECT_TRUE(TGfxImage::FromPixels(nullptr, 2, 2, 8).IsNull());
+    EXPECT_TRUE(TGfxImage::FromPixels(p.Bytes.data(), 0, 2, 8).IsNull());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Small picture files written byte by byte, for the formats the codec reads
+// but does not write: TGA, PSD and ICNS.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/image.h"
+
+using TBytes = std::vector<std::uint8_t>;
+
+inline void PutBE(TBytes& B, std::uint32_t V, int Bytes) {
+    for (int i = Bytes - 1; i >= 0; --i) B.push_back(static_cast<std::uint8_t>(V >> (8 * i)));
+}
+
+inline void PutLE(TBytes& B, std::uint32_t V, int Bytes) {
+    for (int i = 0; i < Bytes; ++i) B.push_back(static_cast<std::uint8_t>(V >> (8 * i)));
+}
+
+// Straight (not premultiplied) R, G, B, A of an opaque image's pixel.
+inline const std::uint8_t* PixelOf(const TGfxImage& Image, int X, int Y) {
+    return Image.Bits() + std::size_t(Y) * Image.BytesPerRow() + X * 4;
+}
+
+// True colour of 24 or 32 bits (then with 8 alpha bits), rows top first or
+// bottom first, optionally run-length coded: repeated pixels as run packets,
+// the others as raw packets.
+inline TBytes MakeTga(const TGfxImage& Image, bool RunLength, int Bits = 32, bool TopFirst = true) {
+    TBytes b = {0, 0, static_cast<std::uint8_t>(RunLength ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    PutLE(b, Image.Width(), 2);
+    PutLE(b, Image.Height(), 2);
+    b.push_back(static_cast<std::uint8_t>(Bits));
+    b.push_back(static_cast<std::uint8_t>((TopFirst ? 0x20 : 0) | (Bits == 32 ? 8 : 0)));
+    const int bytes = Bits / 8;
+    auto pixel = [&](int x, int y) {  // straight colours, blue first
+        const std::uint8_t* p = PixelOf(Image, x, y);
+        const int a = p[3];
+        auto straight = [a](int c) { return static_cast<std::uint8_t>(a ? c * 255 / a : 0); };
+        TBytes v = {straight(p[2]), straight(p[1]), straight(p[0]), p[3]};
+        v.resize(static_cast<std::size_t>(bytes));
+        return v;
+    };
+    for (int row = 0; row < Image.Height(); ++row) {
+        const int y = TopFirst ? row : Image.Height() - 1 - row;
+        for (int x = 0; x < Image.Width();) {
+            int same = 1;
+            while (RunLength && x + same < Image.Width() && same < 128 && pixel(x + same, y) == pixel(x, y)) ++same;
+            const TBytes v = pixel(x, y);
+            if (same > 1) {
+                b.push_back(static_cast<std::uint8_t>(0x80 | (same - 1)));
+                b.insert(b.end(), v.begin(), v.end());
+            } else {
+                if (RunLength) b.push_back(0);  // a raw packet of one pixel
+                b.insert(b.end(), v.begin(), v.end());
+            }
+            x += same;
+        }
+    }
+    return b;
+}
+
+// Run-length coding of one row: repeats of three or more as runs, the rest literal.
+inline TBytes PackBits(const TBytes& Row) {
+    TBytes out;
+    std::size_t i = 0;
+    while (i < Row.size()) {
+        std::size_t run = 1;
+        while (i + run < Row.size() && run < 128 && Row[i + run] == Row[i]) ++run;
+        if (run >= 3) {
+            out.push_back(static_cast<std::uint8_t>(1 - static_cast<int>(run)));
+            out.push_back(Row[i]);
+            i += run;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < Row.size() && i - start < 128 &&
+               !(i + 2 < Row.size() && Row[i] == Row[i + 1] && Row[i] == Row[i + 2]))
+            ++i;
+        out.push_back(static_cast<std::uint8_t>(i - start - 1));
+        out.insert(out.end(), Row.begin() + start, Row.begin() + i);
+    }
+    return out;
+}
+
+// An 8-bit RGB (or RGB and transparency) composite image; the colours of
+// transparent pixels are matted with white as the format stores them.
+inline TBytes MakePsd(const TGfxImage& Image, bool WithAlpha, bool RunLength) {
+    const int w = Image.Width(), h = Image.Height(), channels = WithAlpha ? 4 : 3;
+    TBytes b = {'8', 'B', 'P', 'S'};
+    PutBE(b, 1, 2);
+    b.insert(b.end(), 6, 0);
+    PutBE(b, channels, 2);
+    PutBE(b, h, 4);
+    PutBE(b, w, 4);
+    PutBE(b, 8, 2);
+    PutBE(b, 3, 2);  // RGB
+    PutBE(b, 0, 4);  // colour mode data
+    PutBE(b, 4, 4);  // image resources: four bytes of nothing
+    PutBE(b, 0, 4);
+    PutBE(b, 0, 4);  // layer and mask information
+    PutBE(b, RunLength ? 1 : 0, 2);
+    std::vector<TBytes> rows;
+    for (int c = 0; c < channels; ++c)
+        for (int y = 0; y < h; ++y) {
+            TBytes row;
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = PixelOf(Image, x, y);  // premultiplied
+                row.push_back(c == 3 ? p[3] : static_cast<std::uint8_t>(p[c] + (255 - p[3])));
+            }
+            rows.push_back(RunLength ? PackBits(row) : row);
+        }
+    if (RunLength)
+        for (const TBytes& row : rows) PutBE(b, static_cast<std::uint32_t>(row.size()), 2);
+    for (const TBytes& row : rows) b.insert(b.end(), row.begin(), row.end());
+    return b;
+}
+
+// An icon family file holding one PNG element of the given four-letter type.
+inline TBytes MakeIcns(const TBytes& Png, const char* Type) {
+    TBytes b = {'i', 'c', 'n', 's'};
+    PutBE(b, static_cast<std::uint32_t>(8 + 8 + Png.size()), 4);
+    b.insert(b.end(), Type, Type + 4);
+    PutBE(b, static_cast<std::uint32_t>(8 + Png.size()), 4);
+    b.insert(b.end(), Png.begin(), Png.end());
+    return b;
+}
