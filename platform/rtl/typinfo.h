@@ -178,7 +178,9 @@ public:
         if constexpr (IsTSet<V>::value)
             FProp.OrdDefault = static_cast<std::int64_t>(value.Mask());
         else if constexpr (std::is_floating_point_v<V>)
-            FProp.FloatDefault = value;
+            // A Single property holds the narrowed value, so compare with that.
+            FProp.FloatDefault = FProp.FloatType == ftSingle ? static_cast<double>(static_cast<float>(value))
+                                                             : static_cast<double>(value);
         else {
             FProp.OrdDefault = static_cast<std::int64_t>(value);
             FProp.FloatDefault = static_cast<double>(value);

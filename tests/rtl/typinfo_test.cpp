@@ -84,11 +84,11 @@ class TRoundShape : public TShape {
 public:
     using TShape::TShape;
     static void DeclareProperties(TPropertyList& p) {
-        p.Float("Radius", &TRoundShape::FRadius, &TRoundShape::FRadius);
+        p.Float("Radius", &TRoundShape::FRadius, &TRoundShape::FRadius).Default(0.2);
         // Republished with another default: keeps its place in the table.
         p.Float("Opacity", &TRoundShape::FOpacity, &TRoundShape::FOpacity).Default(0.5);
     }
-    float FRadius = 0;
+    float FRadius = 0.2f;
 };
 
 // A class that declares nothing inherits its parent's table without repeats.
@@ -154,6 +154,13 @@ TEST(PropertyTable, DefaultsAndStoredRules) {
     EXPECT_FALSE(IsStoredProp(&s, FindPropInfo(&s, "Hint")));
     s.FHint = "manual";
     EXPECT_TRUE(IsStoredProp(&s, FindPropInfo(&s, "Hint")));
+}
+
+TEST(PropertyTable, SingleDefaultComparesWithTheNarrowedValue) {
+    TRoundShape s(nullptr);
+    EXPECT_TRUE(IsDefaultPropValue(&s, FindPropInfo(&s, "Radius")));  // 0.2f is not the double 0.2
+    s.FRadius = 0.25f;
+    EXPECT_FALSE(IsDefaultPropValue(&s, FindPropInfo(&s, "Radius")));
 }
 
 TEST(PropertyAccess, ByNameAndDottedPath) {
