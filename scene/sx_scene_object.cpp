@@ -1,0 +1,185 @@
+#include "scene/sx_scene_object.h"
+
+#include <algorithm>
+
+#include "scene/sx_scene_registry.h"
+
+TsxObject::TsxObject(TComponent* AOwner) : TComponent(AOwner) { FLiveSerial = sxAddObjectToList(this); }
+
+TsxObject::~TsxObject() {
+    // Only an object deleted without Free gets here unreleased.
+    if (!FReleased) ReleaseFromTree();
+}
+
+void TsxObject::DeclareProperties(TPropertyList& p) {
+    p.Integer("Index", &TsxObject::GetIndex, &TsxObject::SetIndex).Stored(false);
+    p.Component("Parent", &TsxObject::Parent, &TsxObject::SetParent).Stored(false);
+    p.String("BindingName", &TsxObject::BindingName, &TsxObject::SetBindingName);
+    p.String("ResourceName", &TsxObject::ResourceName, &TsxObject::SetResourceName);
+}
+
+void TsxObject::BeforeDestruction() {
+    inherited::BeforeDestruction();
+    ReleaseFromTree();
+}
+
+void TsxObject::ReleaseFromTree() {
+    FReleased = true;
+    if (IsxScene* scene = Scene()) scene->Notification(this, opRemove);
+    NotifyLinks();
+    UnlinkFromAll();
+    sxRemoveObjectFromList(FLiveSerial);
+    LeaveCurrentPlace();
+    FScene = TsxSceneRef();
+    DeleteChildren();
+    FScene = TsxSceneRef();
+}
+
+void TsxObject::NotifyLinks() {
+    // One entry at a time from the front: a link told may unregister others.
+    while (!FFreeNotifyList.empty()) {
+        IsxObjectLink* link = FFreeNotifyList.front();
+        FFreeNotifyList.erase(FFreeNotifyList.begin());
+        std::erase(link->FWatched, this);
+        link->ObjectFreed(this);
+    }
+}
+
+// Tree ------------------------------------------------------------------------
+
+void TsxObject::LeaveCurrentPlace() {
+    if (FParent) {
+        FParent->RemoveObject(this);
+    } else if (IsxScene* scene = Scene()) {
+        scene->RemoveObject(this);
+    }
+}
+
+void TsxObject::SetParent(TsxObject* Value) {
+    if (Value == FParent) return;
+    LeaveCurrentPlace();
+    FParent = Value;
+    if (Value) {
+        Value->AddObject(this);
+        ParentChanged();
+    }
+}
+
+void TsxObject::AddObject(TsxObject* Child) {
+    if (!Child || (FChildren && FChildren->IndexOf(Child) >= 0)) return;
+    // An object lives in one list only: a child taken from elsewhere leaves it
+    // (SetParent has already made it leave and names this object its parent).
+    if (Child->FParent != this) Child->LeaveCurrentPlace();
+    if (!FChildren) FChildren.reset(new TsxObjectList());
+    FChildren->Add(Child);
+    Child->FParent = this;
+    Child->FScene = FScene;
+    Child->FixupScene();
+    Child->ParentChanged();
+    FHasEffectStale = true;
+    ChildAdded(Child);
+    if (!InState(csLoading)) Child->RecalcOpacity();
+}
+
+void TsxObject::RemoveObject(TsxObject* Child) {
+    if (!Child) return;
+    ChildRemoved(Child);
+    Child->FParent = nullptr;
+    Child->FScene = TsxSceneRef();
+    if (FChildren) FChildren->Remove(Child);
+    FHasEffectStale = true;
+}
+
+void TsxObject::DeleteChildren() {
+    while (FChildren && FChildren->Count() > 0) {
+        TsxObject* child = FChildren->Items<TsxObject>(0);
+        FChildren->Delete(0);
+        child->FParent = nullptr;
+        child->Free();
+    }
+    FChildren.reset();
+}
+
+int TsxObject::GetChildrenCount() const { return FChildren ? FChildren->Count() : 0; }
+
+TsxObject* TsxObject::GetChild(int Index) const {
+    if (Index < 0 || Index >= GetChildrenCount()) return nullptr;
+    return FChildren->Items<TsxObject>(Index);
+}
+
+int TsxObject::GetIndex() const {
+    if (!FParent || !FParent->FChildren) return -1;
+    return FParent->FChildren->IndexOf(this);
+}
+
+void TsxObject::MoveInParent(int NewIndex) {
+    TsxObjectList* siblings = FParent->FChildren.get();
+    siblings->Remove(this);
+    siblings->Insert(std::clamp(NewIndex, 0, siblings->Count()), this);
+}
+
+void TsxObject::SetIndex(int Value) {
+    if (GetIndex() < 0) return;
+    MoveInParent(Value);
+}
+
+void TsxObject::BringToFront() {
+    if (GetIndex() < 0) return;
+    MoveInParent(FParent->FChildren->Count());
+    Repaint();
+}
+
+void TsxObject::SendToBack() {
+    if (GetIndex() < 0) return;
+    MoveInParent(0);
+    FParent->Realign();
+}
+
+void TsxObject::Sort(TsxListSortCompare Compare) {
+    if (FChildren) FChildren->Sort(Compare);
+}
+
+void TsxObject::AddObjectsToList(std::vector<TsxObject*>& List) {
+    List.push_back(this);
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->AddObjectsToList(List);
+}
+
+void TsxObject::AddControlsToList(std::vector<TsxObject*>& List) {
+    if (IsStyledControl()) List.push_back(this);
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->AddControlsToList(List);
+}
+
+void TsxObject::SetStored(bool Value) {
+    if (FStored == Value) return;
+    FStored = Value;
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->SetStored(Value);
+}
+
+// Scene reference -------------------------------------------------------------
+
+void TsxObject::SetSceneRecursive(IsxScene* Value) {
+    FScene = TsxSceneRef(Value);
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->SetSceneRecursive(Value);
+}
+
+void TsxObject::FixupScene() {
+    if (!Scene() && FParent) FScene = FParent->FScene;
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->FixupScene();
+}
+
+// Free notification -----------------------------------------------------------
+
+void TsxObject::AddFreeNotify(IsxObjectLink* Link) {
+    if (!Link || std::find(FFreeNotifyList.begin(), FFreeNotifyList.end(), Link) != FFreeNotifyList.end()) return;
+    FFreeNotifyList.push_back(Link);
+    Link->FWatched.push_back(this);
+}
+
+void TsxObject::RemoveFreeNotify(IsxObjectLink* Link) {
+    auto it = std::find(FFreeNotifyList.begin(), FFreeNotifyList.end(), Link);
+    if (it == FFreeNotifyList.end()) return;
+    FFreeNotifyList.erase(it);
+    std::erase(Link->FWatched, this);
+}
+
+void TsxObject::ObjectFreed(TsxObject* Obj) { Notification(Obj, opRemove); }

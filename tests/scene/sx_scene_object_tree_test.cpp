@@ -1,0 +1,252 @@
+// The object tree: parents and children beside ownership, reordering, scene
+// references, the order of destruction and the free notifications.
+#include "tests/scene/scene_object_fakes.h"
+
+using namespace scenefx;
+
+namespace {
+
+class ObjectTreeTest : public SceneObjectTest {};
+
+TEST_F(ObjectTreeTest, SubtreeAddedUnderASceneObjectTakesItsScene) {
+    TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+    auto* root = Make<TFakeVisual>(nullptr, "root");
+    scene->AddObject(root);
+    auto* a = Make<TFakeVisual>(nullptr, "a");
+    auto* b = Make<TFakeVisual>(nullptr, "b", a);
+    auto* c = Make<TFakeVisual>(nullptr, "c", b);
+    ASSERT_EQ(c->Scene(), nullptr);
+
+    root->AddObject(a);
+
+    for (TsxObject* obj : {a, b, c}) EXPECT_EQ(obj->Scene(), scene.get()) << obj->Name();
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->GetIndex(), 0);
+}
+
+TEST_F(ObjectTreeTest, RemovedChildLosesOnlyItsOwnSceneAndFixupFillsOnlyEmptyReferences) {
+    TOwned<TFakeScene> first(new TFakeScene(nullptr));
+    TOwned<TFakeScene> second(new TFakeScene(nullptr));
+    auto* root1 = Make<TFakeVisual>(nullptr, "root1");
+    auto* root2 = Make<TFakeVisual>(nullptr, "root2");
+    first->AddObject(root1);
+    second->AddObject(root2);
+    auto* child = Make<TFakeVisual>(nullptr, "child", root1);
+    auto* grandchild = Make<TFakeVisual>(nullptr, "grandchild", child);
+
+    root1->RemoveObject(child);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_EQ(child->Scene(), nullptr);
+    EXPECT_EQ(grandchild->Scene(), first.get());
+
+    root2->AddObject(child);
+    EXPECT_EQ(child->Scene(), second.get());
+    EXPECT_EQ(grandchild->Scene(), first.get());
+
+    child->SetSceneRecursive(second.get());
+    EXPECT_EQ(grandchild->Scene(), second.get());
+}
+
+TEST_F(ObjectTreeTest, ChildLivesInOneListOnly) {
+    TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+    TOwned<TFakeVisual> a(Make<TFakeVisual>(nullptr, "a"));
+    TOwned<TFakeVisual> b(Make<TFakeVisual>(nullptr, "b"));
+    auto* root = Make<TFakeVisual>(nullptr, "root");
+    scene->AddObject(root);
+    auto* child = Make<TFakeVisual>(nullptr, "child", a.get());
+
+    child->SetParent(b.get());
+    EXPECT_TRUE(ChildNames(a.get()).empty());
+    b->AddObject(child);
+    EXPECT_EQ(ChildNames(b.get()), std::vector<std::string>{"child"});
+    a->AddObject(child);
+    EXPECT_TRUE(ChildNames(b.get()).empty());
+    EXPECT_EQ(child->Parent(), a.get());
+
+    // A root taken under an object leaves the scene's roots.
+    a->AddObject(root);
+    EXPECT_TRUE(scene->Roots().empty());
+    EXPECT_EQ(root->Parent(), a.get());
+}
+
+TEST_F(ObjectTreeTest, ChildAtAnIndexOutsideTheListIsNil) {
+    TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+    EXPECT_EQ(parent->GetChild(0), nullptr);
+    Make<TFakeVisual>(nullptr, "a", parent.get());
+    EXPECT_EQ(parent->GetChild(-1), nullptr);
+    EXPECT_EQ(parent->GetChild(1), nullptr);
+    EXPECT_EQ(parent->GetIndex(), -1);
+}
+
+TEST_F(ObjectTreeTest, SetIndexMovesAndClampsWithoutRepaintOrRealign) {
+    struct Case {
+        int Index;
+        std::vector<std::string> Order;
+    };
+    const Case cases[] = {
+        {0, {"c", "a", "b", "d"}},
+        {3, {"a", "b", "d", "c"}},
+        {-7, {"c", "a", "b", "d"}},
+        {100, {"a", "b", "d", "c"}},
+        {2, {"a", "b", "c", "d"}},
+    };
+    for (const Case& c : cases) {
+        TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+        for (const char* name : {"a", "b", "c", "d"}) Make<TFakeVisual>(nullptr, name, parent.get());
+        Log.clear();
+        parent->GetChild(2)->SetIndex(c.Index);
+        EXPECT_EQ(ChildNames(parent.get()), c.Order) << "index " << c.Index;
+        EXPECT_TRUE(Log.empty()) << "index " << c.Index;
+    }
+}
+
+TEST_F(ObjectTreeTest, SendToBackRealignsTheParentAndBringToFrontRepaintsTheObject) {
+    TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+    for (const char* name : {"a", "b", "c"}) Make<TFakeVisual>(nullptr, name, parent.get());
+
+    Log.clear();
+    parent->GetChild(1)->SendToBack();
+    EXPECT_EQ(ChildNames(parent.get()), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(Log, std::vector<std::string>{"Realign parent"});
+
+    Log.clear();
+    parent->GetChild(0)->BringToFront();
+    EXPECT_EQ(ChildNames(parent.get()), (std::vector<std::string>{"a", "c", "b"}));
+    EXPECT_EQ(Log, std::vector<std::string>{"Repaint b"});
+
+    // Without a parent neither does anything.
+    Log.clear();
+    parent->BringToFront();
+    parent->SendToBack();
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(ObjectTreeTest, DestructionTellsTheSceneThenTheLinksInOrderThenLeavesThenFreesChildren) {
+    TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+    auto* root = Make<TFakeVisual>(nullptr, "root");
+    scene->AddObject(root);
+    auto* obj = Make<TFakeVisual>(nullptr, "obj", root);
+    Make<TFakeVisual>(nullptr, "kid", obj);
+    TFakeLink first("first");
+    auto* watcher = Make<TFakeVisual>(nullptr, "watcher", root);
+    TFakeLink last("last");
+    first.Link(obj);
+    obj->AddFreeNotify(watcher);
+    last.Link(obj);
+
+    Log.clear();
+    obj->Free();
+
+    const std::vector<std::string> expected = {
+        "Scene.Notification obj",
+        "ObjectFreed first obj",
+        "Notification watcher of obj",
+        "ObjectFreed last obj",
+        "ChildRemoved root obj",
+        "Scene.Notification kid",
+        "Scene.RemoveObject kid",
+        "Scene.Notification kid",
+    };
+    EXPECT_EQ(Log, expected);
+    EXPECT_EQ(first.Target, nullptr);
+    EXPECT_EQ(ChildNames(root), std::vector<std::string>{"watcher"});
+}
+
+TEST_F(ObjectTreeTest, LinkThatGoesFirstIsNeverToldLater) {
+    TOwned<TFakeVisual> obj(Make<TFakeVisual>(nullptr, "obj"));
+    auto* watcher = Make<TFakeVisual>(nullptr, "watcher");
+    {
+        TFakeLink link("gone");
+        link.Link(obj.get());
+        obj->AddFreeNotify(watcher);
+    }
+    watcher->Free();
+    Log.clear();
+    obj.reset();
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(ObjectTreeTest, LinkToldMayDropOtherLinks) {
+    struct TDroppingLink : TFakeLink {
+        using TFakeLink::TFakeLink;
+        void ObjectFreed(TsxObject* Obj) override {
+            TFakeLink::ObjectFreed(Obj);
+            Obj->RemoveFreeNotify(Other);
+        }
+        IsxObjectLink* Other = nullptr;
+    };
+    TDroppingLink dropper("dropper");
+    TFakeLink dropped("dropped");
+    TFakeLink kept("kept");
+    auto* obj = Make<TFakeVisual>(nullptr, "obj");
+    dropper.Other = &dropped;
+    dropper.Link(obj);
+    dropped.Link(obj);
+    kept.Link(obj);
+
+    obj->Free();
+
+    EXPECT_EQ(Log, (std::vector<std::string>{"ObjectFreed dropper obj", "ObjectFreed kept obj"}));
+}
+
+TEST_F(ObjectTreeTest, DetachedSubtreeNeverCallsIntoAFreedSceneHost) {
+    TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+    auto* root = Make<TFakeVisual>(nullptr, "root");
+    scene->AddObject(root);
+    TOwned<TFakeVisual> detached(Make<TFakeVisual>(nullptr, "detached", root));
+    auto* kept = Make<TFakeVisual>(nullptr, "kept", detached.get());
+    root->RemoveObject(detached.get());
+    ASSERT_EQ(kept->Scene(), scene.get());
+
+    scene.reset();
+    EXPECT_EQ(kept->Scene(), nullptr);
+    Log.clear();
+    detached.reset();
+    EXPECT_TRUE(Log.empty());
+}
+
+TEST_F(ObjectTreeTest, OwnerAndParentAreIndependent) {
+    TOwned<TComponent> owner(new TComponent(nullptr));
+    TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+    Make<TFakeVisual>(owner.get(), "owned", parent.get());
+    Make<TFakeVisual>(nullptr, "free", parent.get());
+
+    owner.reset();
+    EXPECT_EQ(ChildNames(parent.get()), std::vector<std::string>{"free"});
+}
+
+TEST_F(ObjectTreeTest, SetStoredStopsWhereTheFlagIsAlreadyEqual) {
+    TOwned<TFakeVisual> top(Make<TFakeVisual>(nullptr, "top"));
+    auto* middle = Make<TFakeVisual>(nullptr, "middle", top.get());
+    auto* leaf = Make<TFakeVisual>(nullptr, "leaf", middle);
+
+    top->SetStored(false);
+    EXPECT_FALSE(leaf->Stored());
+
+    leaf->SetStored(true);
+    middle->SetStored(false);
+    EXPECT_TRUE(leaf->Stored());
+}
+
+TEST_F(ObjectTreeTest, ListsWalkPreOrderAndControlsAreCollectedAtEveryDepth) {
+    TOwned<TFakeVisual> top(Make<TFakeVisual>(nullptr, "top"));
+    auto* control = Make<TFakeControl>(nullptr, "control", top.get());
+    Make<TFakeControl>(nullptr, "inner", control);
+    auto* plain = Make<TFakeVisual>(nullptr, "plain", top.get());
+    Make<TFakeControl>(nullptr, "deep", plain);
+
+    std::vector<TsxObject*> all;
+    top->AddObjectsToList(all);
+    std::vector<TsxObject*> controls;
+    top->AddControlsToList(controls);
+
+    auto names = [](const std::vector<TsxObject*>& List) {
+        std::vector<std::string> out;
+        for (TsxObject* obj : List) out.push_back(obj->Name());
+        return out;
+    };
+    EXPECT_EQ(names(all), (std::vector<std::string>{"top", "control", "inner", "plain", "deep"}));
+    EXPECT_EQ(names(controls), (std::vector<std::string>{"control", "inner", "deep"}));
+}
+
+}  // namespace
