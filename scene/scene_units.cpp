@@ -5,15 +5,23 @@
 #include "platform/gfx/gfx_units.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/ui_units.h"
+#include "scene/sx_bitmap_object.h"
+#include "scene/sx_brush_object.h"
+#include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_bounds.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_classes_gradient.h"
 #include "scene/sx_classes_position.h"
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_classes_widestrings.h"
+#include "scene/sx_effects_base.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
+#include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_variant_refs.h"
+#include "scene/sx_scene_visual.h"
 
 namespace {
 void InitializeSxClasses() { RegisterWideStringClasses(); }
@@ -22,10 +30,14 @@ void FinalizeSxClasses() { sxFreeTimerMap(); }
 void InitializeSxScene() {
     // Invalid operations and divisions by zero yield NaN and infinities, never traps.
     fedisableexcept(FE_ALL_EXCEPT);
-    for (TClass c : {TsxPathData::StaticClass(), TsxBounds::StaticClass(), TsxPosition::StaticClass(),
+    for (TClass c : {TsxBitmap::StaticClass(), TsxPathData::StaticClass(), TsxBrush::StaticClass(),
+                     TsxBounds::StaticClass(), TsxPosition::StaticClass(), TsxGradient::StaticClass(),
+                     TsxGradientPoints::StaticClass(), TsxGradientPoint::StaticClass(), TsxVisual::StaticClass(),
                      TsxObject::StaticClass()})
         RegisterClass(c);
-    sxRegisterObjects("Resources", {TsxPathObject::StaticClass()});
+    sxRegisterObjects("Resources",
+                      {TsxBrushObject::StaticClass(), TsxPathObject::StaticClass(), TsxBitmapObject::StaticClass()});
+    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass()}) RegisterClass(c);
 }
 void FinalizeSxScene() {
     sxFreeSceneLists();
@@ -39,4 +51,6 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_utils", {}, nullptr, nullptr);
     RegisterUnit("sx_classes", {"ui", "sx_utils"}, &InitializeSxClasses, &FinalizeSxClasses);
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
+    // The design-time registration: its designer hook is in force from start-up.
+    RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

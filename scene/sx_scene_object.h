@@ -205,6 +205,9 @@ protected:
     virtual void ChildAdded(TsxObject* Child) {}
     // Before Child leaves the children.
     virtual void ChildRemoved(TsxObject* Child) {}
+    // The parent reference alone: no children list is joined or left (an
+    // object rendered into another canvas stands under another parent meanwhile).
+    void SetParentField(TsxObject* Value) { FParent = Value; }
 
     bool FHasEffectCache = false;
 

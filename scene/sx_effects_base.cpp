@@ -1,0 +1,59 @@
+#include "scene/sx_effects_base.h"
+
+#include "platform/rtl/sysutils.h"
+#include "scene/sx_scene_visual.h"
+#include "scene/sx_utils_tokens.h"
+
+namespace {
+// "Name=true" holds when the Boolean property Name is set, "Name=false" when
+// it is clear; anything else fails. A condition that names no published
+// Boolean property of Instance leaves Result alone.
+void EvaluateCondition(TsxObject& Instance, std::string Condition, bool& Result) {
+    const std::string name = GetToken(Condition, "=");
+    const std::string value = Trim(Condition);
+    const TPropInfo* prop = GetPropInfo(&Instance, name);
+    if (!prop || prop->Kind != tkBool) return;
+    const std::int64_t ordinal = GetOrdProp(&Instance, *prop);
+    Result = (SameText(value, "true") && ordinal > 0) || (SameText(value, "false") && ordinal == 0);
+}
+}  // namespace
+
+TsxEffect::TsxEffect(TComponent* AOwner) : TsxObject(AOwner) {}
+
+void TsxEffect::DeclareProperties(TPropertyList& p) {
+    p.Bool("Enabled", &TsxEffect::Enabled, &TsxEffect::SetEnabled).Default(true);
+    p.String("Trigger", &TsxEffect::Trigger, &TsxEffect::SetTrigger);
+}
+
+TsxRect TsxEffect::GetRect(const TsxRect& ARect) { return ARect; }
+
+TsxPoint TsxEffect::GetOffset() { return {}; }
+
+void TsxEffect::SetEnabled(bool Value) {
+    if (FEnabled == Value) return;
+    FEnabled = Value;
+    if (Value && Parent() && Parent()->IsVisual()) Parent()->SetHasEffectStale(true);
+    UpdateParentEffects();
+}
+
+void TsxEffect::UpdateParentEffects() {
+    if (InState(csLoading) || !Parent()) return;
+    TsxVisualObject* parent = Parent()->AsVisual();
+    if (!parent) return;
+    parent->SetEffectsStale(true);
+    parent->SetUpdateRectStale();
+    // Repaint over the picture's area even when the effect was just switched off.
+    const bool enabled = FEnabled;
+    FEnabled = true;
+    parent->Repaint();
+    FEnabled = enabled;
+}
+
+void TsxEffect::ApplyTrigger(TsxObject* Instance, const std::string& Trigger) {
+    if (FTrigger.empty() || !Instance) return;
+    if (LowerCase(FTrigger).find(LowerCase(Trigger)) == std::string::npos) return;
+    bool result = false;
+    std::string conditions = FTrigger;
+    while (!conditions.empty()) EvaluateCondition(*Instance, GetToken(conditions, ";"), result);
+    SetEnabled(result);
+}

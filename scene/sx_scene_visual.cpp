@@ -1,0 +1,128 @@
+#include "scene/sx_scene_visual.h"
+
+#include <algorithm>
+
+#include "scene/sx_effects_base.h"
+#include "scene/sx_scene_effect_bitmaps.h"
+
+TsxVisualObject::TsxVisualObject(TComponent* AOwner)
+    : TsxObject(AOwner),
+      FMargins(new TsxBounds()),
+      FPadding(new TsxBounds()),
+      FPosition(new TsxPosition({0, 0})),
+      FScale(new TsxPosition({1, 1})),
+      FRotateCenter(new TsxPosition({0.5f, 0.5f})) {
+    FPosition->OnChange = Method<&TsxVisualObject::PositionChanged>(this);
+    FScale->OnChange = Method<&TsxVisualObject::PositionChanged>(this);
+    FRotateCenter->OnChange = Method<&TsxVisualObject::PositionChanged>(this);
+    FMargins->OnChange = Method<&TsxVisualObject::MarginsChanged>(this);
+    FPadding->OnChange = Method<&TsxVisualObject::PaddingChanged>(this);
+}
+
+TsxVisualObject::~TsxVisualObject() = default;
+
+void TsxVisualObject::DeclareProperties(TPropertyList& p) {
+    using T = TsxVisualObject;
+    p.Bool("IsMouseOver", &T::IsMouseOver);
+    p.Bool("IsDragOver", &T::IsDragOver);
+    p.Bool("IsFocused", &T::IsFocused);
+    p.Bool("IsVisible", &T::Visible);
+    p.Enum("Align", &T::Align, &T::SetAlign).Default(vaNone);
+    p.Enum("DragMode", &T::DragMode, &T::SetDragMode).Default(sxDragManual);
+    p.Bool("DragDisableHighlight", &T::DragDisableHighlight, &T::SetDragDisableHighlight).Default(false);
+    p.Bool("Enabled", &T::Enabled, &T::SetEnabled).Default(true);
+    p.Object("Position", &T::Position, &T::SetPosition);
+    p.Float("RotateAngle", &T::RotateAngle, &T::SetRotateAngle).NoDefault();
+    p.Object("RotateCenter", &T::RotateCenter, &T::SetRotateCenter);
+    p.Bool("Locked", &T::Locked, &T::SetLocked).Default(false);
+    p.Float("Width", &T::Width, &T::SetWidth).NoDefault();
+    p.Float("Height", &T::Height, &T::SetHeight).NoDefault();
+    p.Object("Margins", &T::Margins, &T::SetMargins);
+    p.Object("Padding", &T::Padding, &T::SetPadding);
+    p.Float("Opacity", &T::Opacity, &T::SetOpacity).Default(1.0f);
+    p.Bool("ClipChildren", &T::ClipChildren, &T::SetClipChildren).Default(false);
+    p.Bool("ClipParent", &T::ClipParent, &T::SetClipParent).Default(false);
+    p.Bool("HitTest", &T::HitTest, &T::SetHitTest).Default(true);
+    p.WideString("Hint", &T::Hint, &T::SetHint);
+    p.Bool("ShowHint", &T::ShowHint, &T::SetShowHint).Default(false);
+    p.Bool("CanClipped", &T::CanClipped, &T::SetCanClipped).Default(true);
+    p.Object("Scale", &T::Scale, &T::SetScale);
+    p.Bool("Visible", &T::Visible, &T::SetVisible).Default(true);
+    p.Bool("DesignHide", &T::DesignHide, &T::SetDesignHide).Default(false);
+    p.Event("OnDragOver", &T::OnDragOver);
+    p.Event("OnPaint", &T::OnPaint);
+}
+
+TsxVisualObject* TsxVisualObject::VisualParent() const { return Parent() ? Parent()->AsVisual() : nullptr; }
+
+bool TsxVisualObject::IsDesignTime() {
+    IsxScene* scene = Scene();
+    return scene && scene->GetDesignTime();
+}
+
+bool TsxVisualObject::SceneTakesUpdates() {
+    IsxScene* scene = Scene();
+    return scene && !scene->GetDisableUpdate() && !FInPaintTo;
+}
+
+void TsxVisualObject::Loaded() {
+    TsxObject::Loaded();
+    FLastWidth = FWidth;
+    FLastHeight = FHeight;
+    MatrixChanged();
+    if (GetChildrenCount() > 0) Realign();
+}
+
+void TsxVisualObject::DeleteChildren() {
+    TsxObject::DeleteChildren();
+    FTabList.clear();
+}
+
+void TsxVisualObject::ChildAdded(TsxObject* Child) {
+    TsxVisualObject* visual = Child->AsVisual();
+    if (!InState(csLoading)) {
+        RecalcUpdateRect();
+        if (HasEffect()) {
+            FEffectsStale = true;
+            Repaint();
+        }
+        if (visual && visual->Align() != vaNone) Realign();
+    }
+    if (visual) FTabList.push_back(visual);
+}
+
+void TsxVisualObject::ChildRemoved(TsxObject* Child) {
+    std::erase(FTabList, Child->AsVisual());
+    TsxEffect* effect = dynamic_cast<TsxEffect*>(Child);
+    if (effect && FEffectBitmaps) FEffectBitmaps->Forget(effect);
+}
+
+void TsxVisualObject::PaddingChanged(TObject* Sender) {
+    if (TsxVisualObject* parent = VisualParent()) parent->Realign();
+}
+
+void TsxVisualObject::LockRecursive() {
+    FLocked = true;
+    ForEachVisualChild([&](TsxVisualObject& child) { child.LockRecursive(); });
+}
+
+void TsxVisualObject::SetDesignHideRecursive(bool Value) {
+    FDesignHide = Value;
+    ForEachVisualChild([&](TsxVisualObject& child) { child.SetDesignHideRecursive(Value); });
+}
+
+TsxCanvas* TsxVisualObject::Canvas() {
+    if (FTempCanvas) return FTempCanvas;
+    IsxScene* scene = Scene();
+    return scene ? scene->GetCanvas() : nullptr;
+}
+
+void TsxVisualObject::SetTempCanvas(TsxCanvas* Value) {
+    FTempCanvas = Value;
+    ForEachVisualChild([&](TsxVisualObject& child) { child.SetTempCanvas(Value); });
+}
+
+void TsxVisualObject::SetInPaintTo(bool Value) {
+    FInPaintTo = Value;
+    ForEachVisualChild([&](TsxVisualObject& child) { child.SetInPaintTo(Value); });
+}

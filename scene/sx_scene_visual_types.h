@@ -1,0 +1,23 @@
+// Enumerations and event types of visual objects.
+#pragma once
+
+#include "platform/rtl/events.h"
+#include "platform/rtl/typinfo.h"
+#include "scene/sx_classes_geometry.h"
+#include "scene/sx_scene_drag_object.h"
+
+class TsxCanvas;
+
+// How a parent places a child; the parent's realignment processes the kinds in
+// a fixed order of its own, not in this one.
+SX_ENUM(TsxAlign, vaNone, vaTopLeft, vaTopRight, vaBottomLeft, vaBottomRight, vaTop, vaLeft, vaRight, vaBottom,
+        vaMostTop, vaMostBottom, vaMostLeft, vaMostRight, vaClient, vaContents, vaCenter, vaVertCenter, vaHorzCenter,
+        vaHorizontal, vaVertical, vaScale, vaFit, vaFitLeft, vaFitRight)
+
+SX_ENUM(TsxDragMode, sxDragManual, sxDragAutomatic)
+
+// Fired after the object and its children were painted; ARect is the object's
+// local rectangle and Canvas is set to its absolute matrix.
+using TOnPaintEvent = TEvent<void(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect)>;
+// Point in scene coordinates; Accept arrives False.
+using TsxDragOverEvent = TEvent<void(TObject* Sender, const TsxDragObject& Data, const TsxPoint& Point, bool& Accept)>;
