@@ -1,0 +1,152 @@
+// The canvas and the codec as the scene uses them: rounded rectangles filled
+// and stroked, gradient and tiled bitmap fills and DrawBitmap into bitmaps of
+// 256 x 256 and 1024 x 768 pixels; a large JPEG loaded in full and as a
+// thumbnail through TsxBitmap.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/all_units.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/application.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_classes_canvas.h"
+
+namespace {
+
+struct TTarget {
+    TsxBitmap Bitmap;
+    TsxCanvas& Canvas;
+    explicit TTarget(const benchmark::State& State)
+        : Bitmap(static_cast<int>(State.range(0)), static_cast<int>(State.range(1))), Canvas(*Bitmap.GetCanvas()) {}
+    TsxRect Inset(float By) const {
+        return {By, By, static_cast<float>(Bitmap.Width()) - By, static_cast<float>(Bitmap.Height()) - By};
+    }
+};
+
+// A picture with a little of everything: colour ramps and translucent pixels.
+void PaintPicture(TsxBitmap& Bitmap, bool Opaque) {
+    const int w = Bitmap.Width(), h = Bitmap.Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t a = Opaque ? 255 : 128 + (x + y) % 128;
+            const std::uint32_t r = x * 255 / w * a / 255, g = y * 255 / h * a / 255, b = (x * y) % 256 * a / 255;
+            Bitmap.Bits()[static_cast<std::size_t>(y) * w + x] = r | g << 8 | b << 16 | a << 24;
+        }
+}
+
+// Argument 2: 0 fills, 1 strokes.
+void BM_RoundedRect(benchmark::State& State) {
+    TTarget t(State);
+    const bool stroke = State.range(2) == 1;
+    t.Canvas.Fill()->SetSolidColor(0xC03366CC);
+    t.Canvas.SetStrokeThickness(2);
+    const TsxRect r = t.Inset(4.5f);
+    for (auto _ : State) {
+        if (stroke)
+            t.Canvas.DrawRect(r, 24, 24, AllCorners, 1, sxCornerRound);
+        else
+            t.Canvas.FillRect(r, 24, 24, AllCorners, 0.9f, sxCornerRound);
+    }
+    benchmark::DoNotOptimize(t.Bitmap.Bits());
+}
+
+// Argument 2: 0 linear, 1 radial.
+void BM_GradientFill(benchmark::State& State) {
+    TTarget t(State);
+    TsxBrush& fill = *t.Canvas.Fill();
+    fill.SetStyle(sxBrushGradient);
+    fill.Gradient()->SetStyle(State.range(2) == 1 ? sxRadialGradient : sxLinearGradient);
+    auto* middle = static_cast<TsxGradientPoint*>(fill.Gradient()->Points()->Add());
+    middle->SetIntColor(0xFF3366CC);
+    middle->SetOffset(0.5f);
+    middle->SetIndex(1);
+    const TsxRect r = t.Inset(4.5f);
+    for (auto _ : State) t.Canvas.FillRect(r, 24, 24, AllCorners, 0.9f, sxCornerRound);
+    benchmark::DoNotOptimize(t.Bitmap.Bits());
+}
+
+void BM_TiledBitmapFill(benchmark::State& State) {
+    TTarget t(State);
+    TsxBitmap tile(16, 16);
+    PaintPicture(tile, false);
+    TsxBrush& fill = *t.Canvas.Fill();
+    fill.SetStyle(sxBrushBitmap);
+    fill.Bitmap()->SetBitmap(&tile);
+    const TsxRect r = t.Inset(0);
+    for (auto _ : State) t.Canvas.FillRect(r, 0, 0, AllCorners, 1, sxCornerRound);
+    benchmark::DoNotOptimize(t.Bitmap.Bits());
+}
+
+// Argument 2: 0 a picture of the target's size one to one, 1 a 200 x 150
+// picture scaled smoothly, 2 scaled without interpolation.
+void BM_DrawBitmap(benchmark::State& State) {
+    TTarget t(State);
+    const int mode = static_cast<int>(State.range(2));
+    TsxBitmap picture(mode == 0 ? t.Bitmap.Width() : 200, mode == 0 ? t.Bitmap.Height() : 150);
+    PaintPicture(picture, false);
+    const TsxRect source{0, 0, static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
+    const TsxRect target = t.Inset(0);
+    for (auto _ : State) t.Canvas.DrawBitmap(&picture, source, target, 0.8f, mode == 2);
+    benchmark::DoNotOptimize(t.Bitmap.Bits());
+}
+
+// A 4000 x 3000 JPEG file, written on first use and removed at the end.
+std::string GLargeJpeg;
+
+const std::string& LargeJpeg() {
+    if (GLargeJpeg.empty()) {
+        GLargeJpeg = (std::filesystem::temp_directory_path() / "glyphary-canvas-bench.jpg").string();
+        TsxBitmap picture(4000, 3000);
+        PaintPicture(picture, true);
+        picture.SaveToFile(GLargeJpeg, "quality=90");
+    }
+    return GLargeJpeg;
+}
+
+void BM_LoadLargeJpeg(benchmark::State& State) {
+    const std::string& file = LargeJpeg();
+    TsxBitmap bitmap(1, 1);
+    for (auto _ : State) benchmark::DoNotOptimize(bitmap.LoadFromFile(file));
+    State.SetLabel("4000 x 3000");
+}
+
+void BM_LoadThumbnailOfLargeJpeg(benchmark::State& State) {
+    const std::string& file = LargeJpeg();
+    TsxBitmap bitmap(1, 1);
+    const auto fit = static_cast<float>(State.range(0));
+    for (auto _ : State) benchmark::DoNotOptimize(bitmap.LoadThumbnailFromFile(file, fit, fit, false));
+    State.SetLabel("4000 x 3000");
+}
+
+void Sizes(benchmark::internal::Benchmark* B) { B->Args({256, 256})->Args({1024, 768}); }
+
+void SizesAnd(benchmark::internal::Benchmark* B, std::initializer_list<int> Modes) {
+    for (int mode : Modes) B->Args({256, 256, mode})->Args({1024, 768, mode});
+}
+
+}  // namespace
+
+BENCHMARK(BM_RoundedRect)->Apply([](auto* b) { SizesAnd(b, {0, 1}); });
+BENCHMARK(BM_GradientFill)->Apply([](auto* b) { SizesAnd(b, {0, 1}); });
+BENCHMARK(BM_TiledBitmapFill)->Apply(Sizes);
+BENCHMARK(BM_DrawBitmap)->Apply([](auto* b) { SizesAnd(b, {0, 1, 2}); });
+BENCHMARK(BM_LoadLargeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThumbnailOfLargeJpeg)->Arg(256)->Arg(64)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    CreatePlatformApplication(argc, argv);
+    RegisterAllUnits();
+    InitializeUnits();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FinalizeUnits();
+    DestroyPlatformApplication();
+    if (!GLargeJpeg.empty()) std::remove(GLargeJpeg.c_str());
+    return 0;
+}

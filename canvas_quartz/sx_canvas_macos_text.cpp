@@ -1,0 +1,161 @@
+// The text operations: drawing, measuring and outlining text laid out in a
+// rectangle, line by line, a line height apart.
+#include <algorithm>
+#include <cmath>
+
+#include "canvas_quartz/sx_canvas_macos.h"
+#include "canvas_quartz/sx_canvas_macos_gfx.h"
+#include "canvas_quartz/sx_canvas_macos_text_layout.h"
+#include "platform/gfx/context.h"
+#include "platform/gfx/text_draw.h"
+#include "platform/rtl/sysutils.h"
+#include "scene/sx_path_data.h"
+
+namespace {
+
+// The pen's offset above the rectangle's bottom for the last line, in the
+// flipped space the text is drawn in.
+double DrawingOffset(TsxTextAlign VertAlign, double Height, int Breaks, double LineHeight) {
+    switch (VertAlign) {
+        case sxTextAlignCenter: return (Height - (Breaks + 0.5) * LineHeight) / 2;
+        case sxTextAlignFar: return 0.25 * LineHeight;
+        default: return Height - (Breaks + 0.75) * LineHeight;
+    }
+}
+
+// The first line's baseline below the rectangle's top.
+double FirstBaseline(TsxTextAlign VertAlign, double Height, int Breaks, double LineHeight) {
+    switch (VertAlign) {
+        case sxTextAlignCenter: return (Height - (Breaks - 0.5) * LineHeight) / 2;
+        case sxTextAlignFar: return Height - (Breaks + 0.25) * LineHeight;
+        default: return 0.75 * LineHeight;
+    }
+}
+
+// Where one glyph's outline goes: its origin on the baseline in canvas space.
+struct TGlyphOutlineData {
+    TsxPathData& Path;
+    double X0;
+    double Y0;
+    TsxPoint Map(const TGfxPoint& P) const {
+        return {static_cast<float>(X0 + P.X), static_cast<float>(Y0 + P.Y)};
+    }
+};
+
+TGlyphOutlineData& OutlineOf(void* Data) { return *static_cast<TGlyphOutlineData*>(Data); }
+
+int GlyphMoveTo(const TGfxPoint& P, void* Data) {
+    OutlineOf(Data).Path.MoveTo(OutlineOf(Data).Map(P));
+    return 0;
+}
+
+int GlyphLineTo(const TGfxPoint& P, void* Data) {
+    OutlineOf(Data).Path.LineTo(OutlineOf(Data).Map(P));
+    return 0;
+}
+
+int GlyphCurveTo(const TGfxPoint& C1, const TGfxPoint& C2, const TGfxPoint& P, void* Data) {
+    const TGlyphOutlineData& d = OutlineOf(Data);
+    d.Path.CurveTo(d.Map(C1), d.Map(C2), d.Map(P));
+    return 0;
+}
+
+int GlyphClosePath(void* Data) {
+    OutlineOf(Data).Path.ClosePath();
+    return 0;
+}
+
+// Appends the outlines of a line's glyphs, the line's origin on its baseline at (X, Y).
+void AppendLineOutlines(const TTextLayout& Layout, const TCanvasTextLine& Line, double X, double Y,
+                        TsxPathData& APath) {
+    TGlyphPathCallbacks callbacks;
+    callbacks.MoveTo = &GlyphMoveTo;
+    callbacks.LineTo = &GlyphLineTo;
+    callbacks.CurveTo = &GlyphCurveTo;
+    callbacks.ClosePath = &GlyphClosePath;
+    for (const TLayoutGlyph& glyph : Layout.GetGlyphs(Line.Start, Line.Length)) {
+        TGlyphOutlineData data{APath, X + TextFixedToUnits(glyph.Position), Y};
+        Layout.GetGlyphCubicPaths(glyph, callbacks, &data);
+    }
+}
+
+}  // namespace
+
+void TsxCanvasQuartz::FillText(const TsxRect& ARect, const TsxRect& AClipRect, const std::u16string& AText,
+                               bool WordWrap, float AOpacity, TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) {
+    if (AText.empty() || !FContext || Fill()->Style() == sxBrushNone) return;
+    ApplyFill(ARect, AOpacity);
+    // The glyphs take the context's fill colour; a brush that paints nothing draws no text.
+    if (FillPaintKind() == pkNothing) {
+        ReleaseBrush(ARect, AOpacity);
+        return;
+    }
+    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const double width = sxRectWidth(ARect), lineHeight = text.LineHeight();
+    const int breaks = text.BreakCount();
+    const double offset = DrawingOffset(AVTextAlign, sxRectHeight(ARect), breaks, lineHeight);
+    // Without word wrap each line is placed here; with it the flush factor places it.
+    auto lineX = [&](const TCanvasTextLine& Line) {
+        return WordWrap ? 0.0 : TextAlignOffset(ATextAlign, width - text.Bounds(Line).Width());
+    };
+
+    TDrawContext& c = *FContext;
+    c.SaveGState();
+    c.ClipToRect(GfxRectFromRect({ARect.Left - 1, ARect.Top - 1, ARect.Right + 1, ARect.Bottom + 3}));
+    c.ScaleCTM(1, -1);  // glyphs stand upright; y is now -y of the canvas
+    if (breaks == 0) {
+        // A single line's pen lies on whole units.
+        const TCanvasTextLine& line = text.Lines().front();
+        DrawTextLayout(c, text.Layout(), line.Start, line.Length,
+                       TextWholeUnitsToFixed(Trunc(ARect.Left + lineX(line))),
+                       TextWholeUnitsToFixed(Trunc(offset - ARect.Bottom)));
+    } else {
+        for (int i = 0; i <= breaks; ++i) {
+            const TCanvasTextLine& line = text.Lines()[i];
+            DrawTextLayout(c, text.Layout(), line.Start, line.Length, TextUnitsToFixed(ARect.Left + lineX(line)),
+                           TextUnitsToFixed(offset - ARect.Bottom + (breaks - i) * lineHeight));
+        }
+    }
+    c.RestoreGState();
+    ReleaseBrush(ARect, AOpacity);
+}
+
+void TsxCanvasQuartz::MeasureText(TsxRect& ARect, const TsxRect& AClipRect, const std::u16string& AText,
+                                  bool WordWrap, TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) {
+    if (AText.empty()) {
+        ARect.Right = ARect.Left;
+        return;
+    }
+    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const double lineHeight = text.LineHeight();
+    // Each line from its advances, exactly a line height high, a line height below the one before.
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (int i = 0; i <= text.BreakCount(); ++i) {
+        const TCanvasTextBounds b = text.Bounds(text.Lines()[i]);
+        const double lineTop = b.Descent + i * lineHeight;
+        left = std::min(left, b.Before), top = std::min(top, lineTop);
+        right = std::max(right, b.After), bottom = std::max(bottom, lineTop + lineHeight);
+    }
+    const double width = right - left, height = bottom - top;
+    const double placedLeft = ARect.Left + Trunc(TextAlignOffset(ATextAlign, sxRectWidth(ARect) - width));
+    const double placedTop = ARect.Top + Trunc(TextAlignOffset(AVTextAlign, sxRectHeight(ARect) - height));
+    ARect = {static_cast<float>(placedLeft), static_cast<float>(placedTop), static_cast<float>(placedLeft + width),
+             static_cast<float>(placedTop + height)};
+}
+
+bool TsxCanvasQuartz::TextToPath(TsxPathData& APath, const TsxRect& ARect, const std::u16string& AText, bool WordWrap,
+                                 TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) {
+    if (AText.empty()) return false;
+    APath.Clear();
+    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const double lineHeight = text.LineHeight();
+    const int breaks = text.BreakCount();
+    // Every line is placed inside the rectangle, wrapped or not.
+    const double baseline = ARect.Top + FirstBaseline(AVTextAlign, sxRectHeight(ARect), breaks, lineHeight);
+    for (int i = 0; i <= breaks; ++i) {
+        const TCanvasTextLine& line = text.Lines()[i];
+        const double x = ARect.Left + TextAlignOffset(ATextAlign, sxRectWidth(ARect) - text.Bounds(line).Width());
+        AppendLineOutlines(text.Layout(), line, x, baseline + i * lineHeight, APath);
+    }
+    return true;
+}

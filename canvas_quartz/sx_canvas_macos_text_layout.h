@@ -1,0 +1,71 @@
+// The text layout shared by the canvas's text operations: the canvas font and
+// the wrap mode handed to the platform text layout, and the lines it breaks
+// the text into.
+//
+// The canvas converts between its units and fixed-point measurements with the
+// factor 65535 (not 65536) both ways: sizes round, widths and whole-unit pens
+// truncate, and a fixed value reads as value / 65535. Lines are stacked a line
+// height apart, Font.Size x 1.33, whatever the font's own metrics say.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/text_layout.h"
+#include "scene/sx_classes_canvas_types.h"
+
+class TsxFont;
+
+inline constexpr double TextFixedFactor = 65535;
+// The line width without word wrap: 5000 units.
+inline constexpr TFixed UnwrappedLineWidth = 5000 * 65535;
+
+// Round(Size x 65535).
+TFixed TextSizeToFixed(float Size);
+// Trunc(Width x 65535).
+TFixed TextWidthToFixed(float Width);
+// Whole units times 65535 (the pen of a single line).
+TFixed TextWholeUnitsToFixed(std::int64_t Units);
+// Round(Units x 65535) (the pens of wrapped lines).
+TFixed TextUnitsToFixed(double Units);
+double TextFixedToUnits(TFixed Value);
+
+float TextLineHeight(const TsxFont& Font);
+
+// Where a line or a block starts inside Space: the whole space before it
+// (far), half of it (centre) or nothing (near).
+double TextAlignOffset(TsxTextAlign Align, double Space);
+
+// A line of the text: its characters, break characters and hanging blanks included.
+struct TCanvasTextLine {
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+};
+
+// Unjustified bounds in canvas units.
+struct TCanvasTextBounds {
+    double Before = 0, After = 0, Ascent = 0, Descent = 0;
+    double Width() const { return After - Before; }
+};
+
+class TCanvasTextLayout {
+public:
+    // Lays Text out in the canvas font for a rectangle Width wide: with
+    // WordWrap broken to that width and flushed by HorzAlign, without it on
+    // lines of 5000 units placed at their start.
+    TCanvasTextLayout(const TsxFont& Font, const std::u16string& Text, float Width, bool WordWrap,
+                      TsxTextAlign HorzAlign);
+
+    const TTextLayout& Layout() const { return FLayout; }
+    float LineHeight() const { return FLineHeight; }
+    // The number of line breaks; the text has one line more.
+    int BreakCount() const { return static_cast<int>(FLines.size()) - 1; }
+    const std::vector<TCanvasTextLine>& Lines() const { return FLines; }
+    TCanvasTextBounds Bounds(const TCanvasTextLine& Line) const;
+
+private:
+    TTextLayout FLayout;
+    float FLineHeight = 0;
+    std::vector<TCanvasTextLine> FLines;
+};

@@ -1,0 +1,50 @@
+// TsxFilterQuartz: the image codec over the graphics layer's picture codec.
+//
+// Reads JPEG, GIF, TIFF, PSD, JPEG 2000, PNG, BMP, TGA and ICNS (the first
+// image; orientation tags are not applied); writes JPEG, JPEG 2000, BMP, PNG,
+// TIFF and GIF. A load replaces the bitmap's size and pixels; a failed load
+// leaves the bitmap as it was. Each call uses only objects of its own besides
+// the bitmap it is given, so worker threads may load into bitmaps of their own
+// while the user-interface thread paints.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "scene/sx_classes_filter.h"
+
+class TsxFilterQuartz : public TsxFilter {
+    SX_CLASS(TsxFilterQuartz, TsxFilter)
+public:
+    // "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns"
+    static std::string GetFileTypes();
+
+    // (0, 0) when the file holds no readable picture.
+    TsxPoint GetImageSize(const std::string& FileName) override;
+    // Rotate turns the picture clockwise as seen, about its centre, into a
+    // bitmap just large enough (sizes truncated) with transparent corners;
+    // false for an angle that is not a finite number.
+    bool LoadFromFile(const std::string& FileName, float Rotate, TsxBitmap& Bitmap) override;
+    // The picture reduced so that its longer side is the larger of FitWidth
+    // and FitHeight (truncated); UseEmbedded is not used.
+    bool LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight, bool UseEmbedded,
+                               TsxBitmap& Bitmap) override;
+    // The type follows the extension in any letter case. False, with nothing
+    // written, for an extension the codec does not write, a "quality" that is
+    // not a number, or a file that cannot be made; a file is replaced only
+    // once the new one is complete.
+    bool SaveToFile(const std::string& FileName, TsxBitmap& Bitmap, const std::string& Params) override;
+    // The picture in the bytes from the stream's position to its end.
+    bool LoadFromStream(TStream& Stream, TsxBitmap& Bitmap) override;
+    // By format name in any letter case, PNG for a name the codec does not
+    // write; false, with nothing written, for a "quality" that is not a number.
+    // Errors of the stream itself reach the caller.
+    bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
+                      const std::string& Params) override;
+};
+
+// The lossy quality asked for by blank-separated name=value pairs: "quality"
+// (any letter case) from 0 to 100 gives 0 .. 1, the last such pair counting;
+// other names are ignored; none leaves Quality empty. False when a "quality"
+// value is not a number (also when blanks split the pair, "quality = 80").
+bool ParseSaveQuality(const std::string& Params, std::optional<float>& Quality);

@@ -1,0 +1,87 @@
+// Rectangle outlines, strokes and the dash of round caps.
+#include <gtest/gtest.h>
+
+#include "canvas_quartz/sx_canvas_macos_outline.h"
+#include "tests/canvas_quartz/canvas_test_support.h"
+
+namespace {
+
+constexpr float K = 0.4477152502f;
+
+struct TOutlineCase {
+    const char* Name;
+    TsxRect R;
+    float XRadius, YRadius;
+    TsxCorners Corners;
+    TsxCornerType Type;
+    std::vector<TsxPathPoint> Expected;
+};
+
+TsxPathPoint M(float X, float Y) { return {sxPathPointMoveTo, {X, Y}}; }
+TsxPathPoint L(float X, float Y) { return {sxPathPointLineTo, {X, Y}}; }
+TsxPathPoint C(float X, float Y) { return {sxPathPointCurveTo, {X, Y}}; }
+TsxPathPoint Z() { return {sxPathPointClose, {}}; }
+
+TEST(RectOutline, CornersFollowTheTable) {
+    const float k8 = K * 8;
+    const TOutlineCase cases[] = {
+        // Radii 8 on a 10 x 10 square: end points at 5, control offsets from 8.
+        {"clamped round", {0, 0, 10, 10}, 8, 8, AllCorners, sxCornerRound,
+         {M(0, 5), C(0, k8), C(k8, 0), C(5, 0), L(5, 0), C(10 - k8, 0), C(10, k8), C(10, 5), L(10, 5),
+          C(10, 10 - k8), C(10 - k8, 10), C(5, 10), L(5, 10), C(k8, 10), C(0, 10 - k8), C(0, 5), Z()}},
+        {"one bevel", {10, 20, 50, 40}, 4, 3, {sxCornerTopLeft}, sxCornerBevel,
+         {M(10, 23), L(14, 20), L(46, 20), L(50, 20), L(50, 23), L(50, 37), L(50, 40), L(46, 40), L(14, 40),
+          L(10, 40), L(10, 37), Z()}},
+        {"inner line", {0, 0, 20, 20}, 4, 4, {sxCornerBottomRight}, sxCornerInnerLine,
+         {M(0, 4), L(0, 0), L(4, 0), L(16, 0), L(20, 0), L(20, 4), L(20, 16), L(20 - K * 4, 16), L(16, 20 - K * 4),
+          L(16, 20), L(4, 20), L(0, 20), L(0, 16), Z()}},
+        {"inner round", {0, 0, 20, 20}, 4, 4, {sxCornerTopRight}, sxCornerInnerRound,
+         {M(0, 4), L(0, 0), L(4, 0), L(16, 0), C(16, K * 4), C(20 - K * 4, 4), C(20, 4), L(20, 16), L(20, 20),
+          L(16, 20), L(4, 20), L(0, 20), L(0, 16), Z()}},
+    };
+    for (const TOutlineCase& c : cases)
+        EXPECT_EQ(RectOutline(c.R, c.XRadius, c.YRadius, c.Corners, c.Type), c.Expected) << c.Name;
+}
+
+TEST(CanvasShapes, OneBevelledCornerCutsOnlyThatCorner) {
+    TBitmapCanvas b(20, 20);
+    b.Canvas.FillRect({0, 0, 20, 20}, 6, 6, {sxCornerTopLeft}, 1, sxCornerBevel);
+    EXPECT_EQ(AlphaAt(b.Bitmap, 0, 0), 0);
+    EXPECT_EQ(AlphaAt(b.Bitmap, 19, 0), 255);
+    EXPECT_EQ(AlphaAt(b.Bitmap, 19, 19), 255);
+    EXPECT_EQ(AlphaAt(b.Bitmap, 0, 19), 255);
+}
+
+TEST(CanvasShapes, SolidFillCarriesTheOpacityInItsAlpha) {
+    TBitmapCanvas b(4, 4);
+    b.Canvas.Fill()->SetSolidColor(0x80FF0000);
+    b.Canvas.FillRect({0, 0, 4, 4}, 0, 0, AllCorners, 0.5f, sxCornerRound);
+    EXPECT_EQ(PixelAt(b.Bitmap, 1, 1), (TRgba{64, 0, 0, 64}));
+}
+
+TEST(CanvasShapes, RoundCapDashesAreShortenedToDots) {
+    // Dot pattern, thickness 2: dashes of length 0 and gaps of 4, so round
+    // dots of diameter 2 centred at x = 0, 4, 8, ... with clear pixels between.
+    TBitmapCanvas b(20, 10);
+    TsxCanvas& c = b.Canvas;
+    c.SetStrokeThickness(2);
+    c.SetStrokeCap(sxCapRound);
+    c.SetStrokeDash(sxDashDot);
+    c.DrawLine({0, 5}, {16, 5}, 1);
+    for (int x : {4, 8, 12}) EXPECT_GT(AlphaAt(b.Bitmap, x, 5), 100) << x;
+    for (int x : {2, 6, 10}) EXPECT_EQ(AlphaAt(b.Bitmap, x, 5), 0) << x;
+}
+
+TEST(CanvasShapes, ARectangleStrokeAndAnEllipseFill) {
+    TBitmapCanvas b(20, 20);
+    TsxCanvas& c = b.Canvas;
+    c.SetStrokeThickness(4);
+    c.DrawRect({2, 2, 18, 18}, 0, 0, AllCorners, 1, sxCornerRound);
+    EXPECT_EQ(PixelAt(b.Bitmap, 2, 10), (TRgba{0, 0, 0, 255}));
+    EXPECT_EQ(AlphaAt(b.Bitmap, 10, 10), 0);
+    c.FillEllipse({0, 0, 20, 20}, 1);
+    EXPECT_EQ(PixelAt(b.Bitmap, 10, 10), White);
+    EXPECT_EQ(PixelAt(b.Bitmap, 0, 0), (TRgba{0, 0, 0, 255}));
+}
+
+}  // namespace

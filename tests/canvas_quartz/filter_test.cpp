@@ -1,0 +1,250 @@
+// The image codec through TsxBitmap: format choice, parameters, every format
+// written and read back, rotation, thumbnails and failures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+
+#include "canvas_quartz/sx_filter_macos.h"
+#include "platform/rtl/streams.h"
+#include "tests/canvas_quartz/canvas_test_support.h"
+#include "tests/gfx/picture_fixtures.h"
+
+namespace {
+
+// The type of an encoded picture from its first bytes.
+std::string Signature(const std::vector<std::uint8_t>& B) {
+    auto starts = [&](std::initializer_list<int> Magic) {
+        if (B.size() < Magic.size()) return false;
+        std::size_t i = 0;
+        for (int m : Magic)
+            if (B[i++] != m) return false;
+        return true;
+    };
+    if (starts({0x89, 'P', 'N', 'G'})) return "png";
+    if (starts({0xFF, 0xD8, 0xFF})) return "jpeg";
+    if (starts({0, 0, 0, 0x0C, 'j', 'P'})) return "jp2";
+    if (starts({'B', 'M'})) return "bmp";
+    if (starts({'I', 'I', 42, 0}) || starts({'M', 'M', 0, 42})) return "tiff";
+    if (starts({'G', 'I', 'F', '8'})) return "gif";
+    return B.empty() ? "" : "other";
+}
+
+TOwned<TsxBitmap> Quarters(int W, int H) {
+    TOwned<TsxBitmap> b(new TsxBitmap(W, H));
+    PaintQuarters(*b);
+    return b;
+}
+
+TEST(Filter, SaveToFileChoosesTheTypeByExtensionInAnyCase) {
+    TTempDir dir;
+    const TOwned<TsxBitmap> picture = Quarters(8, 8);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.PNG", "png"}, {"b.JpEg", "jpeg"}, {"c.jpg", "jpeg"}, {"d.Jp2", "jp2"}, {"e.bmp", "bmp"},
+        {"f.TIF", "tiff"}, {"g.tiff", "tiff"}, {"h.gif", "gif"}, {"i.tga", ""}, {"noextension", ""},
+        {"dotted.folder/j", ""},
+    };
+    std::filesystem::create_directory(dir.File("dotted.folder"));
+    for (auto [name, type] : cases) {
+        EXPECT_EQ(picture->SaveToFile(dir.File(name)), *type != 0) << name;
+        EXPECT_EQ(Signature(ReadFileBytes(dir.File(name))), type) << name;
+    }
+}
+
+TEST(Filter, SaveToStreamChoosesTheTypeByNameAndFallsBackToPng) {
+    const TOwned<TsxBitmap> picture = Quarters(8, 8);
+    const std::pair<const char*, const char*> cases[] = {
+        {"JPEG", "jpeg"}, {"jpg", "jpeg"}, {"jp2", "jp2"}, {"Bmp", "bmp"}, {"tif", "tiff"},
+        {"GIF", "gif"},   {"png", "png"},  {"", "png"},    {"webp", "png"},
+    };
+    for (auto [format, type] : cases) {
+        TMemoryStream stream;
+        stream.WriteString("head");
+        TsxFilterQuartz codec;
+        EXPECT_TRUE(codec.SaveToStream(stream, *picture, format, "")) << format;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream.Size() - 4));
+        stream.SetPosition(4);
+        stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+        EXPECT_EQ(Signature(bytes), type) << format;
+    }
+}
+
+TEST(Filter, QualityParameter) {
+    struct TCase {
+        const char* Params;
+        bool Valid;
+        std::optional<float> Quality;
+    } cases[] = {
+        {"", true, std::nullopt},
+        {"quality=80", true, 0.8f},
+        {"quality=100 quality=50", true, 0.5f},
+        {"QuAlItY=25", true, 0.25f},
+        {"size=3 quality=70 other", true, 0.7f},
+        {"  quality=12.5  ", true, 0.125f},
+        {"quality=high", false, std::nullopt},
+        {"quality=", false, std::nullopt},
+        {"quality = 80", false, std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        std::optional<float> quality;
+        EXPECT_EQ(ParseSaveQuality(c.Params, quality), c.Valid) << c.Params;
+        if (c.Valid) {
+            EXPECT_EQ(quality, c.Quality) << c.Params;
+        }
+    }
+}
+
+TEST(Filter, QualityDecidesTheJpegSize) {
+    TTempDir dir;
+    TOwned<TsxBitmap> noise(new TsxBitmap(64, 64));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            SetPixel(*noise, x, y, {(x * 37 + y * 91) % 256, (x * y) % 256, (x ^ y) * 4 % 256, 255});
+        }
+    ASSERT_TRUE(noise->SaveToFile(dir.File("low.jpg"), "quality=10"));
+    ASSERT_TRUE(noise->SaveToFile(dir.File("high.jpg"), "quality=100"));
+    EXPECT_LT(ReadFileBytes(dir.File("low.jpg")).size() * 2, ReadFileBytes(dir.File("high.jpg")).size());
+}
+
+TEST(Filter, FailedSavesWriteNothingAndKeepAnOldFile) {
+    TTempDir dir;
+    const TOwned<TsxBitmap> picture = Quarters(8, 8);
+    WriteFileBytes(dir.File("old.jpg"), {1, 2, 3});
+    EXPECT_FALSE(picture->SaveToFile(dir.File("old.jpg"), "quality=best"));
+    EXPECT_EQ(ReadFileBytes(dir.File("old.jpg")), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(picture->SaveToFile(dir.File("missing/folder/x.png")));
+    EXPECT_FALSE(picture->SaveToFile(dir.File("x.psd")));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"old.jpg"});
+
+    TMemoryStream stream;
+    TsxFilterQuartz codec;
+    EXPECT_FALSE(codec.SaveToStream(stream, *picture, "jpeg", "quality=x"));
+    EXPECT_EQ(stream.Size(), 0);
+}
+
+TEST(Filter, EveryWritableFormatReadsBack) {
+    TTempDir dir;
+    const TOwned<TsxBitmap> picture = Quarters(64, 48);
+    for (const char* name : {"p.jpg", "p.jpeg", "p.jp2", "p.bmp", "p.png", "p.tif", "p.tiff", "p.gif"}) {
+        ASSERT_TRUE(picture->SaveToFile(dir.File(name), "quality=100")) << name;
+        TsxBitmap loaded(1, 1);
+        ASSERT_TRUE(loaded.LoadFromFile(dir.File(name))) << name;
+        ASSERT_EQ(loaded.Width(), 64) << name;
+        ASSERT_EQ(loaded.Height(), 48) << name;
+        for (auto [x, y, colour] : {std::tuple{16, 12, Red}, {48, 12, Green}, {16, 36, Blue}, {48, 36, White}})
+            EXPECT_TRUE(Near(PixelAt(loaded, x, y), colour, 24)) << name << " " << x << "," << y;
+    }
+}
+
+TEST(Filter, ReadOnlyFormatsRead) {
+    TTempDir dir;
+    const TOwned<TsxBitmap> picture = Quarters(16, 16);
+    const TGfxImage image = TGfxImage::FromPixels(picture->Bits(), 16, 16, 16 * 4);
+    ASSERT_TRUE(picture->SaveToFile(dir.File("element.png")));
+    WriteFileBytes(dir.File("p.tga"), MakeTga(image, true));
+    WriteFileBytes(dir.File("p.psd"), MakePsd(image, true, true));
+    WriteFileBytes(dir.File("p.icns"), MakeIcns(ReadFileBytes(dir.File("element.png")), "icp4"));
+    for (const char* name : {"p.tga", "p.psd", "p.icns"}) {
+        TsxBitmap loaded(1, 1);
+        ASSERT_TRUE(loaded.LoadFromFile(dir.File(name))) << name;
+        EXPECT_EQ(loaded.Width(), 16) << name;
+        EXPECT_EQ(PixelAt(loaded, 14, 10), White) << name;
+        EXPECT_EQ(PixelAt(loaded, 1, 1), Red) << name;
+    }
+    TsxFilterQuartz codec;
+    EXPECT_EQ(codec.GetImageSize(dir.File("p.psd")), (TsxPoint{16, 16}));
+    EXPECT_EQ(codec.GetImageSize(dir.File("none.png")), (TsxPoint{0, 0}));
+}
+
+TEST(Filter, RotationTurnsClockwiseIntoATruncatedSize) {
+    TTempDir dir;
+    ASSERT_TRUE(Quarters(200, 100)->SaveToFile(dir.File("p.png")));
+    TsxBitmap loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadFromFile(dir.File("p.png"), 0));
+    EXPECT_EQ(loaded.Width(), 200);
+    EXPECT_EQ(PixelAt(loaded, 0, 0), Red);
+
+    ASSERT_TRUE(loaded.LoadFromFile(dir.File("p.png"), 90));
+    EXPECT_EQ(loaded.Width(), 100);
+    EXPECT_EQ(loaded.Height(), 200);
+    EXPECT_EQ(PixelAt(loaded, 99, 0), Red);  // the top-left quarter turns to the top right
+    EXPECT_EQ(PixelAt(loaded, 0, 0), Blue);
+    EXPECT_EQ(PixelAt(loaded, 99, 199), Green);
+
+    ASSERT_TRUE(loaded.LoadFromFile(dir.File("p.png"), 45));
+    EXPECT_EQ(loaded.Width(), 212);
+    EXPECT_EQ(loaded.Height(), 212);
+    EXPECT_EQ(AlphaAt(loaded, 106, 106), 255);
+    // Loaded again at the same size over opaque pixels: the corners are still clear.
+    loaded.Clear(0xFF00FF00);
+    ASSERT_TRUE(loaded.LoadFromFile(dir.File("p.png"), 45));
+    for (auto [x, y] : {std::pair{0, 0}, {211, 0}, {0, 211}, {211, 211}}) EXPECT_EQ(AlphaAt(loaded, x, y), 0);
+
+    EXPECT_FALSE(loaded.LoadFromFile(dir.File("p.png"), NAN));
+    EXPECT_EQ(loaded.Width(), 212);
+}
+
+TEST(Filter, ALoadReplacesThePixelsOfABitmapOfTheSameSize) {
+    TTempDir dir;
+    TOwned<TsxBitmap> translucent(new TsxBitmap(4, 4));
+    translucent->Clear(0x800000FF);  // half-transparent red
+    ASSERT_TRUE(translucent->SaveToFile(dir.File("t.png")));
+    TsxBitmap target(4, 4);
+    target.Clear(0xFFFF0000);  // opaque blue
+    ASSERT_TRUE(target.LoadFromFile(dir.File("t.png")));
+    EXPECT_TRUE(Near(PixelAt(target, 2, 2), {128, 0, 0, 128}, 1));
+}
+
+TEST(Filter, ThumbnailFitsTheLongerSide) {
+    TTempDir dir;
+    ASSERT_TRUE(Quarters(1000, 500)->SaveToFile(dir.File("big.png")));
+    TsxBitmap thumbnail(1, 1);
+    ASSERT_TRUE(thumbnail.LoadThumbnailFromFile(dir.File("big.png"), 64, 48, true));
+    EXPECT_EQ(thumbnail.Width(), 64);
+    EXPECT_EQ(thumbnail.Height(), 32);
+    EXPECT_TRUE(Near(PixelAt(thumbnail, 2, 2), Red, 8));
+    EXPECT_FALSE(thumbnail.LoadThumbnailFromFile(dir.File("missing.png"), 64, 48, false));
+    EXPECT_EQ(thumbnail.Width(), 64);
+}
+
+TEST(Filter, UnreadableInputLeavesTheBitmapAlone) {
+    TTempDir dir;
+    WriteFileBytes(dir.File("junk.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+    TsxBitmap bitmap(3, 3);
+    bitmap.Clear(0xFF0000FF);
+    EXPECT_FALSE(bitmap.LoadFromFile(dir.File("junk.png")));
+    TMemoryStream empty;
+    EXPECT_FALSE(bitmap.LoadFromStream(empty));
+    EXPECT_EQ(bitmap.Width(), 3);
+    EXPECT_EQ(PixelAt(bitmap, 1, 1), Red);
+}
+
+TEST(Filter, StreamsRoundTripFromTheirPosition) {
+    const TOwned<TsxBitmap> picture = Quarters(6, 4);
+    TMemoryStream stream;
+    stream.WriteString("prefix");
+    ASSERT_TRUE(picture->SaveToStream(stream));
+    stream.SetPosition(6);
+    TsxBitmap loaded(1, 1);
+    ASSERT_TRUE(loaded.LoadFromStream(stream));
+    EXPECT_EQ(loaded.Width(), 6);
+    EXPECT_TRUE(Near(PixelAt(loaded, 5, 3), White, 32));
+}
+
+TEST(Filter, WorkerThreadsLoadIntoBitmapsOfTheirOwn) {
+    TTempDir dir;
+    ASSERT_TRUE(Quarters(300, 200)->SaveToFile(dir.File("p.jpg")));
+    std::vector<int> widths(4, 0);
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        workers.emplace_back([&, i] {
+            TOwned<TsxBitmap> bitmap(new TsxBitmap(1, 1));
+            if (i % 2 ? bitmap->LoadThumbnailFromFile(dir.File("p.jpg"), 30, 30, false)
+                      : bitmap->LoadFromFile(dir.File("p.jpg"), 90))
+                widths[i] = bitmap->Width();
+        });
+    for (std::thread& t : workers) t.join();
+    EXPECT_EQ(widths, (std::vector<int>{200, 30, 200, 30}));
+}
+
+}  // namespace
