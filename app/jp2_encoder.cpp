@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/jp2_channel_definition.h"
+#include "platform/gfx/opj_support.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
@@ -23,44 +24,7 @@ constexpr std::array<TJp2Channel, ComponentCount> ComponentChannels = {{
 }};
 constexpr int ResolutionLevels = 6;
 constexpr int FileFormatJp2 = 1;
-constexpr OPJ_SIZE_T StreamChunkSize = 64 * 1024;
 
-struct TImageDeleter {
-    void operator()(opj_image_t* p) const { opj_image_destroy(p); }
-};
-struct TCodecDeleter {
-    void operator()(opj_codec_t* p) const { opj_destroy_codec(p); }
-};
-struct TStreamDeleter {
-    void operator()(opj_stream_t* p) const { opj_stream_destroy(p); }
-};
-
-// The encoder writes the codestream box header last, seeking back to it.
-struct TMemoryOutput {
-    std::vector<std::uint8_t> Bytes;
-    std::size_t Position = 0;
-};
-
-OPJ_SIZE_T WriteToMemory(void* Buffer, OPJ_SIZE_T Count, void* UserData) {
-    auto& out = *static_cast<TMemoryOutput*>(UserData);
-    if (out.Bytes.size() < out.Position + Count) out.Bytes.resize(out.Position + Count);
-    std::memcpy(out.Bytes.data() + out.Position, Buffer, Count);
-    out.Position += Count;
-    return Count;
-}
-
-OPJ_OFF_T SkipInMemory(OPJ_OFF_T Count, void* UserData) {
-    auto& out = *static_cast<TMemoryOutput*>(UserData);
-    if (Count < 0 && static_cast<std::size_t>(-Count) > out.Position) return -1;
-    out.Position = static_cast<std::size_t>(static_cast<OPJ_OFF_T>(out.Position) + Count);
-    return Count;
-}
-
-OPJ_BOOL SeekInMemory(OPJ_OFF_T Offset, void* UserData) {
-    if (Offset < 0) return OPJ_FALSE;
-    static_cast<TMemoryOutput*>(UserData)->Position = static_cast<std::size_t>(Offset);
-    return OPJ_TRUE;
-}
 
 // Keeps the library's first error message for the caller.
 void KeepFirstError(const char* Message, void* ClientData) {
@@ -70,7 +34,7 @@ void KeepFirstError(const char* Message, void* ClientData) {
     while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r')) kept.pop_back();
 }
 
-std::unique_ptr<opj_image_t, TImageDeleter> MakeImage(const TIconPixels& Image) {
+TOpjImage MakeImage(const TIconPixels& Image) {
     std::array<opj_image_cmptparm_t, ComponentCount> components{};
     for (auto& c : components) {
         c.dx = c.dy = 1;
@@ -79,7 +43,7 @@ std::unique_ptr<opj_image_t, TImageDeleter> MakeImage(const TIconPixels& Image) 
         c.prec = 8;
         c.sgnd = 0;
     }
-    std::unique_ptr<opj_image_t, TImageDeleter> image(
+    TOpjImage image(
         opj_image_create(ComponentCount, components.data(), OPJ_CLRSPC_SRGB));
     if (!image) return image;
     image->x0 = image->y0 = 0;
@@ -105,19 +69,15 @@ opj_cparameters_t LosslessParameters() {
     return params;
 }
 
-bool Encode(opj_image_t* Image, TMemoryOutput& Output, std::string& LibraryError) {
-    std::unique_ptr<opj_codec_t, TCodecDeleter> codec(opj_create_compress(OPJ_CODEC_JP2));
+bool Encode(opj_image_t* Image, TOpjMemoryOutput& Output, std::string& LibraryError) {
+    TOpjCodec codec(opj_create_compress(OPJ_CODEC_JP2));
     if (!codec) return false;
     opj_set_error_handler(codec.get(), KeepFirstError, &LibraryError);
     opj_cparameters_t params = LosslessParameters();
     if (!opj_setup_encoder(codec.get(), &params, Image)) return false;
 
-    std::unique_ptr<opj_stream_t, TStreamDeleter> stream(opj_stream_create(StreamChunkSize, OPJ_FALSE));
+    TOpjStream stream = OpenOpjMemoryOutput(Output);
     if (!stream) return false;
-    opj_stream_set_user_data(stream.get(), &Output, nullptr);
-    opj_stream_set_write_function(stream.get(), WriteToMemory);
-    opj_stream_set_skip_function(stream.get(), SkipInMemory);
-    opj_stream_set_seek_function(stream.get(), SeekInMemory);
     return opj_start_compress(codec.get(), Image, stream.get()) && opj_encode(codec.get(), stream.get()) &&
            opj_end_compress(codec.get(), stream.get());
 }
@@ -132,7 +92,7 @@ bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Erro
         return false;
     }
     auto image = MakeImage(Image);
-    TMemoryOutput output;
+    TOpjMemoryOutput output;
     std::string libraryError;
     if (!image || !Encode(image.get(), output, libraryError)) {
         Error = failure + (libraryError.empty() ? "." : ": " + libraryError);

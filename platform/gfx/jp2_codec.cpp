@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/gfx/opj_support.h"
 #include "platform/gfx/pixel_limit.h"
 
 namespace {
@@ -14,18 +15,6 @@ namespace {
 const std::uint8_t Jp2Signature[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
 const std::uint8_t CodestreamStart[4] = {0xFF, 0x4F, 0xFF, 0x51};
 
-struct TCodecDeleter {
-    void operator()(opj_codec_t* C) const { opj_destroy_codec(C); }
-};
-struct TStreamDeleter {
-    void operator()(opj_stream_t* S) const { opj_stream_destroy(S); }
-};
-struct TImageDeleter {
-    void operator()(opj_image_t* I) const { opj_image_destroy(I); }
-};
-using TCodec = std::unique_ptr<opj_codec_t, TCodecDeleter>;
-using TStream = std::unique_ptr<opj_stream_t, TStreamDeleter>;
-using TJp2Image = std::unique_ptr<opj_image_t, TImageDeleter>;
 
 void Quiet(const char*, void*) {}
 
@@ -67,8 +56,8 @@ OPJ_BOOL SeekIn(OPJ_OFF_T Pos, void* User) {
     return OPJ_TRUE;
 }
 
-TStream InputStream(TMemoryIn& In) {
-    TStream s(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
+TOpjStream InputStream(TMemoryIn& In) {
+    TOpjStream s(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE));
     if (!s) return s;
     opj_stream_set_user_data(s.get(), &In, nullptr);
     opj_stream_set_user_data_length(s.get(), In.Size);
@@ -78,50 +67,8 @@ TStream InputStream(TMemoryIn& In) {
     return s;
 }
 
-struct TMemoryOut {
-    std::vector<std::uint8_t>& Bytes;
-    std::size_t Pos = 0;
-    void Reach(std::size_t End) {
-        if (End > Bytes.size()) Bytes.resize(End);
-    }
-};
-
-OPJ_SIZE_T WriteOut(void* Buffer, OPJ_SIZE_T Count, void* User) {
-    auto& out = *static_cast<TMemoryOut*>(User);
-    out.Reach(out.Pos + Count);
-    std::memcpy(out.Bytes.data() + out.Pos, Buffer, Count);
-    out.Pos += Count;
-    return Count;
-}
-
-OPJ_OFF_T SkipOut(OPJ_OFF_T Count, void* User) {
-    auto& out = *static_cast<TMemoryOut*>(User);
-    if (Count < 0 && static_cast<std::size_t>(-Count) > out.Pos) return -1;
-    out.Pos = static_cast<std::size_t>(static_cast<OPJ_OFF_T>(out.Pos) + Count);
-    out.Reach(out.Pos);
-    return Count;
-}
-
-OPJ_BOOL SeekOut(OPJ_OFF_T Pos, void* User) {
-    auto& out = *static_cast<TMemoryOut*>(User);
-    if (Pos < 0) return OPJ_FALSE;
-    out.Pos = static_cast<std::size_t>(Pos);
-    out.Reach(out.Pos);
-    return OPJ_TRUE;
-}
-
-TStream OutputStream(TMemoryOut& Out) {
-    TStream s(opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_FALSE));
-    if (!s) return s;
-    opj_stream_set_user_data(s.get(), &Out, nullptr);
-    opj_stream_set_write_function(s.get(), WriteOut);
-    opj_stream_set_skip_function(s.get(), SkipOut);
-    opj_stream_set_seek_function(s.get(), SeekOut);
-    return s;
-}
-
 // Opens the data and reads the main header.
-bool ReadHeader(TMemoryIn& In, TCodec& Codec, TStream& Stream, TJp2Image& Image) {
+bool ReadHeader(TMemoryIn& In, TOpjCodec& Codec, TOpjStream& Stream, TOpjImage& Image) {
     const bool jp2 = In.Size >= sizeof Jp2Signature && std::memcmp(In.Data, Jp2Signature, sizeof Jp2Signature) == 0;
     Codec.reset(opj_create_decompress(jp2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K));
     Stream = InputStream(In);
@@ -220,9 +167,9 @@ bool IsJp2Data(const std::uint8_t* Data, std::size_t Size) {
 
 bool ReadJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
     TMemoryIn in{Data, Size};
-    TCodec codec;
-    TStream stream;
-    TJp2Image image;
+    TOpjCodec codec;
+    TOpjStream stream;
+    TOpjImage image;
     if (!ReadHeader(in, codec, stream, image)) return false;
     const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
     if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
@@ -233,9 +180,9 @@ bool ReadJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& He
 
 QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSize) {
     TMemoryIn in{Data, Size};
-    TCodec codec;
-    TStream stream;
-    TJp2Image image;
+    TOpjCodec codec;
+    TOpjStream stream;
+    TOpjImage image;
     if (!ReadHeader(in, codec, stream, image)) return {};
     const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
     // Every component is decoded into 32-bit samples: allow at most twice the output's bytes.
@@ -276,7 +223,7 @@ bool EncodeJp2Image(const QImage& Image, std::optional<float> Quality, std::vect
         p.h = static_cast<OPJ_UINT32>(h);
         p.prec = 8;
     }
-    TJp2Image image(opj_image_create(static_cast<OPJ_UINT32>(components), parameters, OPJ_CLRSPC_SRGB));
+    TOpjImage image(opj_image_create(static_cast<OPJ_UINT32>(components), parameters, OPJ_CLRSPC_SRGB));
     if (!image) return false;
     image->x1 = static_cast<OPJ_UINT32>(w);
     image->y1 = static_cast<OPJ_UINT32>(h);
@@ -297,17 +244,16 @@ bool EncodeJp2Image(const QImage& Image, std::optional<float> Quality, std::vect
     settings.irreversible = lossless ? 0 : 1;
     settings.tcp_rates[0] = lossless ? 0 : 1 + (1 - std::max(*Quality, 0.0f)) * 49;  // 1:1 .. 50:1
 
-    TCodec codec(opj_create_compress(OPJ_CODEC_JP2));
+    TOpjCodec codec(opj_create_compress(OPJ_CODEC_JP2));
     if (!codec) return false;
     Silence(codec.get());
-    std::vector<std::uint8_t> out;
-    TMemoryOut sink{out};
-    TStream stream = OutputStream(sink);
+    TOpjMemoryOutput sink;
+    TOpjStream stream = OpenOpjMemoryOutput(sink);
     if (!stream || !opj_setup_encoder(codec.get(), &settings, image.get()) ||
         !opj_start_compress(codec.get(), image.get(), stream.get()) || !opj_encode(codec.get(), stream.get()) ||
         !opj_end_compress(codec.get(), stream.get()))
         return false;
     stream.reset();
-    Bytes = std::move(out);
+    Bytes = std::move(sink.Bytes);
     return true;
 }
