@@ -57,6 +57,13 @@ void sxInvertMatrix(TsxMatrix& M) {
     for (float* e : {&M.m11, &M.m12, &M.m13, &M.m21, &M.m22, &M.m23, &M.m31, &M.m32, &M.m33}) *e *= scale;
 }
 
+TsxMatrix sxCreateTranslationMatrix(float X, float Y) {
+    TsxMatrix m = IdentityMatrix;
+    m.m31 = X;
+    m.m32 = Y;
+    return m;
+}
+
 TsxMatrix sxCreateRotationMatrix(float Angle) {
     float sin, cos;
     sxSinCos(Angle, sin, cos);

@@ -17,6 +17,7 @@ TsxMatrix sxMatrixMultiply(const TsxMatrix& A, const TsxMatrix& B);
 // Inverts M in place; a singular matrix (|determinant| < Epsilon) becomes the identity.
 void sxInvertMatrix(TsxMatrix& M);
 TsxMatrix sxCreateRotationMatrix(float Angle);  // radians
+TsxMatrix sxCreateTranslationMatrix(float X, float Y);
 
 // V x M with the result's W set to 1 (no division by W).
 TsxVector sxVectorTransform(const TsxVector& V, const TsxMatrix& M);

@@ -7,13 +7,6 @@
 #include "scene/sx_scene_visual.h"
 
 namespace {
-TsxMatrix Translation(float X, float Y) {
-    TsxMatrix m = IdentityMatrix;
-    m.m31 = X;
-    m.m32 = Y;
-    return m;
-}
-
 // Takes every point to the origin.
 constexpr TsxMatrix CollapsingMatrix{0, 0, 0, 0, 0, 0, 0, 0, 1};
 
@@ -49,8 +42,9 @@ void TsxVisualObject::MatrixChanged() {
     if (FRotateAngle != 0) {
         const float cx = FRotateCenter->X() * FWidth;
         const float cy = FRotateCenter->Y() * FHeight;
-        TsxMatrix m = sxMatrixMultiply(Translation(-cx, -cy), sxCreateRotationMatrix(sxDegToRad(FRotateAngle)));
-        m = sxMatrixMultiply(m, Translation(cx, cy));
+        TsxMatrix m = sxMatrixMultiply(sxCreateTranslationMatrix(-cx, -cy),
+                                       sxCreateRotationMatrix(sxDegToRad(FRotateAngle)));
+        m = sxMatrixMultiply(m, sxCreateTranslationMatrix(cx, cy));
         FLocalMatrix = sxMatrixMultiply(m, FLocalMatrix);
     }
     RecalcAbsolute();

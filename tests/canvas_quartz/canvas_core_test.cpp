@@ -11,13 +11,6 @@
 
 namespace {
 
-TsxMatrix Translation(float X, float Y) {
-    TsxMatrix m = IdentityMatrix;
-    m.m31 = X;
-    m.m32 = Y;
-    return m;
-}
-
 TsxMatrix Scale(float S) {
     TsxMatrix m = IdentityMatrix;
     m.m11 = m.m22 = S;
@@ -44,17 +37,17 @@ TEST(CanvasCore, ARectangleAtTheOriginFillsTheTopRowsOfTheBitmap) {
 
 TEST(CanvasCore, SettingTheSameMatrixTwiceGivesTheSameTransformation) {
     TBitmapCanvas b(20, 20);
-    b.Canvas.SetMatrix(Translation(3, 4));
+    b.Canvas.SetMatrix(sxCreateTranslationMatrix(3, 4));
     const TAffineTransform once = b.Canvas.Context()->GetCTM();
-    b.Canvas.SetMatrix(Translation(3, 4));
+    b.Canvas.SetMatrix(sxCreateTranslationMatrix(3, 4));
     EXPECT_EQ(b.Canvas.Context()->GetCTM(), once);
 }
 
 TEST(CanvasCore, MultiplyMatrixAppliesTheScaleInsideTheTranslation) {
     TBitmapCanvas b(40, 40);
-    b.Canvas.SetMatrix(Translation(10, 20));
+    b.Canvas.SetMatrix(sxCreateTranslationMatrix(10, 20));
     b.Canvas.MultiplyMatrix(Scale(2));
-    EXPECT_EQ(b.Canvas.Matrix(), sxMatrixMultiply(Scale(2), Translation(10, 20)));
+    EXPECT_EQ(b.Canvas.Matrix(), sxMatrixMultiply(Scale(2), sxCreateTranslationMatrix(10, 20)));
     FillUnit(b.Canvas, {1, 1, 1.5f, 1.5f});  // the local point (1, 1) is pixel (12, 22)
     EXPECT_EQ(AlphaAt(b.Bitmap, 12, 22), 255);
     EXPECT_EQ(AlphaAt(b.Bitmap, 11, 22), 0);
