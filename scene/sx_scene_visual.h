@@ -239,6 +239,31 @@ public:
     // Point in scene coordinates; Accept keeps the caller's value without OnDragOver.
     virtual void DragOver(const TsxDragObject& Data, const TsxPoint& Point, bool& Accept);
 
+    // Input, focus and state -------------------------------------------------------
+    // The default reactions to what the scene host routes to the object; controls
+    // override them and call these. Mouse coordinates are local, drag points are
+    // scene coordinates.
+
+    virtual void BeginAutoDrag();
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y);
+    virtual void MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y);
+    virtual void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled);
+    virtual void KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift);
+    virtual void KeyUp(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift);
+    virtual void DialogKey(std::uint16_t& Key, TShiftState Shift);
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    virtual void ContextMenu(const TsxPoint& ScreenPoint);
+    virtual void DragEnter(const TsxDragObject& Data, const TsxPoint& Point);
+    virtual void DragDrop(const TsxDragObject& Data, const TsxPoint& Point);
+    virtual void DragLeave();
+    virtual void ChildFocused(TsxVisualObject* Child);
+    virtual void EnterFocus();
+    virtual void KillFocus();
+
     // Design view hooks: the object became the selection, was clicked, or was
     // inserted by the designer.
     virtual void DesignSelect() {}
@@ -247,6 +272,19 @@ public:
 
     TOnPaintEvent OnPaint;
     TsxDragOverEvent OnDragOver;
+    TsxMouseEvent OnMouseDown;
+    TsxMouseEvent OnMouseUp;
+    TsxMouseMoveEvent OnMouseMove;
+    TsxMouseWheelEvent OnMouseWheel;
+    TsxKeyEvent OnKeyDown;
+    TsxKeyEvent OnKeyUp;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TsxDragEnterEvent OnDragEnter;
+    TsxDragDropEvent OnDragDrop;
+    TsxDragLeaveEvent OnDragLeave;
 
 protected:
     void ChildAdded(TsxObject* Child) override;

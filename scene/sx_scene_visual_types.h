@@ -3,6 +3,7 @@
 
 #include "platform/rtl/events.h"
 #include "platform/rtl/typinfo.h"
+#include "platform/ui/input_types.h"
 #include "scene/sx_classes_geometry.h"
 #include "scene/sx_scene_drag_object.h"
 
@@ -21,3 +22,15 @@ SX_ENUM(TsxDragMode, sxDragManual, sxDragAutomatic)
 using TOnPaintEvent = TEvent<void(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect)>;
 // Point in scene coordinates; Accept arrives False.
 using TsxDragOverEvent = TEvent<void(TObject* Sender, const TsxDragObject& Data, const TsxPoint& Point, bool& Accept)>;
+
+// Mouse coordinates are local to the object.
+using TsxMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y)>;
+using TsxMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, float X, float Y, float Dx, float Dy)>;
+using TsxMouseWheelEvent =
+    TEvent<void(TObject* Sender, TShiftState Shift, int WheelDelta, const TsxPoint& MousePos, bool& Handled)>;
+// Key and KeyChar may be changed (set to 0 to swallow them).
+using TsxKeyEvent = TEvent<void(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift)>;
+// Drag points are scene coordinates.
+using TsxDragEnterEvent = TEvent<void(TObject* Sender, const TsxDragObject& Data, const TsxPoint& Point)>;
+using TsxDragDropEvent = TEvent<void(TObject* Sender, const TsxDragObject& Data, const TsxPoint& Point)>;
+using TsxDragLeaveEvent = TEvent<void(TObject* Sender)>;
