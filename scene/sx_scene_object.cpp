@@ -6,10 +6,7 @@
 
 TsxObject::TsxObject(TComponent* AOwner) : TComponent(AOwner) { FLiveSerial = sxAddObjectToList(this); }
 
-TsxObject::~TsxObject() {
-    // Only an object deleted without Free gets here unreleased.
-    if (!FReleased) ReleaseFromTree();
-}
+TsxObject::~TsxObject() = default;
 
 void TsxObject::DeclareProperties(TPropertyList& p) {
     p.Integer("Index", &TsxObject::GetIndex, &TsxObject::SetIndex).Stored(false);
@@ -24,7 +21,6 @@ void TsxObject::BeforeDestruction() {
 }
 
 void TsxObject::ReleaseFromTree() {
-    FReleased = true;
     if (IsxScene* scene = Scene()) scene->Notification(this, opRemove);
     NotifyLinks();
     UnlinkFromAll();

@@ -18,7 +18,8 @@
 //   text controls    implement IsxTextControl (isx_text_control.h)
 //   value objects    implement IsxObjectLink and register with AddFreeNotify
 //
-// Free objects with Free() (or TOwned); the destruction steps run while the
+// Free objects with Free() (or TOwned) or leave them to their owner; the
+// destructor is protected, so the destruction steps always run while the
 // object is still whole.
 #pragma once
 
@@ -39,7 +40,11 @@ class TsxObject : public TComponent, public IsxObjectLink {
     SX_CLASS(TsxObject, TComponent)
 public:
     explicit TsxObject(TComponent* AOwner);
-    ~TsxObject() override;
+
+    // Scene objects are freed only with Free() or by their owner or parent, so
+    // every destruction step runs while the object is whole; each class keeps
+    // its destructor protected (checked when the class is declared).
+    static constexpr bool FreedOnly = true;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -199,6 +204,8 @@ public:
     void SetHasEffectStale(bool Value) { FHasEffectStale = Value; }
 
 protected:
+    ~TsxObject() override;
+
     // After Child joined the children and got its parent and scene, before
     // Child->RecalcOpacity; also while loading. The visual object updates its
     // caches, alignment (not while loading) and tab list here.
@@ -212,7 +219,7 @@ protected:
     bool FHasEffectCache = false;
 
 private:
-    // The destruction steps; run once, while the object is whole.
+    // The destruction steps, run from BeforeDestruction.
     void ReleaseFromTree();
     // Out of the parent's children, or out of the scene's roots.
     void LeaveCurrentPlace();
@@ -221,7 +228,6 @@ private:
 
     bool FStored = true;
     bool FHasEffectStale = true;
-    bool FReleased = false;
     std::uint64_t FLiveSerial = 0;
     std::string FResourceName;
     std::string FBindingName;
