@@ -174,12 +174,17 @@ struct MemberOf<R (C::*)() const noexcept> {
 
 // Copying a declaration from a similar class must not compile: the accessor
 // would be called on an object of another class.
+// A class, so that the check is made (and reported) before the accessor is used.
 template <class T, class M>
-constexpr void CheckAccessor() {
-    if constexpr (!std::is_null_pointer_v<M>)
-        static_assert(std::is_base_of_v<typename MemberOf<M>::Class, T>,
-                      "property accessor is not a member of the declaring class or of a base of it");
-}
+struct AccessorCheck {
+    static constexpr bool Ok = [] {
+        if constexpr (std::is_null_pointer_v<M>) return true;
+        else return std::is_base_of_v<typename MemberOf<M>::Class, T>;
+    }();
+    static_assert(Ok, "property accessor is not a member of the declaring class or of a base of it");
+};
+template <class T, class G, class S>
+constexpr bool AccessorsChecked = AccessorCheck<T, G>::Ok && AccessorCheck<T, S>::Ok;
 
 template <class T, class G>
 decltype(auto) Get(G g, const TObject* o) {
@@ -290,8 +295,7 @@ private:
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Integer(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using V = rtl_detail::GetterValue<G>;
     TPropInfo& p = FList.Add(name, tkInteger);
     p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
@@ -303,8 +307,7 @@ auto TPropertyListOf<T>::Integer(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Bool(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     TPropInfo& p = FList.Add(name, tkBool);
     p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o) ? 1 : 0); };
     if constexpr (!std::is_null_pointer_v<S>)
@@ -315,8 +318,7 @@ auto TPropertyListOf<T>::Bool(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Enum(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using E = rtl_detail::GetterValue<G>;
     TPropInfo& p = FList.Add(name, tkEnumeration);
     p.EnumType = &EnumTypeInfo<E>();
@@ -329,8 +331,7 @@ auto TPropertyListOf<T>::Enum(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Set(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using SetT = rtl_detail::GetterValue<G>;
     TPropInfo& p = FList.Add(name, tkSet);
     p.EnumType = &EnumTypeInfo<typename SetT::Element>();
@@ -345,8 +346,7 @@ auto TPropertyListOf<T>::Set(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Float(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using V = rtl_detail::GetterValue<G>;
     TPropInfo& p = FList.Add(name, tkFloat);
     p.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
@@ -359,8 +359,7 @@ auto TPropertyListOf<T>::Float(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::String(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     TPropInfo& p = FList.Add(name, tkString);
     p.GetStr = [get](const TObject* o) { return std::string(rtl_detail::Get<T>(get, o)); };
     if constexpr (!std::is_null_pointer_v<S>)
@@ -371,8 +370,7 @@ auto TPropertyListOf<T>::String(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::WideString(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     TPropInfo& p = FList.Add(name, tkWString);
     p.GetWStr = [get](const TObject* o) { return std::u16string(rtl_detail::Get<T>(get, o)); };
     if constexpr (!std::is_null_pointer_v<S>)
@@ -395,8 +393,7 @@ auto TPropertyListOf<T>::Component(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Event(const char* name, G get, S set) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using Ev = rtl_detail::GetterValue<G>;
     TPropInfo& p = FList.Add(name, tkMethod);
     p.MethodSignature = &Ev::Signature();
@@ -411,8 +408,7 @@ auto TPropertyListOf<T>::Event(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::ClassProp(const char* name, G get, S set, bool reference) {
-    rtl_detail::CheckAccessor<T, G>();
-    rtl_detail::CheckAccessor<T, S>();
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
     using Ptr = rtl_detail::GetterValue<G>;
     using U = std::remove_pointer_t<Ptr>;
     TPropInfo& p = FList.Add(name, tkClass);
