@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "scene/sx_utils_easing_types.h"
 
 class TStream;
+class TsxChildRange;
 
 class TsxObject : public TComponent, public IsxObjectLink {
     SX_CLASS(TsxObject, TComponent)
@@ -68,6 +70,8 @@ public:
 
     // nullptr until the first AddObject.
     TsxObjectList* Children() const { return FChildren.get(); }
+    // The children in order, for a range-for loop.
+    TsxChildRange ChildObjects() const;
     int GetChildrenCount() const;
     // nullptr for an index that is not a position of the list.
     TsxObject* GetChild(int Index) const;
@@ -236,3 +240,32 @@ private:
     TsxObject* FParent = nullptr;
     TsxSceneRef FScene;
 };
+
+// The children of an object in order. The count is read again at every step,
+// so a loop whose body removes children stops at the end of what is left.
+class TsxChildRange {
+public:
+    class Iterator {
+    public:
+        Iterator(const TsxObject* AParent, int AIndex) : FParent(AParent), FIndex(AIndex) {}
+        TsxObject* operator*() const { return FParent->GetChild(FIndex); }
+        Iterator& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        bool operator!=(std::default_sentinel_t) const { return FIndex < FParent->GetChildrenCount(); }
+
+    private:
+        const TsxObject* FParent;
+        int FIndex;
+    };
+
+    explicit TsxChildRange(const TsxObject* AParent) : FParent(AParent) {}
+    Iterator begin() const { return {FParent, 0}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const TsxObject* FParent;
+};
+
+inline TsxChildRange TsxObject::ChildObjects() const { return TsxChildRange(this); }
