@@ -24,6 +24,8 @@ class TPersistent;
 class TPropertyList;
 class TMethodList;
 struct TClassInfo;
+struct TPropInfo;
+enum TTypeKind : int;
 
 using TClass = const TClassInfo*;
 
@@ -95,6 +97,11 @@ public:
     auto Event(const char* name, G get, S set = nullptr);
 
 private:
+    template <class G, class S>
+    auto OrdinalProp(const char* name, G get, S set, TTypeKind kind);
+    template <class Str, class G, class S, class Getter, class Setter>
+    auto TextProp(const char* name, G get, S set, TTypeKind kind, Getter TPropInfo::*getField,
+                  Setter TPropInfo::*setField);
     template <class G, class S>
     auto ClassProp(const char* name, G get, S set, bool reference);
 

@@ -31,7 +31,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/variant.h"
 
-enum TTypeKind { tkUnknown, tkInteger, tkEnumeration, tkSet, tkBool, tkFloat, tkString, tkWString, tkClass, tkMethod };
+enum TTypeKind : int { tkUnknown, tkInteger, tkEnumeration, tkSet, tkBool, tkFloat, tkString, tkWString, tkClass, tkMethod };
 enum TFloatType { ftSingle, ftDouble };
 
 // Names of the values of an enumeration, numbered from 0 by position.
@@ -295,13 +295,7 @@ private:
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Integer(const char* name, G get, S set) {
-    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
-    using V = rtl_detail::GetterValue<G>;
-    TPropInfo& p = FList.Add(name, tkInteger);
-    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
-    if constexpr (!std::is_null_pointer_v<S>)
-        p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
-    return TPropBuilderOf<V>(p);
+    return OrdinalProp<G, S>(name, get, set, tkInteger);
 }
 
 template <class T>
@@ -318,14 +312,20 @@ auto TPropertyListOf<T>::Bool(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::Enum(const char* name, G get, S set) {
+    return OrdinalProp<G, S>(name, get, set, tkEnumeration);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::OrdinalProp(const char* name, G get, S set, TTypeKind kind) {
     static_assert(rtl_detail::AccessorsChecked<T, G, S>);
-    using E = rtl_detail::GetterValue<G>;
-    TPropInfo& p = FList.Add(name, tkEnumeration);
-    p.EnumType = &EnumTypeInfo<E>();
+    using V = rtl_detail::GetterValue<G>;
+    TPropInfo& p = FList.Add(name, kind);
+    if constexpr (std::is_enum_v<V>) p.EnumType = &EnumTypeInfo<V>();
     p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
     if constexpr (!std::is_null_pointer_v<S>)
-        p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<E>(v)); };
-    return TPropBuilderOf<E>(p);
+        p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+    return TPropBuilderOf<V>(p);
 }
 
 template <class T>
@@ -359,22 +359,24 @@ auto TPropertyListOf<T>::Float(const char* name, G get, S set) {
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::String(const char* name, G get, S set) {
-    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
-    TPropInfo& p = FList.Add(name, tkString);
-    p.GetStr = [get](const TObject* o) { return std::string(rtl_detail::Get<T>(get, o)); };
-    if constexpr (!std::is_null_pointer_v<S>)
-        p.SetStr = [set](TObject* o, const std::string& v) { rtl_detail::Set<T>(set, o, v); };
-    return TPropBuilderOf<void>(p);
+    return TextProp<std::string, G, S>(name, get, set, tkString, &TPropInfo::GetStr, &TPropInfo::SetStr);
 }
 
 template <class T>
 template <class G, class S>
 auto TPropertyListOf<T>::WideString(const char* name, G get, S set) {
+    return TextProp<std::u16string, G, S>(name, get, set, tkWString, &TPropInfo::GetWStr, &TPropInfo::SetWStr);
+}
+
+template <class T>
+template <class Str, class G, class S, class Getter, class Setter>
+auto TPropertyListOf<T>::TextProp(const char* name, G get, S set, TTypeKind kind, Getter TPropInfo::*getField,
+                                  Setter TPropInfo::*setField) {
     static_assert(rtl_detail::AccessorsChecked<T, G, S>);
-    TPropInfo& p = FList.Add(name, tkWString);
-    p.GetWStr = [get](const TObject* o) { return std::u16string(rtl_detail::Get<T>(get, o)); };
+    TPropInfo& p = FList.Add(name, kind);
+    p.*getField = [get](const TObject* o) { return Str(rtl_detail::Get<T>(get, o)); };
     if constexpr (!std::is_null_pointer_v<S>)
-        p.SetWStr = [set](TObject* o, const std::u16string& v) { rtl_detail::Set<T>(set, o, v); };
+        p.*setField = [set](TObject* o, const Str& v) { rtl_detail::Set<T>(set, o, v); };
     return TPropBuilderOf<void>(p);
 }
 
