@@ -6,6 +6,14 @@
 // creation with an owner (components) or a collection (collection items), and
 // the published property and method tables that streaming, dotted property
 // paths, animations and the inspector read.
+//
+//   class TsxThing : public TsxVisualObject {
+//       SX_CLASS(TsxThing, TsxVisualObject)          // what follows is public
+//       explicit TsxThing(TComponent* AOwner);       // the constructor streams use
+//       static void DeclareProperties(TPropertyList& p);
+//   protected:
+//       ~TsxThing() override;                        // scene objects: Free() only
+//   };
 #pragma once
 
 #include <cstddef>
