@@ -2,7 +2,6 @@
 
 #include "scene/sx_scene_object.h"
 
-// Out of line: the link needs the object's class.
 TsxVisual::TsxVisual() = default;
 TsxVisual::~TsxVisual() = default;
 

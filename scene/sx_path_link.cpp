@@ -2,7 +2,6 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
 
-// Out of line: the link needs the object's class.
 TsxPathData::TsxPathData() = default;
 TsxPathData::~TsxPathData() = default;
 
