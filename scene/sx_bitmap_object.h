@@ -21,6 +21,9 @@ public:
     // 1 x 1 at first.
     TsxBitmap* Bitmap() const { return FBitmap.get(); }
 
+protected:
+    ~TsxBitmapObject() override = default;
+
 private:
     TOwned<TsxBitmap> FBitmap{new TsxBitmap(1, 1)};
 };

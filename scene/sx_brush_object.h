@@ -21,6 +21,9 @@ public:
     // Solid white at first.
     TsxBrush* Brush() const { return FBrush.get(); }
 
+protected:
+    ~TsxBrushObject() override = default;
+
 private:
     TOwned<TsxBrush> FBrush{new TsxBrush(sxBrushSolid, 0xFFFFFFFF)};
 };

@@ -34,7 +34,7 @@ class TsxBitmapObject;
 // The drawing context of the platform layer; the bitmap only keeps the slot.
 class TDrawContext;
 
-class TsxBitmap : public TPersistent, public IsxObjectLink {
+class TsxBitmap : public TPersistent {
     SX_CLASS(TsxBitmap, TPersistent)
 public:
     // Fully transparent; sizes below 1 become 1. Fires nothing.
@@ -123,9 +123,8 @@ public:
     void SetResourceName(const std::string& Value);
     // The linked object's bitmap; unlinked with a name, links the
     // TsxBitmapObject found by that name first. nullptr when there is none.
+    // When the linked object is freed the link goes, the name stays and nothing fires.
     TsxBitmap* GetResourceBitmap();
-    // The linked object is being freed: the link goes, the name stays, nothing fires.
-    void ObjectFreed(TsxObject* Obj) override;
 
     TNotifyEvent OnChange;
     // For owners (the image drawable); no operation of the bitmap calls it.
@@ -146,5 +145,5 @@ private:
     TDrawContext* FHandle = nullptr;
     bool FPixelsChanged = false;
     TOwned<TsxCanvas> FCanvas;
-    TsxResourceLink<TsxBitmapObject> FLink{*this};
+    TsxResourceLink<TsxBitmapObject> FLink;
 };

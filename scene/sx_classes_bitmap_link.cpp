@@ -38,5 +38,3 @@ TsxBitmap* TsxBitmap::GetResourceBitmap() {
     SetResource(found);
     return found->Bitmap();
 }
-
-void TsxBitmap::ObjectFreed(TsxObject* Obj) { FLink.Forget(Obj); }

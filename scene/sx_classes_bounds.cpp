@@ -1,5 +1,6 @@
 #include "scene/sx_classes_bounds.h"
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_geometry_text.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_classes_stored_text.h"
@@ -36,16 +37,18 @@ void TsxBounds::Changed() {
     if (OnChange) OnChange(this);
 }
 
-void TsxBounds::SetSide(float& Side, float Value) {
-    if (Side == Value) return;
-    Side = Value;
-    Changed();
+void TsxBounds::SetLeft(float Value) {
+    if (UpdateField(FLeft, Value)) Changed();
 }
-
-void TsxBounds::SetLeft(float Value) { SetSide(FLeft, Value); }
-void TsxBounds::SetTop(float Value) { SetSide(FTop, Value); }
-void TsxBounds::SetRight(float Value) { SetSide(FRight, Value); }
-void TsxBounds::SetBottom(float Value) { SetSide(FBottom, Value); }
+void TsxBounds::SetTop(float Value) {
+    if (UpdateField(FTop, Value)) Changed();
+}
+void TsxBounds::SetRight(float Value) {
+    if (UpdateField(FRight, Value)) Changed();
+}
+void TsxBounds::SetBottom(float Value) {
+    if (UpdateField(FBottom, Value)) Changed();
+}
 
 void TsxBounds::SetRect(const TsxRect& Value) {
     if (Rect() == Value) return;

@@ -41,7 +41,6 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    void SetSide(float& Side, float Value);
     void Changed();
 
     TsxRect FDefaultValue;

@@ -25,5 +25,3 @@ TsxBrush* TsxBrushResource::GetBrush() {
     FLink.Link(found);
     return found->Brush();
 }
-
-void TsxBrushResource::ObjectFreed(TsxObject* Obj) { FLink.Forget(Obj); }

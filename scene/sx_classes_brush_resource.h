@@ -6,13 +6,12 @@
 #include "platform/rtl/events.h"
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/typinfo.h"
-#include "scene/sx_scene_object_link.h"
 #include "scene/sx_scene_resource_link.h"
 
 class TsxBrush;
 class TsxBrushObject;
 
-class TsxBrushResource : public TPersistent, public IsxObjectLink {
+class TsxBrushResource : public TPersistent {
     SX_CLASS(TsxBrushResource, TPersistent)
 public:
     // Out of line: the link needs the object's class.
@@ -32,13 +31,12 @@ public:
     void SetResourceName(const std::string& Value) { FLink.Name = Value; }
     // The linked object's brush; unlinked with a name, links the
     // TsxBrushObject found by that name first. nullptr when there is none.
+    // When the linked object is freed the link goes and the name stays.
     TsxBrush* GetBrush();
-    // The linked object is being freed: the link goes, the name stays.
-    void ObjectFreed(TsxObject* Obj) override;
 
     // Never fired; the brush listens to it like to its other parts.
     TNotifyEvent OnChanged;
 
 private:
-    TsxResourceLink<TsxBrushObject> FLink{*this};
+    TsxResourceLink<TsxBrushObject> FLink;
 };

@@ -7,15 +7,15 @@
 #include "platform/rtl/events.h"
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/typinfo.h"
-#include "scene/sx_scene_object_link.h"
+#include "scene/sx_scene_link.h"
 
 class TsxObject;
 class TsxVisualObject;
 
-class TsxVisual : public TPersistent, public IsxObjectLink {
+class TsxVisual : public TPersistent {
     SX_CLASS(TsxVisual, TPersistent)
 public:
-    TsxVisual() = default;
+    TsxVisual();
     ~TsxVisual() override;
 
     // "VisualObject", stored by the object's name.
@@ -25,14 +25,13 @@ public:
 
     // The linked object as a visual object; nullptr without a link.
     TsxVisualObject* VisualObject() const;
-    TsxObject* LinkedObject() const { return FVisualObject; }
-    // When Value differs: leaves the old object, links Value, fires OnChanged.
+    TsxObject* LinkedObject() const { return FVisualObject.Get(); }
+    // When Value differs: links Value, then fires OnChanged. The link goes
+    // silently when the object is freed.
     void SetVisualObject(TsxObject* Value);
-    // The linked object is being freed: the link goes silently.
-    void ObjectFreed(TsxObject* Obj) override;
 
     TNotifyEvent OnChanged;
 
 private:
-    TsxObject* FVisualObject = nullptr;
+    TsxLink<TsxObject> FVisualObject;
 };

@@ -12,23 +12,23 @@ TsxCanvasClass DefaultCanvasClass = nullptr;
 namespace {
 // Frees the new canvas when its creation operation raises.
 template <class Creation>
-TsxCanvas* Created(TsxCanvas* Canvas, Creation Create) {
-    TOwned<TsxCanvas> owned(Canvas);
+TsxCanvas* Created(const TsxCanvasClassOps* Ops, Creation Create) {
+    TOwned<TsxCanvas> owned(static_cast<const TsxCanvasMetaclass*>(Ops)->Create());
     Create(*owned);
     return owned.release();
 }
 }  // namespace
 
-TsxCanvas* TsxCanvasMetaclass::CreateWithSize(int AWidth, int AHeight) const {
-    return Created(NewInstance(), [&](TsxCanvas& c) { c.CreateWithSize(AWidth, AHeight); });
+TsxCanvas* TsxCanvasClassOps::CreateWithSize(int AWidth, int AHeight) const {
+    return Created(this, [&](TsxCanvas& c) { c.CreateWithSize(AWidth, AHeight); });
 }
 
-TsxCanvas* TsxCanvasMetaclass::CreateFromBitmap(TsxBitmap* ABitmap) const {
-    return Created(NewInstance(), [&](TsxCanvas& c) { c.CreateFromBitmap(ABitmap); });
+TsxCanvas* TsxCanvasClassOps::CreateFromBitmap(TsxBitmap* ABitmap) const {
+    return Created(this, [&](TsxCanvas& c) { c.CreateFromBitmap(ABitmap); });
 }
 
-TsxCanvas* TsxCanvasMetaclass::CreateFromPrinter(TsxPrinterHandle APrinter, int AWidth, int AHeight) const {
-    return Created(NewInstance(), [&](TsxCanvas& c) { c.CreateFromPrinter(APrinter, AWidth, AHeight); });
+TsxCanvas* TsxCanvasClassOps::CreateFromPrinter(TsxPrinterHandle APrinter, int AWidth, int AHeight) const {
+    return Created(this, [&](TsxCanvas& c) { c.CreateFromPrinter(APrinter, AWidth, AHeight); });
 }
 
 TsxCanvas::TsxCanvas()

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/rtl/events.h"
+#include "platform/rtl/metaclass.h"
 #include "platform/rtl/persistent.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas_types.h"
@@ -42,29 +43,24 @@ class TDrawContext;
 // A printer of the platform; never made in this system.
 using TsxPrinterHandle = void*;
 
-// The class of a canvas: virtual creation and the class-level operations.
-class TsxCanvasMetaclass {
-public:
-    explicit TsxCanvasMetaclass(TClass AClass) : FClass(AClass) {}
-    virtual ~TsxCanvasMetaclass() = default;
-    TsxCanvasMetaclass(const TsxCanvasMetaclass&) = delete;
-    TsxCanvasMetaclass& operator=(const TsxCanvasMetaclass&) = delete;
+// The class-level operations of a canvas: creation followed by the creation
+// operation, and scanline access to a bitmap's pixels.
+struct TsxCanvasClassOps {
+    // The address of row Y of ABitmap's pixels, or nullptr.
+    std::uint32_t* (*GetBitmapScanline)(TsxBitmap* ABitmap, int Y) = nullptr;
+    template <class T>
+    static TsxCanvasClassOps Of() {
+        return {&T::GetBitmapScanline};
+    }
 
-    TClass InstanceClass() const { return FClass; }
     // A new canvas after its creation operation; the caller owns it.
     TsxCanvas* CreateWithSize(int AWidth, int AHeight) const;
     TsxCanvas* CreateFromBitmap(TsxBitmap* ABitmap) const;
     TsxCanvas* CreateFromPrinter(TsxPrinterHandle APrinter, int AWidth, int AHeight) const;
-    // The address of row Y of ABitmap's pixels, or nullptr.
-    virtual std::uint32_t* GetBitmapScanline(TsxBitmap* ABitmap, int Y) const = 0;
-
-protected:
-    virtual TsxCanvas* NewInstance() const = 0;
-
-private:
-    TClass FClass;
 };
 
+// The class of a canvas (Create alone makes it without a creation operation).
+using TsxCanvasMetaclass = TMetaclass<TsxCanvas, TsxCanvasClassOps>;
 using TsxCanvasClass = const TsxCanvasMetaclass*;
 
 // Set by the canvas backend's unit initialisation; nullptr until then.
@@ -269,22 +265,7 @@ private:
     std::vector<std::uint32_t> FBuffer;
 };
 
-// The class of T: makes T with its default constructor and calls
-// T::GetBitmapScanline for the class-level scanline access.
-template <class T>
-class TsxCanvasClassOf final : public TsxCanvasMetaclass {
-public:
-    TsxCanvasClassOf() : TsxCanvasMetaclass(T::StaticClass()) {}
-    std::uint32_t* GetBitmapScanline(TsxBitmap* ABitmap, int Y) const override {
-        return T::GetBitmapScanline(ABitmap, Y);
-    }
-
-protected:
-    TsxCanvas* NewInstance() const override { return new T(); }
-};
-
 template <class T>
 TsxCanvasClass sxCanvasClass() {
-    static const TsxCanvasClassOf<T> meta;
-    return &meta;
+    return TsxCanvasMetaclass::Of<T>();
 }

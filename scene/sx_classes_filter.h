@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/rtl/metaclass.h"
 #include "platform/rtl/persistent.h"
 #include "scene/sx_classes_geometry.h"
 
@@ -39,38 +40,23 @@ public:
                               const std::string& Params);
 };
 
-// The class of a codec: creation and the class-level file types.
-class TsxFilterMetaclass {
-public:
-    explicit TsxFilterMetaclass(TClass AClass) : FClass(AClass) {}
-    virtual ~TsxFilterMetaclass() = default;
-    TsxFilterMetaclass(const TsxFilterMetaclass&) = delete;
-    TsxFilterMetaclass& operator=(const TsxFilterMetaclass&) = delete;
-
-    TClass InstanceClass() const { return FClass; }
-    // A new codec; the caller owns it.
-    virtual TsxFilter* Create() const = 0;
-    virtual std::string GetFileTypes() const = 0;
-
-private:
-    TClass FClass;
+// The class-level operation of a codec: the file types it reads.
+struct TsxFilterClassOps {
+    std::string (*GetFileTypes)() = nullptr;
+    template <class T>
+    static TsxFilterClassOps Of() {
+        return {&T::GetFileTypes};
+    }
 };
 
+// The class of a codec: Create makes a new codec the caller owns.
+using TsxFilterMetaclass = TMetaclass<TsxFilter, TsxFilterClassOps>;
 using TsxFilterClass = const TsxFilterMetaclass*;
 
 // Set by the canvas backend's unit initialisation; nullptr until then.
 extern TsxFilterClass DefaultFilterClass;
 
 template <class T>
-class TsxFilterClassOf final : public TsxFilterMetaclass {
-public:
-    TsxFilterClassOf() : TsxFilterMetaclass(T::StaticClass()) {}
-    TsxFilter* Create() const override { return new T(); }
-    std::string GetFileTypes() const override { return T::GetFileTypes(); }
-};
-
-template <class T>
 TsxFilterClass sxFilterClass() {
-    static const TsxFilterClassOf<T> meta;
-    return &meta;
+    return TsxFilterMetaclass::Of<T>();
 }

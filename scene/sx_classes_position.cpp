@@ -1,5 +1,6 @@
 #include "scene/sx_classes_position.h"
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_geometry_text.h"
 #include "scene/sx_classes_stored_text.h"
 
@@ -29,14 +30,12 @@ void TsxPosition::Changed() {
     if (OnChange) OnChange(this);
 }
 
-void TsxPosition::SetCoordinate(float& Coordinate, float Value) {
-    if (Coordinate == Value) return;
-    Coordinate = Value;
-    Changed();
+void TsxPosition::SetX(float Value) {
+    if (UpdateField(FX, Value)) Changed();
 }
-
-void TsxPosition::SetX(float Value) { SetCoordinate(FX, Value); }
-void TsxPosition::SetY(float Value) { SetCoordinate(FY, Value); }
+void TsxPosition::SetY(float Value) {
+    if (UpdateField(FY, Value)) Changed();
+}
 
 void TsxPosition::SetPoint(const TsxPoint& Value) {
     FX = Value.X;

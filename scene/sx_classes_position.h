@@ -31,7 +31,6 @@ public:
 
 private:
     friend class TsxTransform;  // copies values without events
-    void SetCoordinate(float& Coordinate, float Value);
     void Changed();
 
     TsxPoint FDefaultValue;

@@ -50,6 +50,8 @@ public:
     void UpdateParentEffects();
 
 protected:
+    ~TsxEffect() override = default;
+
     // Set by the concrete effects when they are made.
     void SetDisablePaint(bool Value) { FDisablePaint = Value; }
     void SetAfterPaint(bool Value) { FAfterPaint = Value; }

@@ -25,7 +25,7 @@ void TsxPathData::Assign(TPersistent* Source) {
     }
     if (source->GetResourcePath()) {
         SetResource(source->Resource());
-        FResourceName = source->FResourceName;
+        FLink.Name = source->FLink.Name;
     } else {
         FPathPoints = source->FPathPoints;
     }

@@ -14,7 +14,7 @@
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/typinfo.h"
 #include "scene/sx_classes_geometry.h"
-#include "scene/sx_scene_object_link.h"
+#include "scene/sx_scene_resource_link.h"
 
 class TStream;
 class TsxPathObject;
@@ -29,11 +29,10 @@ struct TsxPathPoint {
 };
 static_assert(sizeof(TsxPathPoint) == 12);
 
-class TsxPathData : public TPersistent, public IsxObjectLink {
+class TsxPathData : public TPersistent {
     SX_CLASS(TsxPathData, TPersistent)
 public:
-    TsxPathData() = default;
-    // Leaves the linked object's free-notification list.
+    TsxPathData();
     ~TsxPathData() override;
 
     static void DeclareProperties(TPropertyList& p);
@@ -103,18 +102,17 @@ public:
     void ReadPath(TStream& Stream);
     void WritePath(TStream& Stream) const;
 
-    TsxPathObject* Resource() const { return FResource; }
+    TsxPathObject* Resource() const { return FLink.Object(); }
     // Links Value (nil unlinks) and fires OnChanged; takes over Value's
     // ResourceName, or empties the name when unlinking.
     void SetResource(TsxPathObject* Value);
-    const std::string& GetResourceName() const { return FResourceName; }
+    const std::string& GetResourceName() const { return FLink.Name; }
     // Stores the name and fires OnChanged when it differs; the link stays.
     void SetResourceName(const std::string& Value);
     // The linked object's path; unlinked with a name, links the TsxPathObject
     // found by that name first. nullptr when there is none.
+    // When the linked object is freed the link goes, the name stays and nothing fires.
     TsxPathData* GetResourcePath();
-    // The linked object is being freed: the link goes, the name stays, nothing fires.
-    void ObjectFreed(TsxObject* Obj) override;
 
     TNotifyEvent OnChanged;
 
@@ -123,8 +121,7 @@ private:
     void Append(TsxPathPointKind Kind, const TsxPoint& P);
     TsxPoint SmoothFirstControl(const TsxPoint& C2) const;
 
-    TsxPathObject* FResource = nullptr;
-    std::string FResourceName;
+    TsxResourceLink<TsxPathObject> FLink;
     TsxPoint FStartPoint;
     std::vector<TsxPathPoint> FPathPoints;
 };

@@ -20,6 +20,9 @@ public:
 
     TsxPathData* Path() const { return FPath.get(); }
 
+protected:
+    ~TsxPathObject() override = default;
+
 private:
     TOwned<TsxPathData> FPath{new TsxPathData()};
 };

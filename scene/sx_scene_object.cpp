@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_scene_registry.h"
 
 TsxObject::TsxObject(TComponent* AOwner) : TComponent(AOwner) { FLiveSerial = sxAddObjectToList(this); }
 
-TsxObject::~TsxObject() {
-    // Only an object deleted without Free gets here unreleased.
-    if (!FReleased) ReleaseFromTree();
-}
+TsxObject::~TsxObject() = default;
 
 void TsxObject::DeclareProperties(TPropertyList& p) {
     p.Integer("Index", &TsxObject::GetIndex, &TsxObject::SetIndex).Stored(false);
@@ -24,7 +22,6 @@ void TsxObject::BeforeDestruction() {
 }
 
 void TsxObject::ReleaseFromTree() {
-    FReleased = true;
     if (IsxScene* scene = Scene()) scene->Notification(this, opRemove);
     NotifyLinks();
     UnlinkFromAll();
@@ -141,30 +138,29 @@ void TsxObject::Sort(TsxListSortCompare Compare) {
 
 void TsxObject::AddObjectsToList(std::vector<TsxObject*>& List) {
     List.push_back(this);
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->AddObjectsToList(List);
+    for (TsxObject* child : ChildObjects()) child->AddObjectsToList(List);
 }
 
 void TsxObject::AddControlsToList(std::vector<TsxObject*>& List) {
     if (IsStyledControl()) List.push_back(this);
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->AddControlsToList(List);
+    for (TsxObject* child : ChildObjects()) child->AddControlsToList(List);
 }
 
 void TsxObject::SetStored(bool Value) {
-    if (FStored == Value) return;
-    FStored = Value;
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->SetStored(Value);
+    if (!UpdateField(FStored, Value)) return;
+    for (TsxObject* child : ChildObjects()) child->SetStored(Value);
 }
 
 // Scene reference -------------------------------------------------------------
 
 void TsxObject::SetSceneRecursive(IsxScene* Value) {
     FScene = TsxSceneRef(Value);
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->SetSceneRecursive(Value);
+    for (TsxObject* child : ChildObjects()) child->SetSceneRecursive(Value);
 }
 
 void TsxObject::FixupScene() {
     if (!Scene() && FParent) FScene = FParent->FScene;
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->FixupScene();
+    for (TsxObject* child : ChildObjects()) child->FixupScene();
 }
 
 // Free notification -----------------------------------------------------------

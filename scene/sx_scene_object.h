@@ -18,11 +18,13 @@
 //   text controls    implement IsxTextControl (isx_text_control.h)
 //   value objects    implement IsxObjectLink and register with AddFreeNotify
 //
-// Free objects with Free() (or TOwned); the destruction steps run while the
+// Free objects with Free() (or TOwned) or leave them to their owner; the
+// destructor is protected, so the destruction steps always run while the
 // object is still whole.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,12 +36,17 @@
 #include "scene/sx_utils_easing_types.h"
 
 class TStream;
+class TsxChildRange;
 
 class TsxObject : public TComponent, public IsxObjectLink {
     SX_CLASS(TsxObject, TComponent)
 public:
     explicit TsxObject(TComponent* AOwner);
-    ~TsxObject() override;
+
+    // Scene objects are freed only with Free() or by their owner or parent, so
+    // every destruction step runs while the object is whole; each class keeps
+    // its destructor protected (checked when the class is declared).
+    static constexpr bool FreedOnly = true;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -63,6 +70,8 @@ public:
 
     // nullptr until the first AddObject.
     TsxObjectList* Children() const { return FChildren.get(); }
+    // The children in order, for a range-for loop.
+    TsxChildRange ChildObjects() const;
     int GetChildrenCount() const;
     // nullptr for an index that is not a position of the list.
     TsxObject* GetChild(int Index) const;
@@ -199,6 +208,8 @@ public:
     void SetHasEffectStale(bool Value) { FHasEffectStale = Value; }
 
 protected:
+    ~TsxObject() override;
+
     // After Child joined the children and got its parent and scene, before
     // Child->RecalcOpacity; also while loading. The visual object updates its
     // caches, alignment (not while loading) and tab list here.
@@ -212,7 +223,7 @@ protected:
     bool FHasEffectCache = false;
 
 private:
-    // The destruction steps; run once, while the object is whole.
+    // The destruction steps, run from BeforeDestruction.
     void ReleaseFromTree();
     // Out of the parent's children, or out of the scene's roots.
     void LeaveCurrentPlace();
@@ -221,7 +232,6 @@ private:
 
     bool FStored = true;
     bool FHasEffectStale = true;
-    bool FReleased = false;
     std::uint64_t FLiveSerial = 0;
     std::string FResourceName;
     std::string FBindingName;
@@ -230,3 +240,32 @@ private:
     TsxObject* FParent = nullptr;
     TsxSceneRef FScene;
 };
+
+// The children of an object in order. The count is read again at every step,
+// so a loop whose body removes children stops at the end of what is left.
+class TsxChildRange {
+public:
+    class Iterator {
+    public:
+        Iterator(const TsxObject* AParent, int AIndex) : FParent(AParent), FIndex(AIndex) {}
+        TsxObject* operator*() const { return FParent->GetChild(FIndex); }
+        Iterator& operator++() {
+            ++FIndex;
+            return *this;
+        }
+        bool operator!=(std::default_sentinel_t) const { return FIndex < FParent->GetChildrenCount(); }
+
+    private:
+        const TsxObject* FParent;
+        int FIndex;
+    };
+
+    explicit TsxChildRange(const TsxObject* AParent) : FParent(AParent) {}
+    Iterator begin() const { return {FParent, 0}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const TsxObject* FParent;
+};
+
+inline TsxChildRange TsxObject::ChildObjects() const { return TsxChildRange(this); }

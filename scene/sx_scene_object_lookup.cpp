@@ -11,8 +11,7 @@ void TsxObject::SetBindingName(const std::string& Value) {
 
 TsxObject* TsxObject::FindResource(const std::string& Name) {
     if (Name.empty()) return nullptr;
-    for (int i = 0; i < GetChildrenCount(); ++i) {
-        TsxObject* child = GetChild(i);
+    for (TsxObject* child : ChildObjects()) {
         if (SameText(child->ResourceName(), Name)) return child;
         if (child->IsStyledControl()) continue;
         if (TsxObject* found = child->FindResource(Name)) return found;
@@ -22,8 +21,8 @@ TsxObject* TsxObject::FindResource(const std::string& Name) {
 
 TsxObject* TsxObject::FindBinding(const std::string& Name) {
     if (SameText(FBindingName, Name)) return this;
-    for (int i = 0; i < GetChildrenCount(); ++i)
-        if (TsxObject* found = GetChild(i)->FindBinding(Name)) return found;
+    for (TsxObject* child : ChildObjects())
+        if (TsxObject* found = child->FindBinding(Name)) return found;
     return nullptr;
 }
 
@@ -46,5 +45,5 @@ Variant TsxObject::GetData() { return Variant(Name()); }
 
 void TsxObject::UpdateStyle() {
     if (InState(csLoading) || InState(csDestroying)) return;
-    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->UpdateStyle();
+    for (TsxObject* child : ChildObjects()) child->UpdateStyle();
 }

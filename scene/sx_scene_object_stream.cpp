@@ -60,13 +60,10 @@ TsxObject* TsxObject::Clone(TComponent* Owner) {
 
 void TsxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     if (IsStreamContent()) return;
-    for (int i = 0; i < GetChildrenCount(); ++i) {
-        TsxObject* child = GetChild(i);
+    for (TsxObject* child : ChildObjects()) {
         if (child->IsStreamContent()) {
-            for (int j = 0; j < child->GetChildrenCount(); ++j) {
-                TsxObject* grandchild = child->GetChild(j);
+            for (TsxObject* grandchild : child->ChildObjects())
                 if (grandchild->Stored()) Proc(grandchild);
-            }
         }
         if (child->Stored()) Proc(child);
     }

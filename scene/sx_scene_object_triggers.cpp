@@ -28,8 +28,7 @@ void WaitWhileRunning(const TWeakRef<TsxObject>& Animation) {
 template <class TAction>
 void ForEachAnimationNamed(TsxObject& Parent, const std::u16string& Name, TAction Action) {
     std::string name = UTF16ToUTF8(Name);
-    for (int i = 0; i < Parent.GetChildrenCount(); ++i) {
-        TsxObject* child = Parent.GetChild(i);
+    for (TsxObject* child : Parent.ChildObjects()) {
         IsxAnimation* animation = AsAnimation(child);
         if (animation && SameText(child->Name(), name)) Action(*animation);
     }
@@ -77,8 +76,7 @@ void TsxObject::StopAnimation(const std::u16string& Name) {
 
 void TsxObject::StartTriggerAnimation(TsxObject* Instance, const std::string& Trigger) {
     StopTriggerAnimation(Instance);
-    for (int i = 0; i < GetChildrenCount(); ++i) {
-        TsxObject* child = GetChild(i);
+    for (TsxObject* child : ChildObjects()) {
         if (IsxAnimation* animation = AsAnimation(child))
             animation->StartTrigger(Instance, Trigger);
         else if (child->ForwardsTriggers())
@@ -105,8 +103,7 @@ void TsxObject::StartTriggerAnimationWait(TsxObject* Instance, const std::string
 }
 
 void TsxObject::StopTriggerAnimation(TsxObject* Instance) {
-    for (int i = 0; i < GetChildrenCount(); ++i) {
-        TsxObject* child = GetChild(i);
+    for (TsxObject* child : ChildObjects()) {
         if (IsxAnimation* animation = AsAnimation(child)) {
             if (!animation->Trigger().empty()) animation->Stop();
         } else if (child->ForwardsTriggers()) {
@@ -116,8 +113,7 @@ void TsxObject::StopTriggerAnimation(TsxObject* Instance) {
 }
 
 void TsxObject::ApplyTriggerEffect(TsxObject* Instance, const std::string& Trigger) {
-    for (int i = 0; i < GetChildrenCount(); ++i) {
-        TsxObject* child = GetChild(i);
+    for (TsxObject* child : ChildObjects()) {
         if (auto* effect = dynamic_cast<IsxEffect*>(child))
             effect->ApplyTrigger(Instance, Trigger);
         else if (child->ForwardsTriggers())

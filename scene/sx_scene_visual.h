@@ -33,7 +33,6 @@ class TsxVisualObject : public TsxObject {
     SX_CLASS(TsxVisualObject, TsxObject)
 public:
     explicit TsxVisualObject(TComponent* AOwner);
-    ~TsxVisualObject() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -287,6 +286,8 @@ public:
     TsxDragLeaveEvent OnDragLeave;
 
 protected:
+    ~TsxVisualObject() override;
+
     void ChildAdded(TsxObject* Child) override;
     void ChildRemoved(TsxObject* Child) override;
 

@@ -10,15 +10,10 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+    // Free has done this already; only a component deleted without it gets here
+    // unnotified, and is then heard of as the base part it has become.
     Destroying();
-    // Take entries off one at a time: a notified component may change the list.
-    while (FFreeNotifies && !FFreeNotifies->empty()) {
-        TComponent* c = FFreeNotifies->back();
-        FFreeNotifies->pop_back();
-        c->Notification(this, opRemove);
-    }
-    delete FFreeNotifies;
-    FFreeNotifies = nullptr;
+    SendFreeNotifications();
     DestroyComponents();
     if (FOwner) FOwner->RemoveComponent(this);
 }
@@ -28,7 +23,21 @@ void TComponent::DeclareProperties(TPropertyList& p) {
     p.Integer("Tag", &TComponent::FTag, &TComponent::SetTag).Default(0);
 }
 
-void TComponent::BeforeDestruction() { Destroying(); }
+void TComponent::BeforeDestruction() {
+    Destroying();
+    SendFreeNotifications();
+}
+
+void TComponent::SendFreeNotifications() {
+    // Take entries off one at a time: a notified component may change the list.
+    while (FFreeNotifies && !FFreeNotifies->empty()) {
+        TComponent* c = FFreeNotifies->back();
+        FFreeNotifies->pop_back();
+        c->Notification(this, opRemove);
+    }
+    delete FFreeNotifies;
+    FFreeNotifies = nullptr;
+}
 
 void TComponent::Destroying() {
     if (FComponentState.Contains(csDestroying)) return;

@@ -30,6 +30,8 @@ public:
 
     static void DeclareProperties(TPropertyList& p);
 
+    // Marks the component and its owned ones as being destroyed, and tells every
+    // component that asked for free notification while this one is still whole.
     void BeforeDestruction() override;
 
     TComponent* Owner() const { return FOwner; }
@@ -96,6 +98,7 @@ private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void RemoveNotification(TComponent* AComponent);
+    void SendFreeNotifications();
 
     TComponent* FOwner = nullptr;
     std::string FName;

@@ -21,6 +21,11 @@ struct TMethod {
     bool operator==(const TMethod& o) const { return Code == o.Code && Data == o.Data; }
 };
 
+// An event holds its object without owning or watching it, so the object must
+// outlive the source of the event or clear the handler before it goes. The
+// library binds only an owner to the parts it owns and frees; code that binds
+// one scene object to another's event clears the handler in Notification (or
+// holds the source through a TsxLink whose callback clears it).
 template <class Sig>
 class TEvent;
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/typinfo.h"
@@ -70,6 +71,12 @@ ClassRegistry& Registry() {
 }  // namespace
 
 void RegisterClass(TClass c) {
+    // Caught here rather than when a stored form first names the class.
+    const bool streamedByFactory =
+        c->InheritsFrom(TComponent::StaticClass()) || c->InheritsFrom(TCollectionItem::StaticClass());
+    if (streamedByFactory && !c->Concrete && !c->Abstract)
+        throw EComponentError(std::string("Cannot register ") + c->Name +
+                              ": it has no public constructor taking its owner or collection");
     auto& r = Registry();
     std::lock_guard<std::mutex> g(r.Lock);
     r.Classes[c->Name] = c;
@@ -87,6 +94,15 @@ TClass GetClass(std::string_view name) {
     std::lock_guard<std::mutex> g(r.Lock);
     auto it = r.Classes.find(name);
     return it == r.Classes.end() ? nullptr : it->second;
+}
+
+std::vector<TClass> RegisteredClasses() {
+    auto& r = Registry();
+    std::lock_guard<std::mutex> g(r.Lock);
+    std::vector<TClass> all;
+    all.reserve(r.Classes.size());
+    for (const auto& entry : r.Classes) all.push_back(entry.second);
+    return all;
 }
 
 TClass FindClass(std::string_view name) {

@@ -6,13 +6,23 @@
 // creation with an owner (components) or a collection (collection items), and
 // the published property and method tables that streaming, dotted property
 // paths, animations and the inspector read.
+//
+//   class TsxThing : public TsxVisualObject {
+//       SX_CLASS(TsxThing, TsxVisualObject)          // what follows is public
+//       explicit TsxThing(TComponent* AOwner);       // the constructor streams use
+//       static void DeclareProperties(TPropertyList& p);
+//   protected:
+//       ~TsxThing() override;                        // scene objects: Free() only
+//   };
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class TObject;
 class TComponent;
@@ -22,6 +32,8 @@ class TPersistent;
 class TPropertyList;
 class TMethodList;
 struct TClassInfo;
+struct TPropInfo;
+enum TTypeKind : int;
 
 using TClass = const TClassInfo*;
 
@@ -33,6 +45,10 @@ struct TClassInfo {
 
     const char* Name;
     TClass Parent;
+    bool Abstract = false;
+    // Creatable: not abstract, and a component or collection item class has
+    // the public constructor that streams create it with.
+    bool Concrete = false;
     // Set only for concrete classes that have the matching constructor.
     TComponent* (*NewComponent)(TComponent* owner) = nullptr;
     TCollectionItem* (*NewItem)(TCollection* collection) = nullptr;
@@ -54,6 +70,52 @@ struct TClassInfo {
     mutable std::unique_ptr<TMethodList> Meths;
 };
 
+// The property table of class T while T declares it: every accessor must be a
+// member of T or of a base of T, and every default is of the property's own
+// value type (both checked at compile time). The builders are defined in
+// typinfo.h; SX_CLASS names this type TPropertyList inside the class.
+template <class T>
+class TPropertyListOf {
+public:
+    explicit TPropertyListOf(TPropertyList& list) : FList(list) {}
+
+    template <class G, class S = std::nullptr_t>
+    auto Integer(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto Bool(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto Enum(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto Set(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto Float(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto String(const char* name, G get, S set = nullptr);
+    template <class G, class S = std::nullptr_t>
+    auto WideString(const char* name, G get, S set = nullptr);
+    // A persistent sub-object the class owns; streamed as its properties under
+    // dotted names. The setter, when given, copies the value (Assign).
+    template <class G, class S = std::nullptr_t>
+    auto Object(const char* name, G get, S set = nullptr);
+    // A reference to a component the class does not own; streamed by name.
+    template <class G, class S = std::nullptr_t>
+    auto Component(const char* name, G get, S set = nullptr);
+    // An event field (TEvent<...>) or getter/setter pair of one.
+    template <class G, class S = std::nullptr_t>
+    auto Event(const char* name, G get, S set = nullptr);
+
+private:
+    template <class G, class S>
+    auto OrdinalProp(const char* name, G get, S set, TTypeKind kind);
+    template <class Str, class G, class S, class Getter, class Setter>
+    auto TextProp(const char* name, G get, S set, TTypeKind kind, Getter TPropInfo::*getField,
+                  Setter TPropInfo::*setField);
+    template <class G, class S>
+    auto ClassProp(const char* name, G get, S set, bool reference);
+
+    TPropertyList& FList;
+};
+
 namespace rtl_detail {
 template <class T>
 TComponent* NewComponentOf(TComponent* owner) { return new T(owner); }
@@ -64,12 +126,14 @@ TPersistent* NewPersistentOf() { return new T(); }
 
 template <class T, class Parent>
 void DeclarePropsOf(TPropertyList& p) {
-    if constexpr (requires(TPropertyList& q) { T::DeclareProperties(q); }) {
-        // A class that declares nothing inherits its parent's function; list it once.
-        if constexpr (!std::is_void_v<Parent> && requires(TPropertyList& q) { Parent::DeclareProperties(q); }) {
-            if (&T::DeclareProperties == &Parent::DeclareProperties) return;
-        }
-        T::DeclareProperties(p);
+    // A class that declares nothing inherits its parent's function, which takes
+    // the parent's table and so is not called here.
+    if constexpr (requires(TPropertyListOf<T>& q) { T::DeclareProperties(q); }) {
+        TPropertyListOf<T> typed(p);
+        T::DeclareProperties(typed);
+    } else {
+        static_assert(!requires(TPropertyList& q) { T::DeclareProperties(q); },
+                      "DeclareProperties takes the class's own TPropertyList: declare it inside the class body");
     }
 }
 template <class T, class Parent>
@@ -84,13 +148,22 @@ void DeclareMethodsOf(TMethodList& m) {
 
 template <class T, class Parent>
 void FillClassInfo(TClassInfo& info) {
+    if constexpr (T::FreedOnly)
+        static_assert(!std::is_destructible_v<T>,
+                      "objects of this hierarchy are freed with Free() or by their owner: declare the destructor "
+                      "protected");
+    info.Abstract = std::is_abstract_v<T>;
     if constexpr (!std::is_abstract_v<T>) {
-        if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*>)
-            info.NewComponent = &NewComponentOf<T>;
-        if constexpr (std::is_base_of_v<TCollectionItem, T> && std::is_constructible_v<T, TCollection*>)
-            info.NewItem = &NewItemOf<T>;
-        if constexpr (std::is_base_of_v<TPersistent, T> && std::is_default_constructible_v<T>)
-            info.NewPersistent = &NewPersistentOf<T>;
+        if constexpr (std::is_base_of_v<TComponent, T>) {
+            if constexpr (requires(TComponent* owner) { new T(owner); }) info.NewComponent = &NewComponentOf<T>;
+            info.Concrete = info.NewComponent != nullptr;
+        } else if constexpr (std::is_base_of_v<TCollectionItem, T>) {
+            if constexpr (requires(TCollection* c) { new T(c); }) info.NewItem = &NewItemOf<T>;
+            info.Concrete = info.NewItem != nullptr;
+        } else {
+            info.Concrete = true;
+        }
+        if constexpr (std::is_base_of_v<TPersistent, T> && requires { new T(); }) info.NewPersistent = &NewPersistentOf<T>;
     }
     info.DeclareProperties = &DeclarePropsOf<T, Parent>;
     info.DeclareMethods = &DeclareMethodsOf<T, Parent>;
@@ -103,14 +176,14 @@ TClass ParentClassOf() {
 }
 }  // namespace rtl_detail
 
+// Ends in public:, so what follows it in the class body is public.
 #define SX_CLASS_BODY(Name, ParentType, ParentClass)                                       \
 public:                                                                                    \
+    using TPropertyList = ::TPropertyListOf<Name>;                                         \
     static TClass StaticClass() {                                                          \
         static const TClassInfo info(#Name, ParentClass, &::rtl_detail::FillClassInfo<Name, ParentType>); \
         return &info;                                                                      \
-    }                                                                                      \
-                                                                                           \
-private:
+    }
 
 // Place first in the body of every class of the object model.
 #define SX_CLASS(Name, Parent)                                                          \
@@ -144,6 +217,10 @@ public:
     void Free();
 
     std::shared_ptr<TWeakBlock> WeakBlock() const;
+
+    // A hierarchy that sets this is freed only with Free() or by its owner:
+    // each of its classes must keep its destructor protected.
+    static constexpr bool FreedOnly = false;
 
 private:
     mutable std::shared_ptr<TWeakBlock> FWeak;
@@ -191,7 +268,12 @@ T* As(U* obj) {
 }
 
 // Streaming class registry: names are compared without regard to ASCII case.
+// EComponentError for a component or collection item class that is neither
+// abstract nor creatable from a stream (no public (TComponent*) or
+// (TCollection*) constructor).
 void RegisterClass(TClass c);
 void UnRegisterClass(TClass c);
 TClass GetClass(std::string_view name);   // nullptr when unknown
 TClass FindClass(std::string_view name);  // EClassNotFound when unknown
+// Every registered class, ordered by name.
+std::vector<TClass> RegisteredClasses();

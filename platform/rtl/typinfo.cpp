@@ -7,9 +7,7 @@ TEnumInfo::TEnumInfo(const char* typeName, const char* commaSeparatedNames) : FT
     std::string_view all(commaSeparatedNames);
     while (!all.empty()) {
         auto comma = all.find(',');
-        std::string_view item = all.substr(0, comma);
-        auto eq = item.find('=');
-        FNames.push_back(Trim(item.substr(0, eq)));
+        FNames.push_back(Trim(all.substr(0, comma)));
         if (comma == std::string_view::npos) break;
         all.remove_prefix(comma + 1);
     }

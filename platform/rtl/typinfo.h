@@ -1,6 +1,10 @@
 // Published properties and methods: one table per class, in declaration order,
 // read by streaming, dotted property paths, animations and the inspector.
 //
+// Inside a class with SX_CLASS, TPropertyList is that class's own table
+// builder: an accessor of another class or a default of another type does
+// not compile.
+//
 //   static void DeclareProperties(TPropertyList& p) {
 //       p.Float("XRadius", &TsxRectangle::GetXRadius, &TsxRectangle::SetXRadius);
 //       p.Set("Corners", &TsxRectangle::GetCorners, &TsxRectangle::SetCorners).Default(AllCorners);
@@ -27,10 +31,10 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/variant.h"
 
-enum TTypeKind { tkUnknown, tkInteger, tkEnumeration, tkSet, tkBool, tkFloat, tkString, tkWString, tkClass, tkMethod };
+enum TTypeKind : int { tkUnknown, tkInteger, tkEnumeration, tkSet, tkBool, tkFloat, tkString, tkWString, tkClass, tkMethod };
 enum TFloatType { ftSingle, ftDouble };
 
-// Names of the values of an enumeration, first value 0.
+// Names of the values of an enumeration, numbered from 0 by position.
 class TEnumInfo {
 public:
     TEnumInfo(const char* typeName, const char* commaSeparatedNames);
@@ -46,8 +50,19 @@ private:
     std::vector<std::string> FNames;
 };
 
+namespace rtl_detail {
+constexpr bool HasNoExplicitValues(const char* names) {
+    for (; *names; ++names)
+        if (*names == '=') return false;
+    return true;
+}
+}  // namespace rtl_detail
+
 // Declares an enumeration (values from 0) together with its value names.
+// Values are named and streamed by position, so explicit values are refused.
 #define SX_ENUM(Name, ...)                                              \
+    static_assert(::rtl_detail::HasNoExplicitValues(#__VA_ARGS__),     \
+                  "SX_ENUM values are numbered by position: no explicit values"); \
     enum Name : int { __VA_ARGS__ };                                    \
     inline const TEnumInfo& EnumInfoOf(Name*) {                         \
         static const TEnumInfo info(#Name, #__VA_ARGS__);               \
@@ -133,10 +148,19 @@ struct TPropInfo {
 };
 
 namespace rtl_detail {
+// The class of a getter or setter: a data member, or a member function.
 template <class M>
 struct MemberOf;
 template <class C, class V>
 struct MemberOf<V C::*> {
+    using Class = C;
+};
+template <class C, class R, class... A>
+struct MemberOf<R (C::*)(A...)> {
+    using Class = C;
+};
+template <class C, class R, class... A>
+struct MemberOf<R (C::*)(A...) noexcept> {
     using Class = C;
 };
 template <class C, class R>
@@ -147,6 +171,20 @@ template <class C, class R>
 struct MemberOf<R (C::*)() const noexcept> {
     using Class = C;
 };
+
+// Copying a declaration from a similar class must not compile: the accessor
+// would be called on an object of another class.
+// A class, so that the check is made (and reported) before the accessor is used.
+template <class T, class M>
+struct AccessorCheck {
+    static constexpr bool Ok = [] {
+        if constexpr (std::is_null_pointer_v<M>) return true;
+        else return std::is_base_of_v<typename MemberOf<M>::Class, T>;
+    }();
+    static_assert(Ok, "property accessor is not a member of the declaring class or of a base of it");
+};
+template <class T, class G, class S>
+constexpr bool AccessorsChecked = AccessorCheck<T, G>::Ok && AccessorCheck<T, S>::Ok;
 
 template <class T, class G>
 decltype(auto) Get(G g, const TObject* o) {
@@ -164,40 +202,63 @@ void Set(S s, TObject* o, V&& v) {
 template <class G>
 using GetterValue = std::remove_cvref_t<decltype(std::invoke(std::declval<G>(),
                                                              std::declval<const typename MemberOf<G>::Class*>()))>;
+
+struct NotASet {};
+
+// A default of type U fits a property holding V: Booleans, enumerations and
+// sets take exactly their own type, integers any integer, floats any number.
+template <class V, class U>
+constexpr bool DefaultFits() {
+    if constexpr (std::is_same_v<V, bool> || std::is_enum_v<V> || IsTSet<V>::value)
+        return std::is_same_v<U, V>;
+    else if constexpr (std::is_integral_v<V>)
+        return std::is_integral_v<U> && !std::is_same_v<U, bool>;
+    else if constexpr (std::is_floating_point_v<V>)
+        return std::is_arithmetic_v<U> && !std::is_same_v<U, bool>;
+    else
+        return false;
+}
 }  // namespace rtl_detail
 
-// Chained modifiers of the property just added.
-class TPropBuilder {
+// Chained modifiers of the property just added; V is the value type the
+// property holds (void for kinds without a declared default).
+template <class V>
+class TPropBuilderOf {
 public:
-    explicit TPropBuilder(TPropInfo& p) : FProp(p) {}
+    explicit TPropBuilderOf(TPropInfo& p) : FProp(p) {}
     // Value left out of streams; ordinals without one are always written, floats
     // default to 0, strings to "".
-    template <class V>
-    TPropBuilder& Default(V value) {
+    template <class U>
+    TPropBuilderOf& Default(U value) {
+        static_assert(!std::is_void_v<V>, "this kind of property has no declared default");
+        static_assert(rtl_detail::DefaultFits<V, U>(), "the default is not of the property's own value type");
         FProp.HasDefault = true;
         if constexpr (IsTSet<V>::value)
             FProp.OrdDefault = static_cast<std::int64_t>(value.Mask());
         else if constexpr (std::is_floating_point_v<V>)
             // A Single property holds the narrowed value, so compare with that.
-            FProp.FloatDefault = FProp.FloatType == ftSingle ? static_cast<double>(static_cast<float>(value))
-                                                             : static_cast<double>(value);
-        else {
+            FProp.FloatDefault = static_cast<double>(static_cast<V>(value));
+        else
             FProp.OrdDefault = static_cast<std::int64_t>(value);
-            FProp.FloatDefault = static_cast<double>(value);
-        }
         return *this;
     }
-    TPropBuilder& NoDefault() {
+    // A set written as a braced list: .Default({a, b}) or .Default({}).
+    TPropBuilderOf& Default(const std::conditional_t<IsTSet<V>::value, V, rtl_detail::NotASet>& value)
+        requires IsTSet<V>::value
+    {
+        return Default<V>(value);
+    }
+    TPropBuilderOf& NoDefault() {
         FProp.HasDefault = false;
         return *this;
     }
-    TPropBuilder& Stored(bool stored) {
+    TPropBuilderOf& Stored(bool stored) {
         FProp.StoredFlag = stored;
         FProp.StoredFn = nullptr;
         return *this;
     }
     template <class C>
-    TPropBuilder& Stored(bool (C::*fn)() const) {
+    TPropBuilderOf& Stored(bool (C::*fn)() const) {
         FProp.StoredFlag = true;
         FProp.StoredFn = [fn](const TObject* o) { return (static_cast<const C*>(o)->*fn)(); };
         return *this;
@@ -207,6 +268,8 @@ private:
     TPropInfo& FProp;
 };
 
+// One class's published properties: its parent's first, then its own, in
+// declaration order. Classes declare theirs through TPropertyListOf (object.h).
 class TPropertyList {
 public:
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -216,134 +279,11 @@ public:
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
 
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Integer(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using V = rtl_detail::GetterValue<G>;
-        TPropInfo& p = Add(name, tkInteger);
-        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Bool(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        TPropInfo& p = Add(name, tkBool);
-        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o) ? 1 : 0); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, v != 0); };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Enum(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using E = rtl_detail::GetterValue<G>;
-        TPropInfo& p = Add(name, tkEnumeration);
-        p.EnumType = &EnumTypeInfo<E>();
-        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<E>(v)); };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Set(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using SetT = rtl_detail::GetterValue<G>;
-        TPropInfo& p = Add(name, tkSet);
-        p.EnumType = &EnumTypeInfo<typename SetT::Element>();
-        p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o).Mask()); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetOrd = [set](TObject* o, std::int64_t v) {
-                rtl_detail::Set<T>(set, o, SetT::FromMask(static_cast<std::uint64_t>(v)));
-            };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Float(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using V = rtl_detail::GetterValue<G>;
-        TPropInfo& p = Add(name, tkFloat);
-        p.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
-        p.GetFloat = [get](const TObject* o) { return static_cast<double>(rtl_detail::Get<T>(get, o)); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetFloat = [set](TObject* o, double v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder String(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        TPropInfo& p = Add(name, tkString);
-        p.GetStr = [get](const TObject* o) { return std::string(rtl_detail::Get<T>(get, o)); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetStr = [set](TObject* o, const std::string& v) { rtl_detail::Set<T>(set, o, v); };
-        return TPropBuilder(p);
-    }
-
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder WideString(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        TPropInfo& p = Add(name, tkWString);
-        p.GetWStr = [get](const TObject* o) { return std::u16string(rtl_detail::Get<T>(get, o)); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetWStr = [set](TObject* o, const std::u16string& v) { rtl_detail::Set<T>(set, o, v); };
-        return TPropBuilder(p);
-    }
-
-    // A persistent sub-object the class owns; streamed as its properties under
-    // dotted names. The setter, when given, copies the value (Assign).
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Object(const char* name, G get, S set = nullptr) {
-        return ClassProp<G, S>(name, get, set, false);
-    }
-
-    // A reference to a component the class does not own; streamed by name.
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Component(const char* name, G get, S set = nullptr) {
-        return ClassProp<G, S>(name, get, set, true);
-    }
-
-    // An event field (TEvent<...>) or getter/setter pair of one.
-    template <class G, class S = std::nullptr_t>
-    TPropBuilder Event(const char* name, G get, S set = nullptr) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using Ev = rtl_detail::GetterValue<G>;
-        TPropInfo& p = Add(name, tkMethod);
-        p.MethodSignature = &Ev::Signature();
-        p.GetMeth = [get](const TObject* o) { return rtl_detail::Get<T>(get, o).AsMethod(); };
-        if constexpr (std::is_null_pointer_v<S> && std::is_member_object_pointer_v<G>)
-            p.SetMeth = [get](TObject* o, const TMethod& m) { rtl_detail::Set<T>(get, o, Ev::FromMethod(m)); };
-        else if constexpr (!std::is_null_pointer_v<S>)
-            p.SetMeth = [set](TObject* o, const TMethod& m) { rtl_detail::Set<T>(set, o, Ev::FromMethod(m)); };
-        return TPropBuilder(p);
-    }
-
 private:
     friend struct TClassInfo;
+    template <class T>
+    friend class TPropertyListOf;
     void CopyFrom(const TPropertyList& other);
-
-    template <class G, class S>
-    TPropBuilder ClassProp(const char* name, G get, S set, bool reference) {
-        using T = typename rtl_detail::MemberOf<G>::Class;
-        using Ptr = rtl_detail::GetterValue<G>;
-        using U = std::remove_pointer_t<Ptr>;
-        TPropInfo& p = Add(name, tkClass);
-        p.PropClass = U::StaticClass();
-        p.IsReference = reference;
-        p.GetObj = [get](const TObject* o) -> TObject* { return rtl_detail::Get<T>(get, o); };
-        if constexpr (!std::is_null_pointer_v<S>)
-            p.SetObj = [set](TObject* o, TObject* v) {
-                U* typed = dynamic_cast<U*>(v);
-                if (v && !typed) throw EPropertyError(rtlmsg::InvalidPropertyValue);
-                rtl_detail::Set<T>(set, o, typed);
-            };
-        return TPropBuilder(p);
-    }
 
     // Adds a property; a name the parent already published is replaced in place,
     // so a class can republish with another default.
@@ -351,6 +291,140 @@ private:
 
     std::vector<std::unique_ptr<TPropInfo>> FItems;
 };
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Integer(const char* name, G get, S set) {
+    return OrdinalProp<G, S>(name, get, set, tkInteger);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Bool(const char* name, G get, S set) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    TPropInfo& p = FList.Add(name, tkBool);
+    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o) ? 1 : 0); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, v != 0); };
+    return TPropBuilderOf<bool>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Enum(const char* name, G get, S set) {
+    return OrdinalProp<G, S>(name, get, set, tkEnumeration);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::OrdinalProp(const char* name, G get, S set, TTypeKind kind) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    using V = rtl_detail::GetterValue<G>;
+    TPropInfo& p = FList.Add(name, kind);
+    if constexpr (std::is_enum_v<V>) p.EnumType = &EnumTypeInfo<V>();
+    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o)); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.SetOrd = [set](TObject* o, std::int64_t v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+    return TPropBuilderOf<V>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Set(const char* name, G get, S set) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    using SetT = rtl_detail::GetterValue<G>;
+    TPropInfo& p = FList.Add(name, tkSet);
+    p.EnumType = &EnumTypeInfo<typename SetT::Element>();
+    p.GetOrd = [get](const TObject* o) { return static_cast<std::int64_t>(rtl_detail::Get<T>(get, o).Mask()); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.SetOrd = [set](TObject* o, std::int64_t v) {
+            rtl_detail::Set<T>(set, o, SetT::FromMask(static_cast<std::uint64_t>(v)));
+        };
+    return TPropBuilderOf<SetT>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Float(const char* name, G get, S set) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    using V = rtl_detail::GetterValue<G>;
+    TPropInfo& p = FList.Add(name, tkFloat);
+    p.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
+    p.GetFloat = [get](const TObject* o) { return static_cast<double>(rtl_detail::Get<T>(get, o)); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.SetFloat = [set](TObject* o, double v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+    return TPropBuilderOf<V>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::String(const char* name, G get, S set) {
+    return TextProp<std::string, G, S>(name, get, set, tkString, &TPropInfo::GetStr, &TPropInfo::SetStr);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::WideString(const char* name, G get, S set) {
+    return TextProp<std::u16string, G, S>(name, get, set, tkWString, &TPropInfo::GetWStr, &TPropInfo::SetWStr);
+}
+
+template <class T>
+template <class Str, class G, class S, class Getter, class Setter>
+auto TPropertyListOf<T>::TextProp(const char* name, G get, S set, TTypeKind kind, Getter TPropInfo::*getField,
+                                  Setter TPropInfo::*setField) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    TPropInfo& p = FList.Add(name, kind);
+    p.*getField = [get](const TObject* o) { return Str(rtl_detail::Get<T>(get, o)); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.*setField = [set](TObject* o, const Str& v) { rtl_detail::Set<T>(set, o, v); };
+    return TPropBuilderOf<void>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Object(const char* name, G get, S set) {
+    return ClassProp<G, S>(name, get, set, false);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Component(const char* name, G get, S set) {
+    return ClassProp<G, S>(name, get, set, true);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::Event(const char* name, G get, S set) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    using Ev = rtl_detail::GetterValue<G>;
+    TPropInfo& p = FList.Add(name, tkMethod);
+    p.MethodSignature = &Ev::Signature();
+    p.GetMeth = [get](const TObject* o) { return rtl_detail::Get<T>(get, o).AsMethod(); };
+    if constexpr (std::is_null_pointer_v<S> && std::is_member_object_pointer_v<G>)
+        p.SetMeth = [get](TObject* o, const TMethod& m) { rtl_detail::Set<T>(get, o, Ev::FromMethod(m)); };
+    else if constexpr (!std::is_null_pointer_v<S>)
+        p.SetMeth = [set](TObject* o, const TMethod& m) { rtl_detail::Set<T>(set, o, Ev::FromMethod(m)); };
+    return TPropBuilderOf<void>(p);
+}
+
+template <class T>
+template <class G, class S>
+auto TPropertyListOf<T>::ClassProp(const char* name, G get, S set, bool reference) {
+    static_assert(rtl_detail::AccessorsChecked<T, G, S>);
+    using Ptr = rtl_detail::GetterValue<G>;
+    using U = std::remove_pointer_t<Ptr>;
+    TPropInfo& p = FList.Add(name, tkClass);
+    p.PropClass = U::StaticClass();
+    p.IsReference = reference;
+    p.GetObj = [get](const TObject* o) -> TObject* { return rtl_detail::Get<T>(get, o); };
+    if constexpr (!std::is_null_pointer_v<S>)
+        p.SetObj = [set](TObject* o, TObject* v) {
+            U* typed = dynamic_cast<U*>(v);
+            if (v && !typed) throw EPropertyError(rtlmsg::InvalidPropertyValue);
+            rtl_detail::Set<T>(set, o, typed);
+        };
+    return TPropBuilderOf<void>(p);
+}
 
 struct TMethodEntry {
     std::string Name;

@@ -76,6 +76,27 @@ TEST_F(ComponentTest, FreeNotificationClearsReferenceBothWays) {
     // target2's destructor at scope end must not notify the freed holder2 (ASan would catch it).
 }
 
+TEST_F(ComponentTest, FreeNotificationArrivesWhileTheFreedComponentIsWhole) {
+    // Heard from the destructor, the freed component would already answer as a
+    // bare TComponent, its own parts gone.
+    struct TClassNameProbe : TProbe {
+        using TProbe::TProbe;
+        void Notification(TComponent* AComponent, TOperation Operation) override {
+            TProbe::Notification(AComponent, Operation);
+            if (Operation == opRemove) HeardClass = AComponent->ClassName();
+        }
+        std::string HeardClass;
+    };
+    TClassNameProbe holder(nullptr, "holder");
+    auto* target = new TProbe(nullptr, "target");
+    holder.FreeNotification(target);
+    target->Free();
+    EXPECT_EQ(holder.HeardClass, "TProbe");
+    const auto heard = std::find(log.begin(), log.end(), "holder hears removal");
+    ASSERT_NE(heard, log.end());
+    EXPECT_LT(heard, std::find(log.begin(), log.end(), "free target"));
+}
+
 TEST_F(ComponentTest, RemoveFreeNotificationStopsTheNotice) {
     TProbe holder(nullptr, "holder");
     auto* target = new TProbe(nullptr, "target");

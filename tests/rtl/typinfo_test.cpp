@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 
 namespace {
@@ -258,5 +259,53 @@ TEST(ClassRegistry, FindByNameIgnoringCase) {
     }
     UnRegisterClass(TRoundShape::StaticClass());
     EXPECT_EQ(GetClass("TRoundShape"), nullptr);
+}
+// Component and item classes a stream could not create.
+class TOwnedByShape : public TComponent {
+    SX_CLASS(TOwnedByShape, TComponent)
+    // Takes a narrower owner than streams pass.
+    explicit TOwnedByShape(TShape* AOwner) : TComponent(AOwner) {}
+};
+
+class TNeedsTwo : public TComponent {
+    SX_CLASS(TNeedsTwo, TComponent)
+    TNeedsTwo(TComponent* AOwner, int Size) : TComponent(AOwner) {}
+};
+
+class THiddenConstructor : public TComponent {
+    SX_CLASS(THiddenConstructor, TComponent)
+private:
+    explicit THiddenConstructor(TComponent* AOwner) : TComponent(AOwner) {}
+};
+
+class TLooseItem : public TCollectionItem {
+    SX_CLASS(TLooseItem, TCollectionItem)
+    TLooseItem() : TCollectionItem(nullptr) {}
+};
+
+class TAbstractShape : public TComponent {
+    SX_CLASS(TAbstractShape, TComponent)
+    using TComponent::TComponent;
+    virtual void Draw() = 0;
+};
+
+TEST(ClassRegistry, RefusesComponentsAndItemsStreamsCannotCreate) {
+    for (TClass c : {TOwnedByShape::StaticClass(), TNeedsTwo::StaticClass(), THiddenConstructor::StaticClass(),
+                     TLooseItem::StaticClass()}) {
+        SCOPED_TRACE(c->ClassName());
+        try {
+            RegisterClass(c);
+            FAIL() << "registered";
+        } catch (const EComponentError& e) {
+            EXPECT_EQ(e.what(), "Cannot register " + c->ClassName() +
+                                    ": it has no public constructor taking its owner or collection");
+        }
+        EXPECT_EQ(GetClass(c->Name), nullptr);
+    }
+    // An abstract class is only ever created through its descendants.
+    for (TClass c : {TAbstractShape::StaticClass(), TShape::StaticClass()}) {
+        EXPECT_NO_THROW(RegisterClass(c)) << c->ClassName();
+        UnRegisterClass(c);
+    }
 }
 }  // namespace

@@ -42,6 +42,8 @@ public:
     bool HitTest = true;
 
 protected:
+    ~TFakeVisual() override = default;
+
     void ChildRemoved(TsxObject* Child) override { Log.push_back("ChildRemoved " + Name() + " " + Tagged(Child)); }
 };
 
@@ -51,6 +53,9 @@ class TFakeControl : public TFakeVisual {
 public:
     using TFakeVisual::TFakeVisual;
     bool IsStyledControl() const override { return true; }
+
+protected:
+    ~TFakeControl() override = default;
 };
 
 // The content holder of a control's style.
@@ -59,6 +64,9 @@ class TFakeContent : public TFakeVisual {
 public:
     using TFakeVisual::TFakeVisual;
     bool IsStreamContent() const override { return true; }
+
+protected:
+    ~TFakeContent() override = default;
 };
 
 // The list of a combo box's drop-down.
@@ -67,6 +75,9 @@ class TFakeComboList : public TsxObject {
 public:
     using TsxObject::TsxObject;
     bool IsSkippedStreamParent() const override { return true; }
+
+protected:
+    ~TFakeComboList() override = default;
 };
 
 class TFakeAnimation : public TsxObject, public IsxAnimation {
@@ -89,6 +100,9 @@ public:
 
     std::string TriggerText;
     bool FRunning = false;
+
+protected:
+    ~TFakeAnimation() override = default;
 };
 
 class TFakeEffect : public TsxObject, public IsxEffect {
@@ -98,6 +112,9 @@ public:
     void ApplyTrigger(TsxObject* Instance, const std::string& Trigger) override {
         Log.push_back("ApplyTrigger " + Name() + " " + Tagged(Instance) + " " + Trigger);
     }
+
+protected:
+    ~TFakeEffect() override = default;
 };
 
 // A value object holding a link to a scene object.

@@ -49,12 +49,12 @@ class BitmapStore : public ::testing::TestWithParam<TStoreCase> {};
 
 TEST_P(BitmapStore, OpaqueAsJpegTranslucentAsPng) {
     TFakeCodecScope codec;
-    TsxBitmapObject object(nullptr);
-    TsxBitmap* bitmap = object.Bitmap();
+    TOwned<TsxBitmapObject> object(new TsxBitmapObject(nullptr));
+    TsxBitmap* bitmap = object->Bitmap();
     bitmap->SetSize(2, 2);
     bitmap->Clear(0xFF102030);
     bitmap->Bits()[3] = GetParam().LastPixel;
-    const std::string bytes = SaveObject(object);
+    const std::string bytes = SaveObject(*object);
     ASSERT_EQ(fakecodec::Calls.size(), 1u);
     EXPECT_EQ(fakecodec::Calls[0].Operation, "SaveToStream");
     EXPECT_EQ(fakecodec::Calls[0].Format, GetParam().Format);
@@ -62,11 +62,11 @@ TEST_P(BitmapStore, OpaqueAsJpegTranslucentAsPng) {
     EXPECT_NE(bytes.find("\x0A" "Bitmap.PNG"), std::string::npos);
 
     // Read back into another object through the codec.
-    TsxBitmapObject copy(nullptr);
-    LoadObject(copy, bytes);
-    ASSERT_EQ(copy.Bitmap()->Width(), 2);
-    EXPECT_EQ(copy.Bitmap()->Bits()[3], GetParam().LastPixel);
-    EXPECT_EQ(copy.Bitmap()->Bits()[0], 0xFF102030u);
+    TOwned<TsxBitmapObject> copy(new TsxBitmapObject(nullptr));
+    LoadObject(*copy, bytes);
+    ASSERT_EQ(copy->Bitmap()->Width(), 2);
+    EXPECT_EQ(copy->Bitmap()->Bits()[3], GetParam().LastPixel);
+    EXPECT_EQ(copy->Bitmap()->Bits()[0], 0xFF102030u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BitmapStore,

@@ -15,6 +15,9 @@ class TGrowingEffect : public TsxEffect {
 public:
     using TsxEffect::TsxEffect;
     TsxRect GetRect(const TsxRect& R) override { return {R.Left - 10, R.Top - 10, R.Right + 10, R.Bottom + 10}; }
+
+protected:
+    ~TGrowingEffect() override = default;
 };
 
 using EffectTest = VisualTest;

@@ -16,6 +16,9 @@ public:
         Taken = Value.AsInteger();
     }
     std::int64_t Taken = 0;
+
+protected:
+    ~TPickyControl() override = default;
 };
 
 TEST_F(ObjectLookupTest, FindResourceSearchesBelowButNotInsideNestedControls) {

@@ -23,6 +23,9 @@ public:
         Fuse = Value;
     }
     int Fuse = 0;
+
+protected:
+    ~TFakeFused() override = default;
 };
 
 // A component that is not a scene object.

@@ -24,6 +24,20 @@ TEST_F(ObjectTreeTest, SubtreeAddedUnderASceneObjectTakesItsScene) {
     EXPECT_EQ(a->GetIndex(), 0);
 }
 
+TEST_F(ObjectTreeTest, ChildObjectsWalkInOrderAndStopWhereTheBodyEmptiedTheList) {
+    TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+    std::vector<std::string> walked;
+    for (TsxObject* child : parent->ChildObjects()) walked.push_back(child->Name());
+    EXPECT_TRUE(walked.empty());
+
+    for (const char* name : {"a", "b", "c"}) Make<TFakeVisual>(nullptr, name, parent.get());
+    for (TsxObject* child : parent->ChildObjects()) {
+        walked.push_back(child->Name());
+        if (child->Name() == "a") parent->DeleteChildren();
+    }
+    EXPECT_EQ(walked, std::vector<std::string>{"a"});
+}
+
 TEST_F(ObjectTreeTest, RemovedChildLosesOnlyItsOwnSceneAndFixupFillsOnlyEmptyReferences) {
     TOwned<TFakeScene> first(new TFakeScene(nullptr));
     TOwned<TFakeScene> second(new TFakeScene(nullptr));

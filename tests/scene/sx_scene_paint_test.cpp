@@ -36,6 +36,9 @@ public:
     void AfterPaint() override { PaintLog.push_back("AfterPaint " + Name()); }
     void SetDragOver(bool Value) { FIsDragOver = Value; }
     bool ThrowInPaint = false;
+
+protected:
+    ~TLoggingVisual() override = default;
 };
 
 // Covers Grow more than the object on every side and turns its bitmap into
@@ -59,6 +62,9 @@ public:
     float Grow;
     std::uint32_t Pixel;
     int Processed = 0;
+
+protected:
+    ~TFlatEffect() override = default;
 };
 
 class TSelectingDesigner : public TsxDesigner {

@@ -15,12 +15,18 @@ class TLayoutA : public TsxObject {
     SX_CLASS(TLayoutA, TsxObject)
 public:
     using TsxObject::TsxObject;
+
+protected:
+    ~TLayoutA() override = default;
 };
 
 class TLayoutB : public TsxObject {
     SX_CLASS(TLayoutB, TsxObject)
 public:
     using TsxObject::TsxObject;
+
+protected:
+    ~TLayoutB() override = default;
 };
 
 TEST_F(SceneRegistryTest, ClassesOfOneCategoryFormOneBlockInCategoryOrder) {

@@ -60,6 +60,9 @@ public:
         FCanFocused = CanFocused;
         FIsFocused = IsFocused;
     }
+
+protected:
+    ~TFocusableVisual() override = default;
 };
 
 // Stands for a styled control in hit tests.
@@ -68,6 +71,9 @@ class TControlVisual : public TsxVisualObject {
 public:
     using TsxVisualObject::TsxVisualObject;
     bool IsStyledControl() const override { return true; }
+
+protected:
+    ~TControlVisual() override = default;
 };
 
 // A named visual object of class T under Parent (a root of Scene without one),

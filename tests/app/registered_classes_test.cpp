@@ -1,0 +1,167 @@
+// Every class the program registers for streaming, made fresh: each declared
+// default is the value the object really starts with, so a fresh object
+// writes no property (but the few its stored form always carries) and reads
+// back to the same bytes. A class whose field initialiser and declared
+// default disagree fails here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/rtl/collection.h"
+#include "platform/rtl/component.h"
+#include "platform/rtl/filer.h"
+#include "platform/rtl/streams.h"
+#include "platform/rtl/typinfo.h"
+#include "scene/sx_bitmap_object.h"
+#include "scene/sx_classes_gradient.h"
+#include "scene/sx_scene_visual.h"
+
+namespace {
+// Streams a value object that is not a component as its only sub-object.
+class TValueHolder : public TComponent {
+    SX_CLASS(TValueHolder, TComponent)
+public:
+    TValueHolder(TPersistent* AValue) : TComponent(nullptr), FValue(AValue) {}
+    static void DeclareProperties(TPropertyList& p) { p.Object("Value", &TValueHolder::Value); }
+    TPersistent* Value() const { return FValue; }
+
+private:
+    TPersistent* FValue;
+};
+
+// A fresh instance of a registered class, with whatever it needs to live.
+class TFreshInstance {
+public:
+    explicit TFreshInstance(TClass Class) {
+        if (Class->NewComponent) {
+            FComponent.reset(Class->CreateComponent(nullptr));
+            FObject = FComponent.get();
+        } else if (Class->NewItem) {
+            FCollection.reset(new TCollection(Class));
+            FObject = FCollection->Add();
+        } else if (Class->NewPersistent) {
+            FValue.reset(Class->NewPersistent());
+            FObject = FValue.get();
+        }
+    }
+    // nullptr for a class that cannot be made without arguments.
+    TPersistent* Object() const { return FObject; }
+
+    // The binary stream of the object: a component as the root, any other
+    // object as the sub-object of a holder.
+    std::string Save() {
+        TMemoryStream stream;
+        TWriter writer(stream, 4096);
+        if (FComponent) {
+            writer.WriteRootComponent(FComponent.get());
+        } else {
+            TValueHolder holder(FObject);
+            writer.WriteRootComponent(&holder);
+        }
+        return stream.DataString();
+    }
+
+    void Load(const std::string& Bytes) {
+        TStringStream stream(Bytes);
+        TReader reader(stream, 4096);
+        if (FComponent) {
+            reader.ReadRootComponent(FComponent.get());
+        } else {
+            TValueHolder holder(FObject);
+            reader.ReadRootComponent(&holder);
+        }
+    }
+
+    // The object's own property paths among the root's lines of the text form
+    // ("" for a collection written as the holder's value).
+    std::vector<std::string> WrittenPaths(const std::string& Text) const {
+        std::vector<std::string> paths;
+        size_t start = 0;
+        while (start < Text.size()) {
+            size_t end = Text.find('\n', start);
+            if (end == std::string::npos) end = Text.size();
+            const std::string line = Text.substr(start, end - start);
+            start = end + 1;
+            const size_t eq = line.find(" = ");
+            if (line.rfind("  ", 0) != 0 || line[2] == ' ' || eq == std::string::npos) continue;
+            std::string path = line.substr(2, eq - 2);
+            if (!FComponent) path = path == "Value" ? "" : path.substr(std::string("Value.").size());
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+private:
+    TOwned<TComponent> FComponent;
+    TOwned<TCollection> FCollection;
+    TOwned<TPersistent> FValue;
+    TPersistent* FObject = nullptr;
+};
+
+std::string AsText(const std::string& Bytes) {
+    TStringStream binary(Bytes);
+    TMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    return text.DataString();
+}
+
+// Every declared default of Object and of the sub-objects it owns, by dotted path.
+void ExpectDeclaredDefaults(TObject* Object, const std::string& Path) {
+    for (const auto& prop : Object->ClassType()->Properties()) {
+        const std::string name = Path + prop->Name;
+        if (prop->HasDefault) {
+            EXPECT_TRUE(IsDefaultPropValue(Object, *prop)) << name << " does not start at its declared default";
+        } else if (prop->Kind == tkClass && !prop->IsReference) {
+            if (TObject* part = GetObjectProp(Object, *prop)) ExpectDeclaredDefaults(part, name + ".");
+        }
+    }
+}
+
+// What a fresh object of the class, or of a class below it, always writes:
+// values its stored form carries whatever they are.
+struct TAlwaysWritten {
+    TClass Class;
+    const char* Path;
+};
+const TAlwaysWritten AlwaysWritten[] = {
+    {TsxVisualObject::StaticClass(), "Width"},        {TsxVisualObject::StaticClass(), "Height"},
+    {TsxBitmapObject::StaticClass(), "Bitmap.PNG"},   {TsxGradient::StaticClass(), "Points"},
+    {TsxGradient::StaticClass(), "Style"},            {TsxGradientPoint::StaticClass(), "Color"},
+    {TCollection::StaticClass(), ""},
+};
+
+bool IsAlwaysWritten(TClass Class, const std::string& Path) {
+    for (const auto& entry : AlwaysWritten)
+        if (Class->InheritsFrom(entry.Class) && Path == entry.Path) return true;
+    return false;
+}
+
+TEST(RegisteredClasses, FreshObjectsStartAtTheirDeclaredDefaults) {
+    const std::vector<TClass> classes = RegisteredClasses();
+    ASSERT_FALSE(classes.empty());
+    int made = 0;
+    for (TClass cls : classes) {
+        SCOPED_TRACE(cls->ClassName());
+        TFreshInstance fresh(cls);
+        if (!fresh.Object()) {
+            // Registration refuses components and items that cannot be made.
+            EXPECT_FALSE(cls->NewComponent || cls->NewItem);
+            continue;
+        }
+        ++made;
+        ExpectDeclaredDefaults(fresh.Object(), "");
+
+        const std::string bytes = fresh.Save();
+        const std::string text = AsText(bytes);
+        for (const std::string& path : fresh.WrittenPaths(text))
+            EXPECT_TRUE(IsAlwaysWritten(cls, path)) << "a fresh object writes " << path << ":\n" << text;
+
+        TFreshInstance copy(cls);
+        copy.Load(bytes);
+        EXPECT_EQ(copy.Save(), bytes) << "reading a fresh object back changes it";
+    }
+    // The scene's own classes are among them.
+    EXPECT_GE(made, 10);
+}
+}  // namespace
