@@ -5,7 +5,7 @@
 #include "scene/sx_classes_bitmap.h"
 
 namespace {
-std::uint32_t AlphaOf(std::uint32_t Pixel) { return Pixel >> 24; }
+std::uint32_t PixelAlpha(std::uint32_t Pixel) { return Pixel >> 24; }
 
 // Value with its alpha scaled by (255 - M) / 255, premultiplied.
 std::uint32_t KnockOut(std::uint32_t Pixel, std::uint8_t M) {
@@ -40,14 +40,14 @@ void TsxBitmap::FlipHorizontal() {
 void TsxBitmap::InvertAlpha() {
     for (std::uint32_t& pixel : FBits) {
         const std::uint32_t straight = sxUnpremultiplyAlpha(pixel);
-        pixel = sxPremultiplyAlpha((straight & 0x00FFFFFFu) | ((255 - AlphaOf(straight)) << 24));
+        pixel = sxPremultiplyAlpha((straight & 0x00FFFFFFu) | ((255 - PixelAlpha(straight)) << 24));
     }
     BitmapChanged();
 }
 
 void TsxBitmap::FillColor(std::uint32_t Value) {
     for (std::uint32_t& pixel : FBits) {
-        const std::uint32_t alpha = AlphaOf(pixel);
+        const std::uint32_t alpha = PixelAlpha(pixel);
         if (alpha == 0) continue;
         pixel = sxPremultiplyAlpha(sxColorWithOpacity(Value, static_cast<float>(alpha / 255.0)));
     }
@@ -57,7 +57,7 @@ void TsxBitmap::FillColor(std::uint32_t Value) {
 std::vector<std::uint8_t> TsxBitmap::CreateMask() const {
     std::vector<std::uint8_t> mask(FBits.size());
     std::transform(FBits.begin(), FBits.end(), mask.begin(),
-                   [](std::uint32_t pixel) { return static_cast<std::uint8_t>(AlphaOf(pixel)); });
+                   [](std::uint32_t pixel) { return static_cast<std::uint8_t>(PixelAlpha(pixel)); });
     return mask;
 }
 

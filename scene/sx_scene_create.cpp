@@ -5,11 +5,11 @@
 #include "scene/sx_scene_object.h"
 
 namespace {
-constexpr int kReaderBufferSize = 4096;
+constexpr int kCreateBufferSize = 4096;
 
 // The class named by the root record at the stream's position.
 TClass RootClassOf(TStream& Stream) {
-    TReader reader(Stream, kReaderBufferSize);
+    TReader reader(Stream, kCreateBufferSize);
     reader.ReadSignature();
     reader.ReadPrefix();
     return FindClass(reader.ReadStr());

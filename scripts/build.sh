@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $GLYPHARY_BUILD_DIR). Extra arguments go to CMake.
+# Compiles through ccache when it is installed. Paths are hashed relative to the
+# source root, so a clone in another folder still finds what an earlier build cached.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${GLYPHARY_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -G Ninja "$@"
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+  # Lets ccache cache the sources compiled with a precompiled header (the test suites).
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -7,7 +7,7 @@
 #include "platform/rtl/utf.h"
 
 namespace {
-constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
+constexpr char kStreamSignature[4] = {'T', 'P', 'F', '0'};
 
 void CheckWriteDepth(const TNestingLevel& Level) {
     if (Level.TooDeep()) throw EWriteError(rtlmsg::WriteError);
@@ -40,7 +40,7 @@ void TWriter::WriteRootComponent(TComponent* Root) {
     WriteComponent(Root);
 }
 
-void TWriter::WriteSignature() { FStream.WriteBuffer(kSignature, sizeof kSignature); }
+void TWriter::WriteSignature() { FStream.WriteBuffer(kStreamSignature, sizeof kStreamSignature); }
 
 void TWriter::WriteComponent(TComponent* Component) {
     TNestingLevel level(FDepth);
