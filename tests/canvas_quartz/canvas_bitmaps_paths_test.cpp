@@ -61,6 +61,22 @@ TEST(CanvasBitmaps, ASourceOverhangingTheBitmapDrawsOnlyThePartInside) {
     }
 }
 
+TEST(CanvasBitmaps, ReducingByMoreThanHalfAveragesTheSourceArea) {
+    // 1-pixel white lines every 16 pixels on black, 256 -> 16: every target
+    // pixel covers one line and fifteen black rows or columns, 255 / 16 grey.
+    for (const bool vertical : {true, false}) {
+        TsxBitmap source(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) SetPixel(source, x, y, (vertical ? x : y) % 16 == 0 ? White : TRgba{0, 0, 0, 255});
+        TBitmapCanvas b(16, 16);
+        b.Canvas.DrawBitmap(&source, {0, 0, 256, 256}, {0, 0, 16, 16}, 1, false);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_TRUE(Near(PixelAt(b.Bitmap, x, y), {16, 16, 16, 255}, 3))
+                    << (vertical ? "vertical" : "horizontal") << " lines at " << x << "," << y;
+    }
+}
+
 TEST(CanvasBitmaps, ASourceOutsideTheBitmapDrawsNothing) {
     TsxBitmap source(4, 4);
     source.Clear(0xFFFFFFFF);
