@@ -92,15 +92,15 @@ TEST(CanvasShapes, ALineIsAnOpenPath) {
     EXPECT_EQ(AlphaAt(capped.Bitmap, 0, 5), 0);
 }
 
-TEST(CanvasShapes, ALineAfterRestoringASolidStateIsSolid) {
-    TBitmapCanvas b(24, 10);
+TEST(CanvasShapes, AStrokeAfterRestoringASolidStateIsSolid) {
+    TBitmapCanvas b(32, 12);
     TsxCanvas& c = b.Canvas;
     c.SetStrokeThickness(2);
     const int solid = c.SaveState();
     c.SetStrokeDash(sxDashDash);
     c.RestoreState(solid);
-    c.DrawLine({0, 5}, {20, 5}, 1);
-    for (int x = 0; x < 20; ++x) EXPECT_EQ(AlphaAt(b.Bitmap, x, 5), 255) << x;
+    c.DrawRect({2, 2, 30, 10}, 0, 0, AllCorners, 1, sxCornerRound);
+    for (int x = 2; x < 30; ++x) EXPECT_EQ(AlphaAt(b.Bitmap, x, 2), 255) << x;
 }
 
 TEST(CanvasShapes, ARectangleStrokeAndAnEllipseFill) {
