@@ -2,6 +2,7 @@
 
 #include <openjpeg.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -69,12 +70,14 @@ opj_cparameters_t LosslessParameters() {
     return params;
 }
 
-bool Encode(opj_image_t* Image, TOpjMemoryOutput& Output, std::string& LibraryError) {
+bool Encode(opj_image_t* Image, int Threads, TOpjMemoryOutput& Output, std::string& LibraryError) {
     TOpjCodec codec(opj_create_compress(OPJ_CODEC_JP2));
     if (!codec) return false;
     opj_set_error_handler(codec.get(), KeepFirstError, &LibraryError);
     opj_cparameters_t params = LosslessParameters();
     if (!opj_setup_encoder(codec.get(), &params, Image)) return false;
+    // A library built without threads refuses, and encodes on this thread.
+    opj_codec_set_threads(codec.get(), std::max(Threads, 1));
 
     TOpjStream stream = OpenOpjMemoryOutput(Output);
     if (!stream) return false;
@@ -85,6 +88,10 @@ bool Encode(opj_image_t* Image, TOpjMemoryOutput& Output, std::string& LibraryEr
 }  // namespace
 
 bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error) {
+    return EncodeJpeg2000(Image, Stream, Error, opj_get_num_cpus());
+}
+
+bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error, int Threads) {
     const std::string failure = "The " + IntToStr(Image.Width) + " x " + IntToStr(Image.Height) +
                                 " icon image could not be encoded as JPEG 2000";
     if (Image.Width <= 0 || Image.Height <= 0 || !Image.Data) {
@@ -94,7 +101,7 @@ bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Erro
     auto image = MakeImage(Image);
     TOpjMemoryOutput output;
     std::string libraryError;
-    if (!image || !Encode(image.get(), output, libraryError)) {
+    if (!image || !Encode(image.get(), Threads, output, libraryError)) {
         Error = failure + (libraryError.empty() ? "." : ": " + libraryError);
         return false;
     }

@@ -1,7 +1,7 @@
 // The canvas and the codec as the scene uses them: rounded rectangles filled
 // and stroked, gradient and tiled bitmap fills and DrawBitmap into bitmaps of
-// 256 x 256 and 1024 x 768 pixels; a large JPEG loaded in full and as a
-// thumbnail through TsxBitmap.
+// 256 x 256 and 1024 x 768 pixels, a small piece of a large picture drawn; a
+// large JPEG loaded in full and as a thumbnail through TsxBitmap.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -95,6 +95,19 @@ void BM_DrawBitmap(benchmark::State& State) {
     benchmark::DoNotOptimize(t.Bitmap.Bits());
 }
 
+// A 64 x 64 piece of a 2048 x 1536 picture, one to one into a 64 x 64 bitmap:
+// the cost of reaching a small part of a large source.
+void BM_DrawBitmapPiece(benchmark::State& State) {
+    TsxBitmap picture(2048, 1536);
+    PaintPicture(picture, false);
+    TsxBitmap target(64, 64);
+    TsxCanvas& canvas = *target.GetCanvas();
+    const TsxRect source{1000, 700, 1064, 764};
+    for (auto _ : State) canvas.DrawBitmap(&picture, source, {0, 0, 64, 64}, 1, false);
+    benchmark::DoNotOptimize(target.Bits());
+    State.SetLabel("2048 x 1536, 64 x 64 piece");
+}
+
 // A 4000 x 3000 JPEG file, written on first use and removed at the end.
 std::string GLargeJpeg;
 
@@ -135,6 +148,7 @@ BENCHMARK(BM_RoundedRect)->Apply([](auto* b) { SizesAnd(b, {0, 1}); });
 BENCHMARK(BM_GradientFill)->Apply([](auto* b) { SizesAnd(b, {0, 1}); });
 BENCHMARK(BM_TiledBitmapFill)->Apply(Sizes);
 BENCHMARK(BM_DrawBitmap)->Apply([](auto* b) { SizesAnd(b, {0, 1, 2}); });
+BENCHMARK(BM_DrawBitmapPiece);
 BENCHMARK(BM_LoadLargeJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadThumbnailOfLargeJpeg)->Arg(256)->Arg(64)->Unit(benchmark::kMillisecond);
 

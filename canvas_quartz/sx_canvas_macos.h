@@ -74,7 +74,8 @@ public:
     bool PtInPath(const TsxPoint& APoint, const TsxRect& ARect, const TsxPathData& APath) override;
     void FillPath(const TsxPathData& APath, const TsxRect& ARect, float AOpacity) override;
     void DrawPath(const TsxPathData& APath, const TsxRect& ARect, float AOpacity) override;
-    // Draws a snapshot of the bitmap, so a bitmap may be drawn onto its own canvas.
+    // Draws the part of SrcRect that lies inside the bitmap where it maps to in
+    // DstRect; a bitmap may be drawn onto its own canvas.
     void DrawBitmap(TsxBitmap* ABitmap, const TsxRect& SrcRect, const TsxRect& DstRect, float AOpacity,
                     bool HighSpeed) override;
 
@@ -126,6 +127,10 @@ private:
 
     // A resource brush becomes a copy of the brush it resolves to.
     static void ResolveResource(TsxBrush& ABrush);
+    // The pixels of a bitmap with a context, to draw from within one call: a
+    // snapshot when it is the bitmap this canvas draws into, else the pixels
+    // themselves.
+    TGfxImage SourceImage(TsxBitmap* ABitmap) const;
     TPreparedPaint PreparePaint(const TsxBrush& ABrush, const TsxRect& ARect, float AOpacity);
     TPreparedPaint PrepareGradient(const TsxBrush& ABrush, const TsxRect& ARect, float AOpacity);
     // Fills or strokes the current path with the paint and uses it up.

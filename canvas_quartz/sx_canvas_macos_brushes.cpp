@@ -83,7 +83,7 @@ TsxCanvasQuartz::TPreparedPaint TsxCanvasQuartz::PreparePaint(const TsxBrush& AB
             if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) break;
             EnsureBitmapContext(bitmap);
             if (!bitmap->Handle()) break;
-            paint.Pattern = bitmap->Handle()->CreateImage();
+            paint.Pattern = SourceImage(bitmap);
             if (paint.Pattern.IsNull()) break;
             paint.Kind = pkPattern;
             paint.WrapMode = ABrush.Bitmap()->WrapMode();

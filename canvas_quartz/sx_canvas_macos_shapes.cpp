@@ -22,8 +22,9 @@ void TsxCanvasQuartz::DrawLine(const TsxPoint& APt1, const TsxPoint& APt2, float
     ApplyStroke(r, AOpacity);
     FContext->BeginPath();
     FContext->MoveToPoint(APt1.X, APt1.Y);
+    // Left open: a closed line would run back over itself, filling its dash
+    // gaps and hiding its caps.
     FContext->AddLineToPoint(APt2.X, APt2.Y);
-    FContext->ClosePath();
     StrokeStage();
     ReleaseBrush(r, AOpacity);
 }

@@ -85,7 +85,7 @@ void TsxCanvasQuartz::FillText(const TsxRect& ARect, const TsxRect& AClipRect, c
                                bool WordWrap, float AOpacity, TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) {
     if (AText.empty() || !FContext || Fill()->Style() == sxBrushNone) return;
     ApplyFill(ARect, AOpacity);
-    // The glyphs take the context's fill colour; a brush that paints nothing draws no text.
+    // A brush that paints nothing draws no text.
     if (FillPaintKind() == pkNothing) {
         ReleaseBrush(ARect, AOpacity);
         return;
@@ -98,24 +98,35 @@ void TsxCanvasQuartz::FillText(const TsxRect& ARect, const TsxRect& AClipRect, c
     auto lineX = [&](const TCanvasTextLine& Line) {
         return WordWrap ? 0.0 : TextAlignOffset(ATextAlign, width - text.Bounds(Line).Width());
     };
-
+    // A colour paints the glyphs at once; a gradient or a bitmap fills their outlines.
+    const bool outlines = FillPaintKind() != pkColor;
     TDrawContext& c = *FContext;
+    auto putLine = [&](const TCanvasTextLine& Line, TFixed X, TFixed Y) {
+        if (outlines)
+            AddTextLayoutToPath(c, text.Layout(), Line.Start, Line.Length, X, Y);
+        else
+            DrawTextLayout(c, text.Layout(), Line.Start, Line.Length, X, Y);
+    };
+
     c.SaveGState();
     c.ClipToRect(GfxRectFromRect({ARect.Left - 1, ARect.Top - 1, ARect.Right + 1, ARect.Bottom + 3}));
+    c.SaveGState();
     c.ScaleCTM(1, -1);  // glyphs stand upright; y is now -y of the canvas
+    if (outlines) c.BeginPath();
     if (breaks == 0) {
         // A single line's pen lies on whole units.
         const TCanvasTextLine& line = text.Lines().front();
-        DrawTextLayout(c, text.Layout(), line.Start, line.Length,
-                       TextWholeUnitsToFixed(Trunc(ARect.Left + lineX(line))),
-                       TextWholeUnitsToFixed(Trunc(offset - ARect.Bottom)));
+        putLine(line, TextWholeUnitsToFixed(Trunc(ARect.Left + lineX(line))),
+                TextWholeUnitsToFixed(Trunc(offset - ARect.Bottom)));
     } else {
         for (int i = 0; i <= breaks; ++i) {
             const TCanvasTextLine& line = text.Lines()[i];
-            DrawTextLayout(c, text.Layout(), line.Start, line.Length, TextUnitsToFixed(ARect.Left + lineX(line)),
-                           TextUnitsToFixed(offset - ARect.Bottom + (breaks - i) * lineHeight));
+            putLine(line, TextUnitsToFixed(ARect.Left + lineX(line)),
+                    TextUnitsToFixed(offset - ARect.Bottom + (breaks - i) * lineHeight));
         }
     }
+    c.RestoreGState();  // the canvas space again; the outlines stay in the path
+    if (outlines) FillStage();
     c.RestoreGState();
     ReleaseBrush(ARect, AOpacity);
 }

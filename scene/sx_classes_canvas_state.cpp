@@ -48,8 +48,8 @@ bool TsxCanvas::RestoreStateRecord(int Index) {
     FStrokeCap = saved.StrokeCap;
     FStrokeJoin = saved.StrokeJoin;
     FStrokeDash = saved.StrokeDash;
-    // A solid state saved no pattern; the present one stays.
-    if (saved.StrokeDash != sxDashSolid) FDashArray = saved.DashArray;
+    // A solid state saved an empty pattern: later strokes are solid again.
+    FDashArray = saved.DashArray;
     FDashOffset = saved.DashOffset;
     FFont->Assign(saved.Font.get());
     return true;

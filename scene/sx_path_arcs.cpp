@@ -24,9 +24,13 @@ float ToFloat(double Value) {
     return static_cast<float>(Value);
 }
 
-// Appends the arc's segments, the first one marked First.
+bool IsFinite(const TsxPoint& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
+
+// Appends the arc's segments, the first one marked First. An infinite or NaN
+// number gives no arc at all: no NaN points, no full ellipse from a NaN sweep.
 void AppendArc(TsxPathData& Path, const TsxPoint& Center, const TsxPoint& Radius, float StartAngle, float SweepAngle,
                bool First) {
+    if (!IsFinite(Center) || !IsFinite(Radius) || !std::isfinite(StartAngle) || !std::isfinite(SweepAngle)) return;
     float start = sxDegToRad(StartAngle);
     float sweep = sxDegToRad(SweepAngle);
     start -= static_cast<float>(Trunc(start / TwoPi)) * TwoPi;
@@ -35,7 +39,6 @@ void AppendArc(TsxPathData& Path, const TsxPoint& Center, const TsxPoint& Radius
 
     double total = 0;
     bool done = false;
-    // The count bound also ends the loop for a NaN sweep.
     for (int segment = 0; segment < MaxArcSegments && !done; ++segment) {
         const double before = total;
         float local;
@@ -139,6 +142,7 @@ void TsxPathData::AddArcSegment(bool First, float CX, float CY, float RX, float 
 
 void TsxPathData::AddArcTo(const TsxPoint& From, const TsxPoint& Radius, float XAxisRotation, bool LargeArc, bool Sweep,
                            const TsxPoint& To) {
+    if (!IsFinite(From) || !IsFinite(Radius) || !std::isfinite(XAxisRotation) || !IsFinite(To)) return;
     // The degenerate arcs of the usual path rules, which would otherwise divide by zero.
     if (From == To) return;
     if (Radius.X == 0 || Radius.Y == 0) {

@@ -18,8 +18,8 @@ void WriteFloat(TStream& Stream, float Value) { Stream.WriteInt32LE(std::bit_cas
 }  // namespace
 
 void TsxPathData::ReadPath(TStream& Stream) {
-    // A count the block cannot hold leaves the path empty rather than sizing
-    // the list from it.
+    // A count the block cannot hold, or a record of no known kind, leaves the
+    // path empty rather than sizing the list from it or drawing a guess.
     FPathPoints.clear();
     const std::int64_t available = Stream.Remaining();
     if (available < CountSize) return;
@@ -31,7 +31,9 @@ void TsxPathData::ReadPath(TStream& Stream) {
 
     std::vector<TsxPathPoint> records(static_cast<size_t>(count));
     for (TsxPathPoint& record : records) {
-        record.Kind = static_cast<TsxPathPointKind>(older ? Stream.ReadByte() : Stream.ReadInt32LE());
+        const std::int32_t kind = older ? Stream.ReadByte() : Stream.ReadInt32LE();
+        if (kind < sxPathPointMoveTo || kind > sxPathPointClose) return;
+        record.Kind = static_cast<TsxPathPointKind>(kind);
         record.Point.X = ReadFloat(Stream);
         record.Point.Y = ReadFloat(Stream);
     }

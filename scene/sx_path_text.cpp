@@ -1,6 +1,7 @@
 #include "scene/sx_path_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/rtl/sysutils.h"
@@ -205,7 +206,10 @@ float ReadPathNumber(const std::string& Text, size_t& Pos) {
     SkipBlanks(Text, Pos);
     std::string token;
     while (Pos < Text.size() && TakesNumberChar(token, Text[Pos])) token += Text[Pos++];
-    return sxStrToFloat(token);
+    const float value = sxStrToFloat(token);
+    // A number beyond the float range would put infinite points into the path.
+    if (!std::isfinite(value)) throw EConvertError(FormatMsg(rtlmsg::InvalidFloat, {token}));
+    return value;
 }
 
 TsxPoint ReadPathPoint(const std::string& Text, size_t& Pos) {

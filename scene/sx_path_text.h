@@ -13,7 +13,7 @@
 std::string ReadPathCommands(const std::string& Text, size_t& Pos);
 // One number after any blanks: digits, ".", "e", a leading "-" and a "-"
 // right after an "e" (no "E", no "+"). EConvertError when the token is not a
-// number, Pos then being after the token.
+// number or one beyond the float range, Pos then being after the token.
 float ReadPathNumber(const std::string& Text, size_t& Pos);
 // Two numbers, blanks and commas skipped around each; (0,0) without reading
 // when Pos is past the end.

@@ -256,3 +256,10 @@ TGfxImage TDrawContext::CreateImage() const {
     const QImage& s = FImpl->Surface;
     return TGfxImage::FromPixels(s.constBits(), s.width(), s.height(), static_cast<int>(s.bytesPerLine()));
 }
+
+TGfxImage TDrawContext::CreateImageView() const {
+    if (!FImpl->IsBitmap) return {};
+    const QImage& s = FImpl->Surface;
+    return GfxImageFromQt(QImage(s.constBits(), s.width(), s.height(), s.bytesPerLine(),
+                                 QImage::Format_RGBA8888_Premultiplied));
+}

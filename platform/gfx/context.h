@@ -153,6 +153,11 @@ public:
     // Bitmap contexts: a copy of the pixels as they are now; later drawing does
     // not change it. The null image for a window context.
     TGfxImage CreateImage() const;
+    // Bitmap contexts: the buffer's pixels themselves, not copied. Only for
+    // drawing them at once into another context: the image and its parts
+    // show whatever the buffer holds and must not be used once it is freed.
+    // The null image for a window context.
+    TGfxImage CreateImageView() const;
 
     TImpl& Impl() { return *FImpl; }
     const TImpl& Impl() const { return *FImpl; }

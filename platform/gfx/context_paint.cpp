@@ -1,11 +1,14 @@
 // Painting calls of TDrawContext: fills, strokes, hit tests, images, clearing.
+#include <algorithm>
 #include <cmath>
 
 #include <QPainterPathStroker>
 
 #include "platform/gfx/context.h"
 #include "platform/gfx/context_impl.h"
+#include "platform/gfx/image_reduce.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/rtl/sysutils.h"
 
 namespace {
 
@@ -154,16 +157,53 @@ bool TDrawContext::PathContainsPoint(const TGfxPoint& P, TPathDrawingMode Mode) 
     return false;
 }
 
+namespace {
+// The drawable area in device space.
+QRectF VisibleDeviceArea(const TDrawContext::TImpl& d) {
+    const TClipState& clip = d.State.Clip;
+    if (!clip.Active) return d.DeviceBounds();
+    return (clip.IsRect ? clip.Rect : clip.Path.boundingRect()).intersected(d.DeviceBounds());
+}
+
+// Drawn at less than half its size along either axis, an image is reduced by
+// averaging first: sampling would drop whole rows or columns. Only the part
+// that can show through the clip is reduced. Image and ImageToTarget become
+// that part and its placement.
+void ReduceForDrawing(const TDrawContext::TImpl& d, const QTransform& ImageToDevice, QImage& Image,
+                      QTransform& ImageToTarget) {
+    const double sx = std::hypot(ImageToTarget.m11(), ImageToTarget.m12());
+    const double sy = std::hypot(ImageToTarget.m21(), ImageToTarget.m22());
+    if (!(sx < 0.5 || sy < 0.5) || !ImageToDevice.isInvertible()) return;
+    const int w = Image.width(), h = Image.height();
+    const int rw = sx < 1 ? std::clamp(static_cast<int>(std::lround(w * sx)), 1, w) : w;
+    const int rh = sy < 1 ? std::clamp(static_cast<int>(std::lround(h * sy)), 1, h) : h;
+    // The visible area in the reduced grid, a pixel wider for the smoothing around it.
+    const QRectF visible = ImageToDevice.inverted().mapRect(VisibleDeviceArea(d));
+    const double kx = double(rw) / w, ky = double(rh) / h;
+    const int left = std::max(Floor32(visible.left() * kx), 1) - 1;
+    const int top = std::max(Floor32(visible.top() * ky), 1) - 1;
+    const int right = std::min(Ceil32(visible.right() * kx), rw - 1) + 1;
+    const int bottom = std::min(Ceil32(visible.bottom() * ky), rh - 1) + 1;
+    const QRect part(left, top, right - left, bottom - top);
+    Image = part.isEmpty() ? QImage() : AreaAveragedPart(Image, QSize(rw, rh), part);
+    ImageToTarget = QTransform::fromTranslate(part.x(), part.y()) * QTransform::fromScale(1 / kx, 1 / ky) *
+                    ImageToTarget;
+}
+}  // namespace
+
 void TDrawContext::DrawImage(const TGfxRect& R, const TGfxImage& Image) {
     TImpl& d = *FImpl;
-    const QImage image = d.PaintImage(GfxQtImage(Image));
+    QImage image = d.PaintImage(GfxQtImage(Image));
     if (image.isNull() || R.Width == 0 || R.Height == 0) return;
     // Image pixels (top row first) onto R with the top row at R's largest y.
     const QTransform imageToUser(R.Width / image.width(), 0, 0, -R.Height / image.height(), R.X, R.Y + R.Height);
-    const QTransform toTarget = imageToUser * d.State.CTM * d.DeviceToTarget;
+    const QTransform imageToDevice = imageToUser * d.State.CTM;
+    QTransform toTarget = imageToDevice * d.DeviceToTarget;
+    if (d.State.Interpolation != iqNone) ReduceForDrawing(d, imageToDevice, image, toTarget);
+    if (image.isNull()) return;
     QPainter& p = d.Prepare();
     // Pixel onto pixel needs no interpolation, which would only cost exactness.
     if (MapsPixelOntoPixel(toTarget)) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setWorldTransform(toTarget);
-    p.drawImage(QPointF(0, 0), image);  // image: a view of Image's pixels, which outlive the call
+    p.drawImage(QPointF(0, 0), image);  // image: a view of Image's pixels or the reduced part
 }

@@ -43,6 +43,13 @@ TGfxImage TGfxImage::SubImage(const TGfxRect& R) const {
     const TGfxRect part = GfxIntersectRect(GfxIntegralRect(R), bounds);
     if (GfxIsEmptyRect(part)) return {};
     if (part.Width == bounds.Width && part.Height == bounds.Height) return *this;
-    return GfxImageFromQt(FImpl->Pixels.copy(static_cast<int>(part.X), static_cast<int>(part.Y),
-                                             static_cast<int>(part.Width), static_cast<int>(part.Height)));
+    // A view of the part's rows, read-only, so nothing ever writes through it.
+    const QImage& whole = FImpl->Pixels;
+    const uchar* first = whole.constBits() + static_cast<qsizetype>(part.Y) * whole.bytesPerLine() +
+                         static_cast<qsizetype>(part.X) * 4;
+    auto impl = std::make_shared<TImpl>();
+    impl->Pixels = QImage(first, static_cast<int>(part.Width), static_cast<int>(part.Height), whole.bytesPerLine(),
+                          QImage::Format_RGBA8888_Premultiplied);
+    impl->Whole = FImpl->Whole ? FImpl->Whole : FImpl;
+    return TGfxImage(std::move(impl));
 }

@@ -1,5 +1,6 @@
 // Immutable pictures: the pixels of a decoded file, a snapshot of a bitmap
-// context, or a part of another image. Copies share the pixels.
+// context, a view of a bitmap context's pixels, or a part of another image.
+// Copies and parts share the pixels.
 //
 // Pixels are bytes R, G, B, A, colour premultiplied by alpha, the top row
 // first. Image coordinates have their origin at the top-left pixel.
@@ -27,7 +28,8 @@ public:
     int BytesPerRow() const;
 
     // The part of the image inside R (image coordinates), widened to whole
-    // pixels and cut to the image. Null when nothing of the image is inside.
+    // pixels and cut to the image; it shares this image's pixels. Null when
+    // nothing of the image is inside.
     TGfxImage SubImage(const TGfxRect& R) const;
 
     struct TImpl;

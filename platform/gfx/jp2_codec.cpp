@@ -192,8 +192,10 @@ QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSi
     if (MaxPixelSize > 0) {
         int reduce = 0;
         while (reduce < 30 && (std::max(w, h) >> (reduce + 1)) >= static_cast<OPJ_UINT32>(MaxPixelSize)) ++reduce;
-        // Files with fewer levels refuse the larger factors.
-        while (reduce > 0 && !opj_set_decoded_resolution_factor(codec.get(), static_cast<OPJ_UINT32>(reduce))) --reduce;
+        // Files with fewer levels refuse the larger factors, but the library
+        // keeps a refused factor: the loop ends only on one it took, 0 at last.
+        while (!opj_set_decoded_resolution_factor(codec.get(), static_cast<OPJ_UINT32>(reduce)) && reduce > 0)
+            --reduce;
     }
     if (!opj_decode(codec.get(), stream.get(), image.get()) || !opj_end_decompress(codec.get(), stream.get()))
         return {};

@@ -32,6 +32,7 @@ public:
 
     struct TImpl;
     const TImpl& Impl() const { return *FImpl; }
+    TImpl& Impl() { return *FImpl; }
 
 private:
     std::unique_ptr<TImpl> FImpl;

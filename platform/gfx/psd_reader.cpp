@@ -114,8 +114,19 @@ bool ReadPlanes(TBigEndianReader& In, const TPsdHeader& H, int Count, std::vecto
     if (rows * 2 > In.Remaining()) return false;
     std::vector<std::uint16_t> lengths(rows);
     for (auto& length : lengths) In.U16(length);
+    // A coded row is at least its packed form (two bytes make at most 128),
+    // and the rows must all be there: checked before the planes are made, so
+    // a small file cannot announce a huge picture.
+    const std::size_t usedRows = std::size_t(H.Height) * Count;
+    const std::size_t shortestRow = 2 * ((rowBytes + 127) / 128);
+    std::uint64_t coded = 0;
+    for (std::size_t row = 0; row < usedRows; ++row) {
+        if (lengths[row] < shortestRow) return false;
+        coded += lengths[row];
+    }
+    if (coded > In.Remaining()) return false;
     Planes.assign(planeBytes * Count, 0);
-    for (std::size_t row = 0; row < std::size_t(H.Height) * Count; ++row) {
+    for (std::size_t row = 0; row < usedRows; ++row) {
         if (lengths[row] > In.Remaining()) return false;
         if (!UnpackRow(In.Here(), lengths[row], Planes.data() + row * rowBytes, rowBytes)) return false;
         In.Skip(lengths[row]);

@@ -1,6 +1,8 @@
 // Inside the graphics layer only: the Qt objects behind its public types.
 #pragma once
 
+#include <memory>
+
 #include <QImage>
 #include <QPainterPath>
 #include <QTransform>
@@ -11,6 +13,8 @@
 
 struct TGfxImage::TImpl {
     QImage Pixels;  // always Format_RGBA8888_Premultiplied
+    // A part of another image reads that image's pixels and keeps them alive.
+    std::shared_ptr<const TImpl> Whole;
 };
 
 struct TGfxPath::TImpl {

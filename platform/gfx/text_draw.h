@@ -1,4 +1,5 @@
-// Drawing a text layout into a drawing context.
+// Drawing a text layout into a drawing context, or adding its outlines to the
+// context's current path.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +17,8 @@ class TDrawContext;
 // width - the range's width). The path and the graphics state are untouched.
 void DrawTextLayout(TDrawContext& Context, const TTextLayout& Layout, std::uint32_t Start, std::uint32_t Length,
                     TFixed X, TFixed Y);
+// Adds the outlines of the glyphs that DrawTextLayout would draw, placed
+// alike, to the context's current path (closed contours, for the non-zero
+// winding rule), so that text can be clipped to or filled like any path.
+void AddTextLayoutToPath(TDrawContext& Context, const TTextLayout& Layout, std::uint32_t Start,
+                         std::uint32_t Length, TFixed X, TFixed Y);

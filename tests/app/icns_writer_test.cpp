@@ -162,6 +162,22 @@ TEST(Jpeg2000Encoder, WritesSignatureTypeHeaderAndCodestreamBoxes) {
               Bytes({0, 4, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 2, 0, 2, 0, 0, 0, 1, 0, 3, 0, 1, 0, 0}));
 }
 
+TEST(Jpeg2000Encoder, WorkerThreadsWriteTheSameBytes) {
+    const TTestIcon icon = PatternIcon(256);
+    std::vector<Bytes> outputs;
+    for (int threads : {1, 2, 8}) {
+        TMemoryStream stream;
+        std::string error;
+        ASSERT_TRUE(EncodeJpeg2000(icon.View(), stream, error, threads)) << error;
+        outputs.push_back(stream.Bytes());
+    }
+    TMemoryStream stream;
+    std::string error;
+    ASSERT_TRUE(EncodeJpeg2000(icon.View(), stream, error)) << error;
+    outputs.push_back(stream.Bytes());
+    for (std::size_t i = 1; i < outputs.size(); ++i) EXPECT_EQ(outputs[i], outputs[0]) << i;
+}
+
 TEST(Jpeg2000Encoder, ImageTooSmallForSixLevelsFailsAndWritesNothing) {
     const TTestIcon icon = PatternIcon(16);
     TMemoryStream stream;

@@ -1,6 +1,9 @@
 // Drawing bitmaps, and paths fitted into rectangles.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "scene/sx_path_data.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 
@@ -28,6 +31,50 @@ TEST(CanvasBitmaps, DrawnWithOpacityAndOntoItself) {
     EXPECT_EQ(PixelAt(b.Bitmap, 0, 0), Red);
     EXPECT_TRUE(Near(PixelAt(b.Bitmap, 7, 7), {128, 0, 0, 128}, 1));
     EXPECT_EQ(AlphaAt(b.Bitmap, 7, 0), 0);
+}
+
+TEST(CanvasBitmaps, ASourceOverhangingTheBitmapDrawsOnlyThePartInside) {
+    // A 10 x 10 picture of quarters drawn from a 20 x 20 source rectangle into
+    // 20 x 20 pixels: one target pixel per source pixel.
+    struct TCase {
+        const char* Name;
+        TsxRect Src;
+        std::vector<std::pair<TsxPoint, TRgba>> Checks;
+    } cases[] = {
+        {"overhangs left",
+         {-10, 0, 10, 20},
+         {{{5, 5}, Clear}, {{11, 1}, Red}, {{19, 1}, Green}, {{11, 8}, Blue}, {{19, 8}, White}, {{15, 15}, Clear}}},
+        {"overhangs right and below",
+         {5, 5, 25, 25},
+         {{{0, 0}, White}, {{4, 4}, White}, {{5, 5}, Clear}, {{12, 2}, Clear}, {{2, 12}, Clear}}},
+        {"overhangs every side",
+         {-5, -5, 15, 15},
+         {{{4, 4}, Clear}, {{5, 5}, Red}, {{14, 14}, White}, {{15, 15}, Clear}}},
+    };
+    TsxBitmap source(10, 10);
+    PaintQuarters(source);
+    for (const TCase& c : cases) {
+        TBitmapCanvas b(20, 20);
+        b.Canvas.DrawBitmap(&source, c.Src, {0, 0, 20, 20}, 1, true);
+        for (const auto& [at, expected] : c.Checks)
+            EXPECT_EQ(PixelAt(b.Bitmap, int(at.X), int(at.Y)), expected) << c.Name << " at " << at.X << "," << at.Y;
+    }
+}
+
+TEST(CanvasBitmaps, ReducingByMoreThanHalfAveragesTheSourceArea) {
+    // 1-pixel white lines every 16 pixels on black, 256 -> 16: every target
+    // pixel covers one line and fifteen black rows or columns, 255 / 16 grey.
+    for (const bool vertical : {true, false}) {
+        TsxBitmap source(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) SetPixel(source, x, y, (vertical ? x : y) % 16 == 0 ? White : TRgba{0, 0, 0, 255});
+        TBitmapCanvas b(16, 16);
+        b.Canvas.DrawBitmap(&source, {0, 0, 256, 256}, {0, 0, 16, 16}, 1, false);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_TRUE(Near(PixelAt(b.Bitmap, x, y), {16, 16, 16, 255}, 3))
+                    << (vertical ? "vertical" : "horizontal") << " lines at " << x << "," << y;
+    }
 }
 
 TEST(CanvasBitmaps, ASourceOutsideTheBitmapDrawsNothing) {

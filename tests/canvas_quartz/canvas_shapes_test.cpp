@@ -72,6 +72,37 @@ TEST(CanvasShapes, RoundCapDashesAreShortenedToDots) {
     for (int x : {2, 6, 10}) EXPECT_EQ(AlphaAt(b.Bitmap, x, 5), 0) << x;
 }
 
+TEST(CanvasShapes, ALineIsAnOpenPath) {
+    // Dashes 6 long and gaps 2 from x = 0: a closed line would come back over
+    // its gaps, dashed from another phase.
+    TBitmapCanvas dashed(24, 10);
+    dashed.Canvas.SetStrokeThickness(2);
+    dashed.Canvas.SetStrokeDash(sxDashDash);
+    dashed.Canvas.DrawLine({0, 5}, {20, 5}, 1);
+    for (int x : {6, 7, 14, 15}) EXPECT_EQ(AlphaAt(dashed.Bitmap, x, 5), 0) << x;
+    for (int x : {3, 10, 18}) EXPECT_EQ(AlphaAt(dashed.Bitmap, x, 5), 255) << x;
+
+    // Round caps reach half the thickness past each end.
+    TBitmapCanvas capped(20, 10);
+    capped.Canvas.SetStrokeThickness(6);
+    capped.Canvas.SetStrokeCap(sxCapRound);
+    capped.Canvas.DrawLine({5, 5}, {15, 5}, 1);
+    EXPECT_EQ(AlphaAt(capped.Bitmap, 3, 5), 255);
+    EXPECT_EQ(AlphaAt(capped.Bitmap, 16, 5), 255);
+    EXPECT_EQ(AlphaAt(capped.Bitmap, 0, 5), 0);
+}
+
+TEST(CanvasShapes, AStrokeAfterRestoringASolidStateIsSolid) {
+    TBitmapCanvas b(32, 12);
+    TsxCanvas& c = b.Canvas;
+    c.SetStrokeThickness(2);
+    const int solid = c.SaveState();
+    c.SetStrokeDash(sxDashDash);
+    c.RestoreState(solid);
+    c.DrawRect({2, 2, 30, 10}, 0, 0, AllCorners, 1, sxCornerRound);
+    for (int x = 2; x < 30; ++x) EXPECT_EQ(AlphaAt(b.Bitmap, x, 2), 255) << x;
+}
+
 TEST(CanvasShapes, ARectangleStrokeAndAnEllipseFill) {
     TBitmapCanvas b(20, 20);
     TsxCanvas& c = b.Canvas;

@@ -10,6 +10,7 @@
 #include "canvas_quartz/sx_canvas_macos.h"
 #include "canvas_quartz/sx_canvas_macos_text_layout.h"
 #include "platform/rtl/sysutils.h"
+#include "scene/sx_classes_brush.h"
 #include "scene/sx_path_data.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 
@@ -197,6 +198,38 @@ TEST(CanvasText, FillTextPaintsWithTheFillAndItsOpacityOnly) {
                 if (PixelAt(b.Bitmap, x, y)[3] > strongest[3]) strongest = PixelAt(b.Bitmap, x, y);
         EXPECT_NEAR(strongest[3], 127, 2);
         EXPECT_EQ(strongest, (TRgba{strongest[3], 0, 0, strongest[3]}));  // red, premultiplied
+    }
+}
+
+TEST(CanvasText, FillTextPaintsGradientAndBitmapBrushesInsideTheGlyphs) {
+    TsxBitmap green(2, 2);
+    green.Clear(0xFF00FF00);
+    for (const TsxBrushStyle style : {sxBrushGradient, sxBrushBitmap}) {
+        TBitmapCanvas b(100, 40);
+        SetFont(b.Canvas, 30);
+        TsxBrush& fill = *b.Canvas.Fill();
+        fill.SetStyle(style);
+        // Black at the top of the rectangle to white at its bottom, or green all over.
+        fill.Bitmap()->SetBitmap(&green);
+        fill.Bitmap()->SetWrapMode(sxWrapTileStretch);
+        b.Canvas.FillText(Box, Box, u"HHH", false, 1, sxTextAlignNear, sxTextAlignCenter);
+        const TInkBox ink = InkBoxOf(b.Bitmap);
+        ASSERT_TRUE(ink.Any()) << style;
+        EXPECT_GT(ink.Right - ink.Left, 40) << style;
+        EXPECT_EQ(AlphaAt(b.Bitmap, ink.Right + 2, (ink.Top + ink.Bottom) / 2), 0) << style;
+        // The stem of the first H, top and bottom.
+        const int stem = ink.Left + 1;
+        const TRgba top = PixelAt(b.Bitmap, stem, ink.Top + 1), bottom = PixelAt(b.Bitmap, stem, ink.Bottom - 1);
+        EXPECT_EQ(top[3], 255) << style;
+        EXPECT_EQ(bottom[3], 255) << style;
+        if (style == sxBrushGradient) {
+            EXPECT_LT(top[0], 110);
+            EXPECT_GT(bottom[0], 145);
+            EXPECT_GT(bottom[0], top[0] + 60);
+        } else {
+            EXPECT_EQ(top, Green);
+            EXPECT_EQ(bottom, Green);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -209,6 +210,48 @@ TEST(Codec, DamagedFilesAreRefused) {
         EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << index;
         ++index;
     }
+}
+
+// The largest resident size the process has had so far, in MiB.
+long PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+TEST(Codec, APsdWhoseRowsAreMissingIsRefusedBeforeItsPlanesAreMade) {
+    // 17,928 bytes announcing 30000 x 2236 pixels in four run-length coded
+    // channels, every row's coded length 0 and no rows at all.
+    TBytes psd = {'8', 'B', 'P', 'S'};
+    PutBE(psd, 1, 2);
+    psd.insert(psd.end(), 6, 0);
+    PutBE(psd, 4, 2);      // channels
+    PutBE(psd, 2236, 4);   // height
+    PutBE(psd, 30000, 4);  // width
+    PutBE(psd, 8, 2);
+    PutBE(psd, 3, 2);  // RGB
+    for (int section = 0; section < 3; ++section) PutBE(psd, 0, 4);
+    PutBE(psd, 1, 2);  // run-length coded
+    psd.resize(psd.size() + 2236 * 4 * 2, 0);
+    ASSERT_EQ(psd.size(), 17928u);
+    const long before = PeakResidentMiB();
+    EXPECT_TRUE(TImageSource::FromData(psd).CreateImage().IsNull());
+    EXPECT_LT(PeakResidentMiB() - before, 64);
+}
+
+TEST(Codec, Jpeg2000ThumbnailOfASingleLevelFileIsScaledFromFullSize) {
+    // 64 x 1 pixels leave room for one resolution level only, which a
+    // thumbnail of half the size cannot take off.
+    TPixels p(64, 1);
+    for (int x = 0; x < 64; ++x) {
+        p.Bytes[x * 4] = 255;
+        p.Bytes[x * 4 + 3] = 255;
+    }
+    const TGfxImage thumb = TImageSource::FromData(Encode(p.Image(), itJpeg2000)).CreateThumbnail(32);
+    ASSERT_FALSE(thumb.IsNull());
+    EXPECT_EQ(thumb.Width(), 32);
+    EXPECT_EQ(thumb.Height(), 1);
+    EXPECT_EQ(ImagePixel(thumb, 16, 0), Red);
 }
 
 TEST(Codec, MissingOrUnnamedFilesGiveNothing) {

@@ -56,6 +56,35 @@ TEST(DrawContextImage, AlphaAppliesToImages) {
     EXPECT_TRUE(Near(p.At(0, 0), {128, 0, 0, 128}, 1));
 }
 
+TEST(DrawContextImage, ReducedImagesAreAveragedTheSameWhereverTheClipIs) {
+    // 48 x 48 of varied translucent pixels into 6 x 6: each target pixel is
+    // the mean of an 8 x 8 block, also when only part of the target is drawn.
+    TPixels source(48, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            std::uint8_t* q = &source.Bytes[(std::size_t(y) * 48 + x) * 4];
+            q[3] = static_cast<std::uint8_t>(128 + (x * 7 + y * 3) % 128);
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>((x * 31 + y * 17 + c * 50) % (q[3] + 1));
+        }
+    TPixels whole(6, 6), clipped(6, 6);
+    whole.Context()->DrawImage({0, 0, 6, 6}, source.Image());
+    auto c = clipped.Context();
+    c->ClipToRect({2, 1, 3, 2});
+    c->DrawImage({0, 0, 6, 6}, source.Image());
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            // Device space: row 0 of the pixels is the top, the image's top row too.
+            TRgba mean{};
+            for (int sy = 0; sy < 8; ++sy)
+                for (int sx = 0; sx < 8; ++sx)
+                    for (int ch = 0; ch < 4; ++ch) mean[ch] += source.At(x * 8 + sx, y * 8 + sy)[ch];
+            for (int& m : mean) m = (m + 32) / 64;
+            EXPECT_TRUE(Near(whole.At(x, y), mean, 1)) << x << "," << y;
+            const bool inClip = x >= 2 && x < 5 && y >= 6 - 3 && y < 6 - 1;
+            EXPECT_EQ(clipped.At(x, y), inClip ? whole.At(x, y) : TRgba{}) << x << "," << y;
+        }
+}
+
 TEST(DrawContextImage, SubImageIsWidenedToWholePixelsAndCutToTheImage) {
     const TGfxImage image = QuarterImage(10, 10);
     struct TCase {

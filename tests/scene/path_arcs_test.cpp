@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "scene/sx_path_data.h"
@@ -137,6 +138,32 @@ TEST(PathArcTo, RotatedEllipseEndsAtTheEndPoint) {
         EXPECT_NEAR(arc.back().Point.X, 15, 1e-3) << rotation;
         EXPECT_NEAR(arc.back().Point.Y, 12, 1e-3) << rotation;
     }
+}
+
+// Infinite or NaN numbers give no arc: no NaN points, no full ellipse.
+TEST(PathArc, InfiniteOrNaNNumbersAddNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct TCase {
+        const char* Name;
+        TsxPoint Center, Radius;
+        float Start, Sweep;
+    } arcs[] = {
+        {"NaN sweep", {0, 0}, {10, 10}, 0, nan},       {"infinite sweep", {0, 0}, {10, 10}, 0, -inf},
+        {"NaN start", {0, 0}, {10, 10}, nan, 90},      {"infinite start", {0, 0}, {10, 10}, inf, 90},
+        {"infinite centre", {inf, 0}, {10, 10}, 0, 90}, {"NaN radius", {0, 0}, {10, nan}, 0, 90},
+    };
+    for (const TCase& c : arcs) {
+        TsxPathData path;
+        path.MoveTo({1, 1});
+        path.AddArc(c.Center, c.Radius, c.Start, c.Sweep);
+        path.AddArcContinued(c.Center, c.Radius, c.Start, c.Sweep);
+        EXPECT_EQ(path.Count(), 1) << c.Name;
+    }
+    EXPECT_TRUE(ArcTo({nan, 0}, {5, 5}, 0, false, true, {10, 0}).empty());
+    EXPECT_TRUE(ArcTo({0, 0}, {5, 5}, 0, false, true, {inf, 0}).empty());
+    EXPECT_TRUE(ArcTo({0, 0}, {0, 5}, 0, false, true, {nan, nan}).empty());  // would be a line
+    EXPECT_TRUE(ArcTo({0, 0}, {inf, 5}, 0, false, true, {10, 0}).empty());
+    EXPECT_TRUE(ArcTo({0, 0}, {5, 5}, nan, false, true, {10, 0}).empty());
 }
 
 struct DegenerateCase {

@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TRecordsCase{"CountBeyondBlock", Block(1000000, kTriangle), {}},
                       TRecordsCase{"HugeCount", Block(0x7FFFFFFF, {Move(1, 1)}), {}},
                       TRecordsCase{"LastRecordCut", Block(6, kTriangle).substr(0, 4 + 6 * 12 - 1), {}},
-                      TRecordsCase{"NoCount", std::string("\x01\x00", 2), {}}),
+                      TRecordsCase{"NoCount", std::string("\x01\x00", 2), {}},
+                      // A record of no known kind rejects the block, in either record size.
+                      TRecordsCase{"UnknownKind", Block(2, {Move(1, 1), {TsxPathPointKind(4), {2, 2}}}), {}},
+                      TRecordsCase{"NegativeKind", Block(2, {Move(1, 1), {TsxPathPointKind(-1), {2, 2}}}), {}},
+                      TRecordsCase{"OlderUnknownKind", Block(2, {{TsxPathPointKind(200), {2, 2}}, Move(1, 1)}, 1), {}}),
     CaseName<TRecordsCase>);
 
 TEST(PathBlock, WritesCountThenTwelveByteRecords) {

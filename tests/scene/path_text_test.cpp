@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a quadratic before, the control point is the current point.
         TRecordsCase{
             "SmoothQuadraticAlone", "M 0,0 t 10,10", {Move(0, 0), Curve(0, 0), Curve(Third, Third), Curve(10, 10)}},
+        // A number beyond the float range ends its command like one that is not a number.
+        TRecordsCase{"InfiniteNumber", "M 0,0 L 1e99,5 3,3", {Move(0, 0)}},
+        TRecordsCase{"NegativeInfinity", "M -1e40,0", {}},
+        TRecordsCase{"InfiniteArcRadius", "M 5,5 A 1e39,8 30 0,1 15,5", {Move(5, 5)}},
         TRecordsCase{"Empty", "", {}}),
     CaseName<TRecordsCase>);
 

@@ -181,14 +181,19 @@ TEST(CanvasState, RecordsAreReusedAndNeverRestoredTwice) {
     EXPECT_EQ(canvas->StrokeThickness(), 0);
 }
 
-TEST(CanvasState, ASolidStateKeepsThePatternInForce) {
-    TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(10, 10);
-    const int index = canvas->SaveState();
-    canvas->SetStrokeDash(sxDashCustom);
-    canvas->SetDashArray({7, 7});
-    canvas->RestoreState(index);
-    EXPECT_EQ(canvas->StrokeDash(), sxDashSolid);
-    EXPECT_EQ(canvas->DashArray(), (std::vector<float>{7, 7}));
+TEST(CanvasState, ARestoredSolidStateStrokesSolidAgain) {
+    // Saved solid, then dashed by a style or a custom pattern, then restored.
+    for (const TsxStrokeDash dash : {sxDashDash, sxDashCustom}) {
+        TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(10, 10);
+        const int index = canvas->SaveState();
+        canvas->SetStrokeDash(dash);
+        if (dash == sxDashCustom) canvas->SetDashArray({7, 7});
+        canvas->RestoreState(index);
+        EXPECT_EQ(canvas->StrokeDash(), sxDashSolid) << dash;
+        EXPECT_TRUE(canvas->DashArray().empty()) << dash;
+        canvas->SetStrokeDash(sxDashSolid);
+        EXPECT_TRUE(canvas->DashArray().empty()) << dash;
+    }
 }
 
 // Clearing ---------------------------------------------------------------------

@@ -65,9 +65,11 @@ TEST(Rects, FitIntoZeroSizedRectangleIsDefined) {
 }
 
 TEST(Rects, FitOfNaNRoundsThroughTheCheckedHelper) {
+    // The NaN width rounds to 0 (an unchecked cast would give the lowest
+    // 64-bit integer), so the rectangle is a line centred in the bounds.
     TsxRect r{0, 0, std::nanf(""), 10};
-    sxFitRect(r, {0, 0, 10, 10});
-    EXPECT_FALSE(std::isnan(r.Left));
+    EXPECT_EQ(sxFitRect(r, {0, 0, 10, 10}), 1);
+    EXPECT_EQ(r, (TsxRect{5, 0, 5, 10}));
 }
 
 struct IntersectCase {
