@@ -179,6 +179,8 @@ public:
 
     // The visual object, nullptr for any other.
     virtual TsxVisualObject* AsVisual() { return nullptr; }
+    // The styled control, nullptr for any other.
+    virtual TsxControl* AsControl() { return nullptr; }
     bool IsVisual() { return AsVisual() != nullptr; }
     // A locked part that takes no hits: triggers pass through it to its children.
     virtual bool ForwardsTriggers() const { return false; }
