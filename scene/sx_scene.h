@@ -212,7 +212,6 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, const TPoint& MousePos) override;
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override {}
     void UTF8KeyPress(std::string& UTF8Key) override;
     void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
     void DragFilesOver(const std::vector<std::u16string>& Files, const TPoint& P) override;
@@ -234,6 +233,8 @@ protected:
     TWeakRef<TsxVisualObject> FDesignPlaceObject;
 
 private:
+    // The destruction steps, once, while the host is whole.
+    void ReleaseScene();
     void FillChanged(TObject* Sender);
     void DoFirstPaint(TObject* Sender);
     // The platform's inherited parts have run; the rest of a press at run time.
@@ -283,6 +284,7 @@ private:
     TWeakRef<TsxVisualObject> FActiveControl;
     bool FAnimatedCaret = true;
     std::vector<TsxRect> FUpdateRects;
+    bool FReleased = false;
 };
 
 class TsxScene : public TsxCustomScene {

@@ -53,9 +53,18 @@ TsxCustomScene::TsxCustomScene(TComponent* AOwner) : TCustomControl(AOwner) {
     ++SceneCount;
 }
 
-TsxCustomScene::~TsxCustomScene() = default;
+TsxCustomScene::~TsxCustomScene() {
+    // Only a host deleted without Free gets here unreleased.
+    if (!FReleased) ReleaseScene();
+}
 
 void TsxCustomScene::BeforeDestruction() {
+    ReleaseScene();
+    TCustomControl::BeforeDestruction();
+}
+
+void TsxCustomScene::ReleaseScene() {
+    FReleased = true;
     Destroying();
     --SceneCount;
     FreeAndNil(FDesignPopupMenu);
@@ -71,7 +80,6 @@ void TsxCustomScene::BeforeDestruction() {
     sxRemoveScene(this);
     // No object left anywhere reaches a host that is going.
     RevokeSceneRefs();
-    TCustomControl::BeforeDestruction();
 }
 
 void TsxCustomScene::Loaded() {

@@ -9,7 +9,7 @@
 // core never names them:
 //   visual objects   Repaint, Realign, RecalcOpacity, ChildAdded, ChildRemoved,
 //                    ForwardsTriggers, AsVisual
-//   controls         IsStyledControl
+//   controls         IsStyledControl, AsControl
 //   content holders  IsStreamContent
 //   combo lists      IsSkippedStreamParent
 //   scroll boxes     LayoutUpdateLocked

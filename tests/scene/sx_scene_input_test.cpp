@@ -329,7 +329,7 @@ TEST_F(SceneInputTest, ADragLeavingTheSceneEndsTheTargetAndASceneWithoutRootsRef
     EXPECT_FALSE(SendDrop(*Scene, {"file:///tmp/a"}, 20, 20));
 }
 
-TEST_F(SceneInputTest, AnObjectFreedWhileHoveredCapturedAndDragTargetIsForgottenEverywhere) {
+TEST_F(SceneInputTest, AnObjectFreedWhileHoveredCapturedFocusedSelectedAndDragTargetIsForgottenEverywhere) {
     TColourBox* a = Box(Root, "a", 10, 10, 50, 50);
     a->SetAutoCapture(true);
     a->AcceptsDrags = true;
@@ -338,6 +338,8 @@ TEST_F(SceneInputTest, AnObjectFreedWhileHoveredCapturedAndDragTargetIsForgotten
     SendDragEnter(*Scene, {"file:///tmp/a"}, 20, 20);
     SendDragMove(*Scene, {"file:///tmp/a"}, 20, 20);
     SendMouseDown(*Scene, mbLeft, {}, 20, 20);
+    Scene->SetSelected(a);
+    ASSERT_EQ(Scene->GetSelected(), a);
     ASSERT_EQ(Scene->Hovered(), a);
     ASSERT_EQ(Scene->GetCaptured(), a);
     ASSERT_EQ(Scene->GetFocused(), a);
@@ -347,6 +349,7 @@ TEST_F(SceneInputTest, AnObjectFreedWhileHoveredCapturedAndDragTargetIsForgotten
     EXPECT_EQ(Scene->Hovered(), nullptr);
     EXPECT_EQ(Scene->GetCaptured(), nullptr);
     EXPECT_EQ(Scene->GetFocused(), nullptr);
+    EXPECT_EQ(Scene->GetSelected(), nullptr);
     EXPECT_EQ(sxCurrentDragTarget(), nullptr);
     // Nothing reaches the freed object any more.
     Log.clear();
