@@ -2,6 +2,8 @@
 
 #include <QEventLoop>
 
+#include <vector>
+
 #include "platform/rtl/filer.h"
 #include "platform/rtl/resources.h"
 #include "platform/rtl/sysutils.h"
@@ -60,6 +62,12 @@ void TCustomForm::LoadFromStream(TStream& Stream) {
 void TCustomForm::LoadFromResource(std::string_view Name) {
     TResourceStream stream(Name);
     LoadFromStream(stream);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TWinControl::GetChildren(Proc, Root);
+    for (TComponent* component : std::vector<TComponent*>(ComponentList()))
+        if (!component->HasParent()) Proc(component);
 }
 
 void TCustomForm::DoCreate() {
@@ -169,9 +177,10 @@ TModalResult TCustomForm::ShowModal() {
         throw;
     }
     FModalLoop = nullptr;
-    if (Handle()) Handle()->setWindowModality(Qt::NonModal);
     const TModalResult result = FModalResult;
     Hide();
+    // Modality changes take effect on a hidden window only.
+    if (self && Handle()) Handle()->setWindowModality(Qt::NonModal);
     if (self && action == caFree) Release();
     return result;
 }

@@ -59,6 +59,9 @@ public:
     void LoadFromResource(std::string_view Name);
     // Fires OnCreate; CreateForm calls it once the form is read.
     virtual void DoCreate();
+    // The child controls, then the owned components that have no parent of
+    // their own (menus, style resources, timers).
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& Value);

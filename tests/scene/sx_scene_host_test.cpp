@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/context.h"
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "platform/ui/application.h"
@@ -110,6 +111,28 @@ TEST_F(SceneDrawTest, TheBackgroundIsFilledOrClearedAsTheFillSays) {
         EXPECT_EQ(image.Pixel(150, 100), c.Pixel);
     }
     EXPECT_EQ(Recorder.Paints, 0) << "a hidden root is not painted and its OnPaint does not fire";
+}
+
+// Paints its whole region red, under whatever its children paint.
+struct TRedBackground : TObject {
+    void Paint(TObject*, const TPaintInfo& Info) {
+        Info.Context->SetRGBFillColor(1, 0, 0, 1);
+        Info.Context->FillRect({0, 0, 1000, 1000});
+    }
+};
+
+TEST_F(SceneDrawTest, ATransparentSceneOffTheFormWithoutFillLeavesItsParentVisible) {
+    Root->SetVisible(false);
+    TRedBackground red;
+    auto* panel = new TCustomControl(Form.get());
+    panel->SetParent(Form.get());
+    panel->SetAlign(alClient);
+    panel->OnPaint = Method<&TRedBackground::Paint>(&red);
+    Scene->SetParent(panel);
+    Scene->SetTransparency(true);
+    EXPECT_EQ(RenderControl(*panel, {{0, 0, 300, 200}}).Pixel(150, 100), 0xFFFF0000u);
+    Scene->SetTransparency(false);
+    EXPECT_EQ(RenderControl(*panel, {{0, 0, 300, 200}}).Pixel(150, 100), 0u) << "an opaque scene clears";
 }
 
 TEST_F(SceneDrawTest, RootsPaintInOrderOnlyInsideTheDirtyRegionAndOnPaintComesLast) {

@@ -69,6 +69,15 @@ const char* StoredForm = R"(object TestForm: TTestForm
     Align = alClient
     OnMouseDown = PanelMouseDown
   end
+  object popupFormat: TPopupMenu
+    object itemIcns: TMenuItem
+      Caption = 'ICNS'
+      Checked = True
+    end
+    object itemIco: TMenuItem
+      Caption = 'ICO'
+    end
+  end
 end
 )";
 
@@ -100,6 +109,10 @@ TEST_F(FormsTest, AStoredFormIsReadIntoItsClassWithAlignedControlsAndBoundHandle
     auto* client = static_cast<TPanel*>(form->FindComponent("pnlClient"));
     EXPECT_EQ(top->BoundsRect(), (TRect{0, 0, 300, 40}));
     EXPECT_EQ(client->BoundsRect(), (TRect{0, 40, 300, 200}));
+    auto* menu = static_cast<TPopupMenu*>(form->FindComponent("popupFormat"));
+    ASSERT_EQ(menu->Items()->Count(), 2);
+    EXPECT_EQ(menu->Items()->Items(0)->Caption(), "ICNS");
+    EXPECT_TRUE(menu->Items()->Items(0)->Checked());
 
     // Resizing the window lays the children out again.
     form->SetBounds(10, 20, 400, 300);
@@ -116,6 +129,7 @@ TEST_F(FormsTest, AStoredFormIsReadIntoItsClassWithAlignedControlsAndBoundHandle
     ObjectBinaryToText(binary, text);
     EXPECT_NE(text.DataString().find("object pnlClient: TPanel"), std::string::npos);
     EXPECT_NE(text.DataString().find("OnMouseDown = PanelMouseDown"), std::string::npos);
+    EXPECT_NE(text.DataString().find("object itemIco: TMenuItem"), std::string::npos);
 }
 
 TEST_F(FormsTest, ShowModalReturnsTheModalResultOnceTheCloseQueryAgrees) {
