@@ -233,13 +233,14 @@ void TWinControl::ApplyWidgetState() {
     FHandle->setFocusPolicy(FTabStop ? Qt::StrongFocus : Qt::ClickFocus);
     FHandle->setAcceptDrops(FAcceptFiles);
     CursorChanged();
-    if (!IsTopLevel()) FHandle->setVisible(Visible());
+    // A control on no window stays hidden instead of becoming one.
+    if (!IsTopLevel() && FHandle->parentWidget()) FHandle->setVisible(Visible());
 }
 
 void TWinControl::BoundsChanged() { ApplyWidgetGeometry(); }
 
 void TWinControl::VisibleChanged() {
-    if (FHandle && !IsTopLevel()) FHandle->setVisible(Visible());
+    if (FHandle && !IsTopLevel() && FHandle->parentWidget()) FHandle->setVisible(Visible());
 }
 
 void TWinControl::EnabledChanged() {
