@@ -336,3 +336,55 @@ end
 }
 
 }  // namespace
+
+namespace {
+
+class SceneDesignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterHostClasses();
+        Log.clear();
+        Form->SetDesigning(true);
+        Scene = new TsxScene(Form.get());
+        Scene->SetBounds(0, 0, 200, 100);
+        Root = new TColourBox(Form.get());
+        Root->SetName("root");
+        Scene->AddObject(Root);
+        Box = new TColourBox(Form.get());
+        Box->SetName("box");
+        Root->AddObject(Box);
+        Box->Colour = 0xFF0000FF;
+    }
+    TOwned<TForm> Form{new TForm(nullptr)};
+    TsxScene* Scene = nullptr;
+    TColourBox* Root = nullptr;
+    TColourBox* Box = nullptr;
+};
+
+TEST_F(SceneDesignTest, TheSelectionShowsItsMiddleGripsOnlyOnEdgesLongerThanTwelve) {
+    ASSERT_TRUE(Scene->GetDesignTime());
+    struct Case {
+        float Width;
+        bool MiddleGrip;
+    };
+    for (const Case& c : {Case{12, false}, Case{12.5f, true}}) {
+        SCOPED_TRACE(c.Width);
+        Box->SetBounds(40, 40, c.Width, 30);
+        Scene->SetSelected(nullptr);
+        Scene->SetSelected(Box);
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 200, 100}});
+        // Just below the top edge, half-way along it.
+        EXPECT_EQ(image.Pixel(46, 42), c.MiddleGrip ? 0xFFFFFFFFu : 0xFF0000FFu);
+    }
+}
+
+TEST_F(SceneDesignTest, AtDesignTimeThePointerReachesNoObject) {
+    Box->SetBounds(40, 40, 50, 30);
+    SendMouseDown(*Scene, mbLeft, {}, 50, 50);
+    SendMouseMove(*Scene, {ssLeft}, 55, 55);
+    SendMouseUp(*Scene, mbLeft, {}, 55, 55);
+    EXPECT_TRUE(Log.empty());
+    EXPECT_FALSE(Scene->WindowDragging());
+}
+
+}  // namespace
