@@ -54,6 +54,21 @@ public:
 TsxVisualObject* sxCurrentDragTarget();
 void sxSetCurrentDragTarget(TsxVisualObject* Value);
 
+// A non-owned object the host refers to: nil once the object is freed, and
+// compared by address alone, so that it may be asked about an object whose
+// destruction has begun.
+template <class T>
+class TsxHostRef {
+public:
+    T* Get() const { return static_cast<T*>(FRef.Get()); }
+    T* operator->() const { return Get(); }
+    void Reset(T* Value = nullptr) { FRef.Reset(Value); }
+    bool Refers(const TObject* Obj) const { return Obj && FRef.Get() == Obj; }
+
+private:
+    TWeakRef<TObject> FRef;
+};
+
 // Number of scene hosts alive.
 int sxSceneCount();
 
@@ -110,7 +125,7 @@ public:
     TComponent* GetOwner() override { return Owner(); }
     TPersistent* GetOwner() const override { return Owner(); }
     TComponent* GetComponent() override { return this; }
-    TsxResources* GetStyle() override { return FStyle; }
+    TsxResources* GetStyle() override;
     void SetStyle(TsxResources* Value) override;
     bool GetTransparency() override { return FTransparency; }
     void UpdateStyle() override;
@@ -173,7 +188,7 @@ public:
     void SetFill(TsxBrush* Value);
     bool Transparency() const { return FTransparency; }
     void SetTransparency(bool Value);
-    TsxResources* Style() const { return FStyle; }
+    TsxResources* Style() const;
     bool AnimatedCaret() const { return FAnimatedCaret; }
     void SetAnimatedCaret(bool Value) { FAnimatedCaret = Value; }
     // The control focused when the scene is shown. Typed as a visual object
@@ -230,7 +245,7 @@ protected:
     std::array<bool, grCount> FGripHot{};
     std::vector<TsxVisualObject*> FSnapLines;
     std::vector<TsxObject*> FMultiSelection;
-    TWeakRef<TsxVisualObject> FDesignPlaceObject;
+    TsxHostRef<TsxVisualObject> FDesignPlaceObject;
 
 private:
     // The destruction steps, once, while the host is whole.
@@ -256,10 +271,10 @@ private:
     bool FDisableUpdate = false;
     TsxObjectList* FChildren = nullptr;
     TWeakRef<TsxObject> FDesignClicked;
-    TWeakRef<TsxVisualObject> FSelected;
-    TWeakRef<TsxVisualObject> FCaptured;
-    TWeakRef<TsxVisualObject> FHovered;
-    TWeakRef<TsxVisualObject> FFocused;
+    TsxHostRef<TsxVisualObject> FSelected;
+    TsxHostRef<TsxVisualObject> FCaptured;
+    TsxHostRef<TsxVisualObject> FHovered;
+    TsxHostRef<TsxVisualObject> FFocused;
     TPopupMenu* FDesignPopupMenu = nullptr;
     TsxPoint FDownPos;
     TsxPoint FMousePos;
@@ -275,13 +290,13 @@ private:
     bool FDesignSnapGridShow = false;
     float FSnapGridSize = 1;
     bool FDesignMenuEnabled = true;
-    TWeakRef<TsxVisualObject> FHostFrame;
+    TsxHostRef<TsxVisualObject> FHostFrame;
     TWeakRef<TComponent> FHostFrameForm;
     bool FDrawing = false;
     TsxTimer* FFirstPaintTimer = nullptr;
-    TsxResources* FStyle = nullptr;
+    TsxHostRef<TsxResources> FStyle;
     TCursor FSavedCursor = crDefault;
-    TWeakRef<TsxVisualObject> FActiveControl;
+    TsxHostRef<TsxVisualObject> FActiveControl;
     bool FAnimatedCaret = true;
     std::vector<TsxRect> FUpdateRects;
     bool FReleased = false;

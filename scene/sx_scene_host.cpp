@@ -72,8 +72,8 @@ void TsxCustomScene::ReleaseScene() {
     // The frame showing the root gives it back before the roots go.
     if (TsxVisualObject* frame = FHostFrame.Get())
         if (const TPropInfo* prop = GetPropInfo(frame, "SceneObject")) SetObjectProp(frame, *prop, nullptr);
-    if (FStyle) FStyle->RemoveSceneRef(this);
-    FStyle = nullptr;
+    if (TsxResources* style = FStyle.Get()) style->RemoveSceneRef(this);
+    FStyle.Reset();
     DeleteChildren();
     FreeAndNil(FFill);
     FreeAndNil(FCanvas);
@@ -243,7 +243,7 @@ void TsxCustomScene::SetFocused(TsxVisualObject* Obj) {
     TWeakRef<TsxVisualObject> next(Obj);
     if (old) old->KillFocus();
     // KillFocus may free the next object; a freed one is not focused.
-    FFocused = next;
+    FFocused.Reset(next.Get());
     if (TsxVisualObject* focused = FFocused.Get()) focused->EnterFocus();
 }
 
@@ -314,12 +314,13 @@ void TsxCustomScene::SetTransparency(bool Value) {
 }
 
 void TsxCustomScene::SetStyle(TsxResources* Value) {
-    if (FStyle == Value) return;
-    if (FStyle) {
-        FStyle->RemoveSceneRef(this);
-        FStyle->RemoveFreeNotification(this);
+    TsxResources* old = FStyle.Get();
+    if (old == Value) return;
+    if (old) {
+        old->RemoveSceneRef(this);
+        old->RemoveFreeNotification(this);
     }
-    FStyle = Value;
+    FStyle.Reset(Value);
     if (Value) {
         Value->AddSceneRef(this);
         Value->FreeNotification(this);
@@ -330,6 +331,10 @@ void TsxCustomScene::SetStyle(TsxResources* Value) {
 void TsxCustomScene::UpdateStyle() {
     if (TsxObject* root = GetRoot()) root->UpdateStyle();
 }
+
+TsxResources* TsxCustomScene::GetStyle() { return FStyle.Get(); }
+
+TsxResources* TsxCustomScene::Style() const { return FStyle.Get(); }
 
 void TsxCustomScene::SetActiveControl(TsxVisualObject* Value) {
     if (FActiveControl.Get() == Value) return;
@@ -348,12 +353,13 @@ TsxControl* TsxCustomScene::GetActiveControl() {
 void TsxCustomScene::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove || !AComponent) return;
-    for (TWeakRef<TsxVisualObject>* field :
+    // AComponent may be part-way through its destruction: only addresses are compared.
+    for (TsxHostRef<TsxVisualObject>* field :
          {&FActiveControl, &FCaptured, &FSelected, &FHovered, &FFocused, &FDesignPlaceObject, &FHostFrame})
-        if (static_cast<TComponent*>(field->Get()) == AComponent) field->Reset();
+        if (field->Refers(AComponent)) field->Reset();
     // The style resource is going: it is not asked to forget the scene any more.
-    if (FStyle && static_cast<TComponent*>(FStyle) == AComponent) {
-        FStyle = nullptr;
+    if (FStyle.Refers(AComponent)) {
+        FStyle.Reset();
         UpdateStyle();
     }
 }

@@ -112,7 +112,7 @@ void TsxCustomScene::RouteMove(TShiftState Shift, int X, int Y) {
         if (obj != FHovered.Get()) {
             if (TsxVisualObject* old = FHovered.Get()) old->MouseLeave();
             if (!self) return;
-            FHovered = hit;
+            FHovered.Reset(hit.Get());
             if (hit) hit->MouseEnter();
         }
         if (!self) return;
