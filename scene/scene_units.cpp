@@ -19,6 +19,7 @@
 #include "scene/sx_path_object.h"
 #include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_object.h"
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "scene/sx_scene_visual.h"
@@ -38,6 +39,7 @@ void InitializeSxScene() {
     sxRegisterObjects("Resources",
                       {TsxBrushObject::StaticClass(), TsxPathObject::StaticClass(), TsxBitmapObject::StaticClass()});
     for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass()}) RegisterClass(c);
+    for (TClass c : {TsxCustomScene::StaticClass(), TsxScene::StaticClass()}) RegisterClass(c);
 }
 void FinalizeSxScene() {
     sxFreeSceneLists();

@@ -9,7 +9,7 @@
 // core never names them:
 //   visual objects   Repaint, Realign, RecalcOpacity, ChildAdded, ChildRemoved,
 //                    ForwardsTriggers, AsVisual
-//   controls         IsStyledControl
+//   controls         IsStyledControl, AsControl
 //   content holders  IsStreamContent
 //   combo lists      IsSkippedStreamParent
 //   scroll boxes     LayoutUpdateLocked
@@ -188,6 +188,8 @@ public:
 
     // The visual object, nullptr for any other.
     virtual TsxVisualObject* AsVisual() { return nullptr; }
+    // The styled control, nullptr for any other.
+    virtual TsxControl* AsControl() { return nullptr; }
     bool IsVisual() { return AsVisual() != nullptr; }
     // A locked part that takes no hits: triggers pass through it to its children.
     virtual bool ForwardsTriggers() const { return false; }

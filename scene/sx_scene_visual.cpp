@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/menus.h"
 #include "scene/sx_effects_base.h"
 #include "scene/sx_scene_effect_bitmaps.h"
 
@@ -49,8 +50,23 @@ void TsxVisualObject::DeclareProperties(TPropertyList& p) {
     p.Object("Scale", &T::Scale, &T::SetScale);
     p.Bool("Visible", &T::Visible, &T::SetVisible).Default(true);
     p.Bool("DesignHide", &T::DesignHide, &T::SetDesignHide).Default(false);
+    p.Integer("Cursor", &T::Cursor, &T::SetCursor).Default(crDefault);
+    p.Component("PopupMenu", &T::PopupMenu, &T::SetPopupMenu);
     p.Event("OnDragOver", &T::OnDragOver);
     p.Event("OnPaint", &T::OnPaint);
+    p.Event("OnMouseDown", &T::OnMouseDown);
+    p.Event("OnMouseMove", &T::OnMouseMove);
+    p.Event("OnMouseUp", &T::OnMouseUp);
+    p.Event("OnMouseWheel", &T::OnMouseWheel);
+    p.Event("OnKeyDown", &T::OnKeyDown);
+    p.Event("OnKeyUp", &T::OnKeyUp);
+    p.Event("OnClick", &T::OnClick);
+    p.Event("OnDblClick", &T::OnDblClick);
+    p.Event("OnMouseEnter", &T::OnMouseEnter);
+    p.Event("OnMouseLeave", &T::OnMouseLeave);
+    p.Event("OnDragEnter", &T::OnDragEnter);
+    p.Event("OnDragDrop", &T::OnDragDrop);
+    p.Event("OnDragLeave", &T::OnDragLeave);
 }
 
 TsxVisualObject* TsxVisualObject::VisualParent() const { return Parent() ? Parent()->AsVisual() : nullptr; }
@@ -69,6 +85,7 @@ void TsxVisualObject::Loaded() {
     TsxObject::Loaded();
     FLastWidth = FWidth;
     FLastHeight = FHeight;
+    if (Scene() && !FTabList.empty()) FixupTabList();
     MatrixChanged();
     if (GetChildrenCount() > 0) Realign();
 }

@@ -28,6 +28,7 @@
 class TsxCanvas;
 class TsxEffect;
 class TsxEffectBitmaps;
+class TPopupMenu;
 
 class TsxVisualObject : public TsxObject {
     SX_CLASS(TsxVisualObject, TsxObject)
@@ -164,6 +165,9 @@ public:
     void SetDesignHideRecursive(bool Value);
     bool NoDesignFrame() const { return FNoDesignFrame; }
     bool CanFocused() const { return FCanFocused; }
+    void SetCanFocused(bool Value) { FCanFocused = Value; }
+    bool DisableFocusEffect() const { return FDisableFocusEffect; }
+    void SetDisableFocusEffect(bool Value) { FDisableFocusEffect = Value; }
     bool IsFocused() const { return FIsFocused; }
     bool IsMouseOver() const { return FIsMouseOver; }
     bool IsDragOver() const { return FIsDragOver; }
@@ -171,12 +175,42 @@ public:
     void SetDragDisableHighlight(bool Value) { FDragDisableHighlight = Value; }
     TsxDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TsxDragMode Value) { FDragMode = Value; }
+    // Shown by the scene while the pointer is over the object.
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor Value) { FCursor = Value; }
+    // The context menu; not owned, and nil once the menu is freed.
+    TPopupMenu* PopupMenu() const;
+    void SetPopupMenu(TPopupMenu* Value);
+    // A press with any button but the right one captures the pointer.
+    bool AutoCapture() const { return FAutoCapture; }
+    void SetAutoCapture(bool Value) { FAutoCapture = Value; }
+    // A single left press is outstanding; the press was a double click.
+    bool Pressed() const { return FPressed; }
+    bool DoubleClicked() const { return FDoubleClicked; }
     const std::u16string& Hint() const { return FHint; }
     void SetHint(const std::u16string& Value) { FHint = Value; }
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool Value) { FShowHint = Value; }
     // Visual children in tab order; every visual child joins at the end.
     const std::vector<TsxVisualObject*>& TabList() const { return FTabList; }
+    // Appends the tab list; with Children, each entry is followed at once by
+    // its own list, so the result is the subtree in depth-first tab order
+    // (the object itself is not in it).
+    void GetTabOrderList(std::vector<TsxVisualObject*>& List, bool Children);
+    // The index in the parent's tab list, -1 outside one.
+    int GetTabOrder() const;
+    // While loading the value waits for FixupTabList; otherwise UpdateTabOrder.
+    void SetTabOrder(int Value);
+    // Moves the object to Value in its parent's tab list (clamped to the list).
+    void UpdateTabOrder(int Value);
+    // Applies the TabOrder values read from a stored form to the tab list.
+    void FixupTabList();
+
+    // Capture and focus through the scene; nothing without one.
+    void Capture();
+    void ReleaseCapture();
+    // Only an object that CanFocused.
+    void SetFocus();
 
     // Invalidation ----------------------------------------------------------------
 
@@ -302,6 +336,9 @@ protected:
     bool FDisableFocusEffect = false;
     bool FNoDesignFrame = false;
     short FStoredTabOrder = -1;
+    bool FAutoCapture = false;
+    bool FPressed = false;
+    bool FDoubleClicked = false;
 
     // Action(child) for every visual child, first to last.
     template <class TAction>
@@ -350,6 +387,8 @@ private:
     bool FDragDisableHighlight = false;
     std::u16string FHint;
     bool FShowHint = false;
+    TCursor FCursor = crDefault;
+    TWeakRef<TComponent> FPopupMenu;
     bool FAbsoluteEnabledStale = true;
     bool FEnabled = true;
     bool FAbsoluteEnabled = true;

@@ -10,6 +10,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/event_loop_timer.h"
+#include "platform/ui/forms.h"
 
 namespace {
 // Only set when CreatePlatformApplication made the Qt application itself.
@@ -45,6 +46,10 @@ std::string TApplication::Title() const { return QGuiApplication::applicationDis
 void TApplication::SetTitle(const std::string& Value) {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(Value));
 }
+
+TCustomForm* TApplication::MainForm() const { return dynamic_cast<TCustomForm*>(FMainForm.Get()); }
+
+void TApplication::SetMainForm(TCustomForm* Value) { FMainForm.Reset(Value); }
 
 void TApplication::Initialize() { InitializeUnits(); }
 

@@ -9,6 +9,8 @@
 #include "platform/rtl/component.h"
 #include "platform/rtl/events.h"
 
+class TCustomForm;
+
 using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
 
 class TApplication : public TComponent {
@@ -32,6 +34,10 @@ public:
     void Terminate();
     bool Terminated() const { return FTerminated; }
 
+    // The form whose closing ends the application; nullptr when none (or freed).
+    TCustomForm* MainForm() const;
+    void SetMainForm(TCustomForm* Value);
+
     // Call inside a catch block: hands the exception being handled to
     // OnException when assigned, else to ShowException. Does nothing outside
     // a catch block.
@@ -43,6 +49,7 @@ public:
     TExceptionEvent OnException;
 
 private:
+    TWeakRef<TObject> FMainForm;
     bool FTerminated = false;
     bool FRunning = false;
     std::string FLastExceptionMessage;

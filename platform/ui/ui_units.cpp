@@ -2,10 +2,15 @@
 
 #include "platform/rtl/units.h"
 #include "platform/ui/event_loop_timer.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/menus.h"
 
 namespace {
+void InitializeUi() {
+    for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass()}) RegisterClass(c);
+}
 // No timer may call back into code whose units are already finalised.
 void FinalizeUi() { RemoveAllEventLoopTimers(); }
 }  // namespace
 
-void RegisterUiUnits() { RegisterUnit("ui", {}, nullptr, &FinalizeUi); }
+void RegisterUiUnits() { RegisterUnit("ui", {}, &InitializeUi, &FinalizeUi); }

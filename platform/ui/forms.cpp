@@ -1,0 +1,241 @@
+#include "platform/ui/forms.h"
+
+#include <QEventLoop>
+
+#include <vector>
+
+#include "platform/rtl/filer.h"
+#include "platform/rtl/resources.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/application.h"
+#include "platform/ui/deferred.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widget_handle.h"
+
+namespace {
+constexpr int ReaderBufferSize = 4096;
+}  // namespace
+
+struct TCustomForm::TModalLoop {
+    QEventLoop Loop;
+};
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+    // A form shows when asked to.
+    SetVisible(false);
+}
+
+TCustomForm::~TCustomForm() = default;
+
+void TCustomForm::DeclareProperties(TPropertyList& p) {
+    using T = TCustomForm;
+    p.String("Caption", &T::Caption, &T::SetCaption);
+    p.Integer("ClientWidth", &T::ClientWidth, &T::SetClientWidth).Stored(false);
+    p.Integer("ClientHeight", &T::ClientHeight, &T::SetClientHeight).Stored(false);
+    p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle).Default(bsSizeable);
+    p.Enum("FormStyle", &T::FormStyle, &T::SetFormStyle).Default(fsNormal);
+    p.Enum("Position", &T::Position, &T::SetPosition).Default(poDesigned);
+    p.Bool("Translucent", &T::Translucent, &T::SetTranslucent).Default(false);
+    p.Event("OnClose", &T::OnClose);
+    p.Event("OnCloseQuery", &T::OnCloseQuery);
+    p.Event("OnCreate", &T::OnCreate);
+    p.Event("OnDestroy", &T::OnDestroy);
+    p.Event("OnHide", &T::OnHide);
+    p.Event("OnResize", &T::OnResize);
+    p.Event("OnShow", &T::OnShow);
+    p.Event("OnKeyDown", &T::OnKeyDown);
+    p.Event("OnKeyUp", &T::OnKeyUp);
+}
+
+void TCustomForm::BeforeDestruction() {
+    if (OnDestroy) GuardedCall(Application(), [this] { OnDestroy(this); });
+    if (Application() && Application()->MainForm() == this) Application()->SetMainForm(nullptr);
+    if (FModalLoop) FModalLoop->Loop.exit();
+    TWinControl::BeforeDestruction();
+}
+
+void TCustomForm::LoadFromStream(TStream& Stream) {
+    TReader reader(Stream, ReaderBufferSize);
+    reader.ReadRootComponent(this);
+}
+
+void TCustomForm::LoadFromResource(std::string_view Name) {
+    TResourceStream stream(Name);
+    LoadFromStream(stream);
+}
+
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TWinControl::GetChildren(Proc, Root);
+    for (TComponent* component : std::vector<TComponent*>(ComponentList()))
+        if (!component->HasParent()) Proc(component);
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::SetCaption(const std::string& Value) {
+    FCaption = Value;
+    if (Handle()) Handle()->setWindowTitle(QString::fromStdString(Value));
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (FBorderStyle == Value) return;
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (FFormStyle == Value) return;
+    FFormStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetTranslucent(bool Value) {
+    if (FTranslucent == Value) return;
+    FTranslucent = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::CreateHandle() {
+    TWinControl::CreateHandle();
+    if (!Handle()) return;
+    Handle()->setWindowTitle(QString::fromStdString(FCaption));
+    ApplyWindowFlags();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+    TWidgetHandle* widget = Handle();
+    if (!widget) return;
+    Qt::WindowFlags flags = FBorderStyle == bsDialog ? Qt::Dialog : Qt::Window;
+    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) flags = Qt::Tool;
+    if (FBorderStyle == bsNone) flags |= Qt::FramelessWindowHint;
+    if (FFormStyle == fsStayOnTop || FFormStyle == fsSystemStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    // Changing the flags hides a shown window; show it again.
+    const bool shown = widget->isVisible();
+    if (widget->windowFlags() != flags) widget->setWindowFlags(flags);
+    widget->setAttribute(Qt::WA_TranslucentBackground, FTranslucent);
+    widget->setAttribute(Qt::WA_NoSystemBackground, FTranslucent);
+    if (shown && !widget->isVisible()) widget->show();
+}
+
+void TCustomForm::PlaceOnFirstShow() {
+    if (FPlaced) return;
+    FPlaced = true;
+    TRect area = ScreenWorkArea();
+    if (FPosition == poOwnerFormCenter || FPosition == poMainFormCenter) {
+        const TCustomForm* around = FPosition == poOwnerFormCenter ? FindOwnerForm(this) : nullptr;
+        if (!around && Application()) around = Application()->MainForm();
+        if (around && around != this) area = around->BoundsRect();
+    } else if (FPosition != poScreenCenter && FPosition != poDesktopCenter) {
+        return;
+    }
+    if (area == TRect{}) return;
+    SetBounds(area.Left + (area.Right - area.Left - Width()) / 2, area.Top + (area.Bottom - area.Top - Height()) / 2,
+              Width(), Height());
+}
+
+void TCustomForm::VisibleChanged() {
+    if (Visible()) {
+        HandleNeeded();
+        if (!Handle()) return;
+        PlaceOnFirstShow();
+        Handle()->show();
+        if (OnShow) OnShow(this);
+    } else if (Handle() && Handle()->isVisible()) {
+        Handle()->hide();
+        if (OnHide) OnHide(this);
+    }
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || FModalLoop) throw EInvalidOperation("Cannot make a visible window modal");
+    TWeakRef<TCustomForm> self(this);
+    TModalLoop loop;
+    FModalLoop = &loop;
+    FModalResult = mrNone;
+    HandleNeeded();
+    if (Handle()) Handle()->setWindowModality(Qt::ApplicationModal);
+    TCloseAction action = caHide;
+    try {
+        Show();
+        for (;;) {
+            if (self && FModalResult == mrNone && !(Application() && Application()->Terminated())) loop.Loop.exec();
+            if (!self) return mrCancel;
+            if (FModalResult == mrNone) {
+                // The loop ended for another reason: the application terminates.
+                FModalResult = mrCancel;
+                break;
+            }
+            action = caHide;
+            if (CloseModal(action)) break;
+            if (!self) return mrCancel;
+            FModalResult = mrNone;
+        }
+    } catch (...) {
+        if (self) FModalLoop = nullptr;
+        throw;
+    }
+    FModalLoop = nullptr;
+    const TModalResult result = FModalResult;
+    Hide();
+    // Modality changes take effect on a hidden window only.
+    if (self && Handle()) Handle()->setWindowModality(Qt::NonModal);
+    if (self && action == caFree) Release();
+    return result;
+}
+
+bool TCustomForm::CloseModal(TCloseAction& Action) {
+    TWeakRef<TCustomForm> self(this);
+    if (!CloseQuery() || !self) return false;
+    DoClose(Action);
+    return self && Action != caNone;
+}
+
+void TCustomForm::SetModalResult(TModalResult Value) {
+    FModalResult = Value;
+    if (Value != mrNone && FModalLoop) FModalLoop->Loop.exit();
+}
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+    if (OnClose) OnClose(this, Action);
+}
+
+void TCustomForm::Close() {
+    if (FModalLoop) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    TWeakRef<TCustomForm> self(this);
+    if (!CloseQuery() || !self) return;
+    TCloseAction action = caHide;
+    DoClose(action);
+    if (!self || action == caNone) return;
+    const bool isMain = Application() && Application()->MainForm() == this;
+    switch (action) {
+        case caMinimize:
+            if (Handle()) Handle()->showMinimized();
+            break;
+        case caFree:
+            Release();
+            break;
+        default:
+            Hide();
+            break;
+    }
+    if (isMain) Application()->Terminate();
+}
+
+void TCustomForm::Release() { DeferredFree(this); }
+
+TCustomForm* FindOwnerForm(TComponent* Component) {
+    for (TComponent* c = Component ? Component->Owner() : nullptr; c; c = c->Owner())
+        if (auto* form = dynamic_cast<TCustomForm*>(c)) return form;
+    return nullptr;
+}

@@ -1,0 +1,155 @@
+// Forms: top-level windows with a caption, a place on the screen, a modal
+// result, closing with a close query, and the owner chain that controls on
+// them search. A form's own class is read from its stored form:
+//
+//   class TfrmMain : public TForm { SX_CLASS(TfrmMain, TForm) ... };
+//   TfrmMain* main = CreateForm<TfrmMain>(nullptr, "frmmain");  // OnCreate has run
+//   Application()->SetMainForm(main);
+//   main->Show();
+//   Application()->Run();  // until the main form closes
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/object.h"
+#include "platform/ui/controls.h"
+
+class TStream;
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
+constexpr TModalResult mrClose = 11;
+
+SX_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
+SX_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+        poMainFormCenter, poOwnerFormCenter)
+SX_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin)
+SX_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop, fsSplash, fsSystemStayOnTop)
+
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+    SX_CLASS(TCustomForm, TWinControl)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    static void DeclareProperties(TPropertyList& p);
+
+    // OnDestroy, and a modal loop of the form ends, while the form is whole.
+    void BeforeDestruction() override;
+
+    // Reads the form's stored properties, children and handler names into
+    // this instance (a binary component stream; resources are converted to
+    // it when the program is built). Raises what reading raises.
+    void LoadFromStream(TStream& Stream);
+    // EResNotFound when there is no resource of that name.
+    void LoadFromResource(std::string_view Name);
+    // Fires OnCreate; CreateForm calls it once the form is read.
+    virtual void DoCreate();
+    // The child controls, then the owned components that have no parent of
+    // their own (menus, style resources, timers).
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    // The window is composed with the desktop through its alpha channel: what
+    // its controls leave transparent shows what lies behind the window. Takes
+    // effect for a window not yet shown.
+    bool Translucent() const { return FTranslucent; }
+    void SetTranslucent(bool Value);
+    int ClientWidth() const { return Width(); }
+    void SetClientWidth(int Value) { SetWidth(Value); }
+    int ClientHeight() const { return Height(); }
+    void SetClientHeight(int Value) { SetHeight(Value); }
+
+    bool IsShowing() const override { return Visible(); }
+    // The form shown on the screen, placed as Position says the first time.
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Shows the form and runs the event loop until a modal result is set and
+    // the close query agrees, then hides it. mrCancel when the form is freed
+    // meanwhile or the application terminates. EInvalidOperation for a form
+    // already showing.
+    TModalResult ShowModal();
+    bool IsModal() const { return FModalLoop != nullptr; }
+    TModalResult ModalResult() const { return FModalResult; }
+    // A modal form leaves its loop once this is not mrNone.
+    void SetModalResult(TModalResult Value);
+    // A modal form: ModalResult := mrCancel. Otherwise, when CloseQuery agrees,
+    // OnClose chooses what happens (hide by default, free, minimize, nothing);
+    // closing the application's main form ends the application.
+    void Close();
+    // OnCloseQuery's answer (true without a handler).
+    virtual bool CloseQuery();
+    // Frees the form once its events have returned.
+    void Release();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    bool IsTopLevel() const override { return true; }
+    void CreateHandle() override;
+    void VisibleChanged() override;
+    void WindowCloseRequested() override { Close(); }
+    virtual void DoClose(TCloseAction& Action);
+
+private:
+    struct TModalLoop;
+    void ApplyWindowFlags();
+    void PlaceOnFirstShow();
+    // CloseQuery and OnClose for a modal result; false keeps the form open.
+    bool CloseModal(TCloseAction& Action);
+
+    std::string FCaption;
+    TPosition FPosition = poDesigned;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TFormStyle FFormStyle = fsNormal;
+    bool FTranslucent = false;
+    bool FPlaced = false;
+    TModalResult FModalResult = mrNone;
+    TModalLoop* FModalLoop = nullptr;
+};
+
+class TForm : public TCustomForm {
+    SX_CLASS(TForm, TCustomForm)
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// The first form among Component's owners (its owner, that owner's owner, ...);
+// nullptr when there is none.
+TCustomForm* FindOwnerForm(TComponent* Component);
+
+// A new form of class T owned by AOwner, read from the resource named
+// ResourceName (none when empty), after which OnCreate fires.
+template <class T>
+T* CreateForm(TComponent* AOwner, std::string_view ResourceName = {}) {
+    TOwned<T> form(new T(AOwner));
+    if (!ResourceName.empty()) form->LoadFromResource(ResourceName);
+    form->DoCreate();
+    return form.release();
+}

@@ -1,0 +1,34 @@
+#include "platform/ui/screen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/ui/qt_screen.h"
+
+namespace {
+bool gHavePointer = false;
+QPoint gLastPointer;
+
+bool WindowSystemKnowsPointer() {
+    const QString platform = QGuiApplication::platformName();
+    return !platform.isEmpty() && platform != QLatin1String("offscreen") && !platform.startsWith(QLatin1String("wayland"));
+}
+}  // namespace
+
+void NotePointerPosition(const QPoint& Global) {
+    gHavePointer = true;
+    gLastPointer = Global;
+}
+
+TPoint GetCursorPos() {
+    const QPoint p = (gHavePointer && !WindowSystemKnowsPointer()) ? gLastPointer : QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+TRect ScreenWorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect r = screen->availableGeometry();
+    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}

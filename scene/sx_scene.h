@@ -1,0 +1,311 @@
+// TsxCustomScene: the native control that hosts a scene. It owns the root
+// objects, the scene's canvas and background brush, keeps the captured,
+// hovered, focused and (at design time) selected objects, and implements
+// IsxScene, through which every scene object reaches its host. TsxScene is the
+// same control with its properties published; stored forms create it.
+//
+// The road of a repaint: an object asks for a dirty rectangle, the host widens
+// it to whole pixels and marks that area of its widget (nothing is stored);
+// the widget's paint event hands over the dirty region, which becomes
+// UpdateRects, and a drawing context for the canvas; Draw paints the roots
+// that meet a rectangle and empties the list.
+//
+// The road of input: the widget's pointer, wheel and key events arrive in
+// client coordinates, which are scene coordinates; the host records the
+// pointer, picks the receiving object (a press: the top-most hit object;
+// moves, releases and wheel turns: the captured object, else the hit one;
+// keys: the focused object) and calls its input operation with the point in
+// the object's local coordinates.
+//
+// The files: sx_scene_host.cpp (life cycle, roots, dirty rectangles,
+// properties, IsxScene), sx_scene_draw.cpp (the drawing pass),
+// sx_scene_glue.cpp (paint and drag events of the widget),
+// sx_scene_input.cpp (pointer and key routing), sx_scene_keys.cpp (key
+// dispatch and tab order).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/types.h"
+#include "platform/ui/custom_control.h"
+#include "scene/isx_scene.h"
+#include "scene/sx_classes_geometry.h"
+#include "scene/sx_scene_drag_object.h"
+
+class TsxBrush;
+class TsxCanvas;
+class TsxObjectList;
+class TsxTimer;
+class TsxVisualObject;
+class TPopupMenu;
+
+// Marks a control that resizes its window when dragged (the size grip): a
+// press on it starts a resize of the scene's window instead of reaching it.
+class IsxSizeGrip {
+public:
+    virtual ~IsxSizeGrip() = default;
+};
+
+// The object that has received DragEnter and not yet DragLeave or DragDrop in
+// the drag in progress, in any scene; nullptr when none (also once it is freed).
+TsxVisualObject* sxCurrentDragTarget();
+void sxSetCurrentDragTarget(TsxVisualObject* Value);
+
+// A non-owned object the host refers to: nil once the object is freed, and
+// compared by address alone, so that it may be asked about an object whose
+// destruction has begun.
+template <class T>
+class TsxHostRef {
+public:
+    T* Get() const { return static_cast<T*>(FRef.Get()); }
+    T* operator->() const { return Get(); }
+    void Reset(T* Value = nullptr) { FRef.Reset(Value); }
+    bool Refers(const TObject* Obj) const { return Obj && FRef.Get() == Obj; }
+
+private:
+    TWeakRef<TObject> FRef;
+};
+
+// Number of scene hosts alive.
+int sxSceneCount();
+
+// Design-time drag flags: moving, then the eight resize grips, then rotation.
+enum TsxDesignDragFlag {
+    ddMove,
+    ddTopLeft,
+    ddTopRight,
+    ddBottomLeft,
+    ddBottomRight,
+    ddTop,
+    ddBottom,
+    ddLeft,
+    ddRight,
+    ddRotate,
+    ddCount
+};
+// Design grips: rotation first, then the four corners, then the four edges.
+enum TsxGrip { grRotate, grTopLeft, grTopRight, grBottomLeft, grBottomRight, grTop, grBottom, grLeft, grRight, grCount };
+
+class TsxCustomScene : public TCustomControl, public IsxScene {
+    SX_CLASS(TsxCustomScene, TCustomControl)
+public:
+    explicit TsxCustomScene(TComponent* AOwner);
+    ~TsxCustomScene() override;
+
+    void BeforeDestruction() override;
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The platform's child controls, then every stored root.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // IsxScene ------------------------------------------------------------------
+
+    void AddObject(TsxObject* Obj) override;
+    void RemoveObject(TsxObject* Obj) override;
+    void BeginUpdate() override { FDisableUpdate = true; }
+    void EndUpdate() override;
+    void EndUpdateNoInvalidate() override { FDisableUpdate = false; }
+    void BeginWindowDrag() override;
+    void BeginWindowResize() override;
+    // Widens R to whole pixels and marks that area of the widget; nothing while
+    // updates are locked, loading, destroying, without a handle or outside the scene.
+    void AddUpdateRect(const TsxRect& R) override;
+    // Design-time insertion belongs to the design tools; nothing here.
+    void InsertObject(const std::string& ClassName) override {}
+    TsxControl* GetActiveControl() override;
+    bool GetDisableUpdate() override { return FDisableUpdate; }
+    void SetDisableUpdate(bool Value) override { FDisableUpdate = Value; }
+    bool GetDesignTime() override { return FDesignTime; }
+    TsxCanvas* GetCanvas() override { return FCanvas; }
+    TsxObject* GetRoot() override;
+    TComponent* GetOwner() override { return Owner(); }
+    TPersistent* GetOwner() const override { return Owner(); }
+    TComponent* GetComponent() override { return this; }
+    TsxResources* GetStyle() override;
+    void SetStyle(TsxResources* Value) override;
+    bool GetTransparency() override { return FTransparency; }
+    void UpdateStyle() override;
+    TsxVisualObject* GetSelected() override { return FSelected.Get(); }
+    TsxVisualObject* GetDesignPlaceObject() override { return FDesignPlaceObject.Get(); }
+    int GetUpdateRectsCount() override { return static_cast<int>(FUpdateRects.size()); }
+    // An empty rectangle for an index outside the list.
+    TsxRect GetUpdateRect(int Index) override;
+    void SetCaptured(TsxVisualObject* Obj) override;
+    TsxVisualObject* GetCaptured() override { return FCaptured.Get(); }
+    void SetFocused(TsxVisualObject* Obj) override;
+    TsxVisualObject* GetFocused() override { return FFocused.Get(); }
+    void SetDesignClicked(TsxObject* Obj) override { FDesignClicked.Reset(Obj); }
+    TsxPoint GetMousePos() override { return FMousePos; }
+    TsxPoint LocalToScreen(const TsxPoint& P) override;
+    // Dragging scene objects with the platform's drag belongs to the drag bridge.
+    void BeginPlatformDrag(TsxVisualObject* Source) override {}
+    void DesignSelectObject(TsxObject* Obj) override;
+    bool GetAnimatedCaret() override { return FAnimatedCaret; }
+
+    // Roots and hit testing --------------------------------------------------------
+
+    int GetChildrenCount() const;
+    // nullptr for an index outside the roots.
+    TsxObject* GetChild(int Index) const;
+    // The top-most object under the scene point: roots last to first; a root
+    // that is not a visual object ends the search.
+    TsxVisualObject* ObjectAtPoint(float X, float Y);
+    // The first root, when visual, covers the scene exactly (after its scale).
+    void RealignRoot();
+    // Frees every root.
+    void DeleteChildren();
+
+    // Keys at the scene level: dialog keys to the root first, Escape cancels
+    // the owning form, Tab moves the focus in tab order, the rest goes to the
+    // focused object.
+    void ProcessKeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift);
+    void ProcessKeyUp(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift);
+
+    // Design settings and selection ------------------------------------------------
+
+    // Trunc(Value / SnapGridSize) * SnapGridSize while DesignSnapToGrid is set.
+    float SnapToGrid(float Value) const;
+    float SnapGridSize() const { return FSnapGridSize; }
+    bool DesignSnapToGrid() const { return FDesignSnapToGrid; }
+    void SetDesignSnapToGrid(bool Value) { FDesignSnapToGrid = Value; }
+    bool DesignSnapToLines() const { return FDesignSnapToLines; }
+    void SetDesignSnapToLines(bool Value) { FDesignSnapToLines = Value; }
+    bool DesignSnapGridShow() const { return FDesignSnapGridShow; }
+    void SetDesignSnapGridShow(bool Value) { FDesignSnapGridShow = Value; }
+    bool DesignMenuEnabled() const { return FDesignMenuEnabled; }
+    void SetDesignMenuEnabled(bool Value) { FDesignMenuEnabled = Value; }
+    void SetSelected(TsxVisualObject* Obj);
+    TNotifyEvent OnSelectionChange;
+
+    // Published state ---------------------------------------------------------------
+
+    TsxBrush* Fill() const { return FFill; }
+    // Copies the brush; the scene's own brush stays.
+    void SetFill(TsxBrush* Value);
+    bool Transparency() const { return FTransparency; }
+    void SetTransparency(bool Value);
+    TsxResources* Style() const;
+    bool AnimatedCaret() const { return FAnimatedCaret; }
+    void SetAnimatedCaret(bool Value) { FAnimatedCaret = Value; }
+    // The control focused when the scene is shown. Typed as a visual object
+    // until the control base publishes its own class.
+    TsxVisualObject* ActiveControl() const { return FActiveControl.Get(); }
+    void SetActiveControl(TsxVisualObject* Value);
+
+    // The frame object showing this scene's root in another scene, and the
+    // copy of the owner form a frame made; both are the frame's to set.
+    TsxVisualObject* HostFrame() const { return FHostFrame.Get(); }
+    void SetHostFrame(TsxVisualObject* Value) { FHostFrame.Reset(Value); }
+    TComponent* HostFrameForm() const { return FHostFrameForm.Get(); }
+    void SetHostFrameForm(TComponent* Value) { FHostFrameForm.Reset(Value); }
+
+    // Draw ------------------------------------------------------------------------------
+
+    // The drawing pass (sx_scene_draw.cpp); paints only the dirty rectangles
+    // of the paint event in progress.
+    virtual void Draw();
+    bool Drawing() const { return FDrawing; }
+
+    // What the pointer routing keeps.
+    TsxVisualObject* Hovered() const { return FHovered.Get(); }
+    TsxPoint DownPos() const { return FDownPos; }
+    TsxPoint PressPos() const { return FPressPos; }
+    bool WindowDragging() const { return FWindowDragging; }
+    bool WindowResizing() const { return FWindowResizing; }
+
+protected:
+    void CreateHandle() override;
+    void Paint(const TPaintInfo& Info) override;
+    void ShowingChanged() override;
+    void DoShowHint(THintInfo& Info) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    bool DoMouseWheel(TShiftState Shift, int WheelDelta, const TPoint& MousePos) override;
+    void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
+    void UTF8KeyPress(std::string& UTF8Key) override;
+    void KeyUp(std::uint16_t& Key, TShiftState Shift) override;
+    void DragFilesOver(const std::vector<std::u16string>& Files, const TPoint& P) override;
+    void DragFilesLeave() override;
+    bool DragFilesDrop(const std::vector<std::u16string>& Files, const TPoint& P) override;
+
+    // The stored design settings: written while designing, read always
+    // (DesignSnapGridShow only while designing).
+    void DefineProperties(TFiler& Filer) override;
+
+    // The rectangle list of the paint event in progress (sx_scene_glue.cpp).
+    std::vector<TsxRect>& UpdateRects() { return FUpdateRects; }
+
+    // Design state read by the drawing pass.
+    std::array<bool, ddCount> FDesignDragState{};
+    std::array<bool, grCount> FGripHot{};
+    std::vector<TsxVisualObject*> FSnapLines;
+    std::vector<TsxObject*> FMultiSelection;
+    TsxHostRef<TsxVisualObject> FDesignPlaceObject;
+
+private:
+    // The destruction steps, once, while the host is whole.
+    void ReleaseScene();
+    void FillChanged(TObject* Sender);
+    void DoFirstPaint(TObject* Sender);
+    // The platform's inherited parts have run; the rest of a press at run time.
+    void RoutePress(TMouseButton Button, TShiftState Shift);
+    void RouteMove(TShiftState Shift, int X, int Y);
+    void RecordPointer(int X, int Y);
+    // The window the scene moves and resizes: its top-level form.
+    TControl* MovableWindow() const;
+    // The tab-order search of ProcessKeyDown.
+    void FocusNextInTabOrder(bool Backwards);
+    // A drag record of local file paths: Data is the first one.
+    static TsxDragObject FilesDragObject(const std::vector<std::u16string>& Files);
+    void DrawBackground();
+    void DrawRoots();
+    void DrawDesignOverlays();
+
+    TShiftState FKeyShift;
+    TsxCanvas* FCanvas = nullptr;
+    bool FDisableUpdate = false;
+    TsxObjectList* FChildren = nullptr;
+    TWeakRef<TsxObject> FDesignClicked;
+    TsxHostRef<TsxVisualObject> FSelected;
+    TsxHostRef<TsxVisualObject> FCaptured;
+    TsxHostRef<TsxVisualObject> FHovered;
+    TsxHostRef<TsxVisualObject> FFocused;
+    TPopupMenu* FDesignPopupMenu = nullptr;
+    TsxPoint FDownPos;
+    TsxPoint FMousePos;
+    TsxPoint FPressPos;
+    TPoint FStartSize;
+    bool FWindowDragging = false;
+    bool FWindowResizing = false;
+    bool FDesignTime = false;
+    TsxBrush* FFill = nullptr;
+    bool FTransparency = false;
+    bool FDesignSnapToGrid = false;
+    bool FDesignSnapToLines = false;
+    bool FDesignSnapGridShow = false;
+    float FSnapGridSize = 1;
+    bool FDesignMenuEnabled = true;
+    TsxHostRef<TsxVisualObject> FHostFrame;
+    TWeakRef<TComponent> FHostFrameForm;
+    bool FDrawing = false;
+    TsxTimer* FFirstPaintTimer = nullptr;
+    TsxHostRef<TsxResources> FStyle;
+    TCursor FSavedCursor = crDefault;
+    TsxHostRef<TsxVisualObject> FActiveControl;
+    bool FAnimatedCaret = true;
+    std::vector<TsxRect> FUpdateRects;
+    bool FReleased = false;
+};
+
+class TsxScene : public TsxCustomScene {
+    SX_CLASS(TsxScene, TsxCustomScene)
+public:
+    using TsxCustomScene::TsxCustomScene;
+
+    static void DeclareProperties(TPropertyList& p);
+};

@@ -1,0 +1,117 @@
+// A window holding a small scene, for looking at the scene host on a real
+// display: coloured boxes (one half transparent over two others), one that
+// turns yellow while the pointer is over it, and one that changes colour
+// after a second through a repaint of its own area only. Every paint prints
+// its dirty rectangles. The program ends by itself after the given number of
+// seconds (default 20).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/all_units.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/application.h"
+#include "platform/ui/event_loop_timer.h"
+#include "platform/ui/forms.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_classes_canvas.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_visual.h"
+
+namespace {
+
+class TDemoBox : public TsxVisualObject {
+    SX_CLASS(TDemoBox, TsxVisualObject)
+public:
+    explicit TDemoBox(TComponent* AOwner) : TsxVisualObject(AOwner) {}
+    TsxColor Colour = 0xFF808080;
+    TsxColor HoverColour = 0;
+
+    void Paint() override {
+        TsxCanvas* canvas = Canvas();
+        canvas->Fill()->SetStyle(sxBrushSolid);
+        canvas->Fill()->SetSolidColor(HoverColour && IsMouseOver() ? HoverColour : Colour);
+        canvas->FillRect(GetLocalRect(), 6, 6, AllCorners, 1, sxCornerRound);
+    }
+    void MouseEnter() override {
+        TsxVisualObject::MouseEnter();
+        if (HoverColour) Repaint();
+    }
+    void MouseLeave() override {
+        TsxVisualObject::MouseLeave();
+        if (HoverColour) Repaint();
+    }
+};
+
+TDemoBox* AddBox(TsxObject* Parent, float X, float Y, float W, float H, TsxColor Colour) {
+    auto* box = new TDemoBox(nullptr);
+    Parent->AddObject(box);
+    box->SetBounds(X, Y, W, H);
+    box->Colour = Colour;
+    return box;
+}
+
+struct TDemo : TObject {
+    TsxScene* Scene = nullptr;
+    TDemoBox* Changing = nullptr;
+
+    void Painted(TObject*, TsxCanvas*, const TsxRect&) {
+        std::string text = "paint:";
+        for (int i = 0; i < Scene->GetUpdateRectsCount(); ++i) {
+            const TsxRect r = Scene->GetUpdateRect(i);
+            text += " (" + std::to_string(static_cast<int>(r.Left)) + "," + std::to_string(static_cast<int>(r.Top)) +
+                    "," + std::to_string(static_cast<int>(r.Right)) + "," +
+                    std::to_string(static_cast<int>(r.Bottom)) + ")";
+        }
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+    }
+};
+
+TDemo Demo;
+
+void ChangeColour(TEventLoopTimerRef, void*) {
+    Demo.Changing->Colour = 0xFFF08030;
+    Demo.Changing->Repaint();
+    std::printf("changed the right box to orange\n");
+    std::fflush(stdout);
+}
+
+void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    CreatePlatformApplication(argc, argv);
+    RegisterAllUnits();
+    InitializeUnits();
+    {
+        TOwned<TForm> form(new TForm(nullptr));
+        form->SetCaption("Scene host");
+        form->SetBounds(40, 40, 420, 300);
+        auto* scene = new TsxScene(form.get());
+        scene->SetParent(form.get());
+        scene->SetAlign(alClient);
+        TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
+        scene->SetFill(&background);
+        auto* root = new TsxVisualObject(nullptr);
+        scene->AddObject(root);
+        root->SetHitTest(false);
+        Demo.Scene = scene;
+        root->OnPaint = Method<&TDemo::Painted>(&Demo);
+        AddBox(root, 20, 20, 120, 80, 0xFFE04040);
+        AddBox(root, 160, 20, 120, 80, 0xFF40C060)->HoverColour = 0xFFF0E040;
+        Demo.Changing = AddBox(root, 300, 20, 100, 80, 0xFF4080E0);
+        AddBox(root, 90, 60, 120, 60, 0x80FFFFFF);
+        AddBox(root, 20, 140, 380, 140, 0xFF3C3F41);
+        Application()->SetMainForm(form.get());
+        form->Show();
+        InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
+        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
+        Application()->Run();
+    }
+    FinalizeUnits();
+    DestroyPlatformApplication();
+    return 0;
+}
