@@ -1,11 +1,16 @@
 #include "platform/ui/ui_units.h"
 
 #include "platform/rtl/units.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/event_loop_timer.h"
+#include "platform/ui/image_list.h"
 
 namespace {
+void InitializeUi() {
+    for (TClass c : {TAction::StaticClass(), TActionList::StaticClass(), TImageList::StaticClass()}) RegisterClass(c);
+}
 // No timer may call back into code whose units are already finalised.
 void FinalizeUi() { RemoveAllEventLoopTimers(); }
 }  // namespace
 
-void RegisterUiUnits() { RegisterUnit("ui", {}, nullptr, &FinalizeUi); }
+void RegisterUiUnits() { RegisterUnit("ui", {}, &InitializeUi, &FinalizeUi); }
