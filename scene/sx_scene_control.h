@@ -110,7 +110,8 @@ protected:
 private:
     // The root of the scene's style tree, when there is one.
     TsxObject* SceneStyleRoot() const;
-    // Puts Fresh in place of the applied clone.
+    // Puts Fresh in place of the applied clone and binds it (ApplyStyle);
+    // when that fails the old clone stays, bound again.
     void ReplaceStyleObject(TsxVisualObject* Fresh);
     void DoActionChange(TObject* Sender);
     // Obj follows this control's data.

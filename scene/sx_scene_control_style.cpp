@@ -99,7 +99,6 @@ void TsxControl::ApplyResource() {
         if (fresh->InState(csLoading)) fresh->LoadedRecursive();
         TUpdateLockScope lock(Scene(), InState(csLoading));
         ReplaceStyleObject(fresh);
-        ApplyStyle();
         SetEffectsStale(true);
     } catch (...) {
         // The control keeps whatever style it had.
@@ -120,13 +119,21 @@ void TsxControl::ReplaceStyleObject(TsxVisualObject* Fresh) {
         Fresh->Free();
         throw;
     }
-    // The old clone goes only once the new one is in place.
-    if (TsxVisualObject* old = FStyleObject) {
-        FreeStyle();
-        FStyleObject = nullptr;
-        old->Free();
-    }
+    // The old clone goes only once the new one is in place and bound; a
+    // failure on the way puts the old one back.
+    TsxVisualObject* old = FStyleObject;
+    if (old) FreeStyle();
     FStyleObject = Fresh;
+    try {
+        ApplyStyle();
+    } catch (...) {
+        FreeStyle();
+        FStyleObject = old;
+        Fresh->Free();
+        if (old) ApplyStyle();
+        throw;
+    }
+    if (old) old->Free();
 }
 
 void TsxControl::UpdateStyle() {
