@@ -28,6 +28,9 @@ void TsxControl::Loaded() {
 void TsxControl::Notification(TComponent* AComponent, TOperation Operation) {
     TsxVisualObject::Notification(AComponent, Operation);
     if (Operation != opRemove || !AComponent) return;
+    // The clone is owned by the control, so its end is heard here also when
+    // it goes without leaving the children first (DeleteChildren).
+    if (AComponent == FStyleObject) FStyleObject = nullptr;
     if (AComponent == FBindingSource) SetBindingSource(nullptr);
     // Compared as components: a component being destroyed may no longer be
     // the control it was.

@@ -7,33 +7,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/rtl/filer.h"
-#include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_visual.h"
 #include "styled_scene_fixture.h"
+#include "tests/scene/stream_text.h"
 
 using namespace stylefx;
 
 namespace {
-
-std::string WrittenText(TsxResources& Resources) {
-    TMemoryStream binary;
-    TWriter(binary, 4096).WriteRootComponent(&Resources);
-    binary.SetPosition(0);
-    TMemoryStream text;
-    ObjectBinaryToText(binary, text);
-    return text.DataString();
-}
-
-void ReadFromText(TsxResources& Resources, const std::string& Text) {
-    TStringStream source(Text);
-    TMemoryStream binary;
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
-    TReader(binary, 4096).ReadRootComponent(&Resources);
-}
 
 TsxVisualObject* StyleChild(TsxResources& Resources, int Index) {
     return Resources.StyleRoot()->GetChild(Index)->AsVisual();
@@ -56,12 +38,12 @@ TEST_F(StyleResources, ResourcesBinHoldsTheTreeAndReadsBackWithDesignHideCleared
     // Written without the text, the tree alone travels in "ResourcesBin".
     static_cast<TStringList*>(Resources().Resource())->OnChange = nullptr;
     Resources().Resource()->Clear();
-    const std::string text = WrittenText(Resources());
+    const std::string text = SaveAsText(Resources());
     EXPECT_NE(text.find("ResourcesBin = {"), std::string::npos) << text;
     EXPECT_EQ(text.find("Resource.Strings"), std::string::npos) << text;
 
     TOwned<TsxResources> copy(new TsxResources(nullptr));
-    ReadFromText(*copy, text);
+    LoadFromText(*copy, text);
     ASSERT_NE(copy->StyleRoot(), nullptr);
     EXPECT_EQ(copy->StyleRoot()->GetChildrenCount(), 2);
     EXPECT_EQ(StyleChild(*copy, 0)->ResourceName(), "probebuttonstyle");
@@ -73,19 +55,19 @@ TEST_F(StyleResources, ResourcesBinHoldsTheTreeAndReadsBackWithDesignHideCleared
 }
 
 TEST_F(StyleResources, AnEmptyTreeWritesNoResourcesBin) {
-    const std::string text = WrittenText(Resources());
+    const std::string text = SaveAsText(Resources());
     EXPECT_EQ(text, "object TsxResources\nend\n");
     TOwned<TsxResources> copy(new TsxResources(nullptr));
-    ReadFromText(*copy, text);
+    LoadFromText(*copy, text);
     EXPECT_EQ(copy->StyleRoot(), nullptr);
 }
 
 TEST_F(StyleResources, TheTextIsStoredAndRebuildsTheTreeWhenRead) {
     SetStyleText(Resources(), ProbeStyleText(7));
-    const std::string text = WrittenText(Resources());
+    const std::string text = SaveAsText(Resources());
     EXPECT_NE(text.find("Resource.Strings = ("), std::string::npos) << text;
     TOwned<TsxResources> copy(new TsxResources(nullptr));
-    ReadFromText(*copy, text);
+    LoadFromText(*copy, text);
     ASSERT_NE(copy->StyleRoot(), nullptr);
     EXPECT_EQ(StyleChild(*copy, 0)->Tag(), 7);
 }
@@ -193,7 +175,7 @@ TEST_F(ResourcesFile, TheSameNameDoesNotReloadAndAMissingFileIsIgnored) {
 
 TEST_F(ResourcesFile, WhileTheFormIsReadTheFileWaitsForTheEnd) {
     Write(FPath, ProbeStyleText(2));
-    ReadFromText(Resources(), "object TsxResources\n  FileName = '" + FPath + "'\nend\n");
+    LoadFromText(Resources(), "object TsxResources\n  FileName = '" + FPath + "'\nend\n");
     EXPECT_EQ(Resources().FileName(), FPath);
     EXPECT_EQ(LoadedTag(), 2);
 
