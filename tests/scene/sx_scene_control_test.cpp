@@ -76,6 +76,19 @@ TEST_F(ControlStyle, SettingResourceToItsCurrentValueAppliesTheStyleAgain) {
     EXPECT_EQ(button->FreeCount, 1);
 }
 
+TEST_F(ControlStyle, AFreedCloneIsForgotten) {
+    SetStyleText(Resources(), ProbeStyleText(7));
+    auto* button = MakeControl<TsxProbeButton>("button");
+    button->ApplyResource();
+    ASSERT_NE(button->StyleObject(), nullptr);
+    button->DeleteChildren();
+    EXPECT_EQ(button->StyleObject(), nullptr);
+    button->SetResource("");
+    ASSERT_NE(button->StyleObject(), nullptr);
+    button->StyleObject()->Free();
+    EXPECT_EQ(button->StyleObject(), nullptr);
+}
+
 TEST_F(ControlStyle, ResourceFallsBackToTheClassStyleWhenItNamesNothing) {
     SetStyleText(Resources(), ProbeStyleText(7));
     auto* button = MakeControl<TsxProbeButton>("button");
