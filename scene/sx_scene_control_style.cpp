@@ -94,11 +94,12 @@ void TsxControl::ApplyResource() {
     if (!FNeedStyle) return;
     FNeedStyle = false;
     try {
-        TsxVisualObject* fresh = GetResourceObject();
+        // Held until it is handed over, so a clone that fails to load goes.
+        TOwned<TsxVisualObject> fresh(GetResourceObject());
         if (!fresh) return;
         if (fresh->InState(csLoading)) fresh->LoadedRecursive();
         TUpdateLockScope lock(Scene(), InState(csLoading));
-        ReplaceStyleObject(fresh);
+        ReplaceStyleObject(fresh.release());
         SetEffectsStale(true);
     } catch (...) {
         // The control keeps whatever style it had.
