@@ -336,13 +336,11 @@ void TCustomActionList::SetChildOrder(TComponent* Child, int Order) {
 void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation != opRemove) return;
-    if (AComponent == FImages) {
-        // The list is going: its links are no longer its business.
-        FImages->UnRegisterChanges(FImageChangeLink.get());
-        FImages = nullptr;
-    } else if (auto* action = dynamic_cast<TContainedAction*>(AComponent)) {
-        RemoveAction(action);
-    }
+    // Compared as pointers only: the component may be half destroyed, and
+    // both kinds have already let go of this list themselves.
+    if (AComponent == FImages) FImages = nullptr;
+    auto action = std::find(FActions.begin(), FActions.end(), AComponent);
+    if (action != FActions.end()) RemoveAction(*action);
 }
 
 void TCustomActionList::Change() {
