@@ -15,12 +15,17 @@
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_effects_base.h"
+#include "scene/sx_layouts.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
+#include "scene/sx_scene_background.h"
+#include "scene/sx_scene_content.h"
+#include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
+#include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "scene/sx_scene_visual.h"
 
@@ -34,14 +39,18 @@ void InitializeSxScene() {
     for (TClass c : {TsxBitmap::StaticClass(), TsxPathData::StaticClass(), TsxBrush::StaticClass(),
                      TsxBounds::StaticClass(), TsxPosition::StaticClass(), TsxGradient::StaticClass(),
                      TsxGradientPoints::StaticClass(), TsxGradientPoint::StaticClass(), TsxVisual::StaticClass(),
-                     TsxObject::StaticClass()})
+                     TsxResources::StaticClass(), TsxObject::StaticClass(), TsxContent::StaticClass(),
+                     TsxControl::StaticClass()})
         RegisterClass(c);
     sxRegisterObjects("Resources",
                       {TsxBrushObject::StaticClass(), TsxPathObject::StaticClass(), TsxBitmapObject::StaticClass()});
-    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass()}) RegisterClass(c);
+    // TsxBackground is the root class of the default style.
+    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass(), TsxBackground::StaticClass()})
+        RegisterClass(c);
     for (TClass c : {TsxCustomScene::StaticClass(), TsxScene::StaticClass()}) RegisterClass(c);
 }
 void FinalizeSxScene() {
+    sxFreeDefaultStyle();
     sxFreeSceneLists();
     sxFreeVariantRefs();
 }
@@ -53,6 +62,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_utils", {}, nullptr, nullptr);
     RegisterUnit("sx_classes", {"ui", "sx_utils"}, &InitializeSxClasses, &FinalizeSxClasses);
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
+    RegisterUnit("sx_layouts", {"sx_scene"}, &sxRegisterLayouts, nullptr);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

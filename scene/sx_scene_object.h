@@ -120,6 +120,8 @@ public:
     // A deep copy owned by Owner. Raises what reading raises, after freeing the
     // half-read copy.
     TsxObject* Clone(TComponent* Owner);
+    // Loaded on the object, then on every descendant, first to last.
+    void LoadedRecursive();
 
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     TComponent* GetParentComponent() const override;

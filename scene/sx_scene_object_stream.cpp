@@ -58,6 +58,11 @@ TsxObject* TsxObject::Clone(TComponent* Owner) {
     return copy.release();
 }
 
+void TsxObject::LoadedRecursive() {
+    Loaded();
+    for (int i = 0; i < GetChildrenCount(); ++i) GetChild(i)->LoadedRecursive();
+}
+
 void TsxObject::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     if (IsStreamContent()) return;
     for (TsxObject* child : ChildObjects()) {

@@ -118,6 +118,10 @@ void TsxVisualObject::PaddingChanged(TObject* Sender) {
     if (TsxVisualObject* parent = VisualParent()) parent->Realign();
 }
 
+void TsxVisualObject::ApplyResource() {
+    ForEachVisualChild([](TsxVisualObject& child) { child.ApplyResource(); });
+}
+
 void TsxVisualObject::LockRecursive() {
     FLocked = true;
     ForEachVisualChild([&](TsxVisualObject& child) { child.LockRecursive(); });

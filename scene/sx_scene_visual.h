@@ -69,6 +69,8 @@ public:
     bool AlignLock() const { return FAlignLock; }
     void DisableAlign() { FAlignLock = true; }
     void EnableAlign() { FAlignLock = false; }
+    // Lays out the visual children by their Align (sx_scene_visual_align.cpp).
+    void Realign() override;
 
     // Matrices and coordinates --------------------------------------------------
 
@@ -248,6 +250,9 @@ public:
     bool InPaintTo() const { return FInPaintTo; }
     void SetInPaintTo(bool Value);
     virtual void BeforePaint() {}
+    // Applies the pending styles of the subtree: here those of the visual
+    // children, first to last; styled controls then apply their own.
+    virtual void ApplyResource();
     // Draws the object itself on Canvas, in local coordinates.
     virtual void Paint() {}
     virtual void AfterPaint() {}
@@ -329,6 +334,9 @@ protected:
     // not aligned (scroll content).
     virtual bool RealignsOnChildResize() const { return false; }
 
+    // Obj's Visible field alone, with nothing that the setter sets off.
+    static void SetVisibleField(TsxVisualObject& Obj, bool Value) { Obj.FVisible = Value; }
+
     bool FCanFocused = false;
     bool FIsFocused = false;
     bool FIsMouseOver = false;
@@ -360,6 +368,14 @@ private:
     void SizeChanged();
     static void SetPointSilently(TsxPosition& Position, const TsxPoint& Value);
     void ComputeUpdateRect();
+    // Alignment helpers (sx_scene_visual_align.cpp).
+    float OuterWidth() const;
+    float OuterHeight() const;
+    void AlignPass(TsxAlign Kind, TsxRect& Remaining);
+    void PlaceAligned(TsxVisualObject& Child, TsxAlign Kind, TsxRect& Remaining);
+    void PlaceContents(TsxVisualObject& Child);
+    void PlaceFit(TsxVisualObject& Child, TsxAlign Kind);
+    void PlaceScaled(TsxVisualObject& Child);
     // Hit searches enter the object: hidden ones only at design time, and
     // disabled controls not at run time.
     bool SearchableAt(bool DesignTime);

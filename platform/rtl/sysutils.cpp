@@ -291,6 +291,15 @@ bool DirectoryExists(const std::string& dir) {
 
 bool DeleteFile(const std::string& fileName) { return unlink(fileName.c_str()) == 0; }
 
+std::string ExecutableFileName() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    // A path that fills the buffer may have been cut short.
+    if (length <= 0 || static_cast<size_t>(length) >= path.size()) return {};
+    path.resize(static_cast<size_t>(length));
+    return path;
+}
+
 std::uint64_t GetTickCount64() {
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());

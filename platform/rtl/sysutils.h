@@ -33,6 +33,7 @@ inline constexpr const char* InvalidFloat = "\"%s\" is an invalid float";
 inline constexpr const char* InvalidBoolean = "\"%s\" is not a valid boolean.";
 inline constexpr const char* VarTypeCast = "Invalid variant type cast";
 inline constexpr const char* InvalidObjectReference = "Invalid object reference";
+inline constexpr const char* InvalidCast = "Invalid type cast";
 }  // namespace rtlmsg
 
 // Formats a platform message: each %s takes the next string argument, each %d
@@ -68,6 +69,7 @@ RTL_EXCEPTION(EAbstractError, Exception)
 RTL_EXCEPTION(EComponentError, Exception)
 RTL_EXCEPTION(EInvalidOperation, Exception)
 RTL_EXCEPTION(EOutOfResources, Exception)
+RTL_EXCEPTION(EInvalidCast, Exception)
 
 #undef RTL_EXCEPTION
 
@@ -123,6 +125,8 @@ std::string ExtractFileName(std::string_view fileName);
 std::string ExtractFileExt(std::string_view fileName);    // with the dot, "" when none
 std::string ChangeFileExt(std::string_view fileName, std::string_view ext);
 bool FileExists(const std::string& fileName);
+// The full path of the running executable; "" when the system does not tell.
+std::string ExecutableFileName();
 bool DirectoryExists(const std::string& dir);
 bool DeleteFile(const std::string& fileName);
 

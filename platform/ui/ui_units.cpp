@@ -1,13 +1,17 @@
 #include "platform/ui/ui_units.h"
 
 #include "platform/rtl/units.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/image_list.h"
 #include "platform/ui/menus.h"
 
 namespace {
 void InitializeUi() {
-    for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass()}) RegisterClass(c);
+    for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass(), TAction::StaticClass(),
+                     TActionList::StaticClass(), TImageList::StaticClass()})
+        RegisterClass(c);
 }
 // No timer may call back into code whose units are already finalised.
 void FinalizeUi() { RemoveAllEventLoopTimers(); }

@@ -1,0 +1,208 @@
+// A control tied to a platform action: the values copied when the action is
+// assigned, and the later changes that follow only while linked.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/actions.h"
+#include "scene/sx_scene_control_action_link.h"
+#include "styled_scene_fixture.h"
+
+using namespace stylefx;
+
+namespace {
+
+// Handlers an action and a control can run.
+class THandlers : public TObject {
+public:
+    void Save(TObject*) { ++Saves; }
+    void Open(TObject*) { ++Opens; }
+    void Other(TObject*) { ++Others; }
+    void Hint(std::string& Text, bool& CanShow) { Text = "[" + Text + "]"; }
+    int Saves = 0, Opens = 0, Others = 0;
+};
+
+class ControlAction : public StyledTest {
+protected:
+    TAction* NewAction(const std::string& Caption) {
+        auto* action = new TAction(FOwner.get());
+        action->SetCaption(Caption);
+        action->SetHint("Saves the icon");
+        action->SetOnExecute(Method<&THandlers::Save>(&FHandlers));
+        return action;
+    }
+    TOwned<TComponent> FOwner{new TComponent(nullptr)};
+    THandlers FHandlers;
+};
+
+TEST_F(ControlAction, AssigningCopiesWhatTheActionHolds) {
+    auto* label = MakeControl<TsxProbeLabel>("label");
+    label->SetText(u"old");
+    label->SetHint(u"mine");
+    TAction* action = NewAction("Save");
+    action->SetEnabled(false);
+    label->SetAction(action);
+    EXPECT_EQ(label->GetAction(), action);
+    EXPECT_EQ(label->GetText(), u"Save");
+    EXPECT_EQ(label->Hint(), u"Saves the icon");
+    EXPECT_FALSE(label->Enabled());
+    EXPECT_TRUE(label->Visible());
+    label->Click();
+    EXPECT_EQ(FHandlers.Saves, 1);
+}
+
+TEST_F(ControlAction, AnActionBeingReadOnlyFillsValuesStillAtTheirDefaults) {
+    auto* label = MakeControl<TsxProbeLabel>("label");
+    label->SetText(u"Mine");
+    label->SetEnabled(false);
+    label->SetVisible(false);
+    label->SetHint(u"mine");
+    label->OnClick = Method<&THandlers::Other>(&FHandlers);
+    TAction* action = NewAction("Save");
+    action->SetComponentStateFlag(csLoading, true);
+    label->SetAction(action);
+    EXPECT_EQ(label->GetText(), u"Mine");
+    EXPECT_FALSE(label->Enabled());
+    EXPECT_FALSE(label->Visible());
+    EXPECT_EQ(label->Hint(), u"mine");
+    label->Click();
+    EXPECT_EQ(FHandlers.Others, 1);
+
+    // A text equal to the control's name counts as a default.
+    auto* named = MakeControl<TsxProbeLabel>("named");
+    named->SetText(u"named");
+    named->SetAction(action);
+    EXPECT_EQ(named->GetText(), u"Save");
+    EXPECT_EQ(named->Hint(), u"Saves the icon");
+}
+
+TEST_F(ControlAction, ATextChangedOnTheControlNoLongerFollowsTheCaption) {
+    auto* following = MakeControl<TsxProbeLabel>("following");
+    auto* changed = MakeControl<TsxProbeLabel>("changed");
+    TAction* action = NewAction("Save");
+    following->SetAction(action);
+    changed->SetAction(action);
+    changed->SetText(u"Keep");
+    action->SetCaption("Save As");
+    EXPECT_EQ(following->GetText(), u"Save As");
+    EXPECT_EQ(changed->GetText(), u"Keep");
+}
+
+TEST_F(ControlAction, AControlWithoutTextNeverTakesCaptions) {
+    auto* button = MakeControl<TsxProbeButton>("button");
+    TAction* action = NewAction("Save");
+    button->SetAction(action);
+    auto* link = button->ActionLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->IsCaptionLinked());
+    action->SetCaption("Other");  // nothing to take it, nothing breaks
+    EXPECT_TRUE(link->IsEnabledLinked());
+}
+
+TEST_F(ControlAction, StateAndHintFollowOnlyWhileTheyMatch) {
+    auto* button = MakeControl<TsxProbeButton>("button");
+    TAction* action = NewAction("Save");
+    button->SetAction(action);
+
+    action->SetEnabled(false);
+    action->SetVisible(false);
+    action->SetHint("New hint");
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_FALSE(button->Visible());
+    EXPECT_EQ(button->Hint(), u"New hint");
+
+    // Changed on the control: no longer linked. (For a Boolean only the
+    // link's test shows it: the action's next value is the control's.)
+    button->SetEnabled(true);
+    button->SetVisible(true);
+    button->SetHint(u"own");
+    EXPECT_FALSE(button->ActionLink()->IsEnabledLinked());
+    EXPECT_FALSE(button->ActionLink()->IsVisibleLinked());
+    action->SetHint("Third");
+    EXPECT_EQ(button->Hint(), u"own");
+    // Equal again: linked again.
+    action->SetEnabled(true);
+    action->SetEnabled(false);
+    EXPECT_FALSE(button->Enabled());
+}
+
+TEST_F(ControlAction, OnClickFollowsOnExecuteOnlyWhileItRunsTheActionsHandler) {
+    auto* linked = MakeControl<TsxProbeButton>("linked");
+    auto* own = MakeControl<TsxProbeButton>("own");
+    TAction* action = NewAction("Save");
+    linked->SetAction(action);
+    own->SetAction(action);
+    own->OnClick = Method<&THandlers::Other>(&FHandlers);
+
+    action->SetOnExecute(Method<&THandlers::Open>(&FHandlers));
+    linked->Click();
+    own->Click();
+    EXPECT_EQ(FHandlers.Opens, 1);
+    EXPECT_EQ(FHandlers.Others, 1);
+
+    // The same method of another object still counts as the action's.
+    THandlers elsewhere;
+    linked->OnClick = Method<&THandlers::Open>(&elsewhere);
+    action->SetOnExecute(Method<&THandlers::Save>(&FHandlers));
+    linked->Click();
+    EXPECT_EQ(FHandlers.Saves, 1);
+}
+
+TEST_F(ControlAction, TheLinksChangeCopiesEverythingFromItsAction) {
+    auto* label = MakeControl<TsxProbeLabel>("label");
+    TAction* action = NewAction("Save");
+    label->SetAction(action);
+    label->SetText(u"Changed");
+    label->ActionLink()->Change();
+    EXPECT_EQ(label->GetText(), u"Save");
+}
+
+TEST_F(ControlAction, ShowingTheHintRunsTheActionsHintHook) {
+    auto* button = MakeControl<TsxProbeButton>("button");
+    TAction* action = NewAction("Save");
+    action->OnHint = Method<&THandlers::Hint>(&FHandlers);
+    button->SetAction(action);
+    std::string hint = "tip";
+    EXPECT_TRUE(button->ActionLink()->DoShowHint(hint));
+    EXPECT_EQ(hint, "[tip]");
+}
+
+TEST_F(ControlAction, OnlyAStyledControlCanBeALinksClient) {
+    TOwned<TComponent> other(new TComponent(nullptr));
+    EXPECT_THROW(TsxControlActionLink link(other.get()), EInvalidCast);
+}
+
+TEST_F(ControlAction, AFreedActionOrNilDropsTheLink) {
+    auto* button = MakeControl<TsxProbeButton>("button");
+    TAction* action = NewAction("Save");
+    button->SetAction(action);
+    button->SetAction(nullptr);
+    EXPECT_EQ(button->ActionLink(), nullptr);
+    EXPECT_TRUE(action->Clients().empty());
+
+    button->SetAction(action);
+    action->Free();
+    EXPECT_EQ(button->GetAction(), nullptr);
+    // The control goes first the other way round: the action keeps no link to it.
+    TAction* second = NewAction("Open");
+    button->SetAction(second);
+    button->Free();
+    EXPECT_TRUE(second->Clients().empty());
+}
+
+TEST_F(ControlAction, InitiateActionLetsTheActionRefreshItself) {
+    auto* button = MakeControl<TsxProbeButton>("button");
+    TAction* action = NewAction("Save");
+    int updates = 0;
+    struct TUpdater : TObject {
+        int* Count;
+        void Update(TObject*) { ++*Count; }
+    } updater;
+    updater.Count = &updates;
+    action->OnUpdate = Method<&TUpdater::Update>(&updater);
+    button->InitiateAction();
+    button->SetAction(action);
+    button->InitiateAction();
+    EXPECT_EQ(updates, 1);
+}
+
+}  // namespace
