@@ -15,6 +15,7 @@
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_effects_base.h"
+#include "scene/sx_objects_registration.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
 #include "scene/sx_scene_designer_ide.h"
@@ -51,6 +52,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_utils", {}, nullptr, nullptr);
     RegisterUnit("sx_classes", {"ui", "sx_utils"}, &InitializeSxClasses, &FinalizeSxClasses);
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
+    RegisterUnit("sx_objects", {"sx_scene"}, &sxRegisterDrawables, nullptr);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }
