@@ -9,7 +9,6 @@
 
 namespace {
 constexpr float SoftnessToRadius = 15;
-constexpr float DefaultSoftness = 0.3f;
 
 // A bitmap has at least one pixel each way.
 int CacheSide(float Size) { return std::max(1, Round32(Size)); }
@@ -47,14 +46,10 @@ void TsxBlurCache::Render(TsxShape& Shape, int Radius, const TFigure& Figure) {
     FStale = false;
 }
 
-TsxBlurRectangle::TsxBlurRectangle(TComponent* AOwner) : TsxRectangle(AOwner) { Stroke()->SetStyle(sxBrushNone); }
-
-void TsxBlurRectangle::DeclareProperties(TPropertyList& p) {
-    p.Float("Softness", &TsxBlurRectangle::Softness, &TsxBlurRectangle::SetSoftness).Default(DefaultSoftness);
-}
+TsxBlurRectangle::TsxBlurRectangle(TComponent* AOwner) : TsxBlurred(AOwner) { Stroke()->SetStyle(sxBrushNone); }
 
 void TsxBlurRectangle::Paint() {
-    FCache.Paint(*this, FSoftness, [this](TsxCanvas& Canvas, const TsxRect& R) {
+    FCache.Paint(*this, Softness(), [this](TsxCanvas& Canvas, const TsxRect& R) {
         Canvas.FillRect(R, xRadius(), yRadius(), Corners(), 1, CornerType());
         Canvas.DrawRect(R, xRadius(), yRadius(), Corners(), 1, CornerType());
     });
@@ -76,29 +71,11 @@ void TsxBlurRectangle::SetCornerType(TsxCornerType Value) {
     TsxRectangle::SetCornerType(Value);
     FCache.MarkStale();
 }
-void TsxBlurRectangle::SetSoftness(float Value) {
-    if (FSoftness == Value) return;
-    FSoftness = Value;
-    FCache.MarkStale();
-    PictureChanged();
-}
-void TsxBlurRectangle::FillChanged(TObject* Sender) {
-    TsxRectangle::FillChanged(Sender);
-    FCache.MarkStale();
-}
-void TsxBlurRectangle::StrokeChanged(TObject* Sender) {
-    TsxRectangle::StrokeChanged(Sender);
-    FCache.MarkStale();
-}
 
-TsxBlurRoundRect::TsxBlurRoundRect(TComponent* AOwner) : TsxRoundRect(AOwner) { Stroke()->SetStyle(sxBrushNone); }
-
-void TsxBlurRoundRect::DeclareProperties(TPropertyList& p) {
-    p.Float("Softness", &TsxBlurRoundRect::Softness, &TsxBlurRoundRect::SetSoftness).Default(DefaultSoftness);
-}
+TsxBlurRoundRect::TsxBlurRoundRect(TComponent* AOwner) : TsxBlurred(AOwner) { Stroke()->SetStyle(sxBrushNone); }
 
 void TsxBlurRoundRect::Paint() {
-    FCache.Paint(*this, FSoftness, [this](TsxCanvas& Canvas, const TsxRect& R) {
+    FCache.Paint(*this, Softness(), [this](TsxCanvas& Canvas, const TsxRect& R) {
         const float radius = sxRectHeight(R) / 2;
         Canvas.FillRect(R, radius, radius, Corners(), 1, sxCornerRound);
         Canvas.DrawRect(R, radius, radius, Corners(), 1, sxCornerRound);
@@ -107,19 +84,5 @@ void TsxBlurRoundRect::Paint() {
 
 void TsxBlurRoundRect::SetCorners(TsxCorners Value) {
     TsxRoundRect::SetCorners(Value);
-    FCache.MarkStale();
-}
-void TsxBlurRoundRect::SetSoftness(float Value) {
-    if (FSoftness == Value) return;
-    FSoftness = Value;
-    FCache.MarkStale();
-    PictureChanged();
-}
-void TsxBlurRoundRect::FillChanged(TObject* Sender) {
-    TsxRoundRect::FillChanged(Sender);
-    FCache.MarkStale();
-}
-void TsxBlurRoundRect::StrokeChanged(TObject* Sender) {
-    TsxRoundRect::StrokeChanged(Sender);
     FCache.MarkStale();
 }

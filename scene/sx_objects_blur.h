@@ -37,50 +37,66 @@ private:
     bool FStale = true;
 };
 
-class TsxBlurRectangle : public TsxRectangle {
-    SX_CLASS(TsxBlurRectangle, TsxRectangle)
+// What the two blurred shapes add to their plain base: the softness and the
+// kept picture, made again after a change of either brush.
+template <class TBase>
+class TsxBlurred : public TBase {
+public:
+    using TBase::TBase;
+
+    // The blur radius is Trunc(Softness x 15).
+    float Softness() const { return FSoftness; }
+    void SetSoftness(float Value) {
+        if (FSoftness == Value) return;
+        FSoftness = Value;
+        FCache.MarkStale();
+        this->PictureChanged();
+    }
+    const TsxBlurCache& Cache() const { return FCache; }
+
+protected:
+    // "Softness".
+    template <class TShape>
+    static void DeclareSoftness(TPropertyList& p) {
+        p.Float("Softness", &TShape::Softness, &TShape::SetSoftness).Default(0.3f);
+    }
+    void FillChanged(TObject* Sender) override {
+        TBase::FillChanged(Sender);
+        FCache.MarkStale();
+    }
+    void StrokeChanged(TObject* Sender) override {
+        TBase::StrokeChanged(Sender);
+        FCache.MarkStale();
+    }
+
+    TsxBlurCache FCache;
+
+private:
+    float FSoftness = 0.3f;
+};
+
+class TsxBlurRectangle : public TsxBlurred<TsxRectangle> {
+    SX_CLASS(TsxBlurRectangle, TsxBlurred<TsxRectangle>)
 public:
     // The stroke starts with style none.
     explicit TsxBlurRectangle(TComponent* AOwner);
-    static void DeclareProperties(TPropertyList& p);
+    static void DeclareProperties(TPropertyList& p) { DeclareSoftness<TsxBlurRectangle>(p); }
     void Paint() override;
 
     void SetxRadius(float Value) override;
     void SetyRadius(float Value) override;
     void SetCorners(TsxCorners Value) override;
     void SetCornerType(TsxCornerType Value) override;
-    float Softness() const { return FSoftness; }
-    void SetSoftness(float Value);
-    const TsxBlurCache& Cache() const { return FCache; }
-
-protected:
-    void FillChanged(TObject* Sender) override;
-    void StrokeChanged(TObject* Sender) override;
-
-private:
-    TsxBlurCache FCache;
-    float FSoftness = 0.3f;
 };
 
 // Rounded by half the height of the figure, whatever the shorter side.
-class TsxBlurRoundRect : public TsxRoundRect {
-    SX_CLASS(TsxBlurRoundRect, TsxRoundRect)
+class TsxBlurRoundRect : public TsxBlurred<TsxRoundRect> {
+    SX_CLASS(TsxBlurRoundRect, TsxBlurred<TsxRoundRect>)
 public:
     // The stroke starts with style none.
     explicit TsxBlurRoundRect(TComponent* AOwner);
-    static void DeclareProperties(TPropertyList& p);
+    static void DeclareProperties(TPropertyList& p) { DeclareSoftness<TsxBlurRoundRect>(p); }
     void Paint() override;
 
     void SetCorners(TsxCorners Value) override;
-    float Softness() const { return FSoftness; }
-    void SetSoftness(float Value);
-    const TsxBlurCache& Cache() const { return FCache; }
-
-protected:
-    void FillChanged(TObject* Sender) override;
-    void StrokeChanged(TObject* Sender) override;
-
-private:
-    TsxBlurCache FCache;
-    float FSoftness = 0.3f;
 };

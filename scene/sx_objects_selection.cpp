@@ -16,7 +16,12 @@ constexpr TsxColor FrameColor = 0xFF1072C5;
 constexpr TsxColor GripColor = 0xFFFFFFFF;
 constexpr TsxColor HotGripColor = 0xFFFF0000;
 
-float ClampGripSize(float Value) { return std::max(std::min(Value, MaxGripSize), MinGripSize); }
+// Stores a new grip size within its range; false when it was the same.
+bool StoreGripSize(float& Field, float Value) {
+    if (Field == Value) return false;
+    Field = std::max(std::min(Value, MaxGripSize), MinGripSize);
+    return true;
+}
 
 // One unit of solid frame colour.
 void LoadFrameStroke(TsxCanvas& Canvas) {
@@ -51,9 +56,7 @@ void TsxSelection::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxSelection::SetGripSize(float Value) {
-    if (FGripSize == Value) return;
-    FGripSize = ClampGripSize(Value);
-    Repaint();
+    if (StoreGripSize(FGripSize, Value)) Repaint();
 }
 
 void TsxSelection::SetHideSelection(bool Value) {
@@ -137,9 +140,7 @@ void TsxSelectionPoint::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxSelectionPoint::SetGripSize(float Value) {
-    if (FGripSize == Value) return;
-    FGripSize = ClampGripSize(Value);
-    Repaint();
+    if (StoreGripSize(FGripSize, Value)) Repaint();
 }
 
 void TsxSelectionPoint::SetWidth(float Value) { TsxVisualObject::SetWidth(2 * FGripSize); }

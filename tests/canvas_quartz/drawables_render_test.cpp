@@ -156,52 +156,50 @@ TEST_F(DrawablesRender, EveryDrawableLandsWhereItShould) {
         EXPECT_TRUE(picture.SaveToFile(std::string(dir) + "/drawables.png"));
     }
 
-    auto near = [&](int X, int Y, const TRgba& Expected) {
-        EXPECT_TRUE(Near(PixelAt(picture, X, Y), Expected, 6))
-            << X << ", " << Y << ": " << PixelAt(picture, X, Y)[0] << " " << PixelAt(picture, X, Y)[1] << " "
-            << PixelAt(picture, X, Y)[2] << " " << PixelAt(picture, X, Y)[3];
+    const TRgba accent{0x3A, 0x7B, 0xD5, 255}, light{0xE8, 0xE8, 0xE8, 255}, red{0xD0, 0x50, 0x50, 255},
+        orange{0xE0, 0xA0, 0x30, 255}, green{0x4C, 0xAF, 0x50, 255}, white{255, 255, 255, 255};
+    struct Probe {
+        const char* What;
+        int X, Y;
+        TRgba Colour;
     };
-    const TRgba accent{0x3A, 0x7B, 0xD5, 255}, light{0xE8, 0xE8, 0xE8, 255}, red{0xD0, 0x50, 0x50, 255};
-    // Rectangle: filled inside, its stroke on the edge, rounded corners.
-    near(140, 50, accent);
-    near(100, 50, light);
-    near(101, 11, BackgroundPixel);
-    // Sides rectangle: stroked at the top, filled to the left edge.
-    near(230, 11, {0xE0, 0xA0, 0x30, 255});
-    near(190, 50, {0x3C, 0x3F, 0x41, 255});
-    // Round rectangle: a capsule.
-    near(340, 45, {0x4C, 0xAF, 0x50, 255});
-    near(281, 21, BackgroundPixel);
-    // Blurred rectangle: opaque in the middle, fading into its margin.
-    near(460, 50, {255, 255, 255, 255});
+    const Probe probes[] = {
+        {"rectangle fill", 140, 50, accent},
+        {"rectangle stroke on its edge", 100, 50, light},
+        {"rectangle's rounded corner", 101, 11, BackgroundPixel},
+        {"sides rectangle's top stroke", 230, 11, orange},
+        {"sides rectangle filled to its unstroked left edge", 190, 50, {0x3C, 0x3F, 0x41, 255}},
+        {"capsule", 340, 45, green},
+        {"capsule's rounded end", 281, 21, BackgroundPixel},
+        {"opaque middle of the blurred rectangle", 460, 50, white},
+        {"ellipse filling its object", 145, 140, red},
+        {"circle", 300, 140, red},
+        {"beside the circle in its object", 262, 140, BackgroundPixel},
+        {"pie's lower left", 380, 160, orange},
+        {"pie's missing upper right", 410, 130, BackgroundPixel},
+        {"arc through the top", 475, 113, green},
+        {"no arc at the bottom", 475, 177, BackgroundPixel},
+        {"no fill inside the arc", 475, 145, BackgroundPixel},
+        {"fitted image kept at 40 x 20 and centred", 320, 230, red},
+        {"beside the fitted image", 295, 215, BackgroundPixel},
+        {"first tile", 365, 205, light},
+        {"second tile, 20 units on", 385, 205, light},
+        {"first tile's dark quarter", 375, 205, {0x60, 0x60, 0x60, 255}},
+        {"stretched dark centre slice", 475, 225, {0x30, 0x30, 0x30, 255}},
+        {"left slice kept 4 wide", 442, 225, accent},
+        {"selection grip", 220, 290, white},
+        {"hot selection grip", 370, 290, {255, 0, 0, 255}},
+        {"selection point", 420, 330, white},
+        // Half as bright, not a quarter: the opacity is applied once.
+        {"half-transparent blurred rectangle", 475, 320, {0x95, 0x95, 0x95, 255}},
+    };
+    for (const Probe& p : probes) {
+        const TRgba got = PixelAt(picture, p.X, p.Y);
+        EXPECT_TRUE(Near(got, p.Colour, 6))
+            << p.What << " at " << p.X << ", " << p.Y << ": " << got[0] << " " << got[1] << " " << got[2];
+    }
+    // The blurred rectangle fades into its margin.
     EXPECT_LT(PixelAt(picture, 411, 50)[0], 0x80);
-    // Ellipse fills its object; the circle keeps to the middle.
-    near(145, 140, red);
-    near(300, 140, red);
-    near(262, 140, BackgroundPixel);
-    // Pie: three quarters, the upper right one missing.
-    near(380, 160, {0xE0, 0xA0, 0x30, 255});
-    near(410, 130, BackgroundPixel);
-    // Arc: stroke only, from the left through the top to the right.
-    near(475, 113, {0x4C, 0xAF, 0x50, 255});
-    near(475, 177, BackgroundPixel);
-    near(475, 145, BackgroundPixel);
-    // Fitted image: 40 x 20 kept and centred.
-    near(320, 230, {0xD0, 0x50, 0x50, 255});
-    near(295, 215, BackgroundPixel);
-    // Tiled image: the checker repeats every 20 units.
-    near(365, 205, light);
-    near(385, 205, light);
-    near(375, 205, {0x60, 0x60, 0x60, 255});
-    // Nine slices: the dark centre stretched, the border kept 4 wide.
-    near(475, 225, {0x30, 0x30, 0x30, 255});
-    near(442, 225, {0x3A, 0x7B, 0xD5, 255});
-    // Selection: white grips, the hot one red.
-    near(220, 290, {255, 255, 255, 255});
-    near(370, 290, {255, 0, 0, 255});
-    near(420, 330, {255, 255, 255, 255});
-    // A half-transparent blurred rectangle is half as bright, not a quarter.
-    near(475, 320, {0x95, 0x95, 0x95, 255});
     // Text: some light pixels inside its rectangle.
     int brightest = 0;
     for (int y = 200; y < 240; ++y)
