@@ -108,7 +108,10 @@ void TsxText::Paint() {
     if (!canvas) return;
     canvas->Font()->Assign(FFont.get());
     const float opacity = GetAbsoluteOpacity();
-    if (FStretch) return PaintStretched(*canvas, opacity);
+    if (FStretch) {
+        PaintStretched(*canvas, opacity);
+        return;
+    }
     const TsxRect local = GetLocalRect();
     canvas->FillText(local, local, FText, FWordWrap, opacity, FHorzTextAlign, FVertTextAlign);
 }
