@@ -16,6 +16,7 @@
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_effects_base.h"
 #include "scene/sx_layouts.h"
+#include "scene/sx_objects_registration.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
 #include "scene/sx_scene_background.h"
@@ -63,6 +64,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_classes", {"ui", "sx_utils"}, &InitializeSxClasses, &FinalizeSxClasses);
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
     RegisterUnit("sx_layouts", {"sx_scene"}, &sxRegisterLayouts, nullptr);
+    RegisterUnit("sx_objects", {"sx_scene"}, &sxRegisterDrawables, nullptr);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

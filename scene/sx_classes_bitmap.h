@@ -98,9 +98,9 @@ public:
     // (255 - M) / 255, so 255 clears it. Bytes beyond Mask's end count as 0.
     void ApplyMask(std::span<const std::uint8_t> Mask, int X, int Y);
 
-    // Loading and saving through the codec. Loads fire OnChange when the
-    // codec succeeds and answer whether it did; a failed load leaves the
-    // bitmap as the codec left it.
+    // Loading and saving through the codec. Loads fire OnChange, then OnLoad,
+    // when the codec succeeds and answer whether it did; a failed load leaves
+    // the bitmap as the codec left it and fires nothing.
     bool LoadFromFile(const std::string& FileName, float Rotate = 0);  // false for a missing file
     bool LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight, bool UseEmbedded);
     // Decodes the picture that starts at the stream's position.
@@ -127,13 +127,15 @@ public:
     TsxBitmap* GetResourceBitmap();
 
     TNotifyEvent OnChange;
-    // For owners (the image drawable); no operation of the bitmap calls it.
+    // After every successful load, following OnChange.
     TNotifyEvent OnLoad;
 
 private:
     TsxBitmap();
     // Fires OnChange.
     void Changed();
+    // Fires OnChange, then OnLoad.
+    void PictureLoaded();
     // Frees the canvas and calls OnDestroyHandle: the pixels are about to go.
     void ReleaseSurface();
     void Reallocate(int AWidth, int AHeight);

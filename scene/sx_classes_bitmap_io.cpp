@@ -11,11 +11,16 @@ namespace {
 TOwned<TsxFilter> NewCodec() { return TOwned<TsxFilter>(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr); }
 }  // namespace
 
+void TsxBitmap::PictureLoaded() {
+    BitmapChanged();
+    if (OnLoad) OnLoad(this);
+}
+
 bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate) {
     if (!FileExists(FileName)) return false;
     TOwned<TsxFilter> codec = NewCodec();
     if (!codec || !codec->LoadFromFile(FileName, Rotate, *this)) return false;
-    BitmapChanged();
+    PictureLoaded();
     return true;
 }
 
@@ -23,7 +28,7 @@ bool TsxBitmap::LoadThumbnailFromFile(const std::string& FileName, float FitWidt
                                       bool UseEmbedded) {
     TOwned<TsxFilter> codec = NewCodec();
     if (!codec || !codec->LoadThumbnailFromFile(FileName, FitWidth, FitHeight, UseEmbedded, *this)) return false;
-    BitmapChanged();
+    PictureLoaded();
     return true;
 }
 
@@ -41,7 +46,7 @@ bool TsxBitmap::LoadFromStream(TStream& AStream) {
     } else {
         loaded = codec->LoadFromStream(AStream, *this);
     }
-    if (loaded) BitmapChanged();
+    if (loaded) PictureLoaded();
     return loaded;
 }
 

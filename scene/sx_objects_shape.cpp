@@ -1,0 +1,80 @@
+#include "scene/sx_objects_shape.h"
+
+#include "scene/sx_classes_canvas.h"
+
+namespace {
+constexpr TsxColor DefaultFillColor = 0xFFE0E0E0;
+constexpr TsxColor DefaultStrokeColor = 0xFF000000;
+}  // namespace
+
+TsxShape::TsxShape(TComponent* AOwner) : TsxVisualObject(AOwner) {
+    RemakeFill(sxBrushSolid, DefaultFillColor);
+    RemakeStroke(sxBrushSolid, DefaultStrokeColor);
+}
+
+TsxShape::~TsxShape() = default;
+
+void TsxShape::RemakeFill(TsxBrushStyle DefaultStyle, TsxColor DefaultColor) {
+    FFill.reset(new TsxBrush(DefaultStyle, DefaultColor));
+    FFill->OnChanged = Method<&TsxShape::FillChanged>(this);
+}
+
+void TsxShape::RemakeStroke(TsxBrushStyle DefaultStyle, TsxColor DefaultColor) {
+    FStroke.reset(new TsxBrush(DefaultStyle, DefaultColor));
+    FStroke->OnChanged = Method<&TsxShape::StrokeChanged>(this);
+}
+
+void TsxShape::DeclareFill(TPropertyList& p) { p.Object("Fill", &TsxShape::Fill, &TsxShape::SetFill); }
+
+void TsxShape::DeclareStroke(TPropertyList& p) {
+    using T = TsxShape;
+    p.Object("Stroke", &T::Stroke, &T::SetStroke);
+    p.Enum("StrokeCap", &T::StrokeCap, &T::SetStrokeCap).Default(sxCapFlat);
+    p.Enum("StrokeDash", &T::StrokeDash, &T::SetStrokeDash).Default(sxDashSolid);
+    p.Enum("StrokeJoin", &T::StrokeJoin, &T::SetStrokeJoin).Default(sxJoinMiter);
+    p.Float("StrokeThickness", &T::StrokeThickness, &T::SetStrokeThickness).Default(1.0f);
+}
+
+TsxRect TsxShape::GetShapeRect() {
+    TsxRect r = GetLocalRect();
+    if (FStroke->Style() != sxBrushNone) {
+        const float inset = FStrokeThickness / 2;
+        r = {r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
+    }
+    return r;
+}
+
+void TsxShape::LoadPaintInto(TsxCanvas& Canvas) {
+    Canvas.Fill()->Assign(FFill.get());
+    Canvas.Stroke()->Assign(FStroke.get());
+    Canvas.SetStrokeThickness(FStrokeThickness);
+    Canvas.SetStrokeCap(FStrokeCap);
+    Canvas.SetStrokeJoin(FStrokeJoin);
+    Canvas.SetStrokeDash(FStrokeDash);
+}
+
+void TsxShape::BeforePaint() {
+    TsxVisualObject::BeforePaint();
+    if (TsxCanvas* canvas = Canvas()) LoadPaintInto(*canvas);
+}
+
+void TsxShape::AfterPaint() {
+    TsxVisualObject::AfterPaint();
+    if (TsxCanvas* canvas = Canvas()) {
+        canvas->SetStrokeDash(sxDashSolid);
+        canvas->SetStrokeThickness(1);
+    }
+}
+
+void TsxShape::PictureChanged() {
+    SetEffectsStale(true);
+    Repaint();
+}
+
+void TsxShape::FillChanged(TObject* Sender) { PictureChanged(); }
+void TsxShape::StrokeChanged(TObject* Sender) { PictureChanged(); }
+
+void TsxShape::SetStrokeThickness(float Value) { ChangePicture(FStrokeThickness, Value); }
+void TsxShape::SetStrokeCap(TsxStrokeCap Value) { ChangePicture(FStrokeCap, Value); }
+void TsxShape::SetStrokeJoin(TsxStrokeJoin Value) { ChangePicture(FStrokeJoin, Value); }
+void TsxShape::SetStrokeDash(TsxStrokeDash Value) { ChangePicture(FStrokeDash, Value); }
