@@ -5,6 +5,7 @@
 #include "platform/gfx/gfx_units.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/ui_units.h"
+#include "scene/sx_ani_units.h"
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_brush_object.h"
 #include "scene/sx_classes_bitmap.h"
@@ -17,6 +18,8 @@
 #include "scene/sx_effects_base.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
+#include "scene/sx_scene_ani_thread.h"
+#include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene_registry.h"
@@ -37,9 +40,11 @@ void InitializeSxScene() {
         RegisterClass(c);
     sxRegisterObjects("Resources",
                       {TsxBrushObject::StaticClass(), TsxPathObject::StaticClass(), TsxBitmapObject::StaticClass()});
-    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass()}) RegisterClass(c);
+    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass(), TsxAnimation::StaticClass()})
+        RegisterClass(c);
 }
 void FinalizeSxScene() {
+    sxFreeAniThread();
     sxFreeSceneLists();
     sxFreeVariantRefs();
 }
@@ -51,6 +56,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_utils", {}, nullptr, nullptr);
     RegisterUnit("sx_classes", {"ui", "sx_utils"}, &InitializeSxClasses, &FinalizeSxClasses);
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
+    RegisterUnit("sx_ani", {"sx_scene"}, &InitializeSxAni, &FinalizeSxAni);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }
