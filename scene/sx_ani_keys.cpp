@@ -5,16 +5,6 @@
 #include "scene/sx_ani_color.h"
 #include "scene/sx_classes_interpolation.h"
 
-namespace {
-// The keys around the animation's progress and the progress between them;
-// false when no pair of distinct keys holds it.
-bool LocalProgress(const TsxKeys& Keys, float Time, TsxKey*& Key1, TsxKey*& Key2, float& Progress) {
-    if (!Keys.FindKeys(Time, Key1, Key2) || Key2->Key() == Key1->Key()) return false;
-    Progress = (Time - Key1->Key()) / (Key2->Key() - Key1->Key());
-    return true;
-}
-}  // namespace
-
 // Keys --------------------------------------------------------------------------
 
 TsxKey::TsxKey(TCollection* ACollection) : TCollectionItem(ACollection) {}
@@ -64,14 +54,24 @@ bool TsxKeys::FindKeys(float Time, TsxKey*& Key1, TsxKey*& Key2) const {
     return false;
 }
 
-// Colour keys -------------------------------------------------------------------
+// Key-frame animations ----------------------------------------------------------
 
-TsxColorKeyAnimation::TsxColorKeyAnimation(TComponent* AOwner)
-    : TsxPropertyAnimation(AOwner), FKeys(new TsxKeys(TsxColorKey::StaticClass(), this)) {
+TsxKeyAnimation::TsxKeyAnimation(TComponent* AOwner, TClass KeyClass)
+    : TsxPropertyAnimation(AOwner), FKeys(new TsxKeys(KeyClass, this)) {
     FKeys->PropName = "Keys";
 }
 
-TsxColorKeyAnimation::~TsxColorKeyAnimation() = default;
+TsxKeyAnimation::~TsxKeyAnimation() = default;
+
+bool TsxKeyAnimation::CurrentKeys(TsxKey*& Key1, TsxKey*& Key2, float& Progress) const {
+    const float t = NormalizedTime();
+    if (!FKeys->FindKeys(t, Key1, Key2) || Key2->Key() == Key1->Key()) return false;
+    Progress = (t - Key1->Key()) / (Key2->Key() - Key1->Key());
+    return true;
+}
+
+TsxColorKeyAnimation::TsxColorKeyAnimation(TComponent* AOwner)
+    : TsxKeyAnimation(AOwner, TsxColorKey::StaticClass()) {}
 
 void TsxColorKeyAnimation::DeclareProperties(TPropertyList& p) {
     p.String("PropertyName", &TsxColorKeyAnimation::PropertyName, &TsxColorKeyAnimation::SetPropertyName);
@@ -82,12 +82,10 @@ void TsxColorKeyAnimation::DeclareProperties(TPropertyList& p) {
 
 void TsxColorKeyAnimation::Start() {
     ResolveTarget();
-    if (StartFromCurrent() && FKeys->Count() > 0) {
-        TsxColor current;
-        const TPropInfo* prop = TargetProperty(ColorKinds);
-        if (prop && sxGetColorProp(TargetObject(), *prop, current))
-            FKeys->ItemAs<TsxColorKey>(0)->SetValue(sxColorToStr(current));
-    }
+    TsxColor current;
+    const TPropInfo* prop = TargetProperty(ColorKinds);
+    if (StartFromCurrent() && Keys()->Count() > 0 && prop && sxGetColorProp(TargetObject(), *prop, current))
+        Keys()->ItemAs<TsxColorKey>(0)->SetValue(sxColorToStr(current));
     TsxAnimation::Start();
 }
 
@@ -95,20 +93,14 @@ void TsxColorKeyAnimation::ProcessAnimation() {
     const TPropInfo* prop = TargetProperty(ColorKinds);
     TsxKey *key1, *key2;
     float progress;
-    if (!prop || !LocalProgress(*FKeys, NormalizedTime(), key1, key2, progress)) return;
+    if (!prop || !CurrentKeys(key1, key2, progress)) return;
     const TsxColor from = sxStrToColor(static_cast<TsxColorKey*>(key1)->Value());
     const TsxColor to = sxStrToColor(static_cast<TsxColorKey*>(key2)->Value());
     sxSetColorProp(TargetObject(), *prop, sxInterpolateColor(from, to, progress));
 }
 
-// Float keys --------------------------------------------------------------------
-
 TsxFloatKeyAnimation::TsxFloatKeyAnimation(TComponent* AOwner)
-    : TsxPropertyAnimation(AOwner), FKeys(new TsxKeys(TsxFloatKey::StaticClass(), this)) {
-    FKeys->PropName = "Keys";
-}
-
-TsxFloatKeyAnimation::~TsxFloatKeyAnimation() = default;
+    : TsxKeyAnimation(AOwner, TsxFloatKey::StaticClass()) {}
 
 void TsxFloatKeyAnimation::DeclareProperties(TPropertyList& p) {
     p.String("PropertyName", &TsxFloatKeyAnimation::PropertyName, &TsxFloatKeyAnimation::SetPropertyName);
@@ -119,9 +111,9 @@ void TsxFloatKeyAnimation::DeclareProperties(TPropertyList& p) {
 
 void TsxFloatKeyAnimation::Start() {
     ResolveTarget();
-    if (StartFromCurrent() && FKeys->Count() > 0)
-        if (const TPropInfo* prop = TargetProperty({tkFloat}))
-            FKeys->ItemAs<TsxFloatKey>(0)->SetValue(static_cast<float>(GetFloatProp(TargetObject(), *prop)));
+    const TPropInfo* prop = TargetProperty({tkFloat});
+    if (StartFromCurrent() && Keys()->Count() > 0 && prop)
+        Keys()->ItemAs<TsxFloatKey>(0)->SetValue(static_cast<float>(GetFloatProp(TargetObject(), *prop)));
     TsxAnimation::Start();
 }
 
@@ -129,7 +121,7 @@ void TsxFloatKeyAnimation::ProcessAnimation() {
     const TPropInfo* prop = TargetProperty({tkFloat});
     TsxKey *key1, *key2;
     float progress;
-    if (!prop || !LocalProgress(*FKeys, NormalizedTime(), key1, key2, progress)) return;
+    if (!prop || !CurrentKeys(key1, key2, progress)) return;
     const float from = static_cast<TsxFloatKey*>(key1)->Value();
     const float to = static_cast<TsxFloatKey*>(key2)->Value();
     SetFloatProp(TargetObject(), *prop, sxInterpolateSingle(from, to, progress));

@@ -66,40 +66,46 @@ public:
     bool FindKeys(float Time, TsxKey*& Key1, TsxKey*& Key2) const;
 };
 
-class TsxColorKeyAnimation : public TsxPropertyAnimation {
-    SX_CLASS(TsxColorKeyAnimation, TsxPropertyAnimation)
+// What both key-frame animations share: the keys and finding the pair of
+// keys around the current progress.
+class TsxKeyAnimation : public TsxPropertyAnimation {
+    SX_CLASS(TsxKeyAnimation, TsxPropertyAnimation)
+public:
+    TsxKeys* Keys() const { return FKeys.get(); }
+    void SetKeys(TsxKeys* Value) { FKeys->Assign(Value); }
+
+protected:
+    // Keys holding items of KeyClass.
+    TsxKeyAnimation(TComponent* AOwner, TClass KeyClass);
+    ~TsxKeyAnimation() override;
+    // The keys around the eased progress and the progress between them;
+    // false when no pair of distinct keys holds it.
+    bool CurrentKeys(TsxKey*& Key1, TsxKey*& Key2, float& Progress) const;
+
+private:
+    TOwned<TsxKeys> FKeys;
+};
+
+class TsxColorKeyAnimation : public TsxKeyAnimation {
+    SX_CLASS(TsxColorKeyAnimation, TsxKeyAnimation)
 public:
     explicit TsxColorKeyAnimation(TComponent* AOwner);
-    ~TsxColorKeyAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
     // Resolves the target and, with StartFromCurrent, puts its colour into the first key.
     void Start() override;
     void ProcessAnimation() override;
-
-    TsxKeys* Keys() const { return FKeys.get(); }
-    void SetKeys(TsxKeys* Value) { FKeys->Assign(Value); }
-
-private:
-    TOwned<TsxKeys> FKeys;
 };
 
-class TsxFloatKeyAnimation : public TsxPropertyAnimation {
-    SX_CLASS(TsxFloatKeyAnimation, TsxPropertyAnimation)
+class TsxFloatKeyAnimation : public TsxKeyAnimation {
+    SX_CLASS(TsxFloatKeyAnimation, TsxKeyAnimation)
 public:
     explicit TsxFloatKeyAnimation(TComponent* AOwner);
-    ~TsxFloatKeyAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
     // Resolves the target and, with StartFromCurrent, puts its value into the first key.
     void Start() override;
     void ProcessAnimation() override;
-
-    TsxKeys* Keys() const { return FKeys.get(); }
-    void SetKeys(TsxKeys* Value) { FKeys->Assign(Value); }
-
-private:
-    TOwned<TsxKeys> FKeys;
 };

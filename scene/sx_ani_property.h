@@ -52,5 +52,3 @@ private:
     std::string FTargetName;
     const TPropInfo* FTargetProperty = nullptr;
 };
-
-inline constexpr std::initializer_list<TTypeKind> StringKinds{tkString, tkWString};
