@@ -35,6 +35,7 @@ public:
     TsxBounds* Area() const { return FArea.get(); }
     TsxBitmap* Picture() const { return FPicture.get(); }
     TsxBounds* Nothing() const { return nullptr; }
+    void SetMouseOver(bool Value) { FIsMouseOver = Value; }
 
     std::string ColorText;
     TsxColor ColorNumber = 0;
@@ -205,6 +206,33 @@ TEST_F(PropertyAnimationTest, AFreedTargetIsForgottenAndResolvedAgainAtTheNextSt
     Tick(0.5);
     EXPECT_EQ(animation->TargetObject(), obj->Fill());
     EXPECT_NE(obj->Fill()->GetColor(), "#FF000000");
+}
+
+TEST_F(PropertyAnimationTest, StateChangesRunTheTriggeredAnimationsOfTheObjectTree) {
+    TAnimated* obj = Animated();
+    auto* over = Animation<TsxFloatAnimation>(obj, "Opacity");
+    over->SetTrigger("IsMouseOver=true");
+    over->SetStartFromCurrent(true);
+    over->SetStopValue(0.5f);
+    auto* out = Animation<TsxFloatAnimation>(obj, "Opacity");
+    out->SetTrigger("IsMouseOver=false");
+    out->SetStartFromCurrent(true);
+    out->SetStopValue(1);
+
+    obj->SetMouseOver(true);
+    obj->StartTriggerAnimation(obj, "IsMouseOver");
+    EXPECT_TRUE(over->Running());
+    EXPECT_FALSE(out->Running());
+    Tick(0.5);
+    EXPECT_FLOAT_EQ(obj->Opacity(), 0.75f);
+
+    obj->SetMouseOver(false);
+    obj->StartTriggerAnimation(obj, "IsMouseOver");
+    EXPECT_FALSE(over->Running());
+    EXPECT_TRUE(out->Running());
+    EXPECT_FLOAT_EQ(out->StartValue(), 0.5f) << "the interrupted run jumped to its end first";
+    Tick(1);
+    EXPECT_FLOAT_EQ(obj->Opacity(), 1);
 }
 
 TEST_F(PropertyAnimationTest, AnimateFloatRunsToTheValueAndFreesItsAnimation) {
