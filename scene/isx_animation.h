@@ -32,7 +32,8 @@ struct TsxFloatAnimationRequest {
     float Duration = 0;
     TsxAnimationType AnimationType = sxAnimationIn;
     TsxInterpolationType Interpolation = sxInterpolationLinear;
-    // The animation frees itself once a run has ended (never from inside Start).
+    // The animation frees itself once a run has ended on the clock; a run
+    // that ends inside Start (an immediate jump) is freed by AnimateFloat.
     bool FreeOnFinish = false;
 };
 

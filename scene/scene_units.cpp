@@ -5,6 +5,7 @@
 #include "platform/gfx/gfx_units.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/ui_units.h"
+#include "scene/sx_ani_units.h"
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_brush_object.h"
 #include "scene/sx_classes_bitmap.h"
@@ -19,12 +20,14 @@
 #include "scene/sx_objects_registration.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_ani_thread.h"
+#include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_content.h"
 #include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_object.h"
-#include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_variant_refs.h"
@@ -46,12 +49,14 @@ void InitializeSxScene() {
     sxRegisterObjects("Resources",
                       {TsxBrushObject::StaticClass(), TsxPathObject::StaticClass(), TsxBitmapObject::StaticClass()});
     // TsxBackground is the root class of the default style.
-    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass(), TsxBackground::StaticClass()})
+    for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass(), TsxAnimation::StaticClass(),
+                     TsxBackground::StaticClass()})
         RegisterClass(c);
     for (TClass c : {TsxCustomScene::StaticClass(), TsxScene::StaticClass()}) RegisterClass(c);
 }
 void FinalizeSxScene() {
     sxFreeDefaultStyle();
+    sxFreeAniThread();
     sxFreeSceneLists();
     sxFreeVariantRefs();
 }
@@ -65,6 +70,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_scene", {"sx_classes"}, &InitializeSxScene, &FinalizeSxScene);
     RegisterUnit("sx_layouts", {"sx_scene"}, &sxRegisterLayouts, nullptr);
     RegisterUnit("sx_objects", {"sx_scene"}, &sxRegisterDrawables, nullptr);
+    RegisterUnit("sx_ani", {"sx_scene"}, &InitializeSxAni, &FinalizeSxAni);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

@@ -1,22 +1,9 @@
 #include "scene/sx_effects_base.h"
 
 #include "platform/rtl/sysutils.h"
+#include "scene/sx_scene_trigger_condition.h"
 #include "scene/sx_scene_visual.h"
 #include "scene/sx_utils_tokens.h"
-
-namespace {
-// "Name=true" holds when the Boolean property Name is set, "Name=false" when
-// it is clear; anything else fails. A condition that names no published
-// Boolean property of Instance leaves Result alone.
-void EvaluateCondition(TsxObject& Instance, std::string Condition, bool& Result) {
-    const std::string name = GetToken(Condition, "=");
-    const std::string value = Trim(Condition);
-    const TPropInfo* prop = GetPropInfo(&Instance, name);
-    if (!prop || prop->Kind != tkBool) return;
-    const std::int64_t ordinal = GetOrdProp(&Instance, *prop);
-    Result = (SameText(value, "true") && ordinal > 0) || (SameText(value, "false") && ordinal == 0);
-}
-}  // namespace
 
 TsxEffect::TsxEffect(TComponent* AOwner) : TsxObject(AOwner) {}
 
@@ -52,8 +39,10 @@ void TsxEffect::UpdateParentEffects() {
 void TsxEffect::ApplyTrigger(TsxObject* Instance, const std::string& Trigger) {
     if (FTrigger.empty() || !Instance) return;
     if (LowerCase(FTrigger).find(LowerCase(Trigger)) == std::string::npos) return;
+    // The last condition that names a Boolean property of Instance decides.
     bool result = false;
     std::string conditions = FTrigger;
-    while (!conditions.empty()) EvaluateCondition(*Instance, GetToken(conditions, ";"), result);
+    while (!conditions.empty())
+        if (std::optional<bool> holds = sxTriggerConditionHolds(*Instance, GetToken(conditions, ";"))) result = *holds;
     SetEnabled(result);
 }

@@ -51,7 +51,12 @@ void TsxObject::AnimateFloat(const std::string& PropertyName, float NewValue, fl
                              TsxAnimationType AnimationType, TsxInterpolationType Interpolation) {
     TsxObject* animation =
         MakeFloatAnimation(this, {PropertyName, NewValue, Duration, AnimationType, Interpolation, true});
-    if (animation) AsAnimation(animation)->Start();
+    if (!animation) return;
+    IsxAnimation* run = AsAnimation(animation);
+    run->Start();
+    // A run that ended inside Start (outside a scene, at design time) is
+    // the caller's to free.
+    if (!run->Running()) FreeObject(animation);
 }
 
 void TsxObject::AnimateFloatWait(const std::string& PropertyName, float NewValue, float Duration,

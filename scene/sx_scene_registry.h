@@ -37,7 +37,8 @@ int sxLiveObjectCount();
 // equals Name (ASCII case ignored); nullptr when none.
 TsxObject* sxFindResourceObject(const std::string& Name);
 
-// Called by each scene host when it is made and destroyed; an entry is kept once.
+// Called by each scene host when it is made and destroyed; an entry is kept
+// once. Removing the last host frees the animation clock.
 void sxAddScene(IsxScene* Scene);
 void sxRemoveScene(IsxScene* Scene);
 // Empty before the first host.

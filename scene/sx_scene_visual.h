@@ -21,6 +21,7 @@
 
 #include "platform/rtl/typinfo.h"
 #include "scene/sx_classes_bounds.h"
+#include "scene/sx_classes_colors.h"
 #include "scene/sx_classes_position.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene_visual_types.h"
@@ -302,6 +303,25 @@ public:
     virtual void EnterFocus();
     virtual void KillFocus();
 
+    // Text caret ------------------------------------------------------------------
+    // A thin rectangle child that shows an editor's insertion point; it
+    // blinks through a float animation when the scene wants an animated
+    // caret. Every operation but HideCaret makes the caret first.
+
+    // nullptr until made, and once freed.
+    TsxVisualObject* Caret() const { return FCaret.Get(); }
+    // A hidden 3 x 20 blue rectangle, not stored and taking no hits, with
+    // its blink animation (bound as "caret") when the scene asks for one.
+    void CreateCaret();
+    // Shows the caret and starts its blink unless it runs.
+    void ShowCaret();
+    void HideCaret();
+    // P in local coordinates, rounded to whole units (halves to even).
+    void SetCaretPos(const TsxPoint& P);
+    // P.X is the width, P.Y the height.
+    void SetCaretSize(const TsxPoint& P);
+    void SetCaretColor(TsxColor Color);
+
     // Design view hooks: the object became the selection, was clicked, or was
     // inserted by the designer.
     virtual void DesignSelect() {}
@@ -428,4 +448,5 @@ private:
     bool FInPaintTo = false;
     TsxRect FUpdateRect;
     bool FUpdateRectStale = true;
+    TWeakRef<TsxVisualObject> FCaret;
 };

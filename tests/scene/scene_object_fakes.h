@@ -14,6 +14,7 @@
 #include "scene/isx_scene.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/scene/null_scene.h"
 
 namespace scenefx {
 
@@ -136,10 +137,10 @@ public:
 
 // A scene host that keeps its roots as the real one does and records the
 // calls its objects make.
-class TFakeScene : public TComponent, public IsxScene {
-    SX_CLASS(TFakeScene, TComponent)
+class TFakeScene : public TNullScene {
+    SX_CLASS(TFakeScene, TNullScene)
 public:
-    explicit TFakeScene(TComponent* AOwner) : TComponent(AOwner) {}
+    explicit TFakeScene(TComponent* AOwner) : TNullScene(AOwner) {}
     ~TFakeScene() override {
         while (!FRoots.empty()) {
             TsxObject* root = FRoots.front();
@@ -166,41 +167,8 @@ public:
         TComponent::Notification(AComponent, Operation);
         if (Operation == opRemove) Log.push_back("Scene.Notification " + Tagged(AComponent));
     }
-    TComponent* GetOwner() override { return Owner(); }
-    TComponent* GetComponent() override { return this; }
     TsxObject* GetRoot() override { return FRoots.empty() ? nullptr : FRoots.front(); }
     const std::vector<TsxObject*>& Roots() const { return FRoots; }
-
-    void BeginUpdate() override {}
-    void EndUpdate() override {}
-    void EndUpdateNoInvalidate() override {}
-    void BeginWindowDrag() override {}
-    void BeginWindowResize() override {}
-    void AddUpdateRect(const TsxRect&) override {}
-    void InsertObject(const std::string&) override {}
-    TsxControl* GetActiveControl() override { return nullptr; }
-    bool GetDisableUpdate() override { return false; }
-    void SetDisableUpdate(bool) override {}
-    bool GetDesignTime() override { return false; }
-    TsxCanvas* GetCanvas() override { return nullptr; }
-    TsxResources* GetStyle() override { return nullptr; }
-    void SetStyle(TsxResources*) override {}
-    bool GetTransparency() override { return false; }
-    void UpdateStyle() override {}
-    TsxVisualObject* GetSelected() override { return nullptr; }
-    TsxVisualObject* GetDesignPlaceObject() override { return nullptr; }
-    int GetUpdateRectsCount() override { return 0; }
-    TsxRect GetUpdateRect(int) override { return {}; }
-    void SetCaptured(TsxVisualObject*) override {}
-    TsxVisualObject* GetCaptured() override { return nullptr; }
-    void SetFocused(TsxVisualObject*) override {}
-    TsxVisualObject* GetFocused() override { return nullptr; }
-    void SetDesignClicked(TsxObject*) override {}
-    TsxPoint GetMousePos() override { return {}; }
-    TsxPoint LocalToScreen(const TsxPoint& P) override { return P; }
-    void BeginPlatformDrag(TsxVisualObject*) override {}
-    void DesignSelectObject(TsxObject*) override {}
-    bool GetAnimatedCaret() override { return true; }
 
 private:
     std::vector<TsxObject*> FRoots;

@@ -9,12 +9,22 @@ using namespace scenefx;
 
 namespace {
 
+// Each test starts without a float animation factory and leaves the one the
+// units installed in place.
 class ObjectTriggersTest : public SceneObjectTest {
 protected:
-    void TearDown() override {
+    void SetUp() override {
+        SceneObjectTest::SetUp();
+        FInstalled = sxFloatAnimationFactory();
         sxSetFloatAnimationFactory(nullptr);
+    }
+    void TearDown() override {
+        sxSetFloatAnimationFactory(FInstalled);
         SceneObjectTest::TearDown();
     }
+
+private:
+    TsxFloatAnimationFactory FInstalled = nullptr;
 };
 
 // A branch of a control's style: a visual object with one animation and one

@@ -1,0 +1,6 @@
+// The animation unit: registers the animation classes and lets the object
+// tree make float animations (TsxObject::AnimateFloat).
+#pragma once
+
+void InitializeSxAni();
+void FinalizeSxAni();

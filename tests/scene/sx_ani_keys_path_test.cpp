@@ -1,0 +1,257 @@
+// Key-frame animations, the path animation, the path switcher, and how the
+// animation classes are registered and stored.
+#include <algorithm>
+
+#include "scene/sx_ani_keys.h"
+#include "scene/sx_ani_path.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_path_data.h"
+#include "scene/sx_scene_registry.h"
+#include "tests/scene/animation_fixture.h"
+#include "tests/scene/stream_text.h"
+
+using namespace anifx;
+using visualfx::MakeVisual;
+
+namespace {
+
+// A visual object with a float and a colour text to key.
+class TKeyed : public TsxVisualObject {
+    SX_CLASS(TKeyed, TsxVisualObject)
+public:
+    using TsxVisualObject::TsxVisualObject;
+    static void DeclareProperties(TPropertyList& p) {
+        p.Float("Value", &TKeyed::Value, &TKeyed::Value);
+        p.String("ColorText", &TKeyed::ColorText, &TKeyed::ColorText);
+    }
+    float Value = -1;
+    std::string ColorText;
+};
+
+class KeyPathAnimationTest : public AnimationTest {
+protected:
+    TKeyed* Keyed() { return MakeVisual<TKeyed>(nullptr, "keyed", 0, 0, 10, 10, &Scene()); }
+
+    static void AddFloatKey(TsxFloatKeyAnimation& Animation, float Key, float Value) {
+        auto* key = static_cast<TsxFloatKey*>(Animation.Keys()->Add());
+        key->SetKey(Key);
+        key->SetValue(Value);
+    }
+};
+
+TEST_F(KeyPathAnimationTest, FloatKeysAreInterpolatedBetweenTheirNeighbours) {
+    struct Case {
+        double Progress;
+        float Expected;
+    };
+    for (const Case& c : {Case{0.25, 50}, Case{0.75, 75}, Case{1, 50}}) {
+        TKeyed* obj = Keyed();
+        auto* animation = Animation<TsxFloatKeyAnimation>(obj, 1);
+        animation->SetPropertyName("Value");
+        AddFloatKey(*animation, 0, 0);
+        AddFloatKey(*animation, 0.5f, 100);
+        AddFloatKey(*animation, 1, 50);
+        animation->Start();
+        Tick(c.Progress);
+        EXPECT_FLOAT_EQ(obj->Value, c.Expected) << c.Progress;
+        obj->Free();
+    }
+}
+
+TEST_F(KeyPathAnimationTest, ProgressOutsideTheKeysWritesNothing) {
+    TKeyed* obj = Keyed();
+    auto* animation = Animation<TsxFloatKeyAnimation>(obj, 1);
+    animation->SetPropertyName("Value");
+    AddFloatKey(*animation, 0.2f, 10);
+    AddFloatKey(*animation, 1, 20);
+    animation->Start();
+    Tick(0.1);
+    EXPECT_FLOAT_EQ(obj->Value, -1);
+    Tick(0.5);
+    EXPECT_FLOAT_EQ(obj->Value, 15);
+}
+
+TEST_F(KeyPathAnimationTest, KeysAreClampedAndCoincidentKeysWriteNothing) {
+    TKeyed* obj = Keyed();
+    auto* animation = Animation<TsxFloatKeyAnimation>(obj, 1);
+    animation->SetPropertyName("Value");
+    AddFloatKey(*animation, 1.5f, 10);
+    AddFloatKey(*animation, -1, 20);
+    EXPECT_EQ(animation->Keys()->GetKey(0)->Key(), 1);
+    EXPECT_EQ(animation->Keys()->GetKey(1)->Key(), 0);
+    animation->Keys()->GetKey(0)->SetKey(0);
+    animation->Start();
+    Tick(1);
+    EXPECT_FLOAT_EQ(obj->Value, -1);
+}
+
+TEST_F(KeyPathAnimationTest, ColourKeysStartFromTheCurrentColour) {
+    TKeyed* obj = Keyed();
+    obj->ColorText = "#FF000000";
+    auto* animation = Animation<TsxColorKeyAnimation>(obj, 1);
+    animation->SetPropertyName("ColorText");
+    animation->SetStartFromCurrent(true);
+    for (auto [key, value] : {std::pair{0.0f, "#FFFF0000"}, std::pair{1.0f, "#FFFFFFFF"}}) {
+        auto* item = static_cast<TsxColorKey*>(animation->Keys()->Add());
+        item->SetKey(key);
+        item->SetValue(value);
+    }
+    animation->Start();
+    Tick(0.5);
+    EXPECT_EQ(static_cast<TsxColorKey*>(animation->Keys()->GetKey(0))->Value(), "#FF000000");
+    EXPECT_EQ(obj->ColorText, "#FF7F7F7F");
+}
+
+class PathAnimationTest : public KeyPathAnimationTest {
+protected:
+    void SetUp() override {
+        KeyPathAnimationTest::SetUp();
+        Scene().Canvas = FSurface.GetCanvas();
+    }
+    void TearDown() override {
+        Scene().Canvas = nullptr;
+        KeyPathAnimationTest::TearDown();
+    }
+
+    TsxPathAnimation* PathAnimation(TsxObject* Parent, const std::string& Path) {
+        auto* animation = Animation<TsxPathAnimation>(Parent, 1);
+        TsxPathData path;
+        path.SetData(Path);
+        animation->SetPath(&path);
+        return animation;
+    }
+
+    TsxBitmap FSurface{1, 1};
+};
+
+TEST_F(PathAnimationTest, AStraightPathMovesTheParentFromWhereItStands) {
+    TsxVisualObject* obj = Root();
+    obj->Position()->SetPoint({5, 7});
+    auto* animation = PathAnimation(obj, "M 0 0 L 100 0");
+    animation->SetRotate(true);
+    animation->Start();
+    EXPECT_EQ(animation->StartPosition(), (TsxPoint{5, 7}));
+    Tick(0.5);
+    EXPECT_NEAR(obj->Position()->X(), 55, 1e-3);
+    EXPECT_NEAR(obj->Position()->Y(), 7, 1e-3);
+    Tick(0.5);
+    EXPECT_NEAR(obj->Position()->X(), 105, 1e-4);
+    EXPECT_EQ(obj->RotateAngle(), 0) << "no vertical movement, no turn";
+}
+
+TEST_F(PathAnimationTest, RotateFacesTheDirectionOfTravel) {
+    // An inverse run keeps the orientation of the forward run.
+    struct Case {
+        const char* Path;
+        bool Inverse;
+        float Angle;
+    };
+    const Case cases[] = {
+        {"M 0 0 L 100 100", false, -45},
+        {"M 0 0 L -100 100", false, 45},
+        {"M 0 0 L 100 100", true, 315},
+        {"M 0 0 L -100 100", true, 45},
+    };
+    for (const Case& c : cases) {
+        TsxVisualObject* obj = Root();
+        auto* animation = PathAnimation(obj, c.Path);
+        animation->SetRotate(true);
+        animation->SetInverse(c.Inverse);
+        animation->Start();
+        // The first tick of a first start leaves from where the parent stood.
+        Tick(0.3);
+        Tick(0.2);
+        EXPECT_NEAR(obj->RotateAngle(), c.Angle, 1e-3) << c.Path << " inverse " << c.Inverse;
+        obj->Free();
+    }
+}
+
+TEST_F(PathAnimationTest, FigureClosingMarkersStandAtThePointBeforeThem) {
+    TsxVisualObject* obj = Root();
+    auto* animation = PathAnimation(obj, "M 0 0 L 10 0 L 10 10 Z M 20 20 L 30 20");
+    animation->Start();
+    const TsxPolygon& polygon = animation->Polygon();
+    ASSERT_FALSE(polygon.empty());
+    for (size_t i = 1; i < polygon.size(); ++i) EXPECT_NE(polygon[i], ClosePolygon) << i;
+    Tick(1);
+    EXPECT_NEAR(obj->Position()->X(), 30, 1e-3);
+    EXPECT_NEAR(obj->Position()->Y(), 20, 1e-3);
+}
+
+TEST_F(PathAnimationTest, NoCanvasNoPathOrASinglePointMovesNothing) {
+    struct Case {
+        const char* Path;
+        bool Canvas;
+    };
+    for (const Case& c : {Case{"M 0 0 L 100 0", false}, Case{"", true}, Case{"M 40 40", true}}) {
+        Scene().Canvas = c.Canvas ? FSurface.GetCanvas() : nullptr;
+        TsxVisualObject* obj = Root();
+        obj->Position()->SetPoint({3, 4});
+        auto* animation = PathAnimation(obj, c.Path);
+        animation->Start();
+        Tick(0.5);
+        EXPECT_EQ(obj->Position()->Point(), (TsxPoint{3, 4})) << c.Path;
+        obj->Free();
+    }
+}
+
+TEST_F(KeyPathAnimationTest, ThePathSwitcherRunsItsMillisecondAndWritesNothing) {
+    TsxVisualObject* obj = Root();
+    auto* switcher = new TsxPathSwitcher(obj);
+    switcher->SetParent(obj);
+    EXPECT_FLOAT_EQ(switcher->Duration(), 0.001f);
+    switcher->SetPathTrue("M 0 0 L 1 1");
+    switcher->Start();
+    EXPECT_TRUE(switcher->Running());
+    Tick(0.01);
+    EXPECT_FALSE(switcher->Running());
+}
+
+TEST(AnimationClasses, AreRegisteredInOrderUnderAnimations) {
+    std::vector<std::string> names;
+    for (const TsxObjectClassEntry& entry : sxObjectClassList())
+        if (entry.Category == "Animations") names.push_back(entry.ObjectClass->ClassName());
+    std::vector<std::string> expected{"TsxColorAnimation",    "TsxGradientAnimation", "TsxFloatAnimation",
+                                      "TsxRectAnimation",     "TsxBitmapAnimation",   "TsxColorKeyAnimation",
+                                      "TsxFloatKeyAnimation", "TsxPathAnimation",     "TsxPathSwitcher"};
+    // Each registration goes to the front of its category.
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    for (const std::string& name : expected) EXPECT_NE(GetClass(name), nullptr) << name;
+}
+
+TEST(AnimationClasses, AreStoredWithTheirPublishedPropertiesInOrder) {
+    TOwned<TsxFloatKeyAnimation> animation(new TsxFloatKeyAnimation(nullptr));
+    animation->SetDuration(0);
+    animation->SetTrigger("IsMouseOver=true");
+    animation->SetLoop(true);
+    animation->SetPropertyName("Opacity");
+    auto* key = static_cast<TsxFloatKey*>(animation->Keys()->Add());
+    key->SetKey(0.5f);
+    key->SetValue(2);
+    const std::string text = SaveAsText(*animation);
+    EXPECT_EQ(text,
+              "object TsxFloatKeyAnimation\n"
+              "  Duration = 0.0\n"
+              "  HideOnFinish = False\n"
+              "  Loop = True\n"
+              "  Trigger = 'IsMouseOver=true'\n"
+              "  PropertyName = 'Opacity'\n"
+              "  Keys = <\n"
+              "    item\n"
+              "      Key = 0.5\n"
+              "      Value = 2.0\n"
+              "    end>\n"
+              "  StartFromCurrent = False\n"
+              "end\n");
+
+    TOwned<TsxFloatKeyAnimation> copy(new TsxFloatKeyAnimation(nullptr));
+    LoadFromText(*copy, text);
+    EXPECT_EQ(copy->Duration(), 0) << "a duration of 0 survives storing";
+    EXPECT_TRUE(copy->Loop());
+    ASSERT_EQ(copy->Keys()->Count(), 1);
+    EXPECT_EQ(copy->Keys()->GetKey(0)->Key(), 0.5f);
+    EXPECT_EQ(SaveAsText(*copy), text);
+}
+
+}  // namespace
