@@ -11,7 +11,6 @@ class TsxBitmapAnimation : public TsxPropertyAnimation {
     SX_CLASS(TsxBitmapAnimation, TsxPropertyAnimation)
 public:
     explicit TsxBitmapAnimation(TComponent* AOwner);
-    ~TsxBitmapAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -23,6 +22,9 @@ public:
     TsxBitmap* StopValue() const { return FStopValue.get(); }
     void SetStopValue(TsxBitmap* Value);
     TsxBitmap* CurrentValue() const { return FCurrentValue.get(); }
+
+protected:
+    ~TsxBitmapAnimation() override;
 
 private:
     TOwned<TsxBitmap> FStartValue;

@@ -28,6 +28,9 @@ public:
     std::string GetStopValue() const { return sxColorToStr(FStopColor); }
     void SetStopValue(const std::string& Value) { FStopColor = sxStrToColor(Value); }
 
+protected:
+    ~TsxColorAnimation() override = default;
+
 private:
     TsxColor FStartColor = 0xFFFFFFFF;
     TsxColor FStopColor = 0xFFFFFFFF;
@@ -39,7 +42,6 @@ class TsxGradientAnimation : public TsxPropertyAnimation {
     SX_CLASS(TsxGradientAnimation, TsxPropertyAnimation)
 public:
     explicit TsxGradientAnimation(TComponent* AOwner);
-    ~TsxGradientAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -51,6 +53,9 @@ public:
     void SetStartValue(TsxGradient* Value);
     TsxGradient* StopValue() const { return FStopValue.get(); }
     void SetStopValue(TsxGradient* Value);
+
+protected:
+    ~TsxGradientAnimation() override;
 
 private:
     TOwned<TsxGradient> FStartValue;

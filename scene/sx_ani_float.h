@@ -22,6 +22,9 @@ public:
     float StopValue() const { return FStopValue; }
     void SetStopValue(float Value) { FStopValue = Value; }
 
+protected:
+    ~TsxFloatAnimation() override = default;
+
 private:
     float FStartValue = 0;
     float FStopValue = 0;
@@ -31,7 +34,6 @@ class TsxRectAnimation : public TsxPropertyAnimation {
     SX_CLASS(TsxRectAnimation, TsxPropertyAnimation)
 public:
     explicit TsxRectAnimation(TComponent* AOwner);
-    ~TsxRectAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -45,6 +47,9 @@ public:
     TsxBounds* StopValue() const { return FStopValue.get(); }
     void SetStopValue(TsxBounds* Value);
     TsxBounds* CurrentValue() const { return FCurrentValue.get(); }
+
+protected:
+    ~TsxRectAnimation() override;
 
 private:
     TOwned<TsxBounds> FStartValue;

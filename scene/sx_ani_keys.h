@@ -96,6 +96,9 @@ public:
     // Resolves the target and, with StartFromCurrent, puts its colour into the first key.
     void Start() override;
     void ProcessAnimation() override;
+
+protected:
+    ~TsxColorKeyAnimation() override = default;
 };
 
 class TsxFloatKeyAnimation : public TsxKeyAnimation {
@@ -108,4 +111,7 @@ public:
     // Resolves the target and, with StartFromCurrent, puts its value into the first key.
     void Start() override;
     void ProcessAnimation() override;
+
+protected:
+    ~TsxFloatKeyAnimation() override = default;
 };

@@ -19,7 +19,6 @@ class TsxPathAnimation : public TsxAnimation {
     SX_CLASS(TsxPathAnimation, TsxAnimation)
 public:
     explicit TsxPathAnimation(TComponent* AOwner);
-    ~TsxPathAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -38,6 +37,9 @@ public:
     // The parent when it is a visual object, from the last start; nullptr once freed.
     TsxVisualObject* TargetObject() const;
     const TsxPoint& StartPosition() const { return FStartPosition; }
+
+protected:
+    ~TsxPathAnimation() override;
 
 private:
     void BuildPolygon();
@@ -64,6 +66,9 @@ public:
     void SetPathFalse(const std::string& Value) { FPathFalse = Value; }
     const std::string& PropertyName() const { return FPropertyName; }
     void SetPropertyName(const std::string& Value) { FPropertyName = Value; }
+
+protected:
+    ~TsxPathSwitcher() override = default;
 
 private:
     std::string FPathTrue;

@@ -20,7 +20,7 @@
 class TsxPropertyAnimation : public TsxAnimation {
     SX_CLASS(TsxPropertyAnimation, TsxAnimation)
 public:
-    using TsxAnimation::TsxAnimation;
+    explicit TsxPropertyAnimation(TComponent* AOwner) : TsxAnimation(AOwner) {}
 
     const std::string& PropertyName() const { return FPropertyName; }
     void SetPropertyName(const std::string& Value) { FPropertyName = Value; }
@@ -32,6 +32,8 @@ public:
     const std::string& TargetName() const { return FTargetName; }
 
 protected:
+    ~TsxPropertyAnimation() override = default;
+
     // Resolves the target unless one is held; needs a parent and a name.
     void ResolveTarget();
     // The driven property when the target is held and the property is of

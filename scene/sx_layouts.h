@@ -15,6 +15,9 @@ public:
 
     // At design time a dashed frame, so the container can be seen.
     void Paint() override;
+
+protected:
+    ~TsxLayout() override = default;
 };
 
 // The dashed grey frame that makes an invisible container visible in the

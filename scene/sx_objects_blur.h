@@ -47,18 +47,19 @@ public:
     // The blur radius is Trunc(Softness x 15).
     float Softness() const { return FSoftness; }
     void SetSoftness(float Value) {
-        if (FSoftness == Value) return;
-        FSoftness = Value;
+        if (!UpdateField(FSoftness, Value)) return;
         FCache.MarkStale();
         this->PictureChanged();
     }
     const TsxBlurCache& Cache() const { return FCache; }
 
 protected:
-    // "Softness".
+    ~TsxBlurred() override = default;
+
+    // "Softness", into the table of the blurred shape TShape.
     template <class TShape>
-    static void DeclareSoftness(TPropertyList& p) {
-        p.Float("Softness", &TShape::Softness, &TShape::SetSoftness).Default(0.3f);
+    static void DeclareSoftness(TPropertyListOf<TShape>& p) {
+        p.Float("Softness", &TsxBlurred::Softness, &TsxBlurred::SetSoftness).Default(0.3f);
     }
     void FillChanged(TObject* Sender) override {
         TBase::FillChanged(Sender);
@@ -80,13 +81,16 @@ class TsxBlurRectangle : public TsxBlurred<TsxRectangle> {
 public:
     // The stroke starts with style none.
     explicit TsxBlurRectangle(TComponent* AOwner);
-    static void DeclareProperties(TPropertyList& p) { DeclareSoftness<TsxBlurRectangle>(p); }
+    static void DeclareProperties(TPropertyList& p) { DeclareSoftness(p); }
     void Paint() override;
 
     void SetxRadius(float Value) override;
     void SetyRadius(float Value) override;
     void SetCorners(TsxCorners Value) override;
     void SetCornerType(TsxCornerType Value) override;
+
+protected:
+    ~TsxBlurRectangle() override = default;
 };
 
 // Rounded by half the height of the figure, whatever the shorter side.
@@ -95,8 +99,11 @@ class TsxBlurRoundRect : public TsxBlurred<TsxRoundRect> {
 public:
     // The stroke starts with style none.
     explicit TsxBlurRoundRect(TComponent* AOwner);
-    static void DeclareProperties(TPropertyList& p) { DeclareSoftness<TsxBlurRoundRect>(p); }
+    static void DeclareProperties(TPropertyList& p) { DeclareSoftness(p); }
     void Paint() override;
 
     void SetCorners(TsxCorners Value) override;
+
+protected:
+    ~TsxBlurRoundRect() override = default;
 };

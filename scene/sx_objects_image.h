@@ -17,7 +17,6 @@ class TsxImage : public TsxVisualObject {
 public:
     // A transparent 1 x 1 bitmap, fitted.
     explicit TsxImage(TComponent* AOwner);
-    ~TsxImage() override;
 
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
@@ -45,6 +44,8 @@ public:
     TNotifyEvent OnBitmapLoaded;
 
 protected:
+    ~TsxImage() override;
+
     // Every change of the bitmap's pixels.
     virtual void BitmapChanged(TObject* Sender);
 

@@ -12,7 +12,7 @@ using TsxPaintEvent = TEvent<void(TObject* Sender, TsxCanvas* Canvas)>;
 class TsxPaintBox : public TsxVisualObject {
     SX_CLASS(TsxPaintBox, TsxVisualObject)
 public:
-    using TsxVisualObject::TsxVisualObject;
+    explicit TsxPaintBox(TComponent* AOwner) : TsxVisualObject(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     // OnPaint with the object's canvas, when assigned.
     void Paint() override;
@@ -20,4 +20,7 @@ public:
     // Replaces the visual object's published OnPaint, which fires after the
     // children and with the local rectangle.
     TsxPaintEvent OnPaint;
+
+protected:
+    ~TsxPaintBox() override = default;
 };

@@ -13,7 +13,6 @@ class TsxPath : public TsxShape {
     SX_CLASS(TsxPath, TsxShape)
 public:
     explicit TsxPath(TComponent* AOwner);
-    ~TsxPath() override;
 
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
@@ -24,6 +23,9 @@ public:
     void SetData(TsxPathData* Value);
     TsxPathWrap WrapMode() const { return FWrapMode; }
     void SetWrapMode(TsxPathWrap Value);
+
+protected:
+    ~TsxPath() override;
 
 private:
     void DataChanged(TObject* Sender) { PictureChanged(); }

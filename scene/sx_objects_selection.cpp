@@ -42,7 +42,7 @@ void PaintGrip(TsxCanvas& Canvas, const TsxPoint& Center, float Radius, bool Hot
 
 // TsxSelection ---------------------------------------------------------------
 
-TsxSelection::TsxSelection(TComponent* AOwner) : TsxVisualObject(AOwner) {}
+TsxSelection::TsxSelection(TComponent* AOwner) : TsxVisualObject(AOwner) { SetAutoCapture(true); }
 
 void TsxSelection::DeclareProperties(TPropertyList& p) {
     using T = TsxSelection;
@@ -126,6 +126,7 @@ void TsxSelection::Paint() {
 // TsxSelectionPoint ------------------------------------------------------------
 
 TsxSelectionPoint::TsxSelectionPoint(TComponent* AOwner) : TsxVisualObject(AOwner) {
+    SetAutoCapture(true);
     FNoDesignFrame = true;
     SetWidth(0);
     SetHeight(0);

@@ -67,6 +67,9 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnTrack;
 
+protected:
+    ~TsxSelection() override = default;
+
 private:
     TsxPoint CornerPoint(TsxSelectionCorner Corner);
     // The grip square of the corner holds the local point.
@@ -128,6 +131,9 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnTrack;
 
+protected:
+    ~TsxSelectionPoint() override = default;
+
 private:
     bool FParentBounds = true;
     float FGripSize = 3;
@@ -137,10 +143,13 @@ private:
 class TsxDesignFrame : public TsxVisualObject {
     SX_CLASS(TsxDesignFrame, TsxVisualObject)
 public:
-    using TsxVisualObject::TsxVisualObject;
+    explicit TsxDesignFrame(TComponent* AOwner) : TsxVisualObject(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
 
     // Nothing fires them.
     TNotifyEvent OnChange;
     TNotifyEvent OnTrack;
+
+protected:
+    ~TsxDesignFrame() override = default;
 };

@@ -24,17 +24,6 @@ void TsxShape::RemakeStroke(TsxBrushStyle DefaultStyle, TsxColor DefaultColor) {
     FStroke->OnChanged = Method<&TsxShape::StrokeChanged>(this);
 }
 
-void TsxShape::DeclareFill(TPropertyList& p) { p.Object("Fill", &TsxShape::Fill, &TsxShape::SetFill); }
-
-void TsxShape::DeclareStroke(TPropertyList& p) {
-    using T = TsxShape;
-    p.Object("Stroke", &T::Stroke, &T::SetStroke);
-    p.Enum("StrokeCap", &T::StrokeCap, &T::SetStrokeCap).Default(sxCapFlat);
-    p.Enum("StrokeDash", &T::StrokeDash, &T::SetStrokeDash).Default(sxDashSolid);
-    p.Enum("StrokeJoin", &T::StrokeJoin, &T::SetStrokeJoin).Default(sxJoinMiter);
-    p.Float("StrokeThickness", &T::StrokeThickness, &T::SetStrokeThickness).Default(1.0f);
-}
-
 TsxRect TsxShape::GetShapeRect() {
     TsxRect r = GetLocalRect();
     if (FStroke->Style() != sxBrushNone) {

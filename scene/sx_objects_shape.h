@@ -7,6 +7,7 @@
 // it uses, through DeclareFill and DeclareStroke.
 #pragma once
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas_types.h"
 #include "scene/sx_scene_visual.h"
@@ -18,7 +19,6 @@ class TsxShape : public TsxVisualObject {
 public:
     // Fill solid $FFE0E0E0, stroke solid $FF000000 of thickness 1.
     explicit TsxShape(TComponent* AOwner);
-    ~TsxShape() override;
 
     void BeforePaint() override;
     void AfterPaint() override;
@@ -44,15 +44,28 @@ public:
     void LoadPaintInto(TsxCanvas& Canvas);
 
 protected:
+    ~TsxShape() override;
+
     // For drawables whose brushes start from other defaults: a new brush
     // with those defaults replaces the one made by the constructor.
     void RemakeFill(TsxBrushStyle DefaultStyle, TsxColor DefaultColor);
     void RemakeStroke(TsxBrushStyle DefaultStyle, TsxColor DefaultColor);
 
-    // "Fill".
-    static void DeclareFill(TPropertyList& p);
+    // "Fill", into the table of a drawable T.
+    template <class T>
+    static void DeclareFill(TPropertyListOf<T>& p) {
+        p.Object("Fill", &TsxShape::Fill, &TsxShape::SetFill);
+    }
     // "Stroke", "StrokeCap", "StrokeDash", "StrokeJoin", "StrokeThickness".
-    static void DeclareStroke(TPropertyList& p);
+    template <class T>
+    static void DeclareStroke(TPropertyListOf<T>& p) {
+        using S = TsxShape;
+        p.Object("Stroke", &S::Stroke, &S::SetStroke);
+        p.Enum("StrokeCap", &S::StrokeCap, &S::SetStrokeCap).Default(sxCapFlat);
+        p.Enum("StrokeDash", &S::StrokeDash, &S::SetStrokeDash).Default(sxDashSolid);
+        p.Enum("StrokeJoin", &S::StrokeJoin, &S::SetStrokeJoin).Default(sxJoinMiter);
+        p.Float("StrokeThickness", &S::StrokeThickness, &S::SetStrokeThickness).Default(1.0f);
+    }
 
     // The OnChanged handlers of the brushes.
     virtual void FillChanged(TObject* Sender);
@@ -62,14 +75,12 @@ protected:
     // Stores a value that changes the picture; false when it was the same.
     template <class T>
     bool ChangePicture(T& Field, T Value) {
-        if (Field == Value) return false;
-        Field = Value;
+        if (!UpdateField(Field, Value)) return false;
         PictureChanged();
         return true;
     }
 
 private:
-
     TOwned<TsxBrush> FFill;
     float FStrokeThickness = 1;
     TOwned<TsxBrush> FStroke;

@@ -15,12 +15,15 @@ SX_ENUM(TsxLineType, sxLineNormal, sxLineHorizontal, sxLineVertical)
 class TsxLine : public TsxShape {
     SX_CLASS(TsxLine, TsxShape)
 public:
-    using TsxShape::TsxShape;
+    explicit TsxLine(TComponent* AOwner) : TsxShape(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
 
     TsxLineType LineType() const { return FLineType; }
     void SetLineType(TsxLineType Value) { ChangePicture(FLineType, Value); }
+
+protected:
+    ~TsxLine() override = default;
 
 private:
     TsxLineType FLineType = sxLineNormal;
@@ -29,7 +32,7 @@ private:
 class TsxRectangle : public TsxShape {
     SX_CLASS(TsxRectangle, TsxShape)
 public:
-    using TsxShape::TsxShape;
+    explicit TsxRectangle(TComponent* AOwner) : TsxShape(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
 
@@ -41,6 +44,9 @@ public:
     virtual void SetCorners(TsxCorners Value) { ChangePicture(FCorners, Value); }
     TsxCornerType CornerType() const { return FCornerType; }
     virtual void SetCornerType(TsxCornerType Value) { ChangePicture(FCornerType, Value); }
+
+protected:
+    ~TsxRectangle() override = default;
 
 private:
     float FyRadius = 0;
@@ -54,12 +60,15 @@ private:
 class TsxSidesRectangle : public TsxRectangle {
     SX_CLASS(TsxSidesRectangle, TsxRectangle)
 public:
-    using TsxRectangle::TsxRectangle;
+    explicit TsxSidesRectangle(TComponent* AOwner) : TsxRectangle(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
 
     TsxSides Sides() const { return FSides; }
     void SetSides(TsxSides Value) { ChangePicture(FSides, Value); }
+
+protected:
+    ~TsxSidesRectangle() override = default;
 
 private:
     TsxSides FSides = AllSides;
@@ -69,12 +78,15 @@ private:
 class TsxRoundRect : public TsxShape {
     SX_CLASS(TsxRoundRect, TsxShape)
 public:
-    using TsxShape::TsxShape;
+    explicit TsxRoundRect(TComponent* AOwner) : TsxShape(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
 
     TsxCorners Corners() const { return FCorners; }
     virtual void SetCorners(TsxCorners Value) { ChangePicture(FCorners, Value); }
+
+protected:
+    ~TsxRoundRect() override = default;
 
 private:
     TsxCorners FCorners = AllCorners;
@@ -87,7 +99,7 @@ private:
 class TsxEllipse : public TsxShape {
     SX_CLASS(TsxEllipse, TsxShape)
 public:
-    using TsxShape::TsxShape;
+    explicit TsxEllipse(TComponent* AOwner) : TsxShape(AOwner) {}
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
     // Inside the ellipse of the whole local rectangle; never for an object
@@ -100,8 +112,15 @@ public:
     void SetEndAngle(float Value) { ChangePicture(FEndAngle, Value); }
 
 protected:
-    // "StartAngle", "EndAngle".
-    static void DeclareAngles(TPropertyList& p);
+    ~TsxEllipse() override = default;
+
+    // "StartAngle", "EndAngle", stored unless they hold the values a new
+    // object starts with.
+    template <class T>
+    static void DeclareAngles(TPropertyListOf<T>& p) {
+        p.Float("StartAngle", &TsxEllipse::StartAngle, &TsxEllipse::SetStartAngle).Default(0.0f);
+        p.Float("EndAngle", &TsxEllipse::EndAngle, &TsxEllipse::SetEndAngle).Default(-90.0f);
+    }
     TsxPoint ArcCenter() { return {Width() / 2, Height() / 2}; }
     TsxPoint ArcRadius() { return {(Width() - StrokeThickness()) / 2, (Height() - StrokeThickness()) / 2}; }
 
@@ -115,19 +134,25 @@ private:
 class TsxCircle : public TsxEllipse {
     SX_CLASS(TsxCircle, TsxEllipse)
 public:
-    using TsxEllipse::TsxEllipse;
+    explicit TsxCircle(TComponent* AOwner) : TsxEllipse(AOwner) {}
     void Paint() override;
+
+protected:
+    ~TsxCircle() override = default;
 };
 
 // From the centre along the arc from StartAngle to EndAngle and back.
 class TsxPie : public TsxEllipse {
     SX_CLASS(TsxPie, TsxEllipse)
 public:
-    using TsxEllipse::TsxEllipse;
+    explicit TsxPie(TComponent* AOwner) : TsxEllipse(AOwner) {}
     static void DeclareProperties(TPropertyList& p) { DeclareAngles(p); }
     void Paint() override;
     // Inside the painted pie when the object has a canvas, else the ellipse test.
     bool PointInObject(float X, float Y) override;
+
+protected:
+    ~TsxPie() override = default;
 
 private:
     void BuildPath(TsxPathData& Path);
@@ -140,4 +165,7 @@ public:
     explicit TsxArc(TComponent* AOwner);
     static void DeclareProperties(TPropertyList& p) { DeclareAngles(p); }
     void Paint() override;
+
+protected:
+    ~TsxArc() override = default;
 };

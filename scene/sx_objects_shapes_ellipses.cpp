@@ -10,12 +10,6 @@ void TsxEllipse::DeclareProperties(TPropertyList& p) {
     DeclareStroke(p);
 }
 
-void TsxEllipse::DeclareAngles(TPropertyList& p) {
-    // Stored unless they hold the values a new object starts with.
-    p.Float("StartAngle", &TsxEllipse::StartAngle, &TsxEllipse::SetStartAngle).Default(0.0f);
-    p.Float("EndAngle", &TsxEllipse::EndAngle, &TsxEllipse::SetEndAngle).Default(-90.0f);
-}
-
 void TsxEllipse::Paint() {
     TsxCanvas* canvas = Canvas();
     if (!canvas) return;

@@ -14,7 +14,6 @@ class TsxText : public TsxShape {
 public:
     // Black text, no stroke, Tahoma 11, centred both ways, wrapped.
     explicit TsxText(TComponent* AOwner);
-    ~TsxText() override;
 
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
@@ -48,6 +47,8 @@ public:
     void AdjustSize();
 
 protected:
+    ~TsxText() override;
+
     virtual void FontChanged(TObject* Sender);
 
 private:

@@ -37,6 +37,7 @@
 
 class TsxBrush;
 class TsxCanvas;
+class TsxControl;
 class TsxObjectList;
 class TsxTimer;
 class TsxVisualObject;
@@ -101,6 +102,9 @@ public:
     // The platform's child controls, then every stored root.
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // Every control of the shown tree that has an action lets it refresh:
+    // from the root, through visible objects only.
+    void InitiateAction() override;
 
     // IsxScene ------------------------------------------------------------------
 
@@ -191,10 +195,9 @@ public:
     TsxResources* Style() const;
     bool AnimatedCaret() const { return FAnimatedCaret; }
     void SetAnimatedCaret(bool Value) { FAnimatedCaret = Value; }
-    // The control focused when the scene is shown. Typed as a visual object
-    // until the control base publishes its own class.
-    TsxVisualObject* ActiveControl() const { return FActiveControl.Get(); }
-    void SetActiveControl(TsxVisualObject* Value);
+    // The control focused when the scene is shown.
+    TsxControl* ActiveControl() const;
+    void SetActiveControl(TsxControl* Value);
 
     // The frame object showing this scene's root in another scene, and the
     // copy of the owner form a frame made; both are the frame's to set.
@@ -296,7 +299,7 @@ private:
     TsxTimer* FFirstPaintTimer = nullptr;
     TsxHostRef<TsxResources> FStyle;
     TCursor FSavedCursor = crDefault;
-    TsxHostRef<TsxVisualObject> FActiveControl;
+    TsxHostRef<TsxControl> FActiveControl;
     bool FAnimatedCaret = true;
     std::vector<TsxRect> FUpdateRects;
     bool FReleased = false;

@@ -22,7 +22,6 @@ class TsxAnimation : public TsxObject, public IsxAnimation {
     SX_CLASS(TsxAnimation, TsxObject)
 public:
     explicit TsxAnimation(TComponent* AOwner);
-    ~TsxAnimation() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -81,6 +80,9 @@ public:
     void FreeOnFinish(TObject* Sender);
 
     TNotifyEvent OnFinish;
+
+protected:
+    ~TsxAnimation() override;
 
 private:
     bool DesignTime();

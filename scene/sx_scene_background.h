@@ -22,6 +22,8 @@ public:
     void PaintChildren() override;
 
 protected:
+    ~TsxBackground() override = default;
+
     // Repaints.
     virtual void FillChanged(TObject* Sender);
 

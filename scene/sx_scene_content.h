@@ -16,6 +16,9 @@ public:
     // parent's realignment, which realigns the content again, does not loop.
     void Realign() override;
 
+protected:
+    ~TsxContent() override = default;
+
 private:
     bool FRealigning = false;
 };

@@ -22,7 +22,7 @@ void TsxControl::DeclareProperties(TPropertyList& p) {
 void TsxControl::Loaded() {
     TsxVisualObject::Loaded();
     IsxScene* scene = Scene();
-    if (scene && scene->GetActiveControl() == this && CanFocused()) scene->SetFocused(this);
+    if (scene && scene->GetActiveControl() == this) SetFocus();
 }
 
 void TsxControl::Notification(TComponent* AComponent, TOperation Operation) {

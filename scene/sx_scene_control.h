@@ -28,7 +28,6 @@ class TsxControl : public TsxVisualObject {
     SX_CLASS(TsxControl, TsxVisualObject)
 public:
     explicit TsxControl(TComponent* AOwner);
-    ~TsxControl() override;
 
     static void DeclareProperties(TPropertyList& p);
 
@@ -37,6 +36,7 @@ public:
     // Clears the binding source, the bound controls and the action that go.
     void Notification(TComponent* AComponent, TOperation Operation) override;
     bool IsStyledControl() const override { return true; }
+    TsxControl* AsControl() override { return this; }
 
     // Style -----------------------------------------------------------------------
 
@@ -92,6 +92,8 @@ public:
     virtual void InitiateAction();
 
 protected:
+    ~TsxControl() override;
+
     // Runs after a clone was put in place: shows the focused look at once and
     // translates the hint. Descendants call it first, then bind their parts.
     virtual void ApplyStyle();

@@ -15,6 +15,8 @@
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_scene.h"
+#include "scene/sx_scene_ani_thread.h"
+#include "scene/sx_scene_control.h"
 #include "scene/sx_scene_designer.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_resources.h"
@@ -80,6 +82,8 @@ void TsxCustomScene::ReleaseScene() {
     sxRemoveScene(this);
     // No object left anywhere reaches a host that is going.
     RevokeSceneRefs();
+    // The animation clock lives as long as some scene host does.
+    if (sxSceneCount() == 0) sxFreeAniThread();
 }
 
 void TsxCustomScene::Loaded() {
@@ -110,6 +114,26 @@ void TsxCustomScene::CreateHandle() {
     // A transparent scene placed on a form makes its window translucent.
     if (FTransparency && !FDesignTime)
         if (auto* form = dynamic_cast<TCustomForm*>(Parent())) form->SetTranslucent(true);
+}
+
+namespace {
+// The controls with an action below Obj, while Obj and its ancestors are visible.
+void InitiateActionsBelow(TsxVisualObject& Obj) {
+    if (!Obj.CheckParentVisible()) return;
+    for (TsxObject* child : Obj.ChildObjects()) {
+        TsxVisualObject* visual = child->AsVisual();
+        if (!visual) continue;
+        TsxControl* control = visual->AsControl();
+        if (control && control->Visible() && control->GetAction()) control->InitiateAction();
+        InitiateActionsBelow(*visual);
+    }
+}
+}  // namespace
+
+void TsxCustomScene::InitiateAction() {
+    TCustomControl::InitiateAction();
+    TsxObject* root = GetRoot();
+    if (TsxVisualObject* visual = root ? root->AsVisual() : nullptr) InitiateActionsBelow(*visual);
 }
 
 void TsxCustomScene::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -336,7 +360,7 @@ TsxResources* TsxCustomScene::GetStyle() { return FStyle.Get(); }
 
 TsxResources* TsxCustomScene::Style() const { return FStyle.Get(); }
 
-void TsxCustomScene::SetActiveControl(TsxVisualObject* Value) {
+void TsxCustomScene::SetActiveControl(TsxControl* Value) {
     if (FActiveControl.Get() == Value) return;
     if (FActiveControl.Get()) FActiveControl->RemoveFreeNotification(this);
     FActiveControl.Reset(Value);
@@ -345,18 +369,18 @@ void TsxCustomScene::SetActiveControl(TsxVisualObject* Value) {
     if (!InState(csLoading)) Value->SetFocus();
 }
 
-TsxControl* TsxCustomScene::GetActiveControl() {
-    TsxVisualObject* active = FActiveControl.Get();
-    return active ? active->AsControl() : nullptr;
-}
+TsxControl* TsxCustomScene::ActiveControl() const { return FActiveControl.Get(); }
+
+TsxControl* TsxCustomScene::GetActiveControl() { return FActiveControl.Get(); }
 
 void TsxCustomScene::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove || !AComponent) return;
     // AComponent may be part-way through its destruction: only addresses are compared.
     for (TsxHostRef<TsxVisualObject>* field :
-         {&FActiveControl, &FCaptured, &FSelected, &FHovered, &FFocused, &FDesignPlaceObject, &FHostFrame})
+         {&FCaptured, &FSelected, &FHovered, &FFocused, &FDesignPlaceObject, &FHostFrame})
         if (field->Refers(AComponent)) field->Reset();
+    if (FActiveControl.Refers(AComponent)) FActiveControl.Reset();
     // The style resource is going: it is not asked to forget the scene any more.
     if (FStyle.Refers(AComponent)) {
         FStyle.Reset();

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/rtl/sysutils.h"
-#include "scene/sx_scene_ani_thread.h"
 #include "scene/sx_scene_object.h"
 
 namespace {
@@ -74,8 +73,6 @@ void sxAddScene(IsxScene* Scene) {
 void sxRemoveScene(IsxScene* Scene) {
     if (!SceneList) return;
     SceneList->erase(std::remove(SceneList->begin(), SceneList->end(), Scene), SceneList->end());
-    // The animation clock lives as long as some scene does.
-    if (SceneList->empty()) sxFreeAniThread();
 }
 
 const std::vector<IsxScene*>& sxSceneList() {

@@ -37,8 +37,7 @@ int sxLiveObjectCount();
 // equals Name (ASCII case ignored); nullptr when none.
 TsxObject* sxFindResourceObject(const std::string& Name);
 
-// Called by each scene host when it is made and destroyed; an entry is kept
-// once. Removing the last host frees the animation clock.
+// Called by each scene host when it is made and destroyed; an entry is kept once.
 void sxAddScene(IsxScene* Scene);
 void sxRemoveScene(IsxScene* Scene);
 // Empty before the first host.

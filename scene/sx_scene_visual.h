@@ -29,6 +29,7 @@
 class TsxCanvas;
 class TsxEffect;
 class TsxEffectBitmaps;
+class TsxRectangle;
 class TPopupMenu;
 
 class TsxVisualObject : public TsxObject {
@@ -309,7 +310,7 @@ public:
     // caret. Every operation but HideCaret makes the caret first.
 
     // nullptr until made, and once freed.
-    TsxVisualObject* Caret() const { return FCaret.Get(); }
+    TsxRectangle* Caret() const;
     // A hidden 3 x 20 blue rectangle, not stored and taking no hits, with
     // its blink animation (bound as "caret") when the scene asks for one.
     void CreateCaret();
@@ -448,5 +449,5 @@ private:
     bool FInPaintTo = false;
     TsxRect FUpdateRect;
     bool FUpdateRectStale = true;
-    TWeakRef<TsxVisualObject> FCaret;
+    TWeakRef<TsxRectangle> FCaret;
 };

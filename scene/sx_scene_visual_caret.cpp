@@ -2,25 +2,12 @@
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_ani_float.h"
 #include "scene/sx_classes_brush.h"
+#include "scene/sx_objects_shapes.h"
 #include "scene/sx_scene_visual.h"
 
 namespace {
-// The caret is a rectangle shape; the shapes build on visual objects, so
-// their class is found by name.
-constexpr char CaretClassName[] = "TsxRectangle";
 constexpr char CaretBinding[] = "caret";
 constexpr TsxColor CaretColor = 0xFF0000FF;
-
-TsxVisualObject* NewCaretShape(TComponent* Owner) {
-    TClass shape = GetClass(CaretClassName);
-    if (!shape || !shape->InheritsFrom(TsxVisualObject::StaticClass()) || !shape->NewComponent) return nullptr;
-    return static_cast<TsxVisualObject*>(shape->CreateComponent(Owner));
-}
-
-TsxBrush* BrushOf(TsxVisualObject& Shape, const char* Name) {
-    const TPropInfo* prop = GetPropInfo(&Shape, Name);
-    return prop && prop->Kind == tkClass ? dynamic_cast<TsxBrush*>(GetObjectProp(&Shape, *prop)) : nullptr;
-}
 
 // Fades the caret out and in again, over and over.
 void AddBlink(TsxVisualObject& Editor, TsxVisualObject& Caret) {
@@ -37,10 +24,11 @@ void AddBlink(TsxVisualObject& Editor, TsxVisualObject& Caret) {
 }
 }  // namespace
 
+TsxRectangle* TsxVisualObject::Caret() const { return FCaret.Get(); }
+
 void TsxVisualObject::CreateCaret() {
     if (FCaret) return;
-    TsxVisualObject* caret = NewCaretShape(this);
-    if (!caret) return;
+    auto* caret = new TsxRectangle(this);
     FCaret.Reset(caret);
     caret->SetParent(this);
     caret->SetWidth(3);
@@ -48,44 +36,38 @@ void TsxVisualObject::CreateCaret() {
     caret->SetStored(false);
     caret->SetHitTest(false);
     caret->SetLocked(true);
-    if (TsxBrush* fill = BrushOf(*caret, "Fill")) fill->SetColor(sxColorToStr(CaretColor));
-    if (TsxBrush* stroke = BrushOf(*caret, "Stroke")) stroke->SetStyle(sxBrushNone);
+    caret->Fill()->SetColor(sxColorToStr(CaretColor));
+    caret->Stroke()->SetStyle(sxBrushNone);
     if (IsxScene* scene = Scene(); scene && scene->GetAnimatedCaret()) AddBlink(*this, *caret);
     caret->SetVisible(false);
 }
 
 void TsxVisualObject::ShowCaret() {
     CreateCaret();
-    TsxVisualObject* caret = Caret();
-    if (!caret) return;
+    TsxRectangle* caret = Caret();
     caret->SetVisible(true);
     if (auto* blink = dynamic_cast<TsxAnimation*>(caret->FindBinding(CaretBinding)); blink && !blink->Running())
         blink->Start();
 }
 
 void TsxVisualObject::HideCaret() {
-    if (TsxVisualObject* caret = Caret()) caret->SetVisible(false);
+    if (TsxRectangle* caret = Caret()) caret->SetVisible(false);
 }
 
 void TsxVisualObject::SetCaretPos(const TsxPoint& P) {
     CreateCaret();
-    if (TsxVisualObject* caret = Caret())
-        caret->Position()->SetPoint({static_cast<float>(Round(P.X)), static_cast<float>(Round(P.Y))});
+    Caret()->Position()->SetPoint({static_cast<float>(Round(P.X)), static_cast<float>(Round(P.Y))});
 }
 
 void TsxVisualObject::SetCaretSize(const TsxPoint& P) {
     CreateCaret();
-    if (TsxVisualObject* caret = Caret()) {
-        caret->SetWidth(P.X);
-        caret->SetHeight(P.Y);
-    }
+    Caret()->SetWidth(P.X);
+    Caret()->SetHeight(P.Y);
 }
 
 void TsxVisualObject::SetCaretColor(TsxColor Color) {
     CreateCaret();
-    TsxVisualObject* caret = Caret();
-    if (TsxBrush* fill = caret ? BrushOf(*caret, "Fill") : nullptr) {
-        fill->SetStyle(sxBrushSolid);
-        fill->SetSolidColor(Color);
-    }
+    TsxBrush* fill = Caret()->Fill();
+    fill->SetStyle(sxBrushSolid);
+    fill->SetSolidColor(Color);
 }

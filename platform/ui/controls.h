@@ -82,6 +82,9 @@ public:
     virtual bool IsShowing() const;
     bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool Value);
+    // The action update: lets the actions the control shows refresh their
+    // state. Nothing here; controls that show actions override it.
+    virtual void InitiateAction() {}
 
     TWinControl* Parent() const { return FParent; }
     // Leaves the old parent's controls and joins Value's (at the end).

@@ -13,8 +13,17 @@
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/typinfo.h"
+#include "platform/ui/controls.h"
+#include "scene/sx_ani_bitmap.h"
+#include "scene/sx_ani_color.h"
+#include "scene/sx_ani_keys.h"
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_classes_gradient.h"
+#include "scene/sx_objects_blur.h"
+#include "scene/sx_objects_image.h"
+#include "scene/sx_objects_selection.h"
+#include "scene/sx_objects_shapes.h"
+#include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_visual.h"
 
 namespace {
@@ -129,6 +138,24 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxBitmapObject::StaticClass(), "Bitmap.PNG"},   {TsxGradient::StaticClass(), "Points"},
     {TsxGradient::StaticClass(), "Style"},            {TsxGradientPoint::StaticClass(), "Color"},
     {TCollection::StaticClass(), ""},
+    // Platform controls and forms carry their bounds.
+    {TControl::StaticClass(), "Left"},                {TControl::StaticClass(), "Top"},
+    {TControl::StaticClass(), "Width"},               {TControl::StaticClass(), "Height"},
+    // Drawables.
+    {TsxLine::StaticClass(), "LineType"},             {TsxImage::StaticClass(), "WrapMode"},
+    {TsxImage::StaticClass(), "Bitmap.PNG"},          {TsxBlurRectangle::StaticClass(), "Stroke.Style"},
+    {TsxBlurRoundRect::StaticClass(), "Stroke.Style"}, {TsxSelection::StaticClass(), "GripSize"},
+    {TsxSelection::StaticClass(), "HideSelection"},   {TsxSelection::StaticClass(), "Proportional"},
+    {TsxSelectionPoint::StaticClass(), "GripSize"},
+    // Animations.
+    {TsxAnimation::StaticClass(), "HideOnFinish"},    {TsxKeyAnimation::StaticClass(), "StartFromCurrent"},
+    {TsxKeyAnimation::StaticClass(), "Keys"},         {TsxColorAnimation::StaticClass(), "StartValue"},
+    {TsxColorAnimation::StaticClass(), "StopValue"},  {TsxBitmapAnimation::StaticClass(), "StartValue.PNG"},
+    {TsxBitmapAnimation::StaticClass(), "StopValue.PNG"},
+    {TsxGradientAnimation::StaticClass(), "StartValue.Points"},
+    {TsxGradientAnimation::StaticClass(), "StartValue.Style"},
+    {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
+    {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

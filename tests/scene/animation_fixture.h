@@ -31,6 +31,9 @@ public:
     std::vector<float> Frames;
     int Finished = 0;
     std::function<void()> FinishAction;
+
+protected:
+    ~TRecordingAnimation() override = default;
 };
 
 class AnimationTest : public visualfx::VisualTest {

@@ -132,6 +132,9 @@ public:
         for (const std::u16string& f : Data.Files) text += (text.empty() ? "" : "|") + UTF16ToUTF8(f);
         return "[" + text + "] data=" + Data.Data.AsString();
     }
+
+protected:
+    ~TColourBox() override = default;
 };
 
 // A box that counts as the size grip of its window.
@@ -139,6 +142,9 @@ class TGripBox : public TColourBox, public IsxSizeGrip {
     SX_CLASS(TGripBox, TColourBox)
 public:
     explicit TGripBox(TComponent* AOwner) : TColourBox(AOwner) {}
+
+protected:
+    ~TGripBox() override = default;
 };
 
 inline void RegisterHostClasses() {

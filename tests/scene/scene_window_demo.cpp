@@ -41,6 +41,9 @@ public:
         TsxVisualObject::MouseLeave();
         if (HoverColour) Repaint();
     }
+
+protected:
+    ~TDemoBox() override = default;
 };
 
 TDemoBox* AddBox(TsxObject* Parent, float X, float Y, float W, float H, TsxColor Colour) {

@@ -50,6 +50,8 @@ public:
     bool FailNextApply = false;
 
 protected:
+    ~TsxProbeButton() override = default;
+
     void ApplyStyle() override {
         TsxControl::ApplyStyle();
         ++ApplyCount;
@@ -70,6 +72,9 @@ class TsxProbeButtonChild : public TsxProbeButton {
     SX_CLASS(TsxProbeButtonChild, TsxProbeButton)
 public:
     using TsxProbeButton::TsxProbeButton;
+
+protected:
+    ~TsxProbeButtonChild() override = default;
 };
 
 // A control with a text, as labels and buttons have.
@@ -83,6 +88,9 @@ public:
         ++SetTextCount;
     }
     int SetTextCount = 0;
+
+protected:
+    ~TsxProbeLabel() override = default;
 
 private:
     std::u16string FText;

@@ -26,6 +26,9 @@ public:
     }
     float Value = -1;
     std::string ColorText;
+
+protected:
+    ~TKeyed() override = default;
 };
 
 class KeyPathAnimationTest : public AnimationTest {

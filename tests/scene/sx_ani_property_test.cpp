@@ -41,6 +41,9 @@ public:
     TsxColor ColorNumber = 0;
     float Value = 0;
 
+protected:
+    ~TAnimated() override = default;
+
 private:
     TOwned<TsxBrush> FFill{new TsxBrush(sxBrushSolid, 0xFF000000)};
     TOwned<TsxBounds> FArea{new TsxBounds()};

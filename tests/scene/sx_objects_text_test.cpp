@@ -21,6 +21,9 @@ public:
     using TsxVisualObject::TsxVisualObject;
     void Realign() override { ++Realigns; }
     int Realigns = 0;
+
+protected:
+    ~TRealignCounter() override = default;
 };
 
 class TextTest : public DrawableTest {

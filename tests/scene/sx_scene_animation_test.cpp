@@ -2,6 +2,7 @@
 // loops, stops, triggers and a clock that survives what handlers do.
 #include <cmath>
 
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
 #include "tests/scene/animation_fixture.h"
 
@@ -130,6 +131,9 @@ public:
     }
     bool MouseOver = false;
     bool Pressed = false;
+
+protected:
+    ~TStates() override = default;
 };
 
 TEST_F(AnimationBaseTest, TriggersStartOnlyWhenEveryNamedStateHolds) {
@@ -287,14 +291,18 @@ TEST_F(AnimationBaseTest, TheClockMayBeFreedFromInsideItsOwnTick) {
     EXPECT_TRUE(AniThread()->Contains(first));
 }
 
-TEST_F(AnimationBaseTest, TheClockRunsOnA33MsEventLoopTimerUntilTheLastSceneGoes) {
+TEST_F(AnimationBaseTest, TheClockRunsOnA33MsEventLoopTimerUntilTheLastSceneHostGoes) {
+    ASSERT_EQ(sxSceneCount(), 0);
+    TOwned<TsxScene> first(new TsxScene(nullptr));
+    TOwned<TsxScene> second(new TsxScene(nullptr));
     Animation(Root(), 1)->Start();
     ASSERT_NE(AniThread(), nullptr);
     EXPECT_EQ(AniThread()->Interval(), 33u);
     EXPECT_NE(AniThread()->Handle(), -1);
 
-    sxAddScene(&Scene());
-    sxRemoveScene(&Scene());
+    first.reset();
+    EXPECT_NE(AniThread(), nullptr) << "another host is alive";
+    second.reset();
     EXPECT_EQ(AniThread(), nullptr);
 }
 

@@ -16,6 +16,9 @@ class TsxPlainBackground : public TsxBackground {
     SX_CLASS(TsxPlainBackground, TsxBackground)
 public:
     using TsxBackground::TsxBackground;
+
+protected:
+    ~TsxPlainBackground() override = default;
 };
 
 class ControlStyle : public StyledTest {};
@@ -280,6 +283,9 @@ public:
     using TsxControl::TsxControl;
     void SetData(const Variant& Value) override { Received.push_back(Value.AsString()); }
     std::vector<std::string> Received;
+
+protected:
+    ~TsxProbeFollower() override = default;
 };
 
 TEST_F(ControlBinding, FollowersTakeTheSourcesDataAndLeaveWhenFreed) {

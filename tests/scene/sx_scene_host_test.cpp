@@ -168,6 +168,9 @@ public:
     }
     bool RectsKept = false;
     bool Throw = false;
+
+protected:
+    ~TReentrantBox() override = default;
 };
 
 TEST_F(SceneDrawTest, ANestedDrawReturnsAtOnceAndARaisingPainterLeavesTheSceneReady) {

@@ -26,6 +26,9 @@ public:
         Canvas()->Fill()->SetSolidColor(0xFF00FF00);
         Canvas()->FillRect(GetLocalRect(), 0, 0, AllCorners, 1, sxCornerRound);
     }
+
+protected:
+    ~TsxProbeSwatch() override = default;
 };
 
 // A style with one swatch under the name of the background's style.
@@ -104,6 +107,9 @@ public:
         TsxVisualObject::Realign();
     }
     int Realigns = 0;
+
+protected:
+    ~TsxCountingHolder() override = default;
 };
 
 class ContentArea : public StyledTest {};

@@ -1,41 +1,17 @@
 // The text caret of visual objects.
 #include "scene/sx_ani_float.h"
 #include "scene/sx_classes_brush.h"
+#include "scene/sx_objects_shapes.h"
 #include "scene/sx_scene_registry.h"
 #include "tests/scene/animation_fixture.h"
 #include "tests/scene/stream_text.h"
 
 using namespace anifx;
 
-namespace caretfx {
-// Stands in for the rectangle shape while the shapes are not part of the
-// build: what the caret needs of it is a visual object with Fill and Stroke.
-class TsxRectangle : public TsxVisualObject {
-    SX_CLASS(TsxRectangle, TsxVisualObject)
-public:
-    using TsxVisualObject::TsxVisualObject;
-    static void DeclareProperties(TPropertyList& p) {
-        p.Object("Fill", &TsxRectangle::Fill);
-        p.Object("Stroke", &TsxRectangle::Stroke);
-    }
-    TsxBrush* Fill() const { return FFill.get(); }
-    TsxBrush* Stroke() const { return FStroke.get(); }
-
-private:
-    TOwned<TsxBrush> FFill{new TsxBrush(sxBrushSolid, 0xFFFFFFFF)};
-    TOwned<TsxBrush> FStroke{new TsxBrush(sxBrushSolid, 0xFF000000)};
-};
-}  // namespace caretfx
-
 namespace {
 
 class CaretTest : public AnimationTest {
 protected:
-    void SetUp() override {
-        AnimationTest::SetUp();
-        if (!GetClass("TsxRectangle")) RegisterClass(caretfx::TsxRectangle::StaticClass());
-    }
-
     static TsxBrush* Brush(TsxVisualObject* Caret, const char* Name) {
         return dynamic_cast<TsxBrush*>(GetObjectProp(Caret, FindPropInfo(Caret, Name)));
     }

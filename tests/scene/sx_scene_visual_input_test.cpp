@@ -26,6 +26,9 @@ public:
         TsxVisualObject::DialogKey(Key, Shift);
     }
     inline static std::string ConsumesIn;
+
+protected:
+    ~TLoggingVisual() override = default;
 };
 
 class VisualInputTest : public VisualTest {
