@@ -9,7 +9,7 @@
 #include "scene/sx_scene_registry.h"
 
 namespace {
-TsxObject* MakeFloatAnimation(TsxObject* Target, const TsxFloatAnimationRequest& Request) {
+TsxObject* NewFloatAnimation(TsxObject* Target, const TsxFloatAnimationRequest& Request) {
     auto* animation = new TsxFloatAnimation(Target);
     animation->SetParent(Target);
     animation->SetAnimationType(Request.AnimationType);
@@ -30,7 +30,7 @@ void InitializeSxAni() {
                                      TsxFloatKeyAnimation::StaticClass(), TsxPathAnimation::StaticClass(),
                                      TsxPathSwitcher::StaticClass()});
     for (TClass c : {TsxKeys::StaticClass(), TsxColorKey::StaticClass(), TsxFloatKey::StaticClass()}) RegisterClass(c);
-    sxSetFloatAnimationFactory(&MakeFloatAnimation);
+    sxSetFloatAnimationFactory(&NewFloatAnimation);
 }
 
 void FinalizeSxAni() { sxSetFloatAnimationFactory(nullptr); }

@@ -13,8 +13,8 @@ constexpr float MinGripSize = 1;
 constexpr float MaxGripSize = 20;
 constexpr float AbsoluteRectMargin = 5;
 constexpr TsxColor FrameColor = 0xFF1072C5;
-constexpr TsxColor GripColor = 0xFFFFFFFF;
-constexpr TsxColor HotGripColor = 0xFFFF0000;
+constexpr TsxColor FrameGripColor = 0xFFFFFFFF;
+constexpr TsxColor HotFrameGripColor = 0xFFFF0000;
 
 // Stores a new grip size within its range; false when it was the same.
 bool StoreGripSize(float& Field, float Value) {
@@ -33,7 +33,7 @@ void LoadFrameStroke(TsxCanvas& Canvas) {
 // A filled and outlined circle of the given radius around Center.
 void PaintGrip(TsxCanvas& Canvas, const TsxPoint& Center, float Radius, bool Hot, float Opacity) {
     Canvas.Fill()->SetStyle(sxBrushSolid);
-    Canvas.Fill()->SetSolidColor(Hot ? HotGripColor : GripColor);
+    Canvas.Fill()->SetSolidColor(Hot ? HotFrameGripColor : FrameGripColor);
     const TsxRect r{Center.X - Radius, Center.Y - Radius, Center.X + Radius, Center.Y + Radius};
     Canvas.FillEllipse(r, Opacity);
     Canvas.DrawEllipse(r, Opacity);
@@ -114,7 +114,7 @@ void TsxSelection::Paint() {
     if (FHideSelection || !canvas) return;
     const float opacity = GetAbsoluteOpacity();
     canvas->Fill()->SetStyle(sxBrushSolid);
-    canvas->Fill()->SetSolidColor(GripColor);
+    canvas->Fill()->SetSolidColor(FrameGripColor);
     LoadFrameStroke(*canvas);
     canvas->SetStrokeDash(sxDashDash);
     canvas->DrawRect({0.5f, 0.5f, Width() - 0.5f, Height() - 0.5f}, 0, 0, AllCorners, opacity, sxCornerRound);

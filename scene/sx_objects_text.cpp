@@ -8,18 +8,6 @@ constexpr TsxColor TextColor = 0xFF000000;
 // Measuring happens in a rectangle this large wherever the object's own size
 // does not bound it.
 constexpr float MeasureExtent = 1000;
-
-// The object's realignment stays off while it sizes itself.
-class TAlignLockScope {
-public:
-    explicit TAlignLockScope(TsxVisualObject& Object) : FObject(Object) { FObject.DisableAlign(); }
-    ~TAlignLockScope() { FObject.EnableAlign(); }
-    TAlignLockScope(const TAlignLockScope&) = delete;
-    TAlignLockScope& operator=(const TAlignLockScope&) = delete;
-
-private:
-    TsxVisualObject& FObject;
-};
 }  // namespace
 
 TsxText::TsxText(TComponent* AOwner) : TsxShape(AOwner), FFont(new TsxFont()) {
@@ -89,7 +77,8 @@ void TsxText::AdjustSize() {
     TsxCanvas* canvas = Canvas();
     const bool measures = FAutoSize && canvas && !FText.empty();
     {
-        TAlignLockScope lock(*this);
+        // The object's realignment stays off while it sizes itself.
+        TsxAlignLockScope lock(*this);
         if (measures) {
             canvas->Font()->Assign(FFont.get());
             TsxRect r{0, 0, FWordWrap ? Width() : MeasureExtent, MeasureExtent};

@@ -451,3 +451,16 @@ private:
     bool FUpdateRectStale = true;
     TWeakRef<TsxRectangle> FCaret;
 };
+
+// Holds an object's realignment off for a scope: DisableAlign, then
+// EnableAlign when the scope ends.
+class TsxAlignLockScope {
+public:
+    explicit TsxAlignLockScope(TsxVisualObject& Object) : FObject(Object) { FObject.DisableAlign(); }
+    ~TsxAlignLockScope() { FObject.EnableAlign(); }
+    TsxAlignLockScope(const TsxAlignLockScope&) = delete;
+    TsxAlignLockScope& operator=(const TsxAlignLockScope&) = delete;
+
+private:
+    TsxVisualObject& FObject;
+};

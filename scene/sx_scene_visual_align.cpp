@@ -62,11 +62,6 @@ bool ComesBefore(TsxAlign Kind, TsxVisualObject& C, TsxVisualObject& E) {
 }
 
 float Truncated(float Value) { return static_cast<float>(Trunc(Value)); }
-
-struct TAlignLockScope {
-    bool& Lock;
-    ~TAlignLockScope() { Lock = false; }
-};
 }  // namespace
 
 float TsxVisualObject::OuterWidth() const { return FWidth + FPadding->Left() + FPadding->Right(); }
@@ -83,8 +78,7 @@ void TsxVisualObject::Realign() {
     }
     if (GetChildrenCount() == 0) return;
 
-    FAlignLock = true;
-    TAlignLockScope unlock{FAlignLock};
+    TsxAlignLockScope lock(*this);
     if (!AlignedChildSeen)
         ForEachVisualChild([](TsxVisualObject& child) {
             if (child.FAlign != vaNone) AlignedChildSeen = true;

@@ -54,6 +54,13 @@ TEST_F(SelectionTest, DraggingTheInsideMovesTheFrameWithThePressedPoint) {
     EXPECT_EQ(frame->Dragging(), sdNone);
 }
 
+TEST_F(SelectionTest, APressCapturesThePointerUntilTheRelease) {
+    Press(50, 20);
+    EXPECT_EQ(Scene().Captured, frame);
+    Release();
+    EXPECT_EQ(Scene().Captured, nullptr);
+}
+
 TEST_F(SelectionTest, AClickWithoutMoveChangesButARightClickDoesNot) {
     Press(50, 20);
     Release();
@@ -333,6 +340,13 @@ TEST_F(SelectionPointTest, KeepsItsSizeAtTwiceTheGripSize) {
     EXPECT_EQ(point->GripSize(), 20);
     EXPECT_EQ(point->Width(), 6) << "the grip size resized the point";
     EXPECT_TRUE(point->NoDesignFrame());
+}
+
+TEST_F(SelectionPointTest, APressCapturesThePointerUntilTheRelease) {
+    point->MouseDown(mbLeft, {}, 1, 1);
+    EXPECT_EQ(Scene().Captured, point);
+    point->MouseUp(mbLeft, {}, 1, 1);
+    EXPECT_EQ(Scene().Captured, nullptr);
 }
 
 TEST_F(SelectionPointTest, IsHitOnlyWithinTheGripSizeOfItsPosition) {

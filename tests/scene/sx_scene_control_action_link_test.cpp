@@ -2,8 +2,14 @@
 // assigned, and the later changes that follow only while linked.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/actions.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_control_action_link.h"
 #include "styled_scene_fixture.h"
 
@@ -203,6 +209,42 @@ TEST_F(ControlAction, InitiateActionLetsTheActionRefreshItself) {
     button->SetAction(action);
     button->InitiateAction();
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(ControlAction, TheSceneHostLetsEveryShownControlWithAnActionRefresh) {
+    // The scene host's walk, on a tree outside any window: a root layout, a
+    // control with an action inside a control, one without an action, one
+    // hidden and one below a hidden layout.
+    TOwned<TsxScene> host(new TsxScene(nullptr));
+    TsxVisualObject* root = visualfx::MakeVisual<TsxLayout>(nullptr, "root", 0, 0, 200, 200);
+    host->AddObject(root);
+    auto* outer = visualfx::MakeVisual<TsxProbeButton>(root, "outer", 0, 0, 100, 40);
+    auto* inner = visualfx::MakeVisual<TsxProbeButton>(outer, "inner", 0, 0, 50, 20);
+    visualfx::MakeVisual<TsxProbeButton>(root, "plain", 0, 0, 100, 40);
+    auto* hidden = visualfx::MakeVisual<TsxProbeButton>(root, "hidden", 0, 0, 100, 40);
+    TsxVisualObject* folded = visualfx::MakeVisual<TsxLayout>(root, "folded", 0, 0, 100, 40);
+    auto* below = visualfx::MakeVisual<TsxProbeButton>(folded, "below", 0, 0, 100, 40);
+    hidden->SetVisible(false);
+    folded->SetVisible(false);
+
+    std::vector<std::string> updated;
+    struct TUpdater : TObject {
+        std::vector<std::string>* Names;
+        void Update(TObject* Sender) { Names->push_back(static_cast<TComponent*>(Sender)->Name()); }
+    } updater;
+    updater.Names = &updated;
+    for (TsxControl* control : std::initializer_list<TsxControl*>{outer, inner, hidden, below}) {
+        TAction* action = NewAction("Save");
+        action->SetName(control->Name() + "Action");
+        action->OnUpdate = Method<&TUpdater::Update>(&updater);
+        control->SetAction(action);
+    }
+    // Assigning an action copies its Visible into the control.
+    hidden->SetVisible(false);
+    folded->SetVisible(false);
+
+    host->InitiateAction();
+    EXPECT_EQ(updated, (std::vector<std::string>{"outerAction", "innerAction"}));
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ public:
     TsxRect GetUpdateRect(int Index) override { return DirtyRects[static_cast<size_t>(Index)]; }
     void SetFocused(TsxVisualObject* Obj) override { Focused = Obj; }
     TsxVisualObject* GetFocused() override { return Focused; }
+    void SetCaptured(TsxVisualObject* Obj) override { Captured = Obj; }
+    TsxVisualObject* GetCaptured() override { return Captured; }
 
     bool DesignTime = false;
     bool DisableUpdate = false;
@@ -45,6 +47,7 @@ public:
     TsxVisualObject* Selected = nullptr;
     TsxVisualObject* PlaceObject = nullptr;
     TsxVisualObject* Focused = nullptr;
+    TsxVisualObject* Captured = nullptr;
     std::vector<TsxRect> DirtyRects;
     std::vector<TsxRect> AddedRects;
     // Every SetDisableUpdate value, in order.
