@@ -32,7 +32,7 @@ void TsxPathAnimation::Start() {
     TsxAnimation::Start();
     BuildPolygon();
     TsxVisualObject* target = Parent() ? Parent()->AsVisual() : nullptr;
-    FTargetObject.Reset(target);
+    FTargetObject.Set(target);
     if (target) FStartPosition = target->Position()->Point();
 }
 

@@ -10,6 +10,7 @@
 
 #include "scene/sx_classes_geometry.h"
 #include "scene/sx_scene_animation.h"
+#include "scene/sx_scene_link.h"
 
 class TsxPathData;
 class TsxSpline;
@@ -47,7 +48,7 @@ private:
 
     TOwned<TsxPathData> FPath;
     TsxPolygon FPolygon;
-    TWeakRef<TsxVisualObject> FTargetObject;
+    TsxLink<TsxVisualObject> FTargetObject;
     TsxPoint FStartPosition;
     bool FRotate = false;
     TOwned<TsxSpline> FSpline;

@@ -31,7 +31,6 @@ void TsxControl::Notification(TComponent* AComponent, TOperation Operation) {
     // The clone is owned by the control, so its end is heard here also when
     // it goes without leaving the children first (DeleteChildren).
     if (AComponent == FStyleObject) FStyleObject = nullptr;
-    if (AComponent == FBindingSource) SetBindingSource(nullptr);
     // Compared as components: a component being destroyed may no longer be
     // the control it was.
     auto bound = std::find_if(FBindingObjects.begin(), FBindingObjects.end(),
@@ -49,19 +48,13 @@ void TsxControl::ChildRemoved(TsxObject* Child) {
 // Data binding ------------------------------------------------------------------
 
 void TsxControl::SetBindingSource(TsxControl* Value) {
-    if (Value == FBindingSource) return;
-    if (TsxControl* old = FBindingSource) {
-        FBindingSource = nullptr;
-        old->RemoveBindingObject(this);
-        // The old source may still be one of ours, bound the other way round.
-        if (!IsBoundToThis(old)) old->RemoveFreeNotify(this);
-    }
-    FBindingSource = Value;
-    if (Value) {
-        // Heard as Notification(source, opRemove) when the source is freed.
-        Value->AddFreeNotify(this);
-        Value->AddBindingObject(this);
-    }
+    TsxControl* old = FBindingSource.Get();
+    if (Value == old) return;
+    // The link forgets a source that is freed; the source drops its bound
+    // controls itself.
+    FBindingSource.Set(Value);
+    if (old) old->RemoveBindingObject(this);
+    if (Value) Value->AddBindingObject(this);
 }
 
 void TsxControl::AddBindingObject(TsxControl* Obj) {
@@ -75,8 +68,7 @@ void TsxControl::RemoveBindingObject(TsxControl* Obj) {
     auto at = std::find(FBindingObjects.begin(), FBindingObjects.end(), Obj);
     if (at == FBindingObjects.end()) return;
     FBindingObjects.erase(at);
-    // Obj may still be our own source.
-    if (Obj != FBindingSource) Obj->RemoveFreeNotify(this);
+    Obj->RemoveFreeNotify(this);
 }
 
 bool TsxControl::IsBoundToThis(TsxControl* Obj) const {

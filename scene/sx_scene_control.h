@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/sx_scene_link.h"
 #include "scene/sx_scene_visual.h"
 
 class TBasicAction;
@@ -66,7 +67,7 @@ public:
 
     // Data binding ----------------------------------------------------------------
 
-    TsxControl* BindingSource() const { return FBindingSource; }
+    TsxControl* BindingSource() const { return FBindingSource.Get(); }
     // Leaves the old source and joins the new one, which passes its data on
     // at once. Cleared when the source is freed.
     void SetBindingSource(TsxControl* Value);
@@ -116,7 +117,7 @@ private:
     TsxVisualObject* FStyleObject = nullptr;
     bool FNeedStyle = true;
     std::vector<TsxControl*> FBindingObjects;
-    TsxControl* FBindingSource = nullptr;
+    TsxLink<TsxControl> FBindingSource;
     bool FAutoTranslate = false;
     TOwned<TsxControlActionLink> FActionLink;
 };
