@@ -1,5 +1,6 @@
 #include "scene/sx_objects_image.h"
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_rects.h"
@@ -31,8 +32,7 @@ void TsxImage::SetBitmap(TsxBitmap* Value) {
 }
 
 void TsxImage::SetWrapMode(TsxImageWrap Value) {
-    if (FWrapMode == Value) return;
-    FWrapMode = Value;
+    if (!UpdateField(FWrapMode, Value)) return;
     Repaint();
 }
 

@@ -1,5 +1,6 @@
 #include "scene/sx_objects_path.h"
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_objects_design_outline.h"
@@ -22,8 +23,7 @@ void TsxPath::DeclareProperties(TPropertyList& p) {
 void TsxPath::SetData(TsxPathData* Value) { FData->Assign(Value); }
 
 void TsxPath::SetWrapMode(TsxPathWrap Value) {
-    if (FWrapMode == Value) return;
-    FWrapMode = Value;
+    if (!UpdateField(FWrapMode, Value)) return;
     Repaint();
 }
 

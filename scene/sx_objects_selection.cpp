@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_rects.h"
 
@@ -60,8 +61,7 @@ void TsxSelection::SetGripSize(float Value) {
 }
 
 void TsxSelection::SetHideSelection(bool Value) {
-    if (FHideSelection == Value) return;
-    FHideSelection = Value;
+    if (!UpdateField(FHideSelection, Value)) return;
     Repaint();
 }
 

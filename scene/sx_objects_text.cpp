@@ -35,8 +35,7 @@ Variant TsxText::GetData() { return Variant(FText); }
 void TsxText::SetData(const Variant& Value) { SetText(Value.AsWideString()); }
 
 void TsxText::SetText(const std::u16string& Value) {
-    if (FText == Value) return;
-    FText = Value;
+    if (!UpdateField(FText, Value)) return;
     SetEffectsStale(true);
     if (FAutoSize) AdjustSize();
     Repaint();
@@ -54,8 +53,7 @@ void TsxText::FontChanged(TObject* Sender) {
 }
 
 void TsxText::SetAutoSize(bool Value) {
-    if (FAutoSize == Value) return;
-    FAutoSize = Value;
+    if (!UpdateField(FAutoSize, Value)) return;
     AdjustSize();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/update_field.h"
 #include "scene/sx_scene_ani_thread.h"
 #include "scene/sx_scene_trigger_condition.h"
 #include "scene/sx_scene_visual.h"
@@ -38,8 +39,7 @@ void TsxAnimation::Loaded() {
 }
 
 void TsxAnimation::SetEnabled(bool Value) {
-    if (FEnabled == Value) return;
-    FEnabled = Value;
+    if (!UpdateField(FEnabled, Value)) return;
     if (DesignTime() || InState(csLoading)) return;
     if (Value)
         Start();

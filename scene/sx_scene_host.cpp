@@ -4,6 +4,7 @@
 
 #include "platform/rtl/filer.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/update_field.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
@@ -332,8 +333,7 @@ void TsxCustomScene::BeginWindowResize() {
 void TsxCustomScene::SetFill(TsxBrush* Value) { FFill->Assign(Value); }
 
 void TsxCustomScene::SetTransparency(bool Value) {
-    if (FTransparency == Value) return;
-    FTransparency = Value;
+    if (!UpdateField(FTransparency, Value)) return;
     AddUpdateRect(EverythingRect);
 }
 
