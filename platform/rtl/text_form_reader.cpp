@@ -55,8 +55,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Error(const std::string& What) {
-        throw EParserError(What + " on line " + IntToStr(FLine));
+    [[noreturn]] void Error(const std::string& What) { ErrorOnLine(What, FLine); }
+    [[noreturn]] void ErrorOnLine(const std::string& What, int Line) {
+        throw EParserError(What + " on line " + IntToStr(Line));
     }
 
     // Tokens ----------------------------------------------------------------
@@ -176,6 +177,16 @@ private:
         return text;
     }
 
+    // An identifier the binary form can carry as a record's class name.
+    std::string ExpectClassName() {
+        if (FTok.Kind == TTokenKind::Ident) CheckClassName(FTok.Text, FLine);
+        return ExpectIdent();
+    }
+
+    void CheckClassName(const std::string& Name, int Line) {
+        if (Name.size() > MaxClassNameLength) ErrorOnLine("Class name too long", Line);
+    }
+
     void CheckNesting(const TNestingLevel& Level) {
         if (Level.TooDeep()) Error("Nesting too deep");
     }
@@ -192,13 +203,16 @@ private:
         std::string className;
         if (IsSymbol(':')) {
             Advance();
-            className = ExpectIdent();
+            className = ExpectClassName();
         } else {
+            const int line = FLine;
             className = ExpectIdent();
             if (IsSymbol(':')) {
                 Advance();
                 name = std::move(className);
-                className = ExpectIdent();
+                className = ExpectClassName();
+            } else {
+                CheckClassName(className, line);
             }
         }
         FWriter.WriteStr(className);
@@ -219,8 +233,6 @@ private:
     }
 
     void ParseValue() {
-        TNestingLevel nesting(FDepth);
-        CheckNesting(nesting);
         switch (FTok.Kind) {
             case TTokenKind::Integer: {
                 std::int64_t value;
@@ -315,6 +327,8 @@ private:
     }
 
     void ParseList() {
+        TNestingLevel nesting(FValueDepth);
+        CheckNesting(nesting);
         Advance();
         FWriter.WriteListBegin();
         while (!IsSymbol(')')) {
@@ -326,6 +340,8 @@ private:
     }
 
     void ParseCollection() {
+        TNestingLevel nesting(FValueDepth);
+        CheckNesting(nesting);
         Advance();
         FWriter.WriteValue(TValueType::Collection);
         while (IsKeyword("item")) {
@@ -379,6 +395,7 @@ private:
     TToken FTok;
     TWriter FWriter;
     int FDepth = 0;
+    int FValueDepth = 0;
 };
 }  // namespace
 
