@@ -207,7 +207,7 @@ TEST_F(StreamSafetyTest, EveryTreeTheReaderTakesCanBeSavedAgain) {
     auto* extra = new TFxNode(root.get());
     extra->SetParentComponent(deepest);
     EXPECT_THROW(SaveToBytes(root.get()), EWriteError);
-    EXPECT_THROW(TextToBinary(BinaryToText(saved).insert(0, "object x: TFxNode\n") + "end\n"), EParserError);
+    EXPECT_THROW(TextToBinary("object x: TFxNode\n" + BinaryToText(saved) + "end\n"), EParserError);
 }
 
 TEST_F(StreamSafetyTest, DeepTextRaisesAParserError) {
