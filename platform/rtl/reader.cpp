@@ -59,15 +59,7 @@ std::string TReader::ReadChars(std::int64_t Count) {
     return s;
 }
 
-std::u16string TReader::ReadUnits(std::int64_t Count) {
-    std::string bytes = ReadChars(Count * 2);
-    std::u16string units(static_cast<size_t>(Count), u'\0');
-    for (size_t i = 0; i < units.size(); ++i) {
-        units[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                         (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
-    }
-    return units;
-}
+std::u16string TReader::ReadUnits(std::int64_t Count) { return DecodeUTF16(ReadChars(Count * 2)); }
 
 // Values --------------------------------------------------------------------
 

@@ -34,13 +34,6 @@ bool IsIdentStart(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= '
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C) || C == '.'; }
 
-int HexValue(char C) {
-    if (C >= '0' && C <= '9') return C - '0';
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-    return -1;
-}
-
 class TTextToBinary {
 public:
     TTextToBinary(std::string Text, TStream& Output) : FText(std::move(Text)), FWriter(Output, 4096) {}
@@ -84,7 +77,7 @@ private:
             ScanNumber();
         } else if (c == '$') {
             ++FPos;
-            ScanWhile(TTokenKind::Integer, [](char h) { return HexValue(h) >= 0; });
+            ScanWhile(TTokenKind::Integer, [](char h) { return HexDigitValue(h) >= 0; });
             FTok.Text.insert(0, "$");
         } else if (c == '\'' || c == '#') {
             ScanString();
@@ -135,7 +128,7 @@ private:
                 size_t start = FPos;
                 if (Peek() == '$') {
                     ++FPos;
-                    while (HexValue(Peek()) >= 0) ++FPos;
+                    while (HexDigitValue(Peek()) >= 0) ++FPos;
                 } else {
                     ScanDigits();
                 }
@@ -374,7 +367,7 @@ private:
             if (c == '}') break;
             if (c == '\n') ++FLine;
             if (static_cast<unsigned char>(c) <= ' ') continue;
-            int digit = HexValue(c);
+            int digit = HexDigitValue(c);
             if (digit < 0) Error("Invalid binary value");
             if (high < 0) {
                 high = digit;

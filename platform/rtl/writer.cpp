@@ -219,13 +219,7 @@ void TWriter::WriteWideString(const std::u16string& Value) {
     }
     WriteValue(TValueType::WString);
     WriteLength(static_cast<std::int64_t>(Value.size()));
-    std::string bytes;
-    bytes.reserve(Value.size() * 2);
-    for (char16_t unit : Value) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    FStream.WriteString(bytes);
+    FStream.WriteString(EncodeUTF16LE(Value));
 }
 
 void TWriter::WriteBoolean(bool Value) { WriteValue(Value ? TValueType::True : TValueType::False); }
