@@ -69,6 +69,10 @@ bool TsxBitmap::SaveToStream(TStream& AStream) {
 
 void TsxBitmap::DefineProperties(TFiler& Filer) {
     Filer.DefineBinaryProperty(
-        "PNG", [this](TStream& Stream) { LoadFromStream(Stream); }, [this](TStream& Stream) { SaveToStream(Stream); },
+        "PNG", [this](TStream& Stream) { LoadFromStream(Stream); },
+        [this](TStream& Stream) {
+            // An empty block would lose the picture without a word.
+            if (!SaveToStream(Stream)) throw EWriteError(rtlmsg::WriteError);
+        },
         static_cast<std::int64_t>(FWidth) * FHeight > 0);
 }

@@ -9,7 +9,6 @@ TsxRect BoundsOf(const TsxPathData& Path) {
     return bounds;
 }
 
-TsxPoint Offset(const TsxPoint& P, const TsxPoint& D) { return {P.X + D.X, P.Y + D.Y}; }
 TsxPoint Half(const TsxPoint& D) { return {D.X / 2, D.Y / 2}; }
 
 void GoTo(TsxPathData& Path, const TsxPoint& P, bool Drawn) {
@@ -32,19 +31,19 @@ struct TRectCorner {
 
 void AddCorner(TsxPathData& Path, const TRectCorner& C, TsxCorners ACorners, TsxSides ASides,
                TsxCornerType ACornerType) {
-    const TsxPoint end = Offset(C.Corner, C.ToEnd);
+    const TsxPoint end = sxAddPoint(C.Corner, C.ToEnd);
     if (!ACorners.Contains(C.Kind)) {
         GoTo(Path, C.Corner, ASides.Contains(C.Before));
         GoTo(Path, end, ASides.Contains(C.After));
         return;
     }
     // The inner kinds bend around the point opposite the corner.
-    const TsxPoint innerFromStart = Offset(Offset(C.Corner, C.ToStart), Half(C.ToEnd));
-    const TsxPoint innerToEnd = Offset(end, Half(C.ToStart));
+    const TsxPoint innerFromStart = sxAddPoint(sxAddPoint(C.Corner, C.ToStart), Half(C.ToEnd));
+    const TsxPoint innerToEnd = sxAddPoint(end, Half(C.ToStart));
     switch (ACornerType) {
         case sxCornerRound:
             // Control points at half the radius.
-            Path.CurveTo(Offset(C.Corner, Half(C.ToStart)), Offset(C.Corner, Half(C.ToEnd)), end);
+            Path.CurveTo(sxAddPoint(C.Corner, Half(C.ToStart)), sxAddPoint(C.Corner, Half(C.ToEnd)), end);
             break;
         case sxCornerBevel:
             Path.LineTo(end);

@@ -38,13 +38,6 @@ float Clamp01(float v) {
     return v > 1 ? 1 : v;
 }
 
-int DigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 // Reads a 32-bit integer: blanks and tabs, a sign, then decimal digits, or
 // hexadecimal after "$", "0x", "x" or "X", binary after "%", octal after "&".
 // Other bases may use all 32 bits; decimal stays in the signed range.
@@ -73,8 +66,8 @@ bool TryReadInt32(std::string_view t, std::uint32_t& value) {
     const std::uint64_t limit = base == 10 ? (negative ? 0x80000000u : 0x7FFFFFFFu) : 0xFFFFFFFFu;
     std::uint64_t magnitude = 0;
     for (char c : t) {
-        const int digit = DigitValue(c);
-        if (digit >= base) return false;
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= base) return false;
         magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
         if (magnitude > limit) return false;
     }

@@ -54,6 +54,7 @@ inline constexpr TsxPoint ClosePolygon{65535, 65535};
 inline constexpr float sxPi = 3.1415927f;
 
 inline TsxPoint sxPoint(float X, float Y) { return {X, Y}; }
+inline TsxPoint sxAddPoint(const TsxPoint& A, const TsxPoint& B) { return {A.X + B.X, A.Y + B.Y}; }
 inline TsxRect sxRect(float Left, float Top, float Right, float Bottom) { return {Left, Top, Right, Bottom}; }
 inline TsxVector sxVector(float X, float Y, float W) { return {X, Y, W}; }
 inline TsxVector sxVectorFromPoint(const TsxPoint& P, float W) { return {P.X, P.Y, W}; }

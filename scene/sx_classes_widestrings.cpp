@@ -1,5 +1,7 @@
 #include "scene/sx_classes_widestrings.h"
 
+#include <algorithm>
+
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
@@ -9,7 +11,7 @@ constexpr char16_t NameValueSeparator = u'=';
 constexpr char16_t CR = u'\r';
 constexpr char16_t LF = u'\n';
 
-bool IsLineEnd(char16_t C) { return C == 0 || (C >= 10 && C <= 13) || C == 0x2028 || C == 0x2029; }
+bool IsLineEnd(char16_t C) { return (C >= 10 && C <= 13) || C == 0x2028 || C == 0x2029; }
 
 // The part before (Name) or after (value) the first "=", or nothing when the text has none.
 bool SplitNameValue(const std::u16string& S, std::u16string* Name, std::u16string* Value) {
@@ -56,9 +58,11 @@ void TsxWideStrings::Put(int Index, const std::u16string& S) {
 void TsxWideStrings::SetTextStr(const std::u16string& Value) {
     sxWithUpdate(*this, [&] {
         Clear();
+        // The text ends at its first U+0000.
+        const size_t end = std::min(Value.find(u'\0'), Value.size());
         size_t start = 0;
         size_t i = 0;
-        while (i < Value.size()) {
+        while (i < end) {
             const char16_t c = Value[i];
             if (!IsLineEnd(c)) {
                 ++i;
@@ -66,10 +70,10 @@ void TsxWideStrings::SetTextStr(const std::u16string& Value) {
             }
             Add(Value.substr(start, i - start));
             ++i;
-            if (c == CR && i < Value.size() && Value[i] == LF) ++i;
+            if (c == CR && i < end && Value[i] == LF) ++i;
             start = i;
         }
-        if (start < Value.size()) Add(Value.substr(start));
+        if (start < end) Add(Value.substr(start, end - start));
     });
 }
 

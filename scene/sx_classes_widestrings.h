@@ -55,7 +55,8 @@ public:
     virtual void PutObject(int Index, TObject* AObject) {}
     virtual void SetCapacity(int NewCapacity) {}
     // Clears, then adds one item per line. Lines end at CR, LF, CR LF, VT, FF,
-    // U+0000, U+2028 and U+2029; a final line end adds no empty item.
+    // U+2028 and U+2029; a final line end adds no empty item. The text ends at
+    // its first U+0000.
     virtual void SetTextStr(const std::u16string& Value);
 
     virtual int AddObject(const std::u16string& S, TObject* AObject);

@@ -13,33 +13,13 @@ namespace {
 constexpr std::uint8_t MarkLow = 0xFF;
 constexpr std::uint8_t MarkHigh = 0xFE;
 
-std::u16string DecodeUTF16(const std::string& Bytes, bool BigEndian) {
-    std::u16string text(Bytes.size() / 2, u'\0');  // an odd last byte is dropped
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto first = static_cast<std::uint8_t>(Bytes[2 * i]);
-        const auto second = static_cast<std::uint8_t>(Bytes[2 * i + 1]);
-        text[i] = BigEndian ? static_cast<char16_t>(first << 8 | second) : static_cast<char16_t>(second << 8 | first);
-    }
-    return text;
-}
-
-std::string EncodeUTF16LE(const std::u16string& Text) {
-    std::string bytes;
-    bytes.reserve(Text.size() * 2);
-    for (char16_t unit : Text) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
-}
-
 // UTF-16 after a mark in either byte order, else UTF-8.
 std::u16string DecodeText(const std::string& Bytes) {
     if (Bytes.size() >= 2) {
         const auto first = static_cast<std::uint8_t>(Bytes[0]);
         const auto second = static_cast<std::uint8_t>(Bytes[1]);
-        if (first == MarkLow && second == MarkHigh) return DecodeUTF16(Bytes.substr(2), false);
-        if (first == MarkHigh && second == MarkLow) return DecodeUTF16(Bytes.substr(2), true);
+        if (first == MarkLow && second == MarkHigh) return DecodeUTF16(std::string_view(Bytes).substr(2), false);
+        if (first == MarkHigh && second == MarkLow) return DecodeUTF16(std::string_view(Bytes).substr(2), true);
     }
     return UTF8ToUTF16(Bytes);
 }

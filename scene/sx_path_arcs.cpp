@@ -2,7 +2,6 @@
 // turn each.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "platform/rtl/sysutils.h"
@@ -16,13 +15,6 @@ constexpr double PreciseQuarterTurn = std::numbers::pi / 2;
 // A sweep this close to a whole number of quarter turns is not split again.
 constexpr double SplitTolerance = 0.01;
 constexpr int MaxArcSegments = 4;
-
-// A double beyond the float range becomes an infinity; a plain cast would be undefined.
-float ToFloat(double Value) {
-    constexpr float infinity = std::numeric_limits<float>::infinity();
-    if (std::fabs(Value) > std::numeric_limits<float>::max()) return Value > 0 ? infinity : -infinity;
-    return static_cast<float>(Value);
-}
 
 bool IsFinite(const TsxPoint& P) { return std::isfinite(P.X) && std::isfinite(P.Y); }
 
@@ -154,7 +146,7 @@ void TsxPathData::AddArcTo(const TsxPoint& From, const TsxPoint& Radius, float X
 
     // Built around the origin, then turned and moved onto the centre.
     const size_t first = FPathPoints.size();
-    AddArcContinued({}, {ToFloat(arc.rx), ToFloat(arc.ry)}, sxRadToDeg(static_cast<float>(arc.start)),
+    AddArcContinued({}, {DoubleToSingle(arc.rx), DoubleToSingle(arc.ry)}, sxRadToDeg(static_cast<float>(arc.start)),
                     sxRadToDeg(static_cast<float>(arc.sweep)));
     const double cosPhi = std::cos(phi);
     const double sinPhi = std::sin(phi);
@@ -162,6 +154,6 @@ void TsxPathData::AddArcTo(const TsxPoint& From, const TsxPoint& Radius, float X
         TsxPoint& p = FPathPoints[i].Point;
         const double x = p.X;
         const double y = p.Y;
-        p = {ToFloat(x * cosPhi - y * sinPhi + arc.cx), ToFloat(x * sinPhi + y * cosPhi + arc.cy)};
+        p = {DoubleToSingle(x * cosPhi - y * sinPhi + arc.cx), DoubleToSingle(x * sinPhi + y * cosPhi + arc.cy)};
     }
 }

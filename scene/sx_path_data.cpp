@@ -4,8 +4,6 @@
 #include "scene/sx_path_object.h"
 
 namespace {
-TsxPoint Add(const TsxPoint& A, const TsxPoint& B) { return {A.X + B.X, A.Y + B.Y}; }
-
 // A width or height of exactly 0 would be divided by when the path is mapped
 // onto a rectangle.
 constexpr float MinExtent = 0.001f;
@@ -77,11 +75,11 @@ void TsxPathData::MoveTo(const TsxPoint& P) {
     FStartPoint = P;
 }
 
-void TsxPathData::MoveToRel(const TsxPoint& P) { MoveTo(Add(LastPoint(), P)); }
+void TsxPathData::MoveToRel(const TsxPoint& P) { MoveTo(sxAddPoint(LastPoint(), P)); }
 
 void TsxPathData::LineTo(const TsxPoint& P) { Append(sxPathPointLineTo, P); }
 
-void TsxPathData::LineToRel(const TsxPoint& P) { LineTo(Add(LastPoint(), P)); }
+void TsxPathData::LineToRel(const TsxPoint& P) { LineTo(sxAddPoint(LastPoint(), P)); }
 
 void TsxPathData::HLineTo(float X) { LineTo({X, LastPoint().Y}); }
 
@@ -99,7 +97,7 @@ void TsxPathData::CurveTo(const TsxPoint& C1, const TsxPoint& C2, const TsxPoint
 
 void TsxPathData::CurveToRel(const TsxPoint& C1, const TsxPoint& C2, const TsxPoint& P) {
     const TsxPoint last = LastPoint();
-    CurveTo(Add(last, C1), Add(last, C2), Add(last, P));
+    CurveTo(sxAddPoint(last, C1), sxAddPoint(last, C2), sxAddPoint(last, P));
 }
 
 TsxPoint TsxPathData::SmoothFirstControl(const TsxPoint& C2) const {
@@ -114,8 +112,8 @@ void TsxPathData::SmoothCurveTo(const TsxPoint& C2, const TsxPoint& P) { CurveTo
 
 void TsxPathData::SmoothCurveToRel(const TsxPoint& C2, const TsxPoint& P) {
     const TsxPoint last = LastPoint();
-    const TsxPoint c2 = Add(last, C2);
-    CurveTo(SmoothFirstControl(c2), c2, Add(last, P));
+    const TsxPoint c2 = sxAddPoint(last, C2);
+    CurveTo(SmoothFirstControl(c2), c2, sxAddPoint(last, P));
 }
 
 void TsxPathData::ClosePath() { Append(sxPathPointClose, FStartPoint); }

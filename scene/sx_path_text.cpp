@@ -27,8 +27,6 @@ bool TakesNumberChar(std::string_view Token, char C) {
     return C == '-' && (Token.empty() || Token.back() == 'e');
 }
 
-TsxPoint Add(const TsxPoint& A, const TsxPoint& B) { return {A.X + B.X, A.Y + B.Y}; }
-
 // Control points of the cubic equal to the quadratic from P0 over Q to E.
 constexpr float TwoThirds = 2.0f / 3.0f;
 TsxPoint TowardsControl(const TsxPoint& From, const TsxPoint& Q) {
@@ -144,8 +142,8 @@ private:
         TsxPoint control = Point();
         TsxPoint end = Point();
         if (Relative) {
-            control = Add(start, control);
-            end = Add(start, end);
+            control = sxAddPoint(start, control);
+            end = sxAddPoint(start, end);
         }
         AppendQuadratic(start, control, end);
     }
@@ -156,7 +154,7 @@ private:
         const TsxPoint control =
             AfterQuadratic ? TsxPoint{2 * start.X - FQuadControl.X, 2 * start.Y - FQuadControl.Y} : start;
         TsxPoint end = Point();
-        if (Relative) end = Add(start, end);
+        if (Relative) end = sxAddPoint(start, end);
         AppendQuadratic(start, control, end);
     }
 
@@ -172,7 +170,7 @@ private:
         const TsxPoint flags = Point();
         TsxPoint end = Point();
         const TsxPoint from = FPath.LastPoint();
-        if (Relative) end = Add(from, end);
+        if (Relative) end = sxAddPoint(from, end);
         FPath.AddArcTo(from, radius, rotation, flags.X == 1, flags.Y == 1, end);
     }
 

@@ -52,8 +52,14 @@ void TsxObject::LeaveCurrentPlace() {
     }
 }
 
+bool TsxObject::IsSelfOrAncestorOf(const TsxObject* Obj) const {
+    for (; Obj; Obj = Obj->FParent)
+        if (Obj == this) return true;
+    return false;
+}
+
 void TsxObject::SetParent(TsxObject* Value) {
-    if (Value == FParent) return;
+    if (Value == FParent || IsSelfOrAncestorOf(Value)) return;
     LeaveCurrentPlace();
     FParent = Value;
     if (Value) {
@@ -63,7 +69,7 @@ void TsxObject::SetParent(TsxObject* Value) {
 }
 
 void TsxObject::AddObject(TsxObject* Child) {
-    if (!Child || (FChildren && FChildren->IndexOf(Child) >= 0)) return;
+    if (!Child || (FChildren && FChildren->IndexOf(Child) >= 0) || Child->IsSelfOrAncestorOf(this)) return;
     // An object lives in one list only: a child taken from elsewhere leaves it
     // (SetParent has already made it leave and names this object its parent).
     if (Child->FParent != this) Child->LeaveCurrentPlace();
@@ -72,6 +78,7 @@ void TsxObject::AddObject(TsxObject* Child) {
     Child->FParent = this;
     Child->FScene = FScene;
     Child->FixupScene();
+    Child->PlaceChanged();
     Child->ParentChanged();
     FHasEffectStale = true;
     ChildAdded(Child);
@@ -79,11 +86,13 @@ void TsxObject::AddObject(TsxObject* Child) {
 }
 
 void TsxObject::RemoveObject(TsxObject* Child) {
-    if (!Child) return;
+    const int index = Child && FChildren ? FChildren->IndexOf(Child) : -1;
+    if (index < 0) return;
     ChildRemoved(Child);
     Child->FParent = nullptr;
     Child->FScene = TsxSceneRef();
-    if (FChildren) FChildren->Remove(Child);
+    FChildren->Delete(index);
+    Child->PlaceChanged();
     FHasEffectStale = true;
 }
 

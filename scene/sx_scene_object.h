@@ -56,14 +56,17 @@ public:
 
     TsxObject* Parent() const { return FParent; }
     // Leaves the current place (parent, or the scene's roots) and joins Value.
+    // Nothing happens when Value is the object itself or one of its descendants.
     virtual void SetParent(TsxObject* Value);
     // Called on a child after it joined a parent.
     virtual void ParentChanged() {}
     // Appends Child, taking it out of the parent or scene it was in, and gives
     // it this object's scene (and its descendants, where they have none).
+    // Nothing happens when Child is this object or one of its ancestors.
     virtual void AddObject(TsxObject* Child);
     // Detaches Child; only the child's own scene reference is cleared. Nothing
-    // is repainted or realigned.
+    // is repainted or realigned, and nothing happens for an object that is not
+    // a child.
     virtual void RemoveObject(TsxObject* Child);
     // Frees every child and the list.
     virtual void DeleteChildren();
@@ -220,6 +223,9 @@ protected:
     virtual void ChildAdded(TsxObject* Child) {}
     // Before Child leaves the children.
     virtual void ChildRemoved(TsxObject* Child) {}
+    // The object joined or left a parent: what it and its subtree cached of
+    // their old place is stale.
+    virtual void PlaceChanged() {}
     // The parent reference alone: no children list is joined or left (an
     // object rendered into another canvas stands under another parent meanwhile).
     void SetParentField(TsxObject* Value) { FParent = Value; }
@@ -231,6 +237,8 @@ private:
     void ReleaseFromTree();
     // Out of the parent's children, or out of the scene's roots.
     void LeaveCurrentPlace();
+    // Obj is this object or below it.
+    bool IsSelfOrAncestorOf(const TsxObject* Obj) const;
     void NotifyLinks();
     void MoveInParent(int NewIndex);
 

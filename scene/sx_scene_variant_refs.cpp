@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/rtl/sysutils.h"
+
 namespace {
 constexpr std::string_view kObjectMarker = "sxobj";
 constexpr std::string_view kEventMarker = "sxmet";
@@ -87,21 +89,14 @@ bool HasMarker(const Variant& V, std::string_view Marker) { return VariantText(V
     throw EConvertError(FormatMsg(rtlmsg::InvalidInteger, {Text}));
 }
 
-int DigitValue(char C, int Base) {
-    int value = -1;
-    if (C >= '0' && C <= '9') value = C - '0';
-    else if (C >= 'A' && C <= 'F') value = C - 'A' + 10;
-    else if (C >= 'a' && C <= 'f') value = C - 'a' + 10;
-    return value < Base ? value : -1;
-}
-
 // Digits of the given base only, no sign, no blanks, no overflow.
 std::uint64_t ParseSerial(std::string_view Digits, int Base) {
     if (Digits.empty()) InvalidNumber(Digits);
     std::uint64_t value = 0;
     for (char c : Digits) {
-        int digit = DigitValue(c, Base);
-        if (digit < 0 || value > (UINT64_MAX - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(Base))
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= Base ||
+            value > (UINT64_MAX - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(Base))
             InvalidNumber(Digits);
         value = value * static_cast<std::uint64_t>(Base) + static_cast<std::uint64_t>(digit);
     }

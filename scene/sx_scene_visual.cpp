@@ -114,6 +114,12 @@ void TsxVisualObject::ChildRemoved(TsxObject* Child) {
     if (effect && FEffectBitmaps) FEffectBitmaps->Forget(effect);
 }
 
+void TsxVisualObject::PlaceChanged() {
+    RecalcAbsolute();
+    MarkSubtreeUpdateRectsStale();
+    RecalcEnabled();
+}
+
 void TsxVisualObject::PaddingChanged(TObject* Sender) {
     if (TsxVisualObject* parent = VisualParent()) parent->Realign();
 }

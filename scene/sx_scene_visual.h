@@ -350,6 +350,7 @@ protected:
 
     void ChildAdded(TsxObject* Child) override;
     void ChildRemoved(TsxObject* Child) override;
+    void PlaceChanged() override;
 
     // The object realigns when a child's size changes, also when the child is
     // not aligned (scroll content).
@@ -389,6 +390,9 @@ private:
     void SizeChanged();
     static void SetPointSilently(TsxPosition& Position, const TsxPoint& Value);
     void ComputeUpdateRect();
+    // Marks the update rectangles of the object and every visual descendant,
+    // also below objects already marked.
+    void MarkSubtreeUpdateRectsStale();
     // Alignment helpers (sx_scene_visual_align.cpp).
     float OuterWidth() const;
     float OuterHeight() const;

@@ -59,6 +59,11 @@ void TsxVisualObject::RecalcUpdateRect() {
     ForEachVisualChild([](TsxVisualObject& child) { child.RecalcUpdateRect(); });
 }
 
+void TsxVisualObject::MarkSubtreeUpdateRectsStale() {
+    FUpdateRectStale = true;
+    ForEachVisualChild([](TsxVisualObject& child) { child.MarkSubtreeUpdateRectsStale(); });
+}
+
 TsxRect TsxVisualObject::GetUpdateRect() {
     if (FUpdateRectStale) ComputeUpdateRect();
     return FUpdateRect;

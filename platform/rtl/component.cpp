@@ -1,6 +1,7 @@
 #include "platform/rtl/component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/rtl/filer.h"
 #include "platform/rtl/sysutils.h"
@@ -68,6 +69,8 @@ void TComponent::InsertComponent(TComponent* AComponent) {
     AComponent->ValidateContainer(this);
     ValidateRename(AComponent, "", AComponent->FName);
     Insert(AComponent);
+    // An owner passes what it hears on to its components.
+    if (FOwner) FOwner->Hear(this);
     if (FComponentState.Contains(csDesigning)) AComponent->SetDesigning(true);
     Notification(AComponent, opInsert);
 }
@@ -81,12 +84,31 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    AComponent->FSerial = ++FNextSerial;
+    AComponent->FHearing = THearing::Unknown;
+    FHearers.push_back(AComponent);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
     AComponent->FOwner = nullptr;
-    auto it = std::find(FComponents.begin(), FComponents.end(), AComponent);
-    if (it != FComponents.end()) FComponents.erase(it);
+    // From the end: an owner frees its components last first.
+    auto it = std::find(FComponents.rbegin(), FComponents.rend(), AComponent);
+    if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+    if (AComponent->FHearing != THearing::Deaf) std::erase(FHearers, AComponent);
+}
+
+void TComponent::Hear(TComponent* AComponent) {
+    if (AComponent->FHearing == THearing::Hears) return;
+    if (AComponent->FHearing == THearing::Deaf) {
+        auto at = std::lower_bound(FHearers.begin(), FHearers.end(), AComponent->FSerial,
+                                   [](const TComponent* c, std::uint64_t serial) { return c->FSerial < serial; });
+        FHearers.insert(at, AComponent);
+    }
+    AComponent->FHearing = THearing::Hears;
+}
+
+bool TComponent::ActsOnNotices() const {
+    return ClassType()->HearsNotifications || !FComponents.empty() || FFreeNotifies;
 }
 
 void TComponent::DestroyComponents() {
@@ -137,7 +159,10 @@ void TComponent::SetComponentStateFlag(TComponentStateItem s, bool on) {
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (!AComponent || AComponent == this) return;
     if (FOwner && AComponent == FOwner) return;
-    if (!FFreeNotifies) FFreeNotifies = new std::vector<TComponent*>();
+    if (!FFreeNotifies) {
+        FFreeNotifies = new std::vector<TComponent*>();
+        if (FOwner) FOwner->Hear(this);
+    }
     if (std::find(FFreeNotifies->begin(), FFreeNotifies->end(), AComponent) == FFreeNotifies->end()) {
         FFreeNotifies->push_back(AComponent);
         FComponentState.Include(csFreeNotification);
@@ -170,9 +195,25 @@ void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove && AComponent) RemoveNotification(AComponent);
-    // Owned components hear of every insertion and removal below the owner. A
-    // handler may free components, so the bound is read again on every step.
-    for (size_t i = 0; i < FComponents.size(); ++i) FComponents[i]->Notification(AComponent, Operation);
+    // Owned components hear of every insertion and removal below the owner,
+    // unless nothing they are could act on it. A handler may free components,
+    // so the bound is read again on every step.
+    size_t i = 0;
+    while (i < FHearers.size()) {
+        TComponent* c = FHearers[i];
+        // The component the notice is about may still be in its constructor,
+        // answering as a base class: it is told apart at a later notice.
+        if (c->FHearing == THearing::Unknown && c != AComponent) {
+            if (!c->ActsOnNotices()) {
+                c->FHearing = THearing::Deaf;
+                FHearers.erase(FHearers.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            c->FHearing = THearing::Hears;
+        }
+        c->Notification(AComponent, Operation);
+        ++i;
+    }
 }
 
 std::string TComponent::GetNamePath() const { return FName; }

@@ -80,6 +80,11 @@ public:
     virtual void Loaded();
     // Called on this component when AComponent is inserted or removed below its
     // owner, or when a component it asked for free notification is freed.
+    // The owner passes what it hears on only to the components that can act
+    // on it: those whose class overrides Notification (declared with SX_CLASS),
+    // that own components, or that asked for free notification. A class is
+    // told apart once its object is whole, so a constructor that makes or
+    // frees components of its own owner may be passed over meanwhile.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
 
     std::string GetNamePath() const override;
@@ -95,15 +100,28 @@ protected:
     virtual void ChangeName(const std::string& NewName) { FName = NewName; }
 
 private:
+    // Whether an owned component hears what its owner hears.
+    enum class THearing : std::uint8_t { Unknown, Hears, Deaf };
+
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
     void RemoveNotification(TComponent* AComponent);
     void SendFreeNotifications();
+    // AComponent, one of ours, can act on notices from now on.
+    void Hear(TComponent* AComponent);
+    // The owner's notices reach this component: telling it apart by its class.
+    bool ActsOnNotices() const;
 
     TComponent* FOwner = nullptr;
     std::string FName;
     std::intptr_t FTag = 0;
     std::vector<TComponent*> FComponents;
+    // The owned components that hear what this one hears, or are not told
+    // apart yet, in the order of FComponents (by their insertion serials).
+    std::vector<TComponent*> FHearers;
+    std::uint64_t FNextSerial = 0;
+    std::uint64_t FSerial = 0;
+    THearing FHearing = THearing::Unknown;
     std::vector<TComponent*>* FFreeNotifies = nullptr;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle{csInheritable};

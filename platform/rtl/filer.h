@@ -58,10 +58,17 @@ inline bool IsIntegerValue(TValueType Code) {
            Code == TValueType::Int64;
 }
 
-// Deepest nesting of records and values that the reader, the writer and the
-// text form accept. Real trees stay far below it; deeper input is a forged
-// stream and must not exhaust the call stack.
+// Deepest nesting that the reader, the writer and both converters accept, each
+// counting alike: records within records (the root is the first level), and
+// apart from them lists and collections within one property's value. Real
+// trees stay far below it; deeper input is a forged stream and must not
+// exhaust the call stack. Sub-objects are not levels: their dotted names are
+// bounded by the length of a name.
 inline constexpr int MaxStreamNesting = 256;
+
+// Longest class name a record can carry: a longer one's length byte would read
+// as the flag byte of an inherited or inline record.
+inline constexpr size_t MaxClassNameLength = 239;
 
 // Syntax errors of the text form, "<what> on line <n>" ("'=' expected on line 3").
 class EParserError : public EConvertError {
@@ -138,6 +145,7 @@ private:
     TComponent* FLookupRoot = nullptr;
     std::string FPropPath;
     int FDepth = 0;
+    int FValueDepth = 0;
 };
 
 class TReader : public TFiler {
@@ -160,7 +168,8 @@ public:
     // Once the whole root is read, references and methods named in the stream
     // are fixed up and every object read gets Loaded, in reading order.
     // On failure the objects already created stay with their owner (a new root
-    // made here is freed with everything it owns) and nothing gets Loaded.
+    // made here is freed with everything it owns), nothing gets Loaded, and no
+    // object read is left in the loading or reading state.
     TComponent* ReadRootComponent(TComponent* Root);
     // One child record, created with Owner as owner and Parent as parent.
     TComponent* ReadComponent();
@@ -244,6 +253,7 @@ private:
     // The error the handler declined last, so enclosing properties pass it on.
     std::exception_ptr FDeclined;
     int FDepth = 0;
+    int FValueDepth = 0;
 };
 
 // Converters between the binary and the text form of a component stream; each

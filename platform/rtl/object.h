@@ -55,6 +55,9 @@ struct TClassInfo {
     TPersistent* (*NewPersistent)() = nullptr;
     void (*DeclareProperties)(TPropertyList&) = nullptr;
     void (*DeclareMethods)(TMethodList&) = nullptr;
+    // A component class that overrides Notification (itself or through a base
+    // below TComponent), so its components hear what their owner hears.
+    bool HearsNotifications = false;
 
     std::string ClassName() const { return Name; }
     bool InheritsFrom(TClass other) const;
@@ -146,6 +149,17 @@ void DeclareMethodsOf(TMethodList& m) {
     }
 }
 
+// T has a Notification of its own or of a base below TComponent (one that is
+// not public counts as its own).
+template <class T>
+constexpr bool OverridesNotification() {
+    using Base = std::conditional_t<true, TComponent, T>;  // looked up once T is complete
+    if constexpr (requires { &T::Notification; })
+        return !std::is_same_v<decltype(&T::Notification), decltype(&Base::Notification)>;
+    else
+        return true;
+}
+
 template <class T, class Parent>
 void FillClassInfo(TClassInfo& info) {
     if constexpr (T::FreedOnly)
@@ -153,6 +167,7 @@ void FillClassInfo(TClassInfo& info) {
                       "objects of this hierarchy are freed with Free() or by their owner: declare the destructor "
                       "protected");
     info.Abstract = std::is_abstract_v<T>;
+    if constexpr (std::is_base_of_v<TComponent, T>) info.HearsNotifications = OverridesNotification<T>();
     if constexpr (!std::is_abstract_v<T>) {
         if constexpr (std::is_base_of_v<TComponent, T>) {
             if constexpr (requires(TComponent* owner) { new T(owner); }) info.NewComponent = &NewComponentOf<T>;

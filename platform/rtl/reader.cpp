@@ -59,15 +59,7 @@ std::string TReader::ReadChars(std::int64_t Count) {
     return s;
 }
 
-std::u16string TReader::ReadUnits(std::int64_t Count) {
-    std::string bytes = ReadChars(Count * 2);
-    std::u16string units(static_cast<size_t>(Count), u'\0');
-    for (size_t i = 0; i < units.size(); ++i) {
-        units[i] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * i]) |
-                                         (static_cast<std::uint8_t>(bytes[2 * i + 1]) << 8));
-    }
-    return units;
-}
+std::u16string TReader::ReadUnits(std::int64_t Count) { return DecodeUTF16(ReadChars(Count * 2)); }
 
 // Values --------------------------------------------------------------------
 
@@ -219,7 +211,7 @@ std::vector<std::uint8_t> TReader::ReadBinary() {
 }
 
 void TReader::ReadCollection(TCollection* Collection) {
-    TNestingLevel level(FDepth);
+    TNestingLevel level(FValueDepth);
     CheckReadDepth(level);
     if (ReadValue() != TValueType::Collection) InvalidValue();
     Collection->BeginUpdate();
@@ -241,18 +233,19 @@ void TReader::ReadCollection(TCollection* Collection) {
 }
 
 void TReader::SkipValue() {
-    TNestingLevel level(FDepth);
-    CheckReadDepth(level);
     switch (ReadValue()) {
         case TValueType::Null:
         case TValueType::False:
         case TValueType::True:
         case TValueType::Nil:
             return;
-        case TValueType::List:
+        case TValueType::List: {
+            TNestingLevel level(FValueDepth);
+            CheckReadDepth(level);
             while (!EndOfList()) SkipValue();
             ReadValue();
             return;
+        }
         case TValueType::Int8:
             return SkipBytes(1);
         case TValueType::Int16:
@@ -279,7 +272,9 @@ void TReader::SkipValue() {
         case TValueType::Set:
             for (std::uint8_t n = ReadByte(); n != 0; n = ReadByte()) SkipBytes(n);
             return;
-        case TValueType::Collection:
+        case TValueType::Collection: {
+            TNestingLevel level(FValueDepth);
+            CheckReadDepth(level);
             while (!EndOfList()) {
                 if (IsIntegerValue(NextValue())) SkipValue();
                 if (ReadValue() != TValueType::List) FormatError();
@@ -291,6 +286,7 @@ void TReader::SkipValue() {
             }
             ReadValue();
             return;
+        }
         default:
             FormatError();
     }
@@ -328,6 +324,13 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         for (const auto& ref : loaded)
             if (TComponent* c = ref.Get()) c->Loaded();
     } catch (...) {
+        // Nothing read is left half-loaded; objects that stay get no Loaded.
+        for (const auto& ref : FLoaded) {
+            if (TComponent* c = ref.Get()) {
+                c->SetComponentStateFlag(csLoading, false);
+                c->SetComponentStateFlag(csReading, false);
+            }
+        }
         FFixups.clear();
         FLoaded.clear();
         FDeclined = nullptr;
@@ -514,6 +517,8 @@ TComponent* TReader::FindReferencedComponent(const std::string& Name) const {
     while (true) {
         auto dot = rest.find('.');
         std::string_view part = rest.substr(0, dot);
+        // An empty name names nothing, not the root whose name was cleared.
+        if (part.empty()) return nullptr;
         if (SameText(part, "Owner")) {
             if (first) current = FRoot;
         } else {

@@ -60,7 +60,20 @@ std::int32_t Round32(double value) { return Saturate<std::int32_t>(std::nearbyin
 std::int32_t Floor32(double value) { return Saturate<std::int32_t>(std::floor(value)); }
 std::int32_t Ceil32(double value) { return Saturate<std::int32_t>(std::ceil(value)); }
 
+float DoubleToSingle(double value) {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return value > 0 ? infinity : -infinity;
+    return static_cast<float>(value);
+}
+
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 std::string IntToHex(std::uint64_t value, int digits) {
     static const char hex[] = "0123456789ABCDEF";

@@ -89,8 +89,14 @@ std::int32_t Trunc32(double value);
 std::int32_t Floor32(double value);
 std::int32_t Ceil32(double value);
 
+// A 32-bit float of the nearest value; beyond the float range an infinity of
+// the same sign (a plain conversion would be undefined there), NaN stays NaN.
+float DoubleToSingle(double value);
+
 std::string IntToStr(std::int64_t value);
 std::string IntToHex(std::uint64_t value, int digits);
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int HexDigitValue(char c);
 std::int64_t StrToInt(std::string_view text);  // EConvertError on bad text
 std::int64_t StrToIntDef(std::string_view text, std::int64_t fallback);
 // Decimal, or hexadecimal after "$" or "0x"; leading and trailing blanks allowed.

@@ -34,13 +34,6 @@ bool IsIdentStart(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= '
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 bool IsIdentChar(char C) { return IsIdentStart(C) || IsDigit(C) || C == '.'; }
 
-int HexValue(char C) {
-    if (C >= '0' && C <= '9') return C - '0';
-    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-    return -1;
-}
-
 class TTextToBinary {
 public:
     TTextToBinary(std::string Text, TStream& Output) : FText(std::move(Text)), FWriter(Output, 4096) {}
@@ -55,8 +48,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Error(const std::string& What) {
-        throw EParserError(What + " on line " + IntToStr(FLine));
+    [[noreturn]] void Error(const std::string& What) { ErrorOnLine(What, FLine); }
+    [[noreturn]] void ErrorOnLine(const std::string& What, int Line) {
+        throw EParserError(What + " on line " + IntToStr(Line));
     }
 
     // Tokens ----------------------------------------------------------------
@@ -83,7 +77,7 @@ private:
             ScanNumber();
         } else if (c == '$') {
             ++FPos;
-            ScanWhile(TTokenKind::Integer, [](char h) { return HexValue(h) >= 0; });
+            ScanWhile(TTokenKind::Integer, [](char h) { return HexDigitValue(h) >= 0; });
             FTok.Text.insert(0, "$");
         } else if (c == '\'' || c == '#') {
             ScanString();
@@ -134,7 +128,7 @@ private:
                 size_t start = FPos;
                 if (Peek() == '$') {
                     ++FPos;
-                    while (HexValue(Peek()) >= 0) ++FPos;
+                    while (HexDigitValue(Peek()) >= 0) ++FPos;
                 } else {
                     ScanDigits();
                 }
@@ -176,6 +170,16 @@ private:
         return text;
     }
 
+    // An identifier the binary form can carry as a record's class name.
+    std::string ExpectClassName() {
+        if (FTok.Kind == TTokenKind::Ident) CheckClassName(FTok.Text, FLine);
+        return ExpectIdent();
+    }
+
+    void CheckClassName(const std::string& Name, int Line) {
+        if (Name.size() > MaxClassNameLength) ErrorOnLine("Class name too long", Line);
+    }
+
     void CheckNesting(const TNestingLevel& Level) {
         if (Level.TooDeep()) Error("Nesting too deep");
     }
@@ -192,13 +196,16 @@ private:
         std::string className;
         if (IsSymbol(':')) {
             Advance();
-            className = ExpectIdent();
+            className = ExpectClassName();
         } else {
+            const int line = FLine;
             className = ExpectIdent();
             if (IsSymbol(':')) {
                 Advance();
                 name = std::move(className);
-                className = ExpectIdent();
+                className = ExpectClassName();
+            } else {
+                CheckClassName(className, line);
             }
         }
         FWriter.WriteStr(className);
@@ -219,8 +226,6 @@ private:
     }
 
     void ParseValue() {
-        TNestingLevel nesting(FDepth);
-        CheckNesting(nesting);
         switch (FTok.Kind) {
             case TTokenKind::Integer: {
                 std::int64_t value;
@@ -315,6 +320,8 @@ private:
     }
 
     void ParseList() {
+        TNestingLevel nesting(FValueDepth);
+        CheckNesting(nesting);
         Advance();
         FWriter.WriteListBegin();
         while (!IsSymbol(')')) {
@@ -326,6 +333,8 @@ private:
     }
 
     void ParseCollection() {
+        TNestingLevel nesting(FValueDepth);
+        CheckNesting(nesting);
         Advance();
         FWriter.WriteValue(TValueType::Collection);
         while (IsKeyword("item")) {
@@ -358,7 +367,7 @@ private:
             if (c == '}') break;
             if (c == '\n') ++FLine;
             if (static_cast<unsigned char>(c) <= ' ') continue;
-            int digit = HexValue(c);
+            int digit = HexDigitValue(c);
             if (digit < 0) Error("Invalid binary value");
             if (high < 0) {
                 high = digit;
@@ -379,6 +388,7 @@ private:
     TToken FTok;
     TWriter FWriter;
     int FDepth = 0;
+    int FValueDepth = 0;
 };
 }  // namespace
 

@@ -59,9 +59,13 @@ private:
         Indent(Level);
     }
 
+    static void CheckNesting(const TNestingLevel& Level) {
+        if (Level.TooDeep()) throw EReadError(rtlmsg::InvalidImage);
+    }
+
     void ConvertObject(int Level) {
         TNestingLevel nesting(FDepth);
-        if (nesting.TooDeep()) throw EReadError(rtlmsg::InvalidImage);
+        CheckNesting(nesting);
         FReader.ReadPrefix();
         std::string className = FReader.ReadStr();
         std::string name = FReader.ReadStr();
@@ -86,10 +90,10 @@ private:
     }
 
     void ConvertValue(int Level) {
-        TNestingLevel nesting(FDepth);
-        if (nesting.TooDeep()) throw EReadError(rtlmsg::InvalidImage);
         switch (FReader.NextValue()) {
-            case TValueType::List:
+            case TValueType::List: {
+                TNestingLevel nesting(FValueDepth);
+                CheckNesting(nesting);
                 FReader.ReadValue();
                 FText += '(';
                 while (!FReader.EndOfList()) {
@@ -99,6 +103,7 @@ private:
                 FReader.ReadValue();
                 FText += ')';
                 break;
+            }
             case TValueType::Int8:
             case TValueType::Int16:
             case TValueType::Int32:
@@ -153,6 +158,8 @@ private:
     }
 
     void ConvertCollection(int Level) {
+        TNestingLevel nesting(FValueDepth);
+        CheckNesting(nesting);
         FReader.ReadValue();
         FText += '<';
         while (!FReader.EndOfList()) {
@@ -226,6 +233,7 @@ private:
     TReader FReader;
     std::string FText;
     int FDepth = 0;
+    int FValueDepth = 0;
 };
 }  // namespace
 

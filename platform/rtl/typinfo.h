@@ -352,7 +352,12 @@ auto TPropertyListOf<T>::Float(const char* name, G get, S set) {
     p.FloatType = std::is_same_v<V, float> ? ftSingle : ftDouble;
     p.GetFloat = [get](const TObject* o) { return static_cast<double>(rtl_detail::Get<T>(get, o)); };
     if constexpr (!std::is_null_pointer_v<S>)
-        p.SetFloat = [set](TObject* o, double v) { rtl_detail::Set<T>(set, o, static_cast<V>(v)); };
+        p.SetFloat = [set](TObject* o, double v) {
+            if constexpr (std::is_same_v<V, float>)
+                rtl_detail::Set<T>(set, o, DoubleToSingle(v));
+            else
+                rtl_detail::Set<T>(set, o, static_cast<V>(v));
+        };
     return TPropBuilderOf<V>(p);
 }
 

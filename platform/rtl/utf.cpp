@@ -1,5 +1,7 @@
 #include "platform/rtl/utf.h"
 
+#include <cstdint>
+
 namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
@@ -94,6 +96,26 @@ std::string UTF16ToUTF8(std::u16string_view text) {
         AppendUTF8(out, cp);
     }
     return out;
+}
+
+std::string EncodeUTF16LE(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+std::u16string DecodeUTF16(std::string_view bytes, bool BigEndian) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<std::uint8_t>(bytes[2 * i]);
+        const auto second = static_cast<std::uint8_t>(bytes[2 * i + 1]);
+        text[i] = BigEndian ? static_cast<char16_t>(first << 8 | second) : static_cast<char16_t>(second << 8 | first);
+    }
+    return text;
 }
 
 std::u16string ASCIIToUTF16(std::string_view text) { return std::u16string(text.begin(), text.end()); }

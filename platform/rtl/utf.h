@@ -8,6 +8,12 @@
 std::u16string UTF8ToUTF16(std::string_view text);
 std::string UTF16ToUTF8(std::u16string_view text);
 
+// UTF-16 code units as bytes, two a unit, the low byte first.
+std::string EncodeUTF16LE(std::u16string_view text);
+// Bytes two a unit, the low byte first or (BigEndian) the high one; an odd
+// last byte is dropped.
+std::u16string DecodeUTF16(std::string_view bytes, bool BigEndian = false);
+
 // Wide text of plain ASCII characters, and the reverse check.
 std::u16string ASCIIToUTF16(std::string_view text);
 bool IsASCII(std::u16string_view text);

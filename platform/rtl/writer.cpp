@@ -8,6 +8,8 @@
 
 namespace {
 constexpr char kStreamSignature[4] = {'T', 'P', 'F', '0'};
+// A short string holds at most this many bytes.
+constexpr size_t kMaxShortStringLength = 255;
 
 void CheckWriteDepth(const TNestingLevel& Level) {
     if (Level.TooDeep()) throw EWriteError(rtlmsg::WriteError);
@@ -125,10 +127,11 @@ void TWriter::WriteProperty(TPersistent* Instance, const TPropInfo& Prop) {
 void TWriter::WriteObjectProperty(TPersistent* Instance, const TPropInfo& Prop) {
     auto* value = dynamic_cast<TPersistent*>(GetObjectProp(Instance, Prop));
     if (!value) return;
-    TNestingLevel level(FDepth);
-    CheckWriteDepth(level);
     {
         TScopedValue<std::string> path(FPropPath, FPropPath + Prop.Name + ".");
+        // No name below a longer path can be written; this also ends a chain
+        // of sub-objects that leads back to itself.
+        if (FPropPath.size() > kMaxShortStringLength) throw EWriteError(rtlmsg::WriteError);
         WriteProperties(value);
     }
     if (auto* collection = dynamic_cast<TCollection*>(value)) {
@@ -216,13 +219,7 @@ void TWriter::WriteWideString(const std::u16string& Value) {
     }
     WriteValue(TValueType::WString);
     WriteLength(static_cast<std::int64_t>(Value.size()));
-    std::string bytes;
-    bytes.reserve(Value.size() * 2);
-    for (char16_t unit : Value) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    FStream.WriteString(bytes);
+    FStream.WriteString(EncodeUTF16LE(Value));
 }
 
 void TWriter::WriteBoolean(bool Value) { WriteValue(Value ? TValueType::True : TValueType::False); }
@@ -253,7 +250,7 @@ void TWriter::WriteBinary(const void* Data, std::int64_t Count) {
 }
 
 void TWriter::WriteCollection(TCollection* Value) {
-    TNestingLevel level(FDepth);
+    TNestingLevel level(FValueDepth);
     CheckWriteDepth(level);
     WriteValue(TValueType::Collection);
     TScopedValue<std::string> path(FPropPath, {});
@@ -266,7 +263,7 @@ void TWriter::WriteCollection(TCollection* Value) {
 }
 
 void TWriter::WriteStr(const std::string& Value) {
-    if (Value.size() > 255) throw EWriteError(rtlmsg::WriteError);
+    if (Value.size() > kMaxShortStringLength) throw EWriteError(rtlmsg::WriteError);
     FStream.WriteByte(static_cast<std::uint8_t>(Value.size()));
     FStream.WriteString(Value);
 }

@@ -359,6 +359,37 @@ TEST_F(ComponentStreamTest, RecordErrorsRaiseAndLeaveCreatedObjectsWithTheOwner)
     }
 }
 
+// A read into an existing root that fails part-way leaves no object it set the
+// loading and reading states on in them, so nothing stays half-loaded.
+TEST_F(ComponentStreamTest, FailedReadClearsTheLoadingStatesItSet) {
+    const std::string child = ShortStr("TFxNode") + ShortStr("") + std::string(2, '\0');
+    const std::string twoChildren = NodeStream("", child + child);
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        {"unknown class after a child",
+         NodeStream("", child + ShortStr("TNoSuchClass") + ShortStr("") + std::string(2, '\0'))},
+        {"bad property inside a grandchild",
+         NodeStream("", ShortStr("TFxNode") + ShortStr("") + std::string(1, '\0') + ShortStr("TFxNode") + ShortStr("") +
+                            ShortStr("Count") + "\x06" + ShortStr("ten") + std::string(4, '\0'))},
+        {"truncated inside a child", twoChildren.substr(0, twoChildren.size() - 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TOwned<TFxNode> root(new TFxNode(nullptr));
+        EXPECT_THROW(LoadFromBytes(root.get(), c.Bytes), EFilerError);
+        std::vector<TComponent*> objects{root.get()};
+        for (TComponent* owned : root->ComponentList()) objects.push_back(owned);
+        EXPECT_GE(objects.size(), 2u) << "the child read before the failure stays with its owner";
+        for (TComponent* obj : objects) {
+            EXPECT_FALSE(obj->InState(csLoading));
+            EXPECT_FALSE(obj->InState(csReading));
+        }
+    }
+}
+
 TEST_F(ComponentStreamTest, BinaryHandlerGetsTheBlockAsAStreamOfItsOwn) {
     std::string block = "\x0A" + Int32LE(4) + "wxyz";
     TOwned<TFxNode> node(new TFxNode(nullptr));

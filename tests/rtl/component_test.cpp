@@ -116,6 +116,56 @@ TEST_F(ComponentTest, SiblingsHearRemovalThroughTheirOwner) {
     EXPECT_EQ(b->Watched, nullptr);
 }
 
+// Records every notice it hears, insertions too.
+class TListener : public TComponent {
+    SX_CLASS(TListener, TComponent)
+public:
+    explicit TListener(TComponent* AOwner, std::string tag) : TComponent(AOwner), FTagName(std::move(tag)) {}
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (gLog && AComponent)
+            gLog->push_back(FTagName + (Operation == opInsert ? " hears insert " : " hears remove ") + AComponent->Name());
+    }
+    std::string FTagName;
+};
+
+// The owner passes its notices only to components that can act on them, yet
+// every component that could act hears each notice, in ownership order: one
+// that overrides Notification, one that came to own such a component, and one
+// that asked for free notification.
+TEST_F(ComponentTest, EveryComponentThatCanActHearsTheOwnersNoticesInOrder) {
+    TComponent owner(nullptr);
+    new TListener(&owner, "first");
+    auto* plain = new TComponent(&owner);
+    auto* watcher = new TComponent(&owner);
+    new TComponent(&owner);
+    new TListener(&owner, "late");
+    auto* x = new TComponent(&owner);
+    x->SetName("x");
+    // The plain component and the watcher only now come to act on notices.
+    new TListener(plain, "nested");
+    auto* watched = new TComponent(&owner);
+    watched->SetName("watched");
+    watcher->FreeNotification(watched);
+    log.clear();
+
+    auto* y = new TComponent(nullptr);
+    y->SetName("y");
+    owner.InsertComponent(y);
+    owner.RemoveComponent(watched);
+    x->Free();
+
+    const std::vector<std::string> expected = {
+        "first hears insert y",    "nested hears insert y",    "late hears insert y",
+        "first hears remove watched", "nested hears remove watched", "late hears remove watched",
+        "first hears remove x",    "nested hears remove x",    "late hears remove x",
+    };
+    EXPECT_EQ(log, expected);
+    // The watcher heard the removal too and let go of the removed component.
+    EXPECT_FALSE(watcher->InState(csFreeNotification));
+    watched->Free();
+}
+
 TEST_F(ComponentTest, NamesAreIdentifiersUniqueInTheOwner) {
     TComponent owner(nullptr);
     auto* a = new TComponent(&owner);

@@ -161,8 +161,8 @@ TEST_F(StreamSafetyTest, FormatErrorsRaiseInvalidStreamFormat) {
 }
 
 TEST_F(StreamSafetyTest, NestingUpToTheLimitStillReads) {
-    // The root record is one level, each list one more.
-    const size_t depth = MaxStreamNesting - 1;
+    // Lists within a property count apart from the records around them.
+    const size_t depth = MaxStreamNesting;
     std::string bytes = NodeStream(ShortStr("Bogus") + std::string(depth, '\x01') + std::string(depth, '\0') +
                                    ShortStr("Count") + "\x02\x09");
     TOwned<TFxNode> node(new TFxNode(nullptr));
@@ -173,6 +173,41 @@ TEST_F(StreamSafetyTest, NestingUpToTheLimitStillReads) {
     reader.ReadRootComponent(node.get());
     EXPECT_EQ(node->Count, 9);
     EXPECT_EQ(TextToBinary(BinaryToText(bytes)), bytes);
+}
+
+// Records nested Depth deep, each a TFxNode; the deepest holds a collection.
+std::string NestedRecords(int Depth) {
+    const std::string deepest = ShortStr("TFxNode") + ShortStr("") + ShortStr("Fill.Stops") + "\x0E\x01" +
+                                ShortStr("Offset") + "\x02\x01" + std::string(4, '\0');
+    std::string bytes = "TPF0";
+    for (int i = 1; i < Depth; ++i) bytes += ShortStr("TFxNode") + ShortStr("") + std::string(1, '\0');
+    bytes += deepest;
+    bytes += std::string(static_cast<size_t>(Depth - 1), '\0');
+    return bytes;
+}
+
+// Reader, writer and both converters count nesting alike: the deepest tree the
+// reader takes is saved again and travels through the text form, and one level
+// more is refused by each of them.
+TEST_F(StreamSafetyTest, EveryTreeTheReaderTakesCanBeSavedAgain) {
+    TOwned<TFxNode> root(new TFxNode(nullptr));
+    LoadFromBytes(root.get(), NestedRecords(MaxStreamNesting));
+    TFxNode* deepest = root.get();
+    for (int level = 1; level < MaxStreamNesting; ++level) deepest = deepest->Child(0);
+    ASSERT_EQ(deepest->GetFill()->GetStops()->Count(), 1);
+
+    const std::string saved = SaveToBytes(root.get());
+    EXPECT_EQ(TextToBinary(BinaryToText(saved)), saved);
+    TOwned<TFxNode> back(new TFxNode(nullptr));
+    LoadFromBytes(back.get(), saved);
+    EXPECT_EQ(SaveToBytes(back.get()), saved);
+
+    ExpectMessage(NestedRecords(MaxStreamNesting + 1), "Invalid stream format", "one level too deep");
+    EXPECT_THROW(BinaryToText(NestedRecords(MaxStreamNesting + 1)), EReadError);
+    auto* extra = new TFxNode(root.get());
+    extra->SetParentComponent(deepest);
+    EXPECT_THROW(SaveToBytes(root.get()), EWriteError);
+    EXPECT_THROW(TextToBinary("object x: TFxNode\n" + BinaryToText(saved) + "end\n"), EParserError);
 }
 
 TEST_F(StreamSafetyTest, DeepTextRaisesAParserError) {

@@ -122,6 +122,11 @@ TEST(StreamText, SyntaxErrorsNameTheLine) {
         {"object a: TA\n  P = 1E999\nend", "Invalid floating point number on line 2"},
         {"object a: TA\n  object b: TB\nend", "'end' expected on line 3"},
         {"object a: TA\n  " + std::string(256, 'P') + " = 1\nend", "Identifier too long on line 2"},
+        // A record starting with a length byte of 240 or more reads as a flag byte.
+        {"object a: " + std::string(240, 'T') + "\nend", "Class name too long on line 1"},
+        {"object\n  " + std::string(255, 'T') + "\nend", "Class name too long on line 2"},
+        {"object\n  " + std::string(240, 'n') + ":\n  " + std::string(240, 'T') + "\nend",
+         "Class name too long on line 3"},
     };
     for (const Case& c : cases) {
         try {
@@ -131,6 +136,19 @@ TEST(StreamText, SyntaxErrorsNameTheLine) {
             EXPECT_EQ(e.Message(), c.message) << c.text;
         }
     }
+}
+
+TEST(StreamText, LongestClassNameReadsBack) {
+    // The object name follows the class name, so it may take all 255 bytes.
+    const std::string className(239, 'T');
+    const std::string text = "object " + std::string(255, 'n') + ": " + className + "\nend\n";
+    const std::string binary = TextToBinary(text);
+    TStringStream stream(binary);
+    TReader reader(stream, 4096);
+    reader.ReadSignature();
+    reader.ReadPrefix();
+    EXPECT_EQ(reader.ReadStr(), className);
+    EXPECT_EQ(BinaryToText(binary), text);
 }
 
 TEST(StreamText, FailedConversionWritesNothing) {

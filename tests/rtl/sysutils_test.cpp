@@ -38,6 +38,24 @@ TEST(RoundTrunc, EdgeValues) {
     EXPECT_EQ(Round32(3.5), 4);
 }
 
+TEST(RoundTrunc, DoubleToSingleGivesAnInfinityBeyondTheFloatRange) {
+    constexpr float fInf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(DoubleToSingle(0.2), 0.2f);
+    EXPECT_EQ(DoubleToSingle(std::numeric_limits<float>::max()), std::numeric_limits<float>::max());
+    EXPECT_EQ(DoubleToSingle(1e300), fInf);
+    EXPECT_EQ(DoubleToSingle(-1e300), -fInf);
+    EXPECT_EQ(DoubleToSingle(-kInf), -fInf);
+    EXPECT_TRUE(std::isnan(DoubleToSingle(kNaN)));
+}
+
+TEST(NumberText, HexDigitValues) {
+    const std::string digits = "0123456789abcdefABCDEF";
+    const int values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 10, 11, 12, 13, 14, 15};
+    for (size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(HexDigitValue(digits[i]), values[i]) << digits[i];
+    for (char c : std::string("gG/:@`\xff "))
+        EXPECT_EQ(HexDigitValue(c), -1) << static_cast<int>(static_cast<unsigned char>(c));
+}
+
 TEST(NumberText, IntegerParsing) {
     struct Case {
         const char* text;
@@ -112,5 +130,15 @@ TEST(Utf, RoundTripAndInvalidInput) {
     EXPECT_EQ(UTF8ToUTF16("\xC3"), u"\uFFFD");            // truncated sequence
     EXPECT_EQ(UTF8ToUTF16("\xC0\xAF"), u"\uFFFD");        // overlong form
     EXPECT_EQ(UTF16ToUTF8(std::u16string(1, 0xD800)), "\xEF\xBF\xBD");  // lone surrogate
+}
+
+TEST(Utf, UTF16Bytes) {
+    const std::u16string text = u"A\u20AC\xFF";
+    const std::string little("A\0\xAC\x20\xFF\0", 6);
+    EXPECT_EQ(EncodeUTF16LE(text), little);
+    EXPECT_EQ(DecodeUTF16(little), text);
+    EXPECT_EQ(DecodeUTF16(std::string("\0A\x20\xAC\0\xFF", 6), true), text);
+    EXPECT_EQ(DecodeUTF16(little + "x"), text);  // an odd last byte is dropped
+    EXPECT_EQ(EncodeUTF16LE(u""), "");
 }
 }  // namespace

@@ -75,6 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BitmapStore,
                                            TStoreCase{"Transparent", 0x00000000, "png", ""}),
                          [](const auto& Info) { return std::string(Info.param.name); });
 
+// A picture is never dropped silently: an encoding that fails stops the save.
+TEST(BitmapStream, StoringABitmapThatCannotBeEncodedRaisesTheWriteError) {
+    TFakeCodecScope codec;
+    TOwned<TsxBitmapObject> object(new TsxBitmapObject(nullptr));
+    object->Bitmap()->SetSize(2, 2);
+    fakecodec::Succeed = false;
+    try {
+        SaveObject(*object);
+        ADD_FAILURE() << "saved without its picture";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message(), "Stream write error");
+    }
+}
+
 TEST(BitmapStream, AnUndecodableStreamLeavesABitmapWithoutPixelsThatStoresNothing) {
     TFakeCodecScope codec;
     TStringStream garbage("not a picture");

@@ -28,6 +28,21 @@ protected:
     ~TFakeFused() override = default;
 };
 
+// Counts the style updates that reach it.
+class TFakeStyled : public TFakeVisual {
+    SX_CLASS(TFakeStyled, TFakeVisual)
+public:
+    using TFakeVisual::TFakeVisual;
+    void UpdateStyle() override {
+        TFakeVisual::UpdateStyle();
+        if (!InState(csLoading)) ++StyleUpdates;
+    }
+    int StyleUpdates = 0;
+
+protected:
+    ~TFakeStyled() override = default;
+};
+
 // A component that is not a scene object.
 class TFakeComponent : public TComponent {
     SX_CLASS(TFakeComponent, TComponent)
@@ -53,6 +68,7 @@ protected:
     void SetUp() override {
         SceneObjectTest::SetUp();
         RegisterClass(TFakeFused::StaticClass());
+        RegisterClass(TFakeStyled::StaticClass());
         RegisterClass(TFakeComponent::StaticClass());
     }
 };
@@ -131,6 +147,84 @@ TEST_F(ObjectStreamTest, LoadClearsNamesAndSkipsUnreadableProperties) {
     EXPECT_EQ(target->GetChild(0)->Name(), "");
     EXPECT_EQ(target->GetChild(0)->BindingName(), "text");
     EXPECT_EQ(target->GetChild(0)->Owner(), target.get());
+}
+
+TEST_F(ObjectStreamTest, LoadThatFailsPartWayLeavesNoObjectLoading) {
+    const std::string binary = TextToBinary(
+        "object : TFakeVisual\n"
+        "  object : TFakeStyled\n"
+        "  end\n"
+        "  object : TNoSuchClass\n"
+        "  end\n"
+        "end\n");
+    TOwned<TFakeVisual> target(Make<TFakeVisual>(nullptr, "target"));
+    TStringStream stream(binary);
+    EXPECT_THROW(target->LoadFromBinStream(stream), EClassNotFound);
+
+    ASSERT_EQ(target->GetChildrenCount(), 1);
+    auto* styled = static_cast<TFakeStyled*>(target->GetChild(0));
+    for (TsxObject* obj : {static_cast<TsxObject*>(target.get()), static_cast<TsxObject*>(styled)}) {
+        EXPECT_FALSE(obj->InState(csLoading));
+        EXPECT_FALSE(obj->InState(csReading));
+    }
+    target->UpdateStyle();
+    EXPECT_EQ(styled->StyleUpdates, 1);
+}
+
+std::string ShortStr(const std::string& S) { return std::string(1, static_cast<char>(S.size())) + S; }
+
+// A root record of class TFakeVisual whose "Parent" names Target, with the
+// given child records.
+std::string ParentStream(const std::string& Name, const std::string& Target, const std::string& Children = "") {
+    return "TPF0" + ShortStr("TFakeVisual") + ShortStr(Name) + ShortStr("Parent") + "\x07" + ShortStr(Target) +
+           std::string(1, '\0') + Children + std::string(1, '\0');
+}
+
+std::string ChildRecord(const std::string& Name, const std::string& Properties = "") {
+    return ShortStr("TFakeVisual") + ShortStr(Name) + Properties + std::string(2, '\0');
+}
+
+// Forged streams whose "Parent" would close a loop in the tree: each loads
+// without that link, and the tree stays a tree.
+TEST_F(ObjectStreamTest, StoredParentNeverClosesALoop) {
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        bool KeepNames;
+    };
+    const Case cases[] = {
+        {"root's parent named ''", ParentStream("", ""), false},
+        {"root's parent is its owner", ParentStream("", "Owner"), false},
+        {"root's parent is its own child", ParentStream("top", "kid", ChildRecord("kid")), true},
+        {"child's parent named ''",
+         ParentStream("", "Nothing", ChildRecord("", ShortStr("Parent") + "\x07" + ShortStr(""))), false},
+        {"child's parent is its own child",
+         ParentStream("top", "Nothing",
+                      ShortStr("TFakeVisual") + ShortStr("kid") + ShortStr("Parent") + "\x07" + ShortStr("grandkid") +
+                          std::string(1, '\0') + ChildRecord("grandkid") + std::string(1, '\0')),
+         true},
+    };
+    ASSERT_EQ(ParentStream("", "").size(), 28u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TOwned<TFakeVisual> root(new TFakeVisual(nullptr));
+        TStringStream stream(c.Bytes);
+        if (c.KeepNames)
+            TReader(stream, 4096).ReadRootComponent(root.get());
+        else
+            root->LoadFromBinStream(stream);
+
+        EXPECT_EQ(root->Parent(), nullptr);
+        std::vector<TsxObject*> all;
+        root->AddObjectsToList(all);
+        for (TsxObject* obj : all) {
+            EXPECT_EQ(obj->Owner(), obj == root.get() ? nullptr : root.get());
+            if (obj != root.get()) {
+                EXPECT_EQ(obj->Parent()->GetChildrenCount(), 1);
+            }
+        }
+        EXPECT_EQ(all.size(), 1u + static_cast<size_t>(root->ComponentCount()));
+    }
 }
 
 TEST_F(ObjectStreamTest, CloneCopiesTheStoredTreeWithEmptyNames) {

@@ -83,6 +83,60 @@ TEST_F(ObjectTreeTest, ChildLivesInOneListOnly) {
     EXPECT_EQ(root->Parent(), a.get());
 }
 
+TEST_F(ObjectTreeTest, RemovingAnObjectThatIsNotAChildDoesNothing) {
+    TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+    auto* root = Make<TFakeVisual>(nullptr, "root");
+    scene->AddObject(root);
+    TOwned<TFakeVisual> stranger(Make<TFakeVisual>(nullptr, "stranger"));
+    auto* child = Make<TFakeVisual>(nullptr, "child", root);
+
+    Log.clear();
+    stranger->RemoveObject(child);
+    stranger->RemoveObject(root);
+
+    EXPECT_TRUE(Log.empty());
+    EXPECT_EQ(child->Parent(), root);
+    EXPECT_EQ(child->Scene(), scene.get());
+    EXPECT_EQ(ChildNames(root), std::vector<std::string>{"child"});
+    EXPECT_EQ(scene->Roots(), std::vector<TsxObject*>{root});
+}
+
+// Each move would make an object its own ancestor; the tree stays as it was and
+// frees cleanly afterwards.
+TEST_F(ObjectTreeTest, NoObjectBecomesItsOwnAncestor) {
+    struct Case {
+        const char* Name;
+        void (*Move)(TsxObject* Top, TsxObject* Middle, TsxObject* Leaf);
+    };
+    const Case cases[] = {
+        {"AddObject of itself", [](TsxObject* Top, TsxObject*, TsxObject*) { Top->AddObject(Top); }},
+        {"AddObject of its parent", [](TsxObject* Top, TsxObject* Middle, TsxObject*) { Middle->AddObject(Top); }},
+        {"AddObject of an ancestor", [](TsxObject* Top, TsxObject*, TsxObject* Leaf) { Leaf->AddObject(Top); }},
+        {"SetParent to itself", [](TsxObject* Top, TsxObject*, TsxObject*) { Top->SetParent(Top); }},
+        {"SetParent to a descendant", [](TsxObject* Top, TsxObject*, TsxObject* Leaf) { Top->SetParent(Leaf); }},
+        {"SetParent of a child to itself", [](TsxObject*, TsxObject* Middle, TsxObject*) { Middle->SetParent(Middle); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TFakeScene> scene(new TFakeScene(nullptr));
+        auto* top = Make<TFakeVisual>(nullptr, "top");
+        scene->AddObject(top);
+        auto* middle = Make<TFakeVisual>(nullptr, "middle", top);
+        auto* leaf = Make<TFakeVisual>(nullptr, "leaf", middle);
+
+        c.Move(top, middle, leaf);
+
+        EXPECT_EQ(top->Parent(), nullptr);
+        EXPECT_EQ(middle->Parent(), top);
+        EXPECT_EQ(leaf->Parent(), middle);
+        EXPECT_EQ(ChildNames(top), std::vector<std::string>{"middle"});
+        EXPECT_EQ(ChildNames(middle), std::vector<std::string>{"leaf"});
+        EXPECT_EQ(leaf->GetChildrenCount(), 0);
+        EXPECT_EQ(scene->Roots(), std::vector<TsxObject*>{top});
+        for (TsxObject* obj : {top, middle, leaf}) EXPECT_EQ(obj->Scene(), scene.get()) << obj->Name();
+    }
+}
+
 TEST_F(ObjectTreeTest, ChildAtAnIndexOutsideTheListIsNil) {
     TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
     EXPECT_EQ(parent->GetChild(0), nullptr);

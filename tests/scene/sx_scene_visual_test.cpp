@@ -141,6 +141,58 @@ TEST_F(VisualMatrixTest, SetBoundsRectKeepsARotatedObjectsCentreInPlace) {
     ExpectPointNear(obj->LocalToAbsolute({60, 35}), centre);
 }
 
+// Every way of moving an object to a new parent leaves no cached place behind:
+// the object and its subtree are painted, hit and invalidated where they now are.
+TEST_F(VisualMatrixTest, MovedSubtreeTakesItsNewPlace) {
+    struct Case {
+        const char* Name;
+        void (*Move)(TsxVisualObject* Child, TsxVisualObject* To);
+    };
+    const Case cases[] = {
+        {"AddObject", [](TsxVisualObject* Child, TsxVisualObject* To) { To->AddObject(Child); }},
+        {"SetParent", [](TsxVisualObject* Child, TsxVisualObject* To) { Child->SetParent(To); }},
+        {"stream parent", [](TsxVisualObject* Child, TsxVisualObject* To) { Child->SetParentComponent(To); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxVisualObject* from = MakeVisual(nullptr, "from", 10, 10, 50, 50, &Scene());
+        TsxVisualObject* to = MakeVisual(nullptr, "to", 200, 100, 50, 50, &Scene());
+        TsxVisualObject* child = MakeVisual(from, "child", 5, 5, 20, 20);
+        TsxVisualObject* leaf = MakeVisual(child, "leaf", 1, 1, 4, 4);
+        // Everything cached at the old place.
+        ExpectPointNear(leaf->LocalToAbsolute({0, 0}), {16, 16});
+        ExpectRectNear(leaf->GetUpdateRect(), {16, 16, 20, 20});
+        ExpectRectNear(from->GetUpdateRect(), {10, 10, 60, 60});
+        ExpectRectNear(to->GetUpdateRect(), {200, 100, 250, 150});
+
+        c.Move(child, to);
+
+        ExpectPointNear(child->LocalToAbsolute({0, 0}), {205, 105});
+        ExpectPointNear(leaf->LocalToAbsolute({0, 0}), {206, 106});
+        ExpectPointNear(leaf->AbsoluteToLocal({207, 107}), {1, 1});
+        ExpectRectNear(leaf->GetAbsoluteRect(), {206, 106, 210, 110});
+        ExpectRectNear(leaf->GetUpdateRect(), {206, 106, 210, 110});
+        ExpectRectNear(child->GetUpdateRect(), {205, 105, 225, 125});
+        EXPECT_EQ(to->ObjectAtPoint(208, 108), leaf);
+        EXPECT_EQ(from->ObjectAtPoint(18, 18), from);
+
+        Scene().RemoveObject(from);
+        Scene().RemoveObject(to);
+        from->Free();
+        to->Free();
+    }
+}
+
+TEST_F(VisualMatrixTest, ObjectTakenOutOfItsParentStandsAtItsOwnPosition) {
+    TsxVisualObject* parent = MakeVisual(nullptr, "parent", 100, 100, 50, 50, &Scene());
+    TOwned<TsxVisualObject> child(MakeVisual(parent, "child", 5, 5, 20, 20));
+    ExpectRectNear(child->GetAbsoluteRect(), {105, 105, 125, 125});
+
+    parent->RemoveObject(child.get());
+
+    ExpectRectNear(child->GetAbsoluteRect(), {5, 5, 25, 25});
+}
+
 using VisualUpdateRectTest = VisualTest;
 
 TEST_F(VisualUpdateRectTest, MarginsForFocusSelectionAndPlacementTarget) {

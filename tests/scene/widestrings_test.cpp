@@ -106,7 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"VerticalTabFormFeedAndUnicodeSeparators", u"a\vb\fc\u2028d\u2029e",
                                {u"a", u"b", u"c", u"d", u"e"}},
                       TextCase{"LoneLineEndIsOneEmptyItem", u"\r\n", {u""}},
-                      TextCase{"EmptyTextClears", u"", {}}),
+                      TextCase{"EmptyTextClears", u"", {}},
+                      // The text ends at U+0000, whatever follows it.
+                      TextCase{"NullEndsTheText", std::u16string(u"a\nb\0c\nd", 7), {u"a", u"b"}},
+                      TextCase{"NullAfterALineEnd", std::u16string(u"a\r\n\0b", 5), {u"a"}},
+                      TextCase{"NullFirst", std::u16string(u"\0a\nb", 4), {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WideStrings, TextEndsEveryItemWithCrLf) {
