@@ -52,6 +52,13 @@ public:
 protected:
     ~TsxEffect() override = default;
 
+    // Stores a changed Value in Field and renders the parent's effects again.
+    template <class T>
+    void ChangeValue(T& Field, const T& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        UpdateParentEffects();
+    }
     // Set by the concrete effects when they are made.
     void SetDisablePaint(bool Value) { FDisablePaint = Value; }
     void SetAfterPaint(bool Value) { FAfterPaint = Value; }
@@ -62,3 +69,8 @@ private:
     bool FDisablePaint = false;
     bool FAfterPaint = false;
 };
+
+// For effects whose picture reaches Margin beyond the object on every side:
+// the picture's area around ARect, and where the object's origin lies in it.
+TsxRect sxEffectArea(const TsxRect& ARect, int Margin);
+TsxPoint sxEffectOrigin(int Margin);
