@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -22,6 +23,55 @@ long long UsableCores() {
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// What the threads of one sxParallelFor share. Helper threads are not waited
+// for, only the indices they hold: one that starts after the last index was
+// handed out finds nothing to do and ends by itself, so it keeps this alive
+// but never calls Work.
+struct TSharedLoop {
+    TSharedLoop(int ACount, const std::function<void(int Index)>& AWork) : Count(ACount), Work(&AWork) {}
+
+    // Takes indices until none are left.
+    void Run() {
+        for (;;) {
+            ++Busy;
+            const int index = Next++;
+            if (index < Count) Call(index);
+            const bool last = --Busy == 0;
+            if (last) {
+                const std::lock_guard<std::mutex> hold(Lock);
+                Idle.notify_all();
+            }
+            if (index >= Count) return;
+        }
+    }
+
+    // Once Next has passed Count, no index is given out any more.
+    void WaitForHelpers() {
+        std::unique_lock<std::mutex> hold(Lock);
+        Idle.wait(hold, [this] { return Busy == 0; });
+    }
+
+    void Call(int Index) {
+        try {
+            (*Work)(Index);
+        } catch (...) {
+            const std::lock_guard<std::mutex> hold(Lock);
+            if (!Failure) Failure = std::current_exception();
+            Next = Count;
+        }
+    }
+
+    const int Count;
+    // Gone once sxParallelFor returns; by then every index has been handed out.
+    const std::function<void(int Index)>* Work;
+    std::atomic<int> Next{0};
+    // Threads between taking an index and being done with it.
+    std::atomic<int> Busy{0};
+    std::mutex Lock;
+    std::condition_variable Idle;
+    std::exception_ptr Failure;
+};
 }  // namespace
 
 int sxParallelThreads(long long Items, long long ItemsPerThread) {
@@ -31,31 +81,16 @@ int sxParallelThreads(long long Items, long long ItemsPerThread) {
 }
 
 void sxParallelFor(int Count, int Threads, const std::function<void(int Index)>& Work) {
-    std::atomic<int> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto work = [&] {
-        for (int i = next++; i < Count; i = next++) {
-            try {
-                Work(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> hold(failureLock);
-                if (!failure) failure = std::current_exception();
-                next = Count;
-            }
-        }
-    };
-    std::vector<std::thread> helpers;
-    const int wanted = std::clamp(Threads, 1, std::max(Count, 1)) - 1;
-    helpers.reserve(static_cast<std::size_t>(wanted));
-    for (int t = 0; t < wanted; ++t) {
+    const auto loop = std::make_shared<TSharedLoop>(Count, Work);
+    const int helpers = std::clamp(Threads, 1, std::max(Count, 1)) - 1;
+    for (int t = 0; t < helpers; ++t) {
         try {
-            helpers.emplace_back(work);
+            std::thread([loop] { loop->Run(); }).detach();
         } catch (const std::system_error&) {
             break;
         }
     }
-    work();
-    for (std::thread& helper : helpers) helper.join();
-    if (failure) std::rethrow_exception(failure);
+    loop->Run();
+    loop->WaitForHelpers();
+    if (loop->Failure) std::rethrow_exception(loop->Failure);
 }

@@ -442,4 +442,17 @@ TEST(EffectsTest, BevelLeavesTheLastRowAndColumnAndASizeOfZeroLeavesAll) {
     }
 }
 
+TEST(EffectsTest, BevelOfTheLargestSizeStaysAValidPicture) {
+    // Nothing the blur allocates grows with the radius, so any size is affordable.
+    TOwned<TsxBitmap> bitmap = BlockBitmap(40, 40, 10, 10, 30, 30, 0xFF808080);
+    TOwned<TsxBevelEffect> bevel = Make<TsxBevelEffect>();
+    bevel->SetSize(INT32_MAX);
+    bevel->ProcessEffect(nullptr, bitmap.get(), 1);
+    for (int i = 0; i < 40 * 40; ++i) {
+        const std::uint32_t pixel = bitmap->Bits()[i];
+        for (int c = 0; c < 3; ++c) ASSERT_LE(Channel(pixel, c), pixel >> 24) << i;
+    }
+    EXPECT_EQ(At(*bitmap, 20, 20) >> 24, 255u);
+}
+
 }  // namespace
