@@ -125,18 +125,21 @@ private:
 };
 
 // Where the pixels that move the window on from position I lie along a line,
-// as offsets from its first pixel; beyond either end the end pixel repeats.
+// as offsets from its first pixel (beyond either end the end pixel repeats),
+// and where the result goes along the target line.
 struct TWindow {
-    std::ptrdiff_t Here, Leaving, Entering, Ahead;
+    std::ptrdiff_t Here, Leaving, Entering, Ahead, Target;
 
-    TWindow(std::int64_t I, std::int64_t Radius, std::int64_t Last, std::ptrdiff_t Step)
+    TWindow(std::int64_t I, std::int64_t Radius, std::int64_t Last, std::ptrdiff_t Step, std::ptrdiff_t TargetStep)
         : Here(I * Step),
           Leaving(std::max<std::int64_t>(I - Radius, 0) * Step),
           Entering(std::min(I + 1, Last) * Step),
-          Ahead(std::min(I + Radius + 2, Last) * Step) {}
+          Ahead(std::min(I + Radius + 2, Last) * Step),
+          Target(I * TargetStep) {}
 };
 
-// Blurs lines of Length pixels, Step pixels apart, from Source into Target.
+// Blurs lines of Length pixels, Step pixels apart, from Source into Target
+// lines whose pixels lie TargetStep apart.
 template <class TSums>
 class TLineBlur {
     using TLanes = typename TSums::TLanes;
@@ -148,15 +151,20 @@ public:
         TLanes Sum, Out, In;
     };
 
-    TLineBlur(int Radius, bool BlurAlpha, std::int64_t Length, std::ptrdiff_t Step)
-        : FRadius(Radius), FSums(Radius), FBlurAlpha(BlurAlpha), FLength(Length), FStep(Step) {}
+    TLineBlur(int Radius, bool BlurAlpha, std::int64_t Length, std::ptrdiff_t Step, std::ptrdiff_t TargetStep)
+        : FRadius(Radius),
+          FSums(Radius),
+          FBlurAlpha(BlurAlpha),
+          FLength(Length),
+          FStep(Step),
+          FTargetStep(TargetStep) {}
 
-    // One line of neighbouring pixels (Step 1), its sums kept in registers.
+    // One line of neighbouring pixels (both steps 1), its sums kept in registers.
     void Line(const std::uint32_t* Source, std::uint32_t* Target) const {
         // A copy the pixel stores cannot alias, so nothing is read again.
         const TLineBlur blur = *this;
         TState state = blur.Start(Source);
-        for (std::int64_t i = 0; i < blur.FLength; ++i) blur.Advance(state, Source, Target, blur.Window(i, 1));
+        for (std::int64_t i = 0; i < blur.FLength; ++i) blur.Advance(state, Source, Target, blur.Window(i, 1, 1));
     }
 
     // Count neighbouring lines, one pixel apart, a position at a time, so that
@@ -166,14 +174,16 @@ public:
         State.resize(static_cast<std::size_t>(Count));
         for (int k = 0; k < Count; ++k) State[static_cast<std::size_t>(k)] = blur.Start(Source + k);
         for (std::int64_t i = 0; i < blur.FLength; ++i) {
-            const TWindow window = blur.Window(i, blur.FStep);
+            const TWindow window = blur.Window(i, blur.FStep, blur.FTargetStep);
             for (int k = 0; k < Count; ++k)
                 blur.Advance(State[static_cast<std::size_t>(k)], Source + k, Target + k, window);
         }
     }
 
 private:
-    TWindow Window(std::int64_t I, std::ptrdiff_t Step) const { return {I, FRadius, FLength - 1, Step}; }
+    TWindow Window(std::int64_t I, std::ptrdiff_t Step, std::ptrdiff_t TargetStep) const {
+        return {I, FRadius, FLength - 1, Step, TargetStep};
+    }
 
     // The sums at the first pixel, whose trailing half all repeats it. Offsets
     // at or past the last pixel repeat that one, so they are added in one step.
@@ -199,7 +209,7 @@ private:
     void Advance(TState& S, const std::uint32_t* Source, std::uint32_t* Target, const TWindow& W) const {
         std::uint32_t result = FSums.Divide(S.Sum);
         if (!FBlurAlpha) result = (result & ~AlphaBits) | (Source[W.Here] & AlphaBits);
-        Target[W.Here] = result;
+        Target[W.Target] = result;
         const TLanes entering = TSums::Load(Source[W.Entering]);
         S.Sum += S.In - S.Out;
         S.Out += entering - TSums::Load(Source[W.Leaving]);
@@ -211,27 +221,39 @@ private:
     bool FBlurAlpha;
     std::int64_t FLength;
     std::ptrdiff_t FStep;
+    std::ptrdiff_t FTargetStep;
 };
 
 // The threads take groups of rows, then bands of columns, one at a time; the
 // column pass goes down its band a row at a time.
 constexpr int RowsPerGroup = 8;
-constexpr int ColumnsPerBand = 32;
+constexpr int ColumnsPerBand = 64;
 constexpr long long PixelsPerThread = 1 << 16;
+
+// Rows of the intermediate picture lie an odd number of cache lines apart, so
+// that the rows the column pass reads at once do not compete for the same
+// cache sets, as rows a power of two apart would.
+std::ptrdiff_t PaddedStride(int W) {
+    constexpr std::ptrdiff_t pixelsPerLine = 16;
+    std::ptrdiff_t lines = (W + pixelsPerLine - 1) / pixelsPerLine;
+    if (lines % 2 == 0) ++lines;
+    return lines * pixelsPerLine;
+}
 
 template <class TSums>
 void Blur(std::uint32_t* Bits, int W, int H, int Radius, bool BlurAlpha) {
     const std::ptrdiff_t stride = W;
-    const auto rows = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(W) * H);
+    const std::ptrdiff_t rowsStride = PaddedStride(W);
+    const auto rows = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(rowsStride) * H);
     const int threads = sxParallelThreads(static_cast<long long>(W) * H, PixelsPerThread);
 
-    const TLineBlur<TSums> rowBlur(Radius, BlurAlpha, W, 1);
+    const TLineBlur<TSums> rowBlur(Radius, BlurAlpha, W, 1, 1);
     sxParallelFor((H + RowsPerGroup - 1) / RowsPerGroup, threads, [&](int Group) {
         for (int y = Group * RowsPerGroup; y < std::min((Group + 1) * RowsPerGroup, H); ++y)
-            rowBlur.Line(Bits + y * stride, rows.get() + y * stride);
+            rowBlur.Line(Bits + y * stride, rows.get() + y * rowsStride);
     });
 
-    const TLineBlur<TSums> columnBlur(Radius, BlurAlpha, H, stride);
+    const TLineBlur<TSums> columnBlur(Radius, BlurAlpha, H, rowsStride, stride);
     sxParallelFor((W + ColumnsPerBand - 1) / ColumnsPerBand, threads, [&](int Band) {
         std::vector<typename TLineBlur<TSums>::TState> state;
         const int x = Band * ColumnsPerBand;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -22,6 +24,16 @@ long long UsableCores() {
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Of those, the ones the rest of the machine leaves idle, as the load average
+// of the last minute says: threads beyond them would mostly wait for a turn,
+// and the loop would wait for them.
+long long IdleCores() {
+    const long long cores = UsableCores();
+    double load = 0;
+    if (getloadavg(&load, 1) != 1) return cores;
+    return std::clamp(static_cast<long long>(std::lround(static_cast<double>(cores) - load)), 1LL, cores);
 }
 
 // What the threads of one sxParallelFor share. Helper threads are not waited
@@ -75,7 +87,7 @@ struct TSharedLoop {
 }  // namespace
 
 int sxParallelThreads(long long Items, long long ItemsPerThread) {
-    const long long cores = UsableCores();
+    const long long cores = IdleCores();
     const long long threads = ItemsPerThread > 0 ? Items / ItemsPerThread : 1;
     return static_cast<int>(std::clamp(threads, 1LL, cores));
 }

@@ -4,7 +4,8 @@
 #include <functional>
 
 // How many threads a job of Items units is worth: one per ItemsPerThread
-// units, at most one per core this process may use, at least one.
+// units, at least one, and no more than the cores this process may use that
+// the rest of the machine leaves idle (by the load average of the last minute).
 int sxParallelThreads(long long Items, long long ItemsPerThread);
 
 // Runs Work(I) once for every I in 0 .. Count - 1 on up to Threads threads,

@@ -49,9 +49,12 @@ TEST(ParallelForTest, TheFirstFailureComesBackAfterTheRunningIndicesEnd) {
 TEST(ParallelForTest, ThreadsFollowTheWorkAndTheCores) {
     EXPECT_EQ(sxParallelThreads(0, 100), 1);
     EXPECT_EQ(sxParallelThreads(99, 100), 1);
-    EXPECT_EQ(sxParallelThreads(200, 100), std::min(2, sxParallelThreads(1LL << 40, 1)));
-    EXPECT_GE(sxParallelThreads(1LL << 40, 1), 1);
-    EXPECT_LE(sxParallelThreads(1LL << 40, 1), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    const int two = sxParallelThreads(200, 100);
+    EXPECT_GE(two, 1);
+    EXPECT_LE(two, 2);
+    const int all = sxParallelThreads(1LL << 40, 1);
+    EXPECT_GE(all, 1);
+    EXPECT_LE(all, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 }
 
 }  // namespace
