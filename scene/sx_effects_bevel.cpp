@@ -51,6 +51,10 @@ void TsxBevelEffect::ProcessEffect(TsxCanvas* Canvas, TsxBitmap* Visual, float D
     const float angle = sxDegToRad(FDirection);
     const TVector3 light{std::cos(angle), 0, std::sin(angle)};
     const float lift = 0.4f * static_cast<float>(FSize);
+    // Flat stretches of one colour repeat a pixel and its shade: the last
+    // result serves again.
+    std::uint32_t lastPixel = 0, lastResult = 0;
+    float lastShade = 0;
     // The last row and column have no neighbours to slope towards: left as they are.
     for (int y = h - 2; y >= 0; --y)
         for (int x = w - 2; x >= 0; --x) {
@@ -62,8 +66,13 @@ void TsxBevelEffect::ProcessEffect(TsxCanvas* Canvas, TsxBitmap* Visual, float D
             const float diagonal = heightAt(x + 1, y + 1);
             const TVector3 normal{diagonal - right, 1, diagonal - below};
             const float shade = lift * CosineBetween(light, normal);
-            pixel = sxPremultiplyAlpha(
-                sxColorWithOpacity(sxChangeHSL(pixel, 0, 0, shade), static_cast<float>(alpha) / 255.0f));
+            if (pixel != lastPixel || shade != lastShade) {
+                lastPixel = pixel;
+                lastShade = shade;
+                lastResult = sxPremultiplyAlpha(
+                    sxColorWithOpacity(sxChangeHSL(pixel, 0, 0, shade), static_cast<float>(alpha) / 255.0f));
+            }
+            pixel = lastResult;
         }
     Visual->BitmapChanged();
 }
