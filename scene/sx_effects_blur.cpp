@@ -160,6 +160,10 @@ private:
 // -Radius .. 0) and of its leading half (offsets 1 .. Radius + 1), each moved
 // on by one pixel with the pixel leaving the trailing half, the one passing
 // from the leading half to the trailing one, and the one entering ahead.
+constexpr int PixelsPerCacheLine = 16;
+// How many rows ahead of the blur window the column pass fetches.
+constexpr std::int64_t PrefetchRows = 8;
+
 template <class TSums>
 class TLineBlur {
     using TLanes = typename TSums::TLanes;
@@ -206,6 +210,10 @@ public:
             const std::uint32_t* entering = Source + std::min(i + 1, last) * Step;
             const std::uint32_t* ahead = Source + std::min(i + blur.FRadius + 2, last) * Step;
             std::uint32_t* target = Target + i * TargetStep;
+            // Rows lie in different pages, where the hardware does not guess
+            // the next one: ask for the row entering a few steps from now.
+            const std::uint32_t* later = Source + std::min(i + blur.FRadius + 2 + PrefetchRows, last) * Step;
+            for (int k = 0; k < Count; k += PixelsPerCacheLine) __builtin_prefetch(later + k);
             int k = 0;
             for (; k + 4 <= Count; k += 4)
                 blur.Advance4(&State[static_cast<std::size_t>(k)], leaving + k, entering + k, ahead + k, target + k);
@@ -277,31 +285,61 @@ constexpr long long PixelsPerThread = 1 << 16;
 // that the rows the column pass reads at once do not compete for the same
 // cache sets, as rows a power of two apart would.
 std::ptrdiff_t PaddedStride(int W) {
-    constexpr std::ptrdiff_t pixelsPerLine = 16;
-    std::ptrdiff_t lines = (W + pixelsPerLine - 1) / pixelsPerLine;
+    std::ptrdiff_t lines = (W + PixelsPerCacheLine - 1) / PixelsPerCacheLine;
     if (lines % 2 == 0) ++lines;
-    return lines * pixelsPerLine;
+    return lines * PixelsPerCacheLine;
 }
+
+// Memory for the intermediate picture. The calling thread keeps it for its
+// next blur: memory fresh from the system faults on the first touch of every
+// page, which costs more than blurring the pixels in it. Pictures above
+// KeptPixels get memory of their own, let go at the end.
+class TIntermediate {
+public:
+    static constexpr std::size_t KeptPixels = std::size_t{4} << 20;
+
+    explicit TIntermediate(std::size_t Pixels) {
+        if (Pixels > KeptPixels) {
+            FOwn = std::make_unique_for_overwrite<std::uint32_t[]>(Pixels);
+            FPixels = FOwn.get();
+            return;
+        }
+        thread_local std::unique_ptr<std::uint32_t[]> kept;
+        thread_local std::size_t keptPixels = 0;
+        if (keptPixels < Pixels) {
+            kept.reset();
+            kept = std::make_unique_for_overwrite<std::uint32_t[]>(Pixels);
+            keptPixels = Pixels;
+        }
+        FPixels = kept.get();
+    }
+    std::uint32_t* Pixels() const { return FPixels; }
+
+private:
+    std::unique_ptr<std::uint32_t[]> FOwn;
+    std::uint32_t* FPixels;
+};
 
 template <class TSums>
 void Blur(std::uint32_t* Bits, int W, int H, int Radius) {
     const std::ptrdiff_t stride = W;
     const std::ptrdiff_t rowsStride = PaddedStride(W);
-    const auto rows = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(rowsStride) * H);
+    const TIntermediate intermediate(static_cast<std::size_t>(rowsStride) * H);
+    std::uint32_t* const rows = intermediate.Pixels();
     const int threads = sxParallelThreads(static_cast<long long>(W) * H, PixelsPerThread);
 
     const TLineBlur<TSums> rowBlur(Radius, W);
     sxParallelFor((H + RowsPerGroup - 1) / RowsPerGroup, threads, [&](int Group) {
         std::vector<std::uint32_t> scratch;
         for (int y = Group * RowsPerGroup; y < std::min((Group + 1) * RowsPerGroup, H); ++y)
-            rowBlur.Row(Bits + y * stride, rows.get() + y * rowsStride, scratch);
+            rowBlur.Row(Bits + y * stride, rows + y * rowsStride, scratch);
     });
 
     const TLineBlur<TSums> columnBlur(Radius, H);
     sxParallelFor((W + ColumnsPerBand - 1) / ColumnsPerBand, threads, [&](int Band) {
         std::vector<typename TLineBlur<TSums>::TState> state;
         const int x = Band * ColumnsPerBand;
-        columnBlur.Columns(rows.get() + x, rowsStride, Bits + x, stride, std::min(ColumnsPerBand, W - x), state);
+        columnBlur.Columns(rows + x, rowsStride, Bits + x, stride, std::min(ColumnsPerBand, W - x), state);
     });
 }
 }  // namespace

@@ -87,9 +87,10 @@ struct TSharedLoop {
 }  // namespace
 
 int sxParallelThreads(long long Items, long long ItemsPerThread) {
-    const long long cores = IdleCores();
     const long long threads = ItemsPerThread > 0 ? Items / ItemsPerThread : 1;
-    return static_cast<int>(std::clamp(threads, 1LL, cores));
+    // Small jobs, the usual case, need not ask the system about its load.
+    if (threads <= 1) return 1;
+    return static_cast<int>(std::clamp(threads, 1LL, IdleCores()));
 }
 
 void sxParallelFor(int Count, int Threads, const std::function<void(int Index)>& Work) {

@@ -117,14 +117,18 @@ TEST(StackBlurTest, RadiusBeyondTheExactRangeCountsAsTheLargestExactOne) {
 }
 
 TEST(StackBlurTest, LargeBitmapSpreadOverTheCoresMatchesTheDirectConvolution) {
-    // Sides that leave partial groups of rows and bands of columns.
+    // Sides that leave partial groups of rows and bands of columns; in turn
+    // with smaller bitmaps, so memory kept from one blur serves the next.
+    struct Case {
+        int W, H, R;
+    };
     std::mt19937 random(13);
-    for (int r : {1, 5}) {
-        SCOPED_TRACE(r);
-        TsxBitmap bitmap(300, 257);
-        for (int i = 0; i < 300 * 257; ++i) bitmap.Bits()[i] = random();
-        const std::vector<std::uint32_t> expected = ReferenceBlur(Pixels(bitmap), 300, 257, r);
-        sxStackBlur(&bitmap, r, true);
+    for (const Case c : {Case{300, 257, 1}, Case{13, 7, 5}, Case{300, 257, 5}, Case{64, 3, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " radius " << c.R);
+        TsxBitmap bitmap(c.W, c.H);
+        for (int i = 0; i < c.W * c.H; ++i) bitmap.Bits()[i] = random();
+        const std::vector<std::uint32_t> expected = ReferenceBlur(Pixels(bitmap), c.W, c.H, c.R);
+        sxStackBlur(&bitmap, c.R, true);
         EXPECT_EQ(Pixels(bitmap), expected);
     }
 }
