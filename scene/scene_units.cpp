@@ -61,12 +61,6 @@ void FinalizeSxScene() {
     sxFreeSceneLists();
     sxFreeVariantRefs();
 }
-
-void InitializeSxEffects() {
-    sxRegisterObjects("Effects", {TsxShadowEffect::StaticClass(), TsxBlurEffect::StaticClass(),
-                                  TsxGlowEffect::StaticClass(), TsxInnerGlowEffect::StaticClass(),
-                                  TsxBevelEffect::StaticClass(), TsxReflectionEffect::StaticClass()});
-}
 }  // namespace
 
 void RegisterSceneUnits() {
@@ -78,7 +72,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_layouts", {"sx_scene"}, &sxRegisterLayouts, nullptr);
     RegisterUnit("sx_objects", {"sx_scene"}, &sxRegisterDrawables, nullptr);
     RegisterUnit("sx_ani", {"sx_scene"}, &InitializeSxAni, &FinalizeSxAni);
-    RegisterUnit("sx_effects", {"sx_scene"}, &InitializeSxEffects, nullptr);
+    RegisterUnit("sx_effects", {"sx_scene"}, &sxRegisterEffects, nullptr);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

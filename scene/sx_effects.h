@@ -6,7 +6,9 @@
 //
 // Every property setter stores a changed value, clamped where the property
 // says so, and renders the parent's effects again; an unchanged value does
-// nothing. Colours are published as "#AARRGGBB" text.
+// nothing. Colours are published as "#AARRGGBB" text and always stored; a
+// number is stored when it differs from its initial value, 0 included, so
+// every value reads back as it was.
 #pragma once
 
 #include <cstdint>
@@ -174,3 +176,6 @@ private:
     float FOpacity = 0.5f;
     float FLength = 0.5f;
 };
+
+// Registers the six effects under "Effects", for streaming and the palette.
+void sxRegisterEffects();
