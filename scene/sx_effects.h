@@ -46,6 +46,9 @@ public:
     std::string ShadowColor() const { return sxColorToStr(FShadowColor); }
     void SetShadowColor(const std::string& Value);
 
+protected:
+    ~TsxShadowEffect() override = default;
+
 private:
     int Margin() const;
 
@@ -71,6 +74,9 @@ public:
     // 0 .. 9.
     float Softness() const { return FSoftness; }
     void SetSoftness(float Value);
+
+protected:
+    ~TsxBlurEffect() override = default;
 
 private:
     int Margin() const;
@@ -101,6 +107,8 @@ public:
     void SetGlowColor(const std::string& Value);
 
 protected:
+    ~TsxGlowEffect() override = default;
+
     // The glow's own colour, blurred and cut away where Visual is opaque.
     void Glow(TsxBitmap& Visual);
 
@@ -120,6 +128,9 @@ public:
     explicit TsxInnerGlowEffect(TComponent* AOwner);
 
     void ProcessEffect(TsxCanvas* Canvas, TsxBitmap* Visual, float Data) override;
+
+protected:
+    ~TsxInnerGlowEffect() override = default;
 
 private:
     int Margin() const override;
@@ -143,6 +154,9 @@ public:
     void SetDirection(float Value);
     int Size() const { return FSize; }
     void SetSize(int Value);
+
+protected:
+    ~TsxBevelEffect() override = default;
 
 private:
     float FDirection = 45;
@@ -170,6 +184,9 @@ public:
     // 0.1 .. 1.
     float Length() const { return FLength; }
     void SetLength(float Value);
+
+protected:
+    ~TsxReflectionEffect() override = default;
 
 private:
     int FOffset = 0;

@@ -25,6 +25,9 @@ public:
         Canvas()->Fill()->SetSolidColor(0xFF3366CC);
         Canvas()->FillRect(GetLocalRect(), 6, 6, AllCorners, 1, sxCornerRound);
     }
+
+protected:
+    ~TPanel() override = default;
 };
 
 class EffectsPaintingTest : public VisualTest {
