@@ -52,13 +52,6 @@ public:
 protected:
     ~TsxEffect() override = default;
 
-    // Stores a changed Value in Field and renders the parent's effects again.
-    template <class T>
-    void ChangeValue(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        UpdateParentEffects();
-    }
     // Set by the concrete effects when they are made.
     void SetDisablePaint(bool Value) { FDisablePaint = Value; }
     void SetAfterPaint(bool Value) { FAfterPaint = Value; }

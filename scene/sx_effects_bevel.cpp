@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_matrix.h"
 #include "scene/sx_effects.h"
@@ -30,8 +31,13 @@ void TsxBevelEffect::DeclareProperties(TPropertyList& p) {
     p.Integer("Size", &TsxBevelEffect::Size, &TsxBevelEffect::SetSize).Default(10);
 }
 
-void TsxBevelEffect::SetDirection(float Value) { ChangeValue(FDirection, Value); }
-void TsxBevelEffect::SetSize(int Value) { ChangeValue(FSize, Value); }
+void TsxBevelEffect::SetDirection(float Value) {
+    if (UpdateField(FDirection, Value)) UpdateParentEffects();
+}
+
+void TsxBevelEffect::SetSize(int Value) {
+    if (UpdateField(FSize, Value)) UpdateParentEffects();
+}
 
 TsxRect TsxBevelEffect::GetRect(const TsxRect& ARect) { return sxEffectArea(ARect, BevelMargin); }
 

@@ -1,5 +1,6 @@
 // The blur effect: the object blurred in place of its own painting.
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/update_field.h"
 #include "scene/sx_effects.h"
 #include "scene/sx_effects_blur.h"
 #include "scene/sx_utils_minmax.h"
@@ -10,7 +11,9 @@ void TsxBlurEffect::DeclareProperties(TPropertyList& p) {
     p.Float("Softness", &TsxBlurEffect::Softness, &TsxBlurEffect::SetSoftness).Default(0.3f);
 }
 
-void TsxBlurEffect::SetSoftness(float Value) { ChangeValue(FSoftness, ClampFloat(Value, 0, 9)); }
+void TsxBlurEffect::SetSoftness(float Value) {
+    if (UpdateField(FSoftness, ClampFloat(Value, 0, 9))) UpdateParentEffects();
+}
 
 int TsxBlurEffect::Margin() const { return Trunc32(20.0 * FSoftness); }
 

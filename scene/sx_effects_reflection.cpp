@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_effects.h"
@@ -21,9 +22,17 @@ void TsxReflectionEffect::DeclareProperties(TPropertyList& p) {
 }
 
 // An opacity above 1 would carry alphas past 255.
-void TsxReflectionEffect::SetOpacity(float Value) { ChangeValue(FOpacity, ClampFloat(Value, 0, 1)); }
-void TsxReflectionEffect::SetOffset(int Value) { ChangeValue(FOffset, Value); }
-void TsxReflectionEffect::SetLength(float Value) { ChangeValue(FLength, ClampFloat(Value, 0.1f, 1)); }
+void TsxReflectionEffect::SetOpacity(float Value) {
+    if (UpdateField(FOpacity, ClampFloat(Value, 0, 1))) UpdateParentEffects();
+}
+
+void TsxReflectionEffect::SetOffset(int Value) {
+    if (UpdateField(FOffset, Value)) UpdateParentEffects();
+}
+
+void TsxReflectionEffect::SetLength(float Value) {
+    if (UpdateField(FLength, ClampFloat(Value, 0.1f, 1))) UpdateParentEffects();
+}
 
 TsxRect TsxReflectionEffect::GetRect(const TsxRect& ARect) {
     TsxRect r = sxEffectArea(ARect, ReflectionMargin);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_matrix.h"
 #include "scene/sx_classes_rects.h"
@@ -41,11 +42,25 @@ void TsxShadowEffect::DeclareProperties(TPropertyList& p) {
     p.String("ShadowColor", &T::ShadowColor, &T::SetShadowColor);
 }
 
-void TsxShadowEffect::SetDistance(float Value) { ChangeValue(FDistance, Value); }
-void TsxShadowEffect::SetDirection(float Value) { ChangeValue(FDirection, Value); }
-void TsxShadowEffect::SetSoftness(float Value) { ChangeValue(FSoftness, ClampFloat(Value, 0, 3)); }
-void TsxShadowEffect::SetOpacity(float Value) { ChangeValue(FOpacity, ClampFloat(Value, 0, 1)); }
-void TsxShadowEffect::SetShadowColor(const std::string& Value) { ChangeValue(FShadowColor, sxStrToColor(Value)); }
+void TsxShadowEffect::SetDistance(float Value) {
+    if (UpdateField(FDistance, Value)) UpdateParentEffects();
+}
+
+void TsxShadowEffect::SetDirection(float Value) {
+    if (UpdateField(FDirection, Value)) UpdateParentEffects();
+}
+
+void TsxShadowEffect::SetSoftness(float Value) {
+    if (UpdateField(FSoftness, ClampFloat(Value, 0, 3))) UpdateParentEffects();
+}
+
+void TsxShadowEffect::SetOpacity(float Value) {
+    if (UpdateField(FOpacity, ClampFloat(Value, 0, 1))) UpdateParentEffects();
+}
+
+void TsxShadowEffect::SetShadowColor(const std::string& Value) {
+    if (UpdateField(FShadowColor, sxStrToColor(Value))) UpdateParentEffects();
+}
 
 int TsxShadowEffect::Margin() const { return Trunc32(20.0 * FSoftness); }
 
@@ -76,9 +91,17 @@ void TsxGlowEffect::DeclareProperties(TPropertyList& p) {
     p.String("GlowColor", &T::GlowColor, &T::SetGlowColor);
 }
 
-void TsxGlowEffect::SetSoftness(float Value) { ChangeValue(FSoftness, ClampFloat(Value, 0, 9)); }
-void TsxGlowEffect::SetOpacity(float Value) { ChangeValue(FOpacity, ClampFloat(Value, 0, 1)); }
-void TsxGlowEffect::SetGlowColor(const std::string& Value) { ChangeValue(FGlowColor, sxStrToColor(Value)); }
+void TsxGlowEffect::SetSoftness(float Value) {
+    if (UpdateField(FSoftness, ClampFloat(Value, 0, 9))) UpdateParentEffects();
+}
+
+void TsxGlowEffect::SetOpacity(float Value) {
+    if (UpdateField(FOpacity, ClampFloat(Value, 0, 1))) UpdateParentEffects();
+}
+
+void TsxGlowEffect::SetGlowColor(const std::string& Value) {
+    if (UpdateField(FGlowColor, sxStrToColor(Value))) UpdateParentEffects();
+}
 
 int TsxGlowEffect::Margin() const { return Trunc32(23.0 * FSoftness); }
 
