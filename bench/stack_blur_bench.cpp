@@ -1,4 +1,4 @@
-// The stack blur on 256 x 256 and 1024 x 1024 bitmaps at radius 2, 10 and 40:
+// The stack blur on 256 x 256 and 1024 x 1024 bitmaps at radius 2, 10 and 50:
 // its time should not depend on the radius.
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ void BM_StackBlur(benchmark::State& State) {
 
 BENCHMARK(BM_StackBlur)
     ->ArgNames({"size", "radius"})
-    ->ArgsProduct({{256, 1024}, {2, 10, 40}})
+    ->ArgsProduct({{256, 1024}, {2, 10, 50}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

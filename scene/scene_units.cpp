@@ -15,6 +15,7 @@
 #include "scene/sx_classes_position.h"
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_classes_widestrings.h"
+#include "scene/sx_effects.h"
 #include "scene/sx_effects_base.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_registration.h"
@@ -71,6 +72,7 @@ void RegisterSceneUnits() {
     RegisterUnit("sx_layouts", {"sx_scene"}, &sxRegisterLayouts, nullptr);
     RegisterUnit("sx_objects", {"sx_scene"}, &sxRegisterDrawables, nullptr);
     RegisterUnit("sx_ani", {"sx_scene"}, &InitializeSxAni, &FinalizeSxAni);
+    RegisterUnit("sx_effects", {"sx_scene"}, &sxRegisterEffects, nullptr);
     // The design-time registration: its designer hook is in force from start-up.
     RegisterUnit("sx_reg", {"sx_scene"}, &sxInstallIDEDesigner, &sxRemoveIDEDesigner);
 }

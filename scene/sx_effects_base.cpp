@@ -1,6 +1,7 @@
 #include "scene/sx_effects_base.h"
 
 #include "platform/rtl/sysutils.h"
+#include "scene/sx_classes_rects.h"
 #include "scene/sx_scene_trigger_condition.h"
 #include "scene/sx_scene_visual.h"
 #include "scene/sx_utils_tokens.h"
@@ -46,3 +47,11 @@ void TsxEffect::ApplyTrigger(TsxObject* Instance, const std::string& Trigger) {
         if (std::optional<bool> holds = sxTriggerConditionHolds(*Instance, GetToken(conditions, ";"))) result = *holds;
     SetEnabled(result);
 }
+
+TsxRect sxEffectArea(const TsxRect& ARect, int Margin) {
+    TsxRect area = ARect;
+    sxInflateRect(area, static_cast<float>(Margin), static_cast<float>(Margin));
+    return area;
+}
+
+TsxPoint sxEffectOrigin(int Margin) { return {static_cast<float>(Margin), static_cast<float>(Margin)}; }

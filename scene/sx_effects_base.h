@@ -62,3 +62,8 @@ private:
     bool FDisablePaint = false;
     bool FAfterPaint = false;
 };
+
+// For effects whose picture reaches Margin beyond the object on every side:
+// the picture's area around ARect, and where the object's origin lies in it.
+TsxRect sxEffectArea(const TsxRect& ARect, int Margin);
+TsxPoint sxEffectOrigin(int Margin);

@@ -19,6 +19,7 @@
 #include "scene/sx_ani_keys.h"
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_classes_gradient.h"
+#include "scene/sx_effects.h"
 #include "scene/sx_objects_blur.h"
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
@@ -156,6 +157,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StartValue.Style"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
+    // Effects carry their colours.
+    {TsxShadowEffect::StaticClass(), "ShadowColor"},  {TsxGlowEffect::StaticClass(), "GlowColor"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -30,7 +30,7 @@ std::vector<std::uint32_t> ReferenceBlur(std::vector<std::uint32_t> P, int W, in
                         sum +=
                             static_cast<std::uint64_t>(R + 1 - std::abs(o)) * ((P[Index(line, j)] >> (8 * c)) & 0xFF);
                     }
-                    pixel |= static_cast<std::uint32_t>(sum / ((R + 1) * (R + 1))) << (8 * c);
+                    pixel |= static_cast<std::uint32_t>(sum / (static_cast<std::uint64_t>(R + 1) * (R + 1))) << (8 * c);
                 }
                 out[Index(line, i)] = pixel;
             }
@@ -93,13 +93,44 @@ TEST(StackBlurTest, RadiusBelowOneChangesNothingAndAlphaCanBeKept) {
     for (int i = 0; i < 81; ++i) EXPECT_EQ(bitmap.Bits()[i] >> 24, before[i] >> 24);
 }
 
-TEST(StackBlurTest, RadiusBeyondTheBitmapCountsAsItsLongerSide) {
+TEST(StackBlurTest, RadiusBeyondTheBitmapGivesTheExactResult) {
+    // Past the bitmap's side the kernel still changes the weights of the edge
+    // pixels, so the result keeps changing with the radius.
     std::mt19937 random(11);
-    TsxBitmap huge(6, 4), longest(6, 4);
-    for (int i = 0; i < 24; ++i) huge.Bits()[i] = longest.Bits()[i] = random();
+    for (int r : {7, 14, 100, 2900, 2901, 5000}) {
+        SCOPED_TRACE(r);
+        TsxBitmap bitmap(6, 4);
+        for (int i = 0; i < 24; ++i) bitmap.Bits()[i] = random();
+        const std::vector<std::uint32_t> expected = ReferenceBlur(Pixels(bitmap), 6, 4, r);
+        sxStackBlur(&bitmap, r, true);
+        EXPECT_EQ(Pixels(bitmap), expected);
+    }
+}
+
+TEST(StackBlurTest, RadiusBeyondTheExactRangeCountsAsTheLargestExactOne) {
+    std::mt19937 random(5);
+    TsxBitmap huge(5, 3), largest(5, 3);
+    for (int i = 0; i < 15; ++i) huge.Bits()[i] = largest.Bits()[i] = random();
     sxStackBlur(&huge, 2000000000, true);
-    sxStackBlur(&longest, 6, true);
-    EXPECT_EQ(Pixels(huge), Pixels(longest));
+    sxStackBlur(&largest, sxMaxStackBlurRadius, true);
+    EXPECT_EQ(Pixels(huge), Pixels(largest));
+}
+
+TEST(StackBlurTest, LargeBitmapSpreadOverTheCoresMatchesTheDirectConvolution) {
+    // Sides that leave partial groups of rows and bands of columns; in turn
+    // with smaller bitmaps, so memory kept from one blur serves the next.
+    struct Case {
+        int W, H, R;
+    };
+    std::mt19937 random(13);
+    for (const Case c : {Case{300, 257, 1}, Case{13, 7, 5}, Case{300, 257, 5}, Case{64, 3, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " radius " << c.R);
+        TsxBitmap bitmap(c.W, c.H);
+        for (int i = 0; i < c.W * c.H; ++i) bitmap.Bits()[i] = random();
+        const std::vector<std::uint32_t> expected = ReferenceBlur(Pixels(bitmap), c.W, c.H, c.R);
+        sxStackBlur(&bitmap, c.R, true);
+        EXPECT_EQ(Pixels(bitmap), expected);
+    }
 }
 
 }  // namespace
