@@ -1,0 +1,63 @@
+// TsxNonSXLayout: a native platform control kept over the layout's area.
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/controls.h"
+#include "scene/sx_classes_timer.h"
+#include "scene/sx_layouts.h"
+
+namespace {
+// Ten checks a second hide the control soon after an ancestor is hidden.
+constexpr std::uint32_t VisibilityCheckInterval = 100;
+}  // namespace
+
+TsxNonSXLayout::TsxNonSXLayout(TComponent* AOwner) : TsxLayout(AOwner) {
+    FVisibilityTimer = new TsxTimer(this);
+    FVisibilityTimer->SetEnabled(false);
+    FVisibilityTimer->SetInterval(VisibilityCheckInterval);
+    FVisibilityTimer->SetOnTimer(Method<&TsxNonSXLayout::VisibilityTimerFired>(this));
+}
+
+TsxNonSXLayout::~TsxNonSXLayout() = default;
+
+void TsxNonSXLayout::DeclareProperties(TPropertyList& p) {
+    p.Component("NonSXControl", &TsxNonSXLayout::NonSXControl, &TsxNonSXLayout::SetNonSXControl);
+}
+
+TControl* TsxNonSXLayout::NonSXControl() const {
+    TControl* control = FNonSXControl.Get();
+    // A control on its way out is as good as gone.
+    return control && !control->InState(csDestroying) ? control : nullptr;
+}
+
+void TsxNonSXLayout::SetNonSXControl(TControl* Value) {
+    if (FNonSXControl.Get() == Value) return;
+    FNonSXControl.Reset(Value);
+    Realign();
+}
+
+void TsxNonSXLayout::Notification(TComponent* AComponent, TOperation Operation) {
+    TsxLayout::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent && AComponent == FNonSXControl.Get()) FNonSXControl.Reset();
+}
+
+void TsxNonSXLayout::VisibilityTimerFired(TObject* Sender) { CheckParentVisible(); }
+
+bool TsxNonSXLayout::CheckParentVisible() {
+    const bool visible = TsxLayout::CheckParentVisible();
+    TControl* control = NonSXControl();
+    if (!control || control->Visible() == visible) return visible;
+    control->SetVisible(visible);
+    // Whatever showing or hiding set off, the control is asked for again.
+    control = NonSXControl();
+    const bool shown = control && control->Visible();
+    if (FVisibilityTimer) FVisibilityTimer->SetEnabled(shown);
+    if (shown) Realign();
+    return visible;
+}
+
+void TsxNonSXLayout::Realign() {
+    TsxLayout::Realign();
+    TControl* control = NonSXControl();
+    if (!control || !control->Visible()) return;
+    const TsxRect r = GetAbsoluteRect();
+    control->SetBounds(Round32(r.Left), Round32(r.Top), Round32(r.Right - r.Left), Round32(r.Bottom - r.Top));
+}
