@@ -29,8 +29,12 @@ TControl* TsxNonSXLayout::NonSXControl() const {
 }
 
 void TsxNonSXLayout::SetNonSXControl(TControl* Value) {
-    if (FNonSXControl.Get() == Value) return;
+    TControl* old = FNonSXControl.Get();
+    if (old == Value) return;
+    if (old) RemoveFreeNotification(old);
     FNonSXControl.Reset(Value);
+    // Heard as Notification when the control starts being freed, wherever it is owned.
+    if (Value) FreeNotification(Value);
     Realign();
 }
 
