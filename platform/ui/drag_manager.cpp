@@ -70,7 +70,7 @@ void Finish(bool Drop, const QPoint& Global) {
     if (drag->CursorOverridden) QGuiApplication::restoreOverrideCursor();
     TObject* dropTarget = nullptr;
     TControl* source = drag->Source.Get();
-    if (TControl* target = drag->Target.Get(); Drop && drag->Started && drag->Accepted) {
+    if (TControl* target = drag->Target.Get(); target && Drop && drag->Started && drag->Accepted) {
         const TPoint p = ClientPoint(*target, Global);
         GuardedCall(Application(), [&] { target->DragDrop(source, p.X, p.Y); });
         dropTarget = drag->Target.Get();
