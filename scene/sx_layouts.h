@@ -130,6 +130,8 @@ protected:
 
 private:
     void VisibilityTimerFired(TObject* Sender);
+    // The timer runs while the control shows.
+    void WatchControl();
 
     TWeakRef<TControl> FNonSXControl;
     TsxTimer* FVisibilityTimer = nullptr;

@@ -1,4 +1,5 @@
 // TsxGridLayout: children in cells of one size, row by row or column by column.
+#include "platform/rtl/update_field.h"
 #include "scene/sx_classes_bounds.h"
 #include "scene/sx_layouts.h"
 
@@ -14,21 +15,15 @@ void TsxGridLayout::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxGridLayout::SetItemWidth(float Value) {
-    if (FItemWidth == Value) return;
-    FItemWidth = Value;
-    Realign();
+    if (UpdateField(FItemWidth, Value)) Realign();
 }
 
 void TsxGridLayout::SetItemHeight(float Value) {
-    if (FItemHeight == Value) return;
-    FItemHeight = Value;
-    Realign();
+    if (UpdateField(FItemHeight, Value)) Realign();
 }
 
 void TsxGridLayout::SetOrientation(TsxOrientation Value) {
-    if (FOrientation == Value) return;
-    FOrientation = Value;
-    Realign();
+    if (UpdateField(FOrientation, Value)) Realign();
 }
 
 void TsxGridLayout::Realign() {

@@ -35,7 +35,13 @@ void TsxNonSXLayout::SetNonSXControl(TControl* Value) {
     FNonSXControl.Reset(Value);
     // Heard as Notification when the control starts being freed, wherever it is owned.
     if (Value) FreeNotification(Value);
+    WatchControl();
     Realign();
+}
+
+void TsxNonSXLayout::WatchControl() {
+    TControl* control = NonSXControl();
+    if (FVisibilityTimer) FVisibilityTimer->SetEnabled(control && control->Visible());
 }
 
 void TsxNonSXLayout::Notification(TComponent* AComponent, TOperation Operation) {
@@ -48,13 +54,13 @@ void TsxNonSXLayout::VisibilityTimerFired(TObject* Sender) { CheckParentVisible(
 bool TsxNonSXLayout::CheckParentVisible() {
     const bool visible = TsxLayout::CheckParentVisible();
     TControl* control = NonSXControl();
-    if (!control || control->Visible() == visible) return visible;
-    control->SetVisible(visible);
-    // Whatever showing or hiding set off, the control is asked for again.
-    control = NonSXControl();
-    const bool shown = control && control->Visible();
-    if (FVisibilityTimer) FVisibilityTimer->SetEnabled(shown);
-    if (shown) Realign();
+    if (control && control->Visible() != visible) {
+        control->SetVisible(visible);
+        // Whatever showing set off, the control is asked for again.
+        if (TControl* shown = NonSXControl(); shown && shown->Visible()) Realign();
+    }
+    // A control that shows is watched, also one that was shown before the layout had it.
+    WatchControl();
     return visible;
 }
 

@@ -214,9 +214,6 @@ TEST_F(NativeLayout, HidingAnAncestorHidesTheControlWithinATenthOfASecondAndAPai
     auto* panel = MakeVisual(nullptr, "panel", 0, 0, 200, 200, &Scene());
     auto* layout = MakeVisual<TsxNonSXLayout>(panel, "layout", 0, 0, 50, 50);
     layout->SetNonSXControl(Native);
-    Native->SetVisible(false);
-    EXPECT_TRUE(layout->CheckParentVisible());
-    EXPECT_TRUE(Native->Visible());
     ASSERT_TRUE(layout->VisibilityTimer()->Enabled()) << "the timer watches while the control shows";
     EXPECT_EQ(layout->VisibilityTimer()->Interval(), 100u);
     panel->SetVisible(false);
