@@ -124,12 +124,16 @@ public:
     bool CheckParentVisible() override;
     // Places the visible control over the layout's absolute rectangle.
     void Realign() override;
+    // The layout or an ancestor moved: the control follows.
+    void RecalcAbsolute() override;
 
 protected:
     ~TsxNonSXLayout() override;
+    bool RealignsWhenResized() const override { return true; }
 
 private:
     void VisibilityTimerFired(TObject* Sender);
+    void PlaceControl();
     // The timer runs while the control shows.
     void WatchControl();
 

@@ -66,6 +66,15 @@ bool TsxNonSXLayout::CheckParentVisible() {
 
 void TsxNonSXLayout::Realign() {
     TsxLayout::Realign();
+    PlaceControl();
+}
+
+void TsxNonSXLayout::RecalcAbsolute() {
+    TsxLayout::RecalcAbsolute();
+    PlaceControl();
+}
+
+void TsxNonSXLayout::PlaceControl() {
     TControl* control = NonSXControl();
     if (!control || !control->Visible()) return;
     const TsxRect r = GetAbsoluteRect();

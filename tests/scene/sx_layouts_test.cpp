@@ -208,6 +208,12 @@ TEST_F(NativeLayout, TheControlIsPlacedOverTheLayoutsAbsoluteRectangleRounded) {
     EXPECT_EQ(Native->BoundsRect(), (TRect{15, 26, 66, 56}));
     layout->SetBounds(30, 30, 40, 40);
     EXPECT_EQ(Native->BoundsRect(), (TRect{40, 51, 80, 91}));
+    // It follows its ancestors' moves and a realignment that only resizes it.
+    panel->Position()->SetX(100.4f);
+    EXPECT_EQ(Native->BoundsRect(), (TRect{130, 51, 170, 91}));
+    layout->SetAlign(vaClient);
+    panel->SetBounds(100.4f, 20.6f, 300, 250);
+    EXPECT_EQ(Native->BoundsRect(), (TRect{100, 21, 400, 271}));
 }
 
 TEST_F(NativeLayout, HidingAnAncestorHidesTheControlWithinATenthOfASecondAndAPaintShowsItAgain) {
