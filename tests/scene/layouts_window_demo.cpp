@@ -58,11 +58,10 @@ void Badge(TsxObject* Parent) {
     auto* body = Panel(Parent, 8, 8, 84, 84, 0xFF4A88C7, 16);
     body->Stroke()->SetSolidColor(0xFF8DB7E0);
     body->SetStrokeThickness(2);
-    body->SetClipChildren(true);
     auto* sun = Add<TsxEllipse>(body, 46, 10, 26, 26);
     sun->Fill()->SetSolidColor(0xFFE8A33D);
     sun->Stroke()->SetStyle(sxBrushNone);
-    auto* hill = Add<TsxEllipse>(body, -10, 48, 104, 70);
+    auto* hill = Add<TsxEllipse>(body, 6, 46, 72, 32);
     hill->Fill()->SetSolidColor(0xFF6A9955);
     hill->Stroke()->SetStyle(sxBrushNone);
     Label(body, 6, 8, 40, 24, u"Aa", 16, sxTextAlignCenter);
@@ -113,7 +112,7 @@ int main(int argc, char** argv) {
         auto* split = Add<TsxSplitLayout>(root, 20, 36, 290, 160);
         auto* side = Panel(split, 0, 0, 90, 0, PanelColour);
         side->SetAlign(vaLeft);
-        side->Margins()->SetRect({0, 0, 6, 0});
+        side->Padding()->SetRect({0, 0, 6, 0});
         Label(side, 10, 8, 70, 20, u"Side bar", 11);
         auto* rest = Panel(split, 0, 0, 0, 0, 0xFF45494A);
         rest->SetAlign(vaClient);
