@@ -28,11 +28,7 @@ void TsxGridLayout::SetOrientation(TsxOrientation Value) {
 
 void TsxGridLayout::Realign() {
     if (AlignLock()) return;
-    DisableAlign();
-    struct TUnlock {
-        TsxGridLayout& Grid;
-        ~TUnlock() { Grid.EnableAlign(); }
-    } unlock{*this};
+    TsxAlignLockScope lock(*this);
     const TsxBounds& margins = *Margins();
     TsxPoint p{margins.Left(), margins.Top()};
     ForEachVisualChild([&](TsxVisualObject& child) {
