@@ -28,9 +28,12 @@
 #include "scene/sx_scene_content.h"
 #include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_designer_ide.h"
+#include "scene/sx_scene_frame.h"
+#include "scene/sx_scene_lang.h"
 #include "scene/sx_scene_object.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_resources.h"
+#include "scene/sx_scene_translate.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "scene/sx_scene_visual.h"
 
@@ -53,11 +56,13 @@ void InitializeSxScene() {
     for (TClass c : {TsxVisualObject::StaticClass(), TsxEffect::StaticClass(), TsxAnimation::StaticClass(),
                      TsxBackground::StaticClass()})
         RegisterClass(c);
-    for (TClass c : {TsxCustomScene::StaticClass(), TsxScene::StaticClass()}) RegisterClass(c);
+    for (TClass c : {TsxCustomScene::StaticClass(), TsxScene::StaticClass(), TsxLang::StaticClass()}) RegisterClass(c);
+    sxRegisterObjects("Layout", {TsxFrame::StaticClass()});
 }
 void FinalizeSxScene() {
     sxFreeDefaultStyle();
     sxFreeAniThread();
+    sxFreeLangLists();
     sxFreeSceneLists();
     sxFreeVariantRefs();
 }

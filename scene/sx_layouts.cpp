@@ -1,11 +1,24 @@
 #include "scene/sx_layouts.h"
 
+#include "platform/rtl/units.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_scene_registry.h"
 
 namespace {
 constexpr TsxColor DesignFrameColor = 0xA0909090;
+
+std::vector<TClass>& ScrollBoxClasses() {
+    static std::vector<TClass> classes;
+    return classes;
+}
+
+void RegisterScrollBoxes(const std::vector<TClass>& Classes) {
+    for (TClass c : Classes) {
+        sxRegisterObject("Controls", c);
+        RegisterClass(c);
+    }
+}
 }  // namespace
 
 TsxLayout::TsxLayout(TComponent* AOwner) : TsxVisualObject(AOwner) { SetHitTest(false); }
@@ -15,6 +28,12 @@ void TsxLayout::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxLayout::Paint() { sxPaintLayoutDesignFrame(*this); }
+
+TsxSplitLayout::TsxSplitLayout(TComponent* AOwner) : TsxVisualObject(AOwner) { SetHitTest(false); }
+
+void TsxSplitLayout::DeclareProperties(TPropertyList& p) {
+    p.Bool("HitTest", &TsxSplitLayout::HitTest, &TsxSplitLayout::SetHitTest).Default(false);
+}
 
 void sxPaintLayoutDesignFrame(TsxVisualObject& Layout) {
     IsxScene* scene = Layout.Scene();
@@ -35,4 +54,14 @@ void sxPaintLayoutDesignFrame(TsxVisualObject& Layout) {
     canvas->RestoreState(state);
 }
 
-void sxRegisterLayouts() { sxRegisterObjects("Layout", {TsxLayout::StaticClass()}); }
+void sxSetScrollBoxClasses(const std::vector<TClass>& Classes) {
+    ScrollBoxClasses() = Classes;
+    if (UnitInitialized("sx_layouts")) RegisterScrollBoxes(Classes);
+}
+
+void sxRegisterLayouts() {
+    sxRegisterObjects("Layout", {TsxLayout::StaticClass(), TsxScaledLayout::StaticClass(),
+                                 TsxGridLayout::StaticClass(), TsxSplitLayout::StaticClass(),
+                                 TsxNonSXLayout::StaticClass()});
+    RegisterScrollBoxes(ScrollBoxClasses());
+}

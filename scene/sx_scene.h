@@ -42,6 +42,7 @@ class TsxObjectList;
 class TsxTimer;
 class TsxVisualObject;
 class TPopupMenu;
+class TsxDragProxy;
 
 // Marks a control that resizes its window when dragged (the size grip): a
 // press on it starts a resize of the scene's window instead of reaching it.
@@ -145,8 +146,10 @@ public:
     void SetDesignClicked(TsxObject* Obj) override { FDesignClicked.Reset(Obj); }
     TsxPoint GetMousePos() override { return FMousePos; }
     TsxPoint LocalToScreen(const TsxPoint& P) override;
-    // Dragging scene objects with the platform's drag belongs to the drag bridge.
-    void BeginPlatformDrag(TsxVisualObject* Source) override {}
+    // Carries Source through the platform's drag of a control: a hidden proxy
+    // control of the scene (one, reused) is dragged in its place
+    // (sx_scene_drag.cpp).
+    void BeginPlatformDrag(TsxVisualObject* Source) override;
     void DesignSelectObject(TsxObject* Obj) override;
     bool GetAnimatedCaret() override { return FAnimatedCaret; }
 
@@ -205,6 +208,27 @@ public:
     void SetHostFrame(TsxVisualObject* Value) { FHostFrame.Reset(Value); }
     TComponent* HostFrameForm() const { return FHostFrameForm.Get(); }
     void SetHostFrameForm(TComponent* Value) { FHostFrameForm.Reset(Value); }
+
+    // The drag bridge (sx_scene_drag.cpp) ------------------------------------------------
+    // Platform drags over the scene become object drags with one current
+    // target (sxCurrentDragTarget), shared with file drags and every scene.
+
+    // The scene object being dragged; nullptr when none.
+    TsxVisualObject* DraggedObject() const;
+    // The proxy's drag ended: it carries nothing any more.
+    void DragEndHandler(TObject* Sender, TObject* Target, int X, int Y);
+    // A platform drag moves over the scene (Source: the proxy, or a platform
+    // control dragged in). The current target answers Accept, then the
+    // target found under the point becomes current (DragLeave to the old
+    // one, DragEnter to the new one). A scene object over itself is refused
+    // and changes nothing; a scene without roots refuses everything.
+    void DragOverHandler(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // The drop goes to the current target, without a new hit test.
+    void DragDropHandler(TObject* Sender, TObject* Source, int X, int Y);
+    void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) override {
+        DragOverHandler(this, Source, X, Y, State, Accept);
+    }
+    void DragDrop(TObject* Source, int X, int Y) override { DragDropHandler(this, Source, X, Y); }
 
     // Draw ------------------------------------------------------------------------------
 
@@ -265,6 +289,10 @@ private:
     void FocusNextInTabOrder(bool Backwards);
     // A drag record of local file paths: Data is the first one.
     static TsxDragObject FilesDragObject(const std::vector<std::u16string>& Files);
+    // The record of a platform drag: the dragged scene object, else Source.
+    TsxDragObject PlatformDragObject(TObject* Source) const;
+    // The proxy carries nothing any more, and the dragged object's capture ends.
+    void ForgetDraggedObject();
     void DrawBackground();
     void DrawRoots();
     void DrawDesignOverlays();
@@ -294,6 +322,7 @@ private:
     float FSnapGridSize = 1;
     bool FDesignMenuEnabled = true;
     TsxHostRef<TsxVisualObject> FHostFrame;
+    TWeakRef<TsxDragProxy> FDragProxy;
     TWeakRef<TComponent> FHostFrameForm;
     bool FDrawing = false;
     TsxTimer* FFirstPaintTimer = nullptr;

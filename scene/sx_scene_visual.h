@@ -355,6 +355,9 @@ protected:
     // The object realigns when a child's size changes, also when the child is
     // not aligned (scroll content).
     virtual bool RealignsOnChildResize() const { return false; }
+    // The object realigns when its own size changes, also without children
+    // (a layout keeping a native control over its area).
+    virtual bool RealignsWhenResized() const { return false; }
 
     // Obj's Visible field alone, with nothing that the setter sets off.
     static void SetVisibleField(TsxVisualObject& Obj, bool Value) { Obj.FVisible = Value; }

@@ -29,7 +29,7 @@ void TsxVisualObject::SizeChanged() {
     RecalcUpdateRect();
     TsxVisualObject* parent = VisualParent();
     if (parent && (FAlign != vaNone || parent->RealignsOnChildResize())) parent->Realign();
-    if (GetChildrenCount() > 0) Realign();
+    if (GetChildrenCount() > 0 || RealignsWhenResized()) Realign();
 }
 
 void TsxVisualObject::SetHeight(float Value) {
@@ -60,7 +60,7 @@ void TsxVisualObject::SetBounds(float X, float Y, float AWidth, float AHeight) {
     RecalcUpdateRect();
     TsxVisualObject* parent = VisualParent();
     if (parent && FAlign != vaNone) parent->Realign();
-    if (Children()) Realign();
+    if (Children() || RealignsWhenResized()) Realign();
 }
 
 void TsxVisualObject::SetSizeWithoutChange(float AWidth, float AHeight) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/deferred.h"
+#include "platform/ui/drag_manager.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/qt_input.h"
 #include "platform/ui/widget_handle.h"
@@ -107,6 +108,27 @@ TComponent* TControl::GetParentComponent() const { return FParent; }
 
 void TControl::SetParentComponent(TComponent* Value) {
     if (auto* parent = dynamic_cast<TWinControl*>(Value)) SetParent(parent);
+}
+
+void TControl::BeginDrag(bool Immediate, int Threshold) { StartControlDrag(*this, Immediate, Threshold); }
+
+void TControl::EndDrag(bool Drop) {
+    if (Dragging()) StopControlDrag(Drop);
+}
+
+bool TControl::Dragging() const { return ControlDragSource() == this; }
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept) {
+    Accept = false;
+    if (OnDragOver) OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y) {
+    if (OnDragDrop) OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoEndDrag(TObject* Target, int X, int Y) {
+    if (OnEndDrag) OnEndDrag(this, Target, X, Y);
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -36,6 +36,16 @@ using TKeyEvent = TEvent<void(TObject* Sender, std::uint16_t& Key, TShiftState S
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 using TUTF8KeyPressEvent = TEvent<void(TObject* Sender, std::string& UTF8Key)>;
 
+// A control dragged inside the program: entering a control, leaving it, or
+// moving over it.
+SX_ENUM(TDragState, dsDragEnter, dsDragLeave, dsDragMove)
+// Source is the dragged control; X, Y are client coordinates of the control
+// dragged over. Accept arrives False.
+using TDragOverEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y)>;
+// Target is the control that took the drop, nullptr when the drag ended without one.
+using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int X, int Y)>;
+
 // What a tool tip about to show says: CursorPos is the pointer in client
 // coordinates; the tip shows HintStr (nothing when empty) and hides when the
 // pointer leaves CursorRect (client coordinates; empty: the whole control).
@@ -107,6 +117,25 @@ public:
     // The control's area needs painting.
     virtual void Invalidate() {}
 
+    // Dragging the control inside the program (platform/ui/drag_manager.h).
+    // Immediate starts at once; otherwise once the pointer, its button held,
+    // has moved Threshold pixels (5 for a negative Threshold). The drag then
+    // takes the pointer: each move goes as DragOver to the control under it,
+    // releasing the button drops on that control when its last DragOver
+    // accepted, Escape cancels; DoEndDrag ends it on this control. A drag
+    // already running is cancelled first.
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    // Drop (or cancel) the drag of this control, if it runs.
+    void EndDrag(bool Drop);
+    bool Dragging() const;
+    // The drag of another control moves over this one; the base leaves
+    // Accept False and fires OnDragOver.
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    // That drag was dropped here; the base fires OnDragDrop.
+    virtual void DragDrop(TObject* Source, int X, int Y);
+    // This control's drag ended; the base fires OnEndDrag.
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
+
     // Stored forms: a control's parent is its stream parent.
     bool HasParent() const override { return true; }
     TComponent* GetParentComponent() const override;
@@ -121,6 +150,9 @@ public:
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
     TUTF8KeyPressEvent OnUTF8KeyPress;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
 
 protected:
     friend class TWidgetHandle;

@@ -54,9 +54,56 @@ void TCustomForm::BeforeDestruction() {
     TWinControl::BeforeDestruction();
 }
 
-void TCustomForm::LoadFromStream(TStream& Stream) {
+void TCustomForm::LoadFromStream(TStream& Stream) { ReadStoredForm(Stream, {}); }
+
+void TCustomForm::ReadStoredForm(TStream& Stream, const TSetNameEvent& OnSetName) {
+    // Kept, so that a copy of the form can be read from the same bytes.
+    const std::int64_t start = Stream.Position();
+    TMemoryStream stored;
+    if (const std::int64_t remaining = Stream.Size() - start; remaining > 0) stored.CopyFrom(Stream, remaining);
+    Stream.SetPosition(start);
     TReader reader(Stream, ReaderBufferSize);
+    reader.OnSetName = OnSetName;
     reader.ReadRootComponent(this);
+    FStoredForm = stored.Bytes();
+}
+
+namespace {
+// Gives the copy's root a name its owner does not hold yet (Name_1, Name_2, ...).
+struct TCopyNamer : TObject {
+    TComponent* Root = nullptr;
+    void SetName(TReader* Reader, TComponent* Component, std::string& Name) {
+        TComponent* owner = Component == Root ? Root->Owner() : nullptr;
+        if (!owner || Name.empty()) return;
+        const std::string base = Name;
+        for (int n = 1; owner->FindComponent(Name) && owner->FindComponent(Name) != Root; ++n)
+            Name = base + "_" + std::to_string(n);
+    }
+};
+}  // namespace
+
+TCustomForm* CreateFormCopy(const TCustomForm& Form) {
+    TComponent* made = nullptr;
+    try {
+        made = Form.ClassType()->CreateComponent(Application());
+    } catch (const EComponentError&) {
+        return nullptr;
+    }
+    TOwned<TCustomForm> copy(dynamic_cast<TCustomForm*>(made));
+    if (!copy) {
+        FreeObject(made);
+        return nullptr;
+    }
+    if (!Form.StoredForm().empty()) {
+        TMemoryStream stream;
+        stream.WriteBuffer(Form.StoredForm().data(), static_cast<std::int64_t>(Form.StoredForm().size()));
+        stream.SetPosition(0);
+        TCopyNamer namer;
+        namer.Root = copy.get();
+        copy->ReadStoredForm(stream, Method<&TCopyNamer::SetName>(&namer));
+    }
+    copy->DoCreate();
+    return copy.release();
 }
 
 void TCustomForm::LoadFromResource(std::string_view Name) {

@@ -9,12 +9,15 @@
 //   Application()->Run();  // until the main form closes
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtl/object.h"
 #include "platform/ui/controls.h"
 
+class TReader;
 class TStream;
 
 using TModalResult = int;
@@ -57,6 +60,9 @@ public:
     void LoadFromStream(TStream& Stream);
     // EResNotFound when there is no resource of that name.
     void LoadFromResource(std::string_view Name);
+    // The bytes of the stored form last read into this form; empty for a
+    // form made in code.
+    const std::vector<std::uint8_t>& StoredForm() const { return FStoredForm; }
     // Fires OnCreate; CreateForm calls it once the form is read.
     virtual void DoCreate();
     // The child controls, then the owned components that have no parent of
@@ -118,7 +124,9 @@ protected:
     virtual void DoClose(TCloseAction& Action);
 
 private:
+    friend TCustomForm* CreateFormCopy(const TCustomForm& Form);
     struct TModalLoop;
+    void ReadStoredForm(TStream& Stream, const TEvent<void(TReader*, TComponent*, std::string&)>& OnSetName);
     void ApplyWindowFlags();
     void PlaceOnFirstShow();
     // CloseQuery and OnClose for a modal result; false keeps the form open.
@@ -132,6 +140,7 @@ private:
     bool FPlaced = false;
     TModalResult FModalResult = mrNone;
     TModalLoop* FModalLoop = nullptr;
+    std::vector<std::uint8_t> FStoredForm;
 };
 
 class TForm : public TCustomForm {
@@ -143,6 +152,12 @@ public:
 // The first form among Component's owners (its owner, that owner's owner, ...);
 // nullptr when there is none.
 TCustomForm* FindOwnerForm(TComponent* Component);
+
+// A new, independent form of Form's class, owned by the application and read
+// from the stored form Form was read from (none for a form made in code),
+// after which OnCreate fires. nullptr when the class cannot be created from
+// its class reference; what reading raises passes on, the half-read copy freed.
+TCustomForm* CreateFormCopy(const TCustomForm& Form);
 
 // A new form of class T owned by AOwner, read from the resource named
 // ResourceName (none when empty), after which OnCreate fires.

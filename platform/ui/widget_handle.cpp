@@ -22,6 +22,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/custom_control.h"
 #include "platform/ui/deferred.h"
+#include "platform/ui/qt_drag.h"
 #include "platform/ui/qt_input.h"
 #include "platform/ui/qt_screen.h"
 
@@ -150,6 +151,7 @@ bool TWidgetHandle::DispatchMouse(QEvent* Event) {
     }
     auto* mouse = static_cast<QMouseEvent*>(Event);
     NotePointerPosition(mouse->globalPosition().toPoint());
+    if (ControlDragTakesMouse(*mouse, *this)) return true;
     const TPoint p = ToPoint(mouse->position());
     TShiftState shift = ShiftStateFromQt(mouse->modifiers(), mouse->buttons());
     if (Event->type() == QEvent::MouseMove) {
@@ -170,6 +172,7 @@ bool TWidgetHandle::DispatchMouse(QEvent* Event) {
 
 bool TWidgetHandle::DispatchKey(QEvent* Event) {
     auto* keyEvent = static_cast<QKeyEvent*>(Event);
+    if (ControlDragTakesKey(*keyEvent)) return true;
     const std::uint16_t code = VirtualKeyFromQt(keyEvent->key(), keyEvent->modifiers());
     // Tab moves the platform focus unless the control takes tabs itself.
     if (code == VK_TAB && !FControl->WantTabs()) return QWidget::event(Event);

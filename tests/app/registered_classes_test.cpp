@@ -5,6 +5,7 @@
 // default disagree fails here.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_classes_gradient.h"
 #include "scene/sx_effects.h"
+#include "scene/sx_layouts.h"
 #include "scene/sx_objects_blur.h"
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
@@ -159,6 +161,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
     // Effects carry their colours.
     {TsxShadowEffect::StaticClass(), "ShadowColor"},  {TsxGlowEffect::StaticClass(), "GlowColor"},
+    // Layouts.
+    {TsxGridLayout::StaticClass(), "ItemHeight"},    {TsxGridLayout::StaticClass(), "ItemWidth"},
+    {TsxScaledLayout::StaticClass(), "OriginalWidth"}, {TsxScaledLayout::StaticClass(), "OriginalHeight"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
@@ -168,6 +173,8 @@ bool IsAlwaysWritten(TClass Class, const std::string& Path) {
 }
 
 TEST(RegisteredClasses, FreshObjectsStartAtTheirDeclaredDefaults) {
+    // A language component read back would take the system's language.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
     const std::vector<TClass> classes = RegisteredClasses();
     ASSERT_FALSE(classes.empty());
     int made = 0;
