@@ -74,6 +74,15 @@ private:
     TWeakRef<TObject> FRef;
 };
 
+// The objects of Refs that are still alive, in order.
+template <class T>
+std::vector<T*> sxLiveObjects(const std::vector<TsxHostRef<T>>& Refs) {
+    std::vector<T*> objects;
+    for (const TsxHostRef<T>& ref : Refs)
+        if (T* obj = ref.Get()) objects.push_back(obj);
+    return objects;
+}
+
 // Number of scene hosts alive.
 int sxSceneCount();
 

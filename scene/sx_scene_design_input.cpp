@@ -78,12 +78,7 @@ bool IsWithinObject(const TsxObject* Obj, const TsxObject* Ancestor) {
 }
 }  // namespace
 
-std::vector<TsxObject*> TsxCustomScene::MultiSelection() const {
-    std::vector<TsxObject*> objects;
-    for (const TsxHostRef<TsxObject>& entry : FMultiSelection)
-        if (TsxObject* obj = entry.Get()) objects.push_back(obj);
-    return objects;
-}
+std::vector<TsxObject*> TsxCustomScene::MultiSelection() const { return sxLiveObjects(FMultiSelection); }
 
 void TsxCustomScene::ReportSelection(TsxObject* Obj, const std::vector<TsxObject*>& Multi) {
     if (ActiveDesigner) ActiveDesigner->SelectObject(Owner(), Obj, Multi);

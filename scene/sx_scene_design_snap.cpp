@@ -85,12 +85,7 @@ std::array<TsxRect, 7> GuideLineRects(const TSnapBox& Sel, const TSnapBox& G) {
 }
 }  // namespace
 
-std::vector<TsxVisualObject*> TsxCustomScene::SnapLines() const {
-    std::vector<TsxVisualObject*> guides;
-    for (const TsxHostRef<TsxVisualObject>& entry : FSnapLines)
-        if (TsxVisualObject* guide = entry.Get()) guides.push_back(guide);
-    return guides;
-}
+std::vector<TsxVisualObject*> TsxCustomScene::SnapLines() const { return sxLiveObjects(FSnapLines); }
 
 void TsxCustomScene::SnapSelectionToLines(bool Move) {
     TsxVisualObject* selected = FSelected.Get();
