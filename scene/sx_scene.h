@@ -21,11 +21,15 @@
 // properties, IsxScene), sx_scene_draw.cpp (the drawing pass),
 // sx_scene_glue.cpp (paint and drag events of the widget),
 // sx_scene_input.cpp (pointer and key routing), sx_scene_keys.cpp (key
-// dispatch and tab order).
+// dispatch and tab order), sx_scene_design_input.cpp (the design-time
+// branches of press, move, release and Delete), sx_scene_design_snap.cpp
+// (snapping the selection to its siblings) and sx_scene_design_menu.cpp (the
+// design menu).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +75,15 @@ private:
     TWeakRef<TObject> FRef;
 };
 
+// The objects of Refs that are still alive, in order.
+template <class T>
+std::vector<T*> sxLiveObjects(const std::vector<TsxHostRef<T>>& Refs) {
+    std::vector<T*> objects;
+    for (const TsxHostRef<T>& ref : Refs)
+        if (T* obj = ref.Get()) objects.push_back(obj);
+    return objects;
+}
+
 // Number of scene hosts alive.
 int sxSceneCount();
 
@@ -90,6 +103,12 @@ enum TsxDesignDragFlag {
 };
 // Design grips: rotation first, then the four corners, then the four edges.
 enum TsxGrip { grRotate, grTopLeft, grTopRight, grBottomLeft, grBottomRight, grTop, grBottom, grLeft, grRight, grCount };
+
+class TsxCustomScene;
+// Fills the design menu of a scene with its entries; the design tools install
+// it. Without one no design menu opens.
+using TsxDesignMenuFiller = std::function<void(TsxCustomScene& Scene, TPopupMenu& Menu)>;
+void sxSetDesignMenuFiller(TsxDesignMenuFiller Filler);
 
 class TsxCustomScene : public TCustomControl, public IsxScene {
     SX_CLASS(TsxCustomScene, TCustomControl)
@@ -187,6 +206,29 @@ public:
     void SetDesignMenuEnabled(bool Value) { FDesignMenuEnabled = Value; }
     void SetSelected(TsxVisualObject* Obj);
     TNotifyEvent OnSelectionChange;
+    // Further objects picked with Ctrl, live ones only, in picking order.
+    std::vector<TsxObject*> MultiSelection() const;
+    // The siblings the dragged selection lines up with, live ones only.
+    std::vector<TsxVisualObject*> SnapLines() const;
+    // What the left-button drag in progress changes, and the grips under the pointer.
+    bool DesignDragState(TsxDesignDragFlag Flag) const { return FDesignDragState[Flag]; }
+    bool GripHot(TsxGrip Grip) const { return FGripHot[Grip]; }
+
+    // Snapping the selection to its visual siblings (sx_scene_design_snap.cpp).
+    // Lines the selection up with the edges and centres of its siblings and
+    // lists the siblings it matched; with Move the selection (and MousePos)
+    // moves onto them.
+    void SnapSelectionToLines(bool Move);
+    // P, in the selection's local coordinates, pulled onto the edges of the
+    // siblings the selection lines up with.
+    TsxPoint SnapPointToLines(const TsxPoint& P);
+    // Marks the guide lines of a move or resize in progress dirty.
+    void InvalidateSnapLines();
+
+    // Builds the design menu anew and shows it at the pointer, while
+    // DesignMenuEnabled is set and a filler is installed.
+    virtual void PopupDesignMenu();
+    TPopupMenu* DesignPopupMenu() const { return FDesignPopupMenu; }
 
     // Published state ---------------------------------------------------------------
 
@@ -270,8 +312,8 @@ protected:
     // Design state read by the drawing pass.
     std::array<bool, ddCount> FDesignDragState{};
     std::array<bool, grCount> FGripHot{};
-    std::vector<TsxVisualObject*> FSnapLines;
-    std::vector<TsxObject*> FMultiSelection;
+    std::vector<TsxHostRef<TsxVisualObject>> FSnapLines;
+    std::vector<TsxHostRef<TsxObject>> FMultiSelection;
     TsxHostRef<TsxVisualObject> FDesignPlaceObject;
 
 private:
@@ -283,6 +325,25 @@ private:
     void RoutePress(TMouseButton Button, TShiftState Shift);
     void RouteMove(TShiftState Shift, int X, int Y);
     void RecordPointer(int X, int Y);
+    // The design-time branches (sx_scene_design_input.cpp).
+    void DesignPress(TMouseButton Button, TShiftState Shift);
+    // The grip of the selection under the scene point P, grCount for none.
+    TsxGrip GripAtPoint(const TsxPoint& P);
+    void SelectFromPress(TsxVisualObject* Hit);
+    void AddToMultiSelection(TsxVisualObject* Hit);
+    void DesignMove(TShiftState Shift);
+    void UpdateHotGrips();
+    void MoveSelection();
+    void TrackPlaceTarget(TShiftState Shift);
+    void RotateSelection();
+    void ResizeSelection();
+    void DesignRelease();
+    // Frees the selection; the multi-selection and the designer forget it.
+    void DeleteDesignSelection();
+    void ReportSelection(TsxObject* Obj, const std::vector<TsxObject*>& Multi);
+    void ReportModified();
+    // The left-button drag moves the selection or resizes it by a grip.
+    bool DesignMovingOrResizing() const;
     // The window the scene moves and resizes: its top-level form.
     TControl* MovableWindow() const;
     // The tab-order search of ProcessKeyDown.

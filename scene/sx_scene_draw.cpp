@@ -7,6 +7,7 @@
 #include "scene/sx_classes_position.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_scene.h"
+#include "scene/sx_scene_design_geometry.h"
 #include "scene/sx_scene_visual.h"
 
 namespace {
@@ -20,8 +21,6 @@ constexpr TsxColor PlaceTargetColor = 0xFF5B91DE;
 constexpr TsxColor PlaceTextColor = 0xFFFFFFFF;
 // The selection frame lies half a pixel inside the object.
 constexpr float SelectionInset = -0.5f;
-constexpr float GripHalfSize = 3;
-constexpr float RotationHandleLength = 10;
 // Narrower (lower) selections show no middle grips on those edges.
 constexpr float MiddleGripMinSize = 12;
 constexpr float SnapLineOffset = 0.5f;
@@ -29,8 +28,6 @@ constexpr float PlaceLabelWidth = 160;
 constexpr float PlaceLabelHeight = 19;
 constexpr float PlaceLabelFontSize = 9;
 constexpr float PlaceLabelTextInset = -2;
-
-TsxRect GripRect(float X, float Y) { return {X - GripHalfSize, Y - GripHalfSize, X + GripHalfSize, Y + GripHalfSize}; }
 
 void FillRectPlain(TsxCanvas& Canvas, const TsxRect& R) { Canvas.FillRect(R, 0, 0, AllCorners, 1, sxCornerRound); }
 void DrawRectPlain(TsxCanvas& Canvas, const TsxRect& R) { Canvas.DrawRect(R, 0, 0, AllCorners, 1, sxCornerRound); }
@@ -45,19 +42,17 @@ void SetStrokeColor(TsxCanvas& Canvas, TsxColor Color) {
     Canvas.Stroke()->SetSolidColor(Color);
 }
 
-float HalfRounded(float Size) { return static_cast<float>(Round(Size / 2)); }
-
 // The guide lines between the dragged selection S and a sibling O that lines up with it.
 void DrawSnapLines(TsxCanvas& Canvas, TsxVisualObject& S, TsxVisualObject& O) {
     const float sx = S.Position()->X(), sy = S.Position()->Y(), sw = S.Width(), sh = S.Height();
     const float ox = O.Position()->X(), oy = O.Position()->Y(), ow = O.Width(), oh = O.Height();
     const float d = SnapLineOffset;
     const auto line = [&](float X1, float Y1, float X2, float Y2) { Canvas.DrawLine({X1, Y1}, {X2, Y2}, 1); };
-    if (HalfRounded(sh) + sy == HalfRounded(oh) + oy) {
+    if (sxHalfRounded(sh) + sy == sxHalfRounded(oh) + oy) {
         const float y = static_cast<float>(Round(sh / 2 + sy)) + d;
         line(ox + d, y, sx + d, y);
     }
-    if (HalfRounded(sw) + sx == HalfRounded(ow) + ox)
+    if (sxHalfRounded(sw) + sx == sxHalfRounded(ow) + ox)
         line(static_cast<float>(Round(ow / 2 + ox)) + d, oy + d, static_cast<float>(Round(sw / 2 + sx)) + d, sy + d);
     if (ox == sx || oy == sy) line(ox + d, oy + d, sx + d, sy + d);
     if (ox == sx + sw) line(ox + d, oy + d, ox + d, sy + d);
@@ -175,16 +170,16 @@ void TsxCustomScene::DrawDesignOverlays() {
     const auto setGripFill = [&](TsxGrip Grip) { SetFillColor(canvas, FGripHot[Grip] ? HotGripColor : GripColor); };
     const auto circle = [&](TsxGrip Grip, float X, float Y) {
         setGripFill(Grip);
-        canvas.FillEllipse(GripRect(X, Y), 1);
-        canvas.DrawEllipse(GripRect(X, Y), 1);
+        canvas.FillEllipse(sxGripSquare(X, Y), 1);
+        canvas.DrawEllipse(sxGripSquare(X, Y), 1);
     };
     const auto square = [&](TsxGrip Grip, float X, float Y) {
         setGripFill(Grip);
-        canvas.FillRect(GripRect(X, Y), 0, 0, {}, 1, sxCornerRound);
-        canvas.DrawRect(GripRect(X, Y), 0, 0, {}, 1, sxCornerRound);
+        canvas.FillRect(sxGripSquare(X, Y), 0, 0, {}, 1, sxCornerRound);
+        canvas.DrawRect(sxGripSquare(X, Y), 0, 0, {}, 1, sxCornerRound);
     };
-    canvas.DrawLine({cx, b.Top}, {cx, b.Top - RotationHandleLength}, 1);
-    circle(grRotate, cx, b.Top - RotationHandleLength);
+    canvas.DrawLine({cx, b.Top}, {cx, b.Top - sxRotationHandleDistance}, 1);
+    circle(grRotate, cx, b.Top - sxRotationHandleDistance);
     circle(grTopLeft, b.Left, b.Top);
     circle(grTopRight, b.Right, b.Top);
     circle(grBottomLeft, b.Left, b.Bottom);
@@ -198,13 +193,12 @@ void TsxCustomScene::DrawDesignOverlays() {
         square(grRight, b.Right, b.Top + h / 2);
     }
 
-    bool movingOrResizing = false;
-    for (int flag = ddMove; flag < ddRotate; ++flag) movingOrResizing = movingOrResizing || FDesignDragState[flag];
     TsxVisualObject* parent = selected->VisualParent();
-    if (movingOrResizing && !FSnapLines.empty() && parent) {
+    const std::vector<TsxVisualObject*> guides = SnapLines();
+    if (DesignMovingOrResizing() && !guides.empty() && parent) {
         canvas.SetMatrix(parent->GetAbsoluteMatrix());
         canvas.SetStrokeDash(sxDashDash);
-        for (TsxVisualObject* guide : FSnapLines) DrawSnapLines(canvas, *selected, *guide);
+        for (TsxVisualObject* guide : guides) DrawSnapLines(canvas, *selected, *guide);
         canvas.SetStrokeDash(sxDashSolid);
     }
 

@@ -1,6 +1,6 @@
 // TsxCustomScene: pointer, wheel and key events of the widget routed to the
 // scene's objects at run time. The design-time branches (selecting, moving,
-// resizing and turning the selection) belong to the design tools.
+// resizing and turning the selection) are in sx_scene_design_input.cpp.
 //
 // Every call into an object may free it, the scene or its window: the
 // routing asks for each object again after a call, never reuses a pointer.
@@ -50,7 +50,10 @@ void TsxCustomScene::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     RecordPointer(X, Y);
     FPressPos = FMousePos;
     FSnapLines.clear();
-    if (FDesignTime) return;
+    if (FDesignTime) {
+        DesignPress(Button, Shift);
+        return;
+    }
     RoutePress(Button, Shift);
 }
 
@@ -92,7 +95,10 @@ void TsxCustomScene::MouseMove(TShiftState Shift, int X, int Y) {
         return;
     }
     RecordPointer(X, Y);
-    if (FDesignTime) return;
+    if (FDesignTime) {
+        DesignMove(Shift);
+        return;
+    }
     RouteMove(Shift, X, Y);
 }
 
@@ -135,7 +141,10 @@ void TsxCustomScene::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
     if (!self) return;
     FWindowDragging = false;
     FWindowResizing = false;
-    if (FDesignTime) return;
+    if (FDesignTime) {
+        DesignRelease();
+        return;
+    }
     // The position is the one of the last press or move, not the release's own.
     TsxVisualObject* target = FCaptured.Get();
     if (!target) target = ObjectAtPoint(FMousePos.X, FMousePos.Y);

@@ -53,9 +53,9 @@ void TsxCustomScene::ProcessKeyDown(std::uint16_t& Key, char16_t& KeyChar, TShif
 
 void TsxCustomScene::ProcessKeyUp(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) {
     if (FDesignTime && Key == VK_DELETE) {
-        TsxVisualObject* selected = FSelected.Get();
-        FSelected.Reset();
-        FreeObject(selected);
+        TWeakRef<TsxCustomScene> self(this);
+        DeleteDesignSelection();
+        if (!self) return;
     }
     if (TsxVisualObject* focused = FFocused.Get()) focused->KeyUp(Key, KeyChar, Shift);
 }

@@ -111,6 +111,8 @@ public:
     // Rectangles ----------------------------------------------------------------
 
     virtual TsxRect GetAbsoluteRect();
+    // The scene rectangle covering the local rectangle R.
+    TsxRect LocalToAbsoluteRect(const TsxRect& R);
     virtual TsxRect GetLocalRect();
     // Scene area to invalidate for the object, its marks, effects and children.
     virtual TsxRect GetUpdateRect();

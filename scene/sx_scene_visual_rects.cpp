@@ -36,6 +36,8 @@ TsxRect TsxVisualObject::GetParentedRect() {
 
 TsxRect TsxVisualObject::GetAbsoluteRect() { return AbsoluteBox(*this, {0, 0, FWidth, FHeight}); }
 
+TsxRect TsxVisualObject::LocalToAbsoluteRect(const TsxRect& R) { return AbsoluteBox(*this, R); }
+
 TsxRect TsxVisualObject::GetChildrenRect() {
     TsxRect result = GetAbsoluteRect();
     if (!FClipChildren)

@@ -1,0 +1,26 @@
+// TsxCustomScene: the design menu that a right press opens at design time.
+// Its entries belong to the design tools, which install the filler.
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/screen.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_visual.h"
+
+namespace {
+TsxDesignMenuFiller& DesignMenuFiller() {
+    static TsxDesignMenuFiller filler;
+    return filler;
+}
+}  // namespace
+
+void sxSetDesignMenuFiller(TsxDesignMenuFiller Filler) { DesignMenuFiller() = std::move(Filler); }
+
+void TsxCustomScene::PopupDesignMenu() {
+    if (!FDesignMenuEnabled || !DesignMenuFiller()) return;
+    FreeAndNil(FDesignPopupMenu);
+    FDesignPopupMenu = new TPopupMenu(this);
+    DesignMenuFiller()(*this, *FDesignPopupMenu);
+    const TPoint at = GetCursorPos();
+    // An entry chosen may free the scene: nothing is touched after the menu closes.
+    FDesignPopupMenu->Popup(at.X, at.Y);
+}
