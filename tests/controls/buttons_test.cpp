@@ -327,6 +327,21 @@ TEST_F(ButtonsTest, ThePopupButtonForgetsAFreedMenu) {
     button->Click();
 }
 
+TEST_F(ButtonsTest, TheDefaultStyleShowsHoverLighterAndAHeldButtonDarkerThanAtRest) {
+    TsxButton* button = Button();
+    Form->Show();
+    // The face's grey just inside the left edge, away from the caption.
+    auto grey = [&] { return RenderControl(*Scene, {{0, 0, 400, 300}}).Pixel(30, 30) & 0xFF; };
+    const std::uint32_t rest = grey();
+    SendMouseMove(*Scene, {}, 30, 30);
+    EXPECT_TRUE(PumpUntil([&] { return grey() > rest; })) << "hovered";
+    const std::uint32_t hovered = grey();
+    Press(*button);
+    EXPECT_TRUE(PumpUntil([&] { return grey() < rest; })) << "held while hovered: the shade covers the light";
+    Release(*button);
+    EXPECT_TRUE(PumpUntil([&] { return grey() >= hovered; })) << "released over it: hovered again";
+}
+
 TEST_F(ButtonsTest, EveryButtonFindsItsDefaultStyle) {
     struct TCase {
         TsxCustomButton* Button;

@@ -47,11 +47,13 @@ TsxVisualObject* NewRoot(TsxScene& Scene, int W, int H) {
     return root;
 }
 
+// Styled at once, so that a state set next shows in the style.
 template <class T>
 T* Put(TsxObject* Parent, float X, float Y, float W, float H) {
     T* control = new T(Parent->Owner());
     Parent->AddObject(control);
     control->SetBounds(X, Y, W, H);
+    control->ApplyResource();
     return control;
 }
 
@@ -258,7 +260,7 @@ TForm* HudForm() {
         {"HUD speed", &MakeSpeed<TsxHudSpeedButton>, 32},
     };
     AddButtonTable(*form, panel, 6, 6, 12, 92, kinds, true, 0xFF1B1B1B);
-    Put<TsxHudStatusBar>(panel, 0, 386, 648, 22);
+    Put<TsxHudStatusBar>(panel, 1, 385, 646, 22);
     return form;
 }
 
