@@ -151,6 +151,7 @@ bool TWidgetHandle::DispatchMouse(QEvent* Event) {
     }
     auto* mouse = static_cast<QMouseEvent*>(Event);
     NotePointerPosition(mouse->globalPosition().toPoint());
+    NotePointerButtons(mouse->buttons());
     if (ControlDragTakesMouse(*mouse, *this)) return true;
     const TPoint p = ToPoint(mouse->position());
     TShiftState shift = ShiftStateFromQt(mouse->modifiers(), mouse->buttons());

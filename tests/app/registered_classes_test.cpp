@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_panels.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -164,6 +166,13 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Layouts.
     {TsxGridLayout::StaticClass(), "ItemHeight"},    {TsxGridLayout::StaticClass(), "ItemWidth"},
     {TsxScaledLayout::StaticClass(), "OriginalWidth"}, {TsxScaledLayout::StaticClass(), "OriginalHeight"},
+    // Controls.
+    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxCustomButton::StaticClass(), "StaysPressed"},
+    {TsxCustomButton::StaticClass(), "IsPressed"},    {TsxBitmapButton::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
+    {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
+    {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
