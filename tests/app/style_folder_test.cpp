@@ -90,7 +90,9 @@ TEST(ShippedStyles, CoverEveryKindAndLayer) {
             for (int k = 0; k < 8; ++k) quad[k] = style.Placement.Quad[k] * 256.0;
             EXPECT_TRUE(IsDrawableQuad(quad)) << names[i];
         }
-        if (const TsxBitmap* texture = style.Layer(slTexture)) EXPECT_EQ(PixelAt(*texture, 0, 0)[0], 128) << names[i];
+        if (const TsxBitmap* texture = style.Layer(slTexture)) {
+            EXPECT_EQ(PixelAt(*texture, 0, 0)[0], 128) << names[i];
+        }
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(layers, (std::set<int>{slTexture, slMask, slStyle, slTop, slShadow}));
