@@ -1,6 +1,7 @@
 #include "app/icon_layers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -25,11 +26,31 @@ void ForEachCoveredPixel(TsxBitmap& Target, const TsxBitmap& Layer, F Change) {
     }
 }
 
+// What a round trip through hue, saturation and lightness gives when only
+// the lightness moves, without the trip: each channel keeps its offset from
+// the lightness in proportion to the chroma the lightness allows. A texture
+// touches every pixel of the icon, and the trip costs several times more.
+std::uint32_t ShiftLightness(std::uint32_t Straight, float T) {
+    const int r = static_cast<int>(ByteOf(Straight, 0)), g = static_cast<int>(ByteOf(Straight, 1)),
+              b = static_cast<int>(ByteOf(Straight, 2));
+    const int high = std::max({r, g, b}), low = std::min({r, g, b});
+    const float lightness = static_cast<float>(high + low) / 510;
+    const float shifted = std::clamp(lightness + T, 0.0f, 1.0f);
+    // Grey has no chroma to keep; otherwise the lightness lies strictly between 0 and 1.
+    const float k = high == low ? 0 : (1 - std::abs(2 * shifted - 1)) / (1 - std::abs(2 * lightness - 1));
+    std::uint32_t result = Straight & 0xFF000000u;
+    for (int i = 0; i < 3; ++i) {
+        const float channel = shifted * 255 + (static_cast<float>(ByteOf(Straight, i)) - lightness * 255) * k;
+        result |= static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 255.0f))) << (i * 8);
+    }
+    return result;
+}
+
 std::uint32_t ChangeLightness(std::uint32_t Pixel, float T) {
     if (T == 0) return Pixel;
     if (ByteOf(Pixel, 3) == 0) return 0;
     // Lightness is symmetric in red and blue, so the pixel's byte order serves as it is.
-    return sxPremultiplyAlpha(sxChangeHSL(sxUnpremultiplyAlpha(Pixel), 0, 0, T));
+    return sxPremultiplyAlpha(ShiftLightness(sxUnpremultiplyAlpha(Pixel), T));
 }
 
 }  // namespace

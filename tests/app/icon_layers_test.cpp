@@ -44,6 +44,22 @@ TEST(IconTexture, ChangesLightnessAsTheExamplesSay) {
     }
 }
 
+TEST(IconTexture, OpaquePixelsChangeAsInTheHueSaturationLightnessModel) {
+    const TRgba colours[] = {Teal, Red, White, {0, 0, 0, 255}, {128, 128, 128, 255}, {250, 3, 120, 255},
+                             {12, 40, 33, 255}, {200, 220, 255, 255}, {255, 128, 0, 255}};
+    for (int green = 0; green < 256; green += 17) {
+        auto texture = SolidBitmap(3, 3, {0, green, 0, 255});
+        for (const TRgba& c : colours) {
+            auto target = SolidBitmap(3, 3, c);
+            ApplyTexture(*target, *texture, cpThumbnail);
+            const std::uint32_t pixel = std::uint32_t(c[0]) | c[1] << 8 | c[2] << 16 | 0xFF000000u;
+            const TsxColor model = sxChangeHSL(pixel, 0, 0, (green - 128) / 128.0f);
+            const TRgba expected{int(model & 0xFF), int(model >> 8 & 0xFF), int(model >> 16 & 0xFF), 255};
+            EXPECT_TRUE(Near(PixelAt(*target, 1, 1), expected, 1)) << green << " " << c[0] << "," << c[1] << "," << c[2];
+        }
+    }
+}
+
 TEST(IconTexture, ColourIsPremultipliedOnce) {
     // Lightness raised by a quarter, translucent: the same colour as opaque,
     // taken to alpha 128 once.
