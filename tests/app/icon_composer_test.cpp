@@ -17,14 +17,6 @@ struct TComposition {
     }
 };
 
-void ExpectQuarters(const TsxBitmap& B) {
-    const int a = 2, b = B.Width() - 3;
-    EXPECT_EQ(PixelAt(B, a, a), Red);
-    EXPECT_EQ(PixelAt(B, b, a), Green);
-    EXPECT_EQ(PixelAt(B, a, b), Blue);
-    EXPECT_EQ(PixelAt(B, b, b), White);
-}
-
 TEST(IconComposer, APlainStyleGivesTheCropAtBothSizes) {
     TComposition c;
     TsxBitmap thumbnail(48, 48), icon(256, 256);

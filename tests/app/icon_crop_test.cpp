@@ -22,20 +22,14 @@ TEST(IconCrop, ASquareSelectionFillsTheCrop) {
     EXPECT_EQ(PixelAt(crop, 47, 47), Red);
     // A view at full size: the whole picture.
     CutSelection(crop, {picture.get(), 512, {0, 0, 512, 512}});
-    EXPECT_EQ(PixelAt(crop, 2, 2), Red);
-    EXPECT_EQ(PixelAt(crop, 45, 2), Green);
-    EXPECT_EQ(PixelAt(crop, 2, 45), Blue);
-    EXPECT_EQ(PixelAt(crop, 45, 45), White);
+    ExpectQuarters(crop);
 }
 
 TEST(IconCrop, ASelectionSmallerThanTheCropIsEnlarged) {
     auto picture = QuartersPicture(64);
     TsxBitmap crop(256, 256);
     CutSelection(crop, {picture.get(), 64, {16, 16, 48, 48}});
-    EXPECT_EQ(PixelAt(crop, 10, 10), Red);
-    EXPECT_EQ(PixelAt(crop, 245, 10), Green);
-    EXPECT_EQ(PixelAt(crop, 10, 245), Blue);
-    EXPECT_EQ(PixelAt(crop, 245, 245), White);
+    ExpectQuarters(crop, 10);
 }
 
 TEST(IconCrop, WhatHangsOutsideThePictureStaysTransparent) {

@@ -2,6 +2,8 @@
 // style files written in memory, and layer images.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +41,15 @@ inline TOwned<TsxBitmap> QuartersPicture(int Size) {
     TOwned<TsxBitmap> picture(new TsxBitmap(Size, Size));
     PaintQuarters(*picture);
     return picture;
+}
+
+// The quarters of QuartersPicture, looked at Inset pixels in from each corner.
+inline void ExpectQuarters(const TsxBitmap& B, int Inset = 2) {
+    const int a = Inset, b = B.Width() - 1 - Inset;
+    EXPECT_EQ(PixelAt(B, a, a), Red);
+    EXPECT_EQ(PixelAt(B, b, a), Green);
+    EXPECT_EQ(PixelAt(B, a, b), Blue);
+    EXPECT_EQ(PixelAt(B, b, b), White);
 }
 
 inline TOwned<TsxBitmap> SolidBitmap(int W, int H, const TRgba& Premultiplied) {
