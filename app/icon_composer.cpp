@@ -10,12 +10,13 @@ TIconComposer::~TIconComposer() = default;
 void TIconComposer::ComposeIcon(TsxBitmap& Target, const TIconPlacement& Placement, const TIconLayers& Layers,
                                 TComposePass Pass, const TIconSource& Source) {
     TOwned<TsxBitmap>& crop = Pass == cpThumbnail ? FSource48 : FSource256;
-    if (!crop || FSourceDirty) {
+    bool& dirty = Pass == cpThumbnail ? FSource48Dirty : FSource256Dirty;
+    if (!crop || dirty) {
         const int n = ComposePassSize(Pass);
         if (!crop) crop.reset(new TsxBitmap(n, n));
         CutSelection(*crop, Source);
+        dirty = false;
     }
-    if (Pass == cpIcon) FSourceDirty = false;
 
     PlaceCrop(Target, *crop, Placement, Pass);
     if (Layers.Texture) ApplyTexture(Target, *Layers.Texture, Pass);

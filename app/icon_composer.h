@@ -3,9 +3,10 @@
 // layer and under the top layer. The caller says which pass runs.
 //
 // The plain crops are cached, 48 x 48 for thumbnails and 256 x 256 for the
-// icon; a recompute marks them stale first (SetSourceDirty), every thumbnail
-// then cuts its crop again, and the icon pass cuts the 256 crop once and
-// marks both fresh.
+// icon. A recompute marks both stale first (SetSourceDirty); each is then cut
+// once, by the first composition of its pass, and reused until the next
+// recompute. Cutting is most of a thumbnail's cost, and one recompute
+// composes a thumbnail for every style.
 #pragma once
 
 #include "app/icon_crop.h"
@@ -21,8 +22,9 @@ public:
     TIconComposer(const TIconComposer&) = delete;
     TIconComposer& operator=(const TIconComposer&) = delete;
 
-    void SetSourceDirty() { FSourceDirty = true; }
-    bool SourceDirty() const { return FSourceDirty; }
+    void SetSourceDirty() { FSource48Dirty = FSource256Dirty = true; }
+    // The 256 crop must be cut again: set by a recompute, cleared by the icon pass.
+    bool SourceDirty() const { return FSource256Dirty; }
     // The plain crops; nullptr before the pass's first composition. The size
     // previews that show no style are scaled from Source256.
     TsxBitmap* Source48() const { return FSource48.get(); }
@@ -36,5 +38,6 @@ public:
 private:
     TOwned<TsxBitmap> FSource48;
     TOwned<TsxBitmap> FSource256;
-    bool FSourceDirty = true;
+    bool FSource48Dirty = true;
+    bool FSource256Dirty = true;
 };

@@ -34,7 +34,7 @@ TEST(IconComposer, CropsAreCutAgainOnlyWhenStale) {
     TComposition c;
     TsxBitmap thumbnail(48, 48), icon(256, 256);
     c.Compose(thumbnail, {}, {}, cpThumbnail);
-    EXPECT_TRUE(c.Composer.SourceDirty());  // only the icon pass marks the crops fresh
+    EXPECT_TRUE(c.Composer.SourceDirty());  // the thumbnail leaves the 256 crop stale
     c.Compose(icon, {}, {}, cpIcon);
     EXPECT_FALSE(c.Composer.SourceDirty());
 
@@ -49,6 +49,27 @@ TEST(IconComposer, CropsAreCutAgainOnlyWhenStale) {
     c.Compose(icon, {}, {}, cpIcon);
     EXPECT_EQ(PixelAt(thumbnail, 2, 2), (TRgba{255, 255, 0, 255}));
     EXPECT_EQ(PixelAt(icon, 2, 2), (TRgba{255, 255, 0, 255}));
+}
+
+TEST(IconComposer, OneRecomputeCutsEachCropOnceWhateverTheOrder) {
+    TComposition c;
+    TsxBitmap thumbnail(48, 48), icon(256, 256);
+    const TRgba yellow{255, 255, 0, 255}, cyan{0, 255, 255, 255};
+    // The icon first: the thumbnail after it still gets a fresh crop.
+    c.Composer.SetSourceDirty();
+    c.Compose(icon, {}, {}, cpIcon);
+    c.Picture->Clear(0xFF00FFFFu);
+    c.Compose(thumbnail, {}, {}, cpThumbnail);
+    EXPECT_EQ(PixelAt(thumbnail, 2, 2), yellow);
+    // The next styles' thumbnails of the same recompute reuse that crop.
+    c.Picture->Clear(0xFFFFFF00u);
+    c.Compose(thumbnail, {}, {}, cpThumbnail);
+    EXPECT_EQ(PixelAt(thumbnail, 2, 2), yellow);
+    c.Composer.SetSourceDirty();
+    c.Compose(thumbnail, {}, {}, cpThumbnail);
+    c.Compose(icon, {}, {}, cpIcon);
+    EXPECT_EQ(PixelAt(thumbnail, 2, 2), cyan);
+    EXPECT_EQ(PixelAt(icon, 2, 2), cyan);
 }
 
 TEST(IconComposer, LayersApplyTextureMaskUnderlayThenOverlay) {

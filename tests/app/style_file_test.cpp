@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "style_set.h"
 #include "style_test_support.h"
 
@@ -97,6 +99,37 @@ TEST(StyleFile, ACutOrForgedFileAddsNothing) {
     const std::vector<TFaultyStyleFile> faults = FaultyStyleFiles(sample);
     ASSERT_GT(faults.size(), 100u);
     for (const TFaultyStyleFile& fault : faults) EXPECT_FALSE(ReadStyle(fault.Bytes)) << fault.Name;
+}
+
+// A memory stream that notes how far past its end it was asked to read or
+// move: a forged length must be refused before it turns into a request.
+class TWatchedStream : public TMemoryStream {
+public:
+    explicit TWatchedStream(const std::vector<std::uint8_t>& Bytes) {
+        WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+        SetPosition(0);
+    }
+    std::int64_t Read(void* Buffer, std::int64_t Count) override {
+        // Only a fixed 32-bit field may be asked for where fewer bytes are left.
+        if (Count > Remaining()) LongestReadPastTheEnd = std::max(LongestReadPastTheEnd, Count);
+        return TMemoryStream::Read(Buffer, Count);
+    }
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+        const std::int64_t at = TMemoryStream::Seek(Offset, Origin);
+        FurthestSeek = std::max(FurthestSeek, at);
+        return at;
+    }
+    std::int64_t LongestReadPastTheEnd = 0;
+    std::int64_t FurthestSeek = 0;
+};
+
+TEST(StyleFile, ForgedLengthsAreRefusedBeforeAnythingIsReadPastTheEnd) {
+    for (const TFaultyStyleFile& fault : FaultyStyleFiles(FaultSampleStyle())) {
+        TWatchedStream stream(fault.Bytes);
+        EXPECT_FALSE(LoadStyleFile(stream)) << fault.Name;
+        EXPECT_LE(stream.LongestReadPastTheEnd, 4) << fault.Name;
+        EXPECT_LE(stream.FurthestSeek, static_cast<std::int64_t>(fault.Bytes.size())) << fault.Name;
+    }
 }
 
 TEST(StyleFile, TrailingBytesAfterTheEighthRecordAreIgnored) {
