@@ -59,6 +59,17 @@ TEST(StyleFolder, BadFilesAreSkippedAndTheOthersLoad) {
     EXPECT_EQ(KindsOf(LoadStyles(dir.File(""))), (std::vector<int>{1, 2}));
 }
 
+// What the generator writes for the fault tests: the sound sample and its
+// damaged copies, read from files.
+TEST(StyleFolder, OfTheGeneratorsDamagedFilesNoneAddsAStyle) {
+    const std::vector<std::string> names = StyleFileNames(GLYPHARY_FAULT_STYLES_DIR);
+    ASSERT_GT(names.size(), 100u);
+    const auto styles = LoadStyles(GLYPHARY_FAULT_STYLES_DIR);
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(styles[0]->Placement.Kind, FaultSampleStyle().Records[6].Kind);
+    EXPECT_TRUE(styles[0]->Layer(slMask) && styles[0]->Layer(slTop));
+}
+
 TEST(StyleFolder, TheStylesFolderLiesNextToTheProgram) {
     EXPECT_EQ(StylesFolderOf("/opt/glyphary/bin/glyphary"), "/opt/glyphary/bin/styles/");
 }

@@ -11,6 +11,7 @@
 
 #include "app/style_file.h"
 #include "platform/rtl/streams.h"
+#include "sample_picture.h"
 #include "scene/sx_classes_bitmap.h"
 #include "style_artwork.h"
 #include "style_file_writer.h"
@@ -36,14 +37,7 @@ inline std::unique_ptr<TIconStyle> ReadStyle(const TStyleFileContent& Content) {
     return ReadStyle(WriteStyleFile(Content));
 }
 
-// Opaque quarters (red, green / blue, white) of a Size x Size picture.
-inline TOwned<TsxBitmap> QuartersPicture(int Size) {
-    TOwned<TsxBitmap> picture(new TsxBitmap(Size, Size));
-    PaintQuarters(*picture);
-    return picture;
-}
-
-// The quarters of QuartersPicture, looked at Inset pixels in from each corner.
+// The quarters of QuartersPicture (red, green / blue, white), looked at Inset pixels in from each corner.
 inline void ExpectQuarters(const TsxBitmap& B, int Inset = 2) {
     const int a = Inset, b = B.Width() - 1 - Inset;
     EXPECT_EQ(PixelAt(B, a, a), Red);

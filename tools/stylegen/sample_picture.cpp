@@ -1,6 +1,7 @@
 #include "sample_picture.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "scene/sx_classes_bitmap.h"
 #include "style_artwork.h"
@@ -24,4 +25,17 @@ TOwned<TsxBitmap> SamplePicture(int Size) {
                          Inside(lake * s)),
                     out);
     });
+}
+
+TOwned<TsxBitmap> QuartersPicture(int Size) {
+    TOwned<TsxBitmap> picture(new TsxBitmap(Size, Size));
+    const int half = Size / 2;
+    // R, G, B, A in memory.
+    const std::uint32_t red = 0xFF0000FFu, green = 0xFF00FF00u, blue = 0xFFFF0000u, white = 0xFFFFFFFFu;
+    for (int y = 0; y < Size; ++y) {
+        std::uint32_t* row = picture->Bits() + static_cast<std::size_t>(y) * Size;
+        for (int x = 0; x < Size; ++x) row[x] = y < half ? (x < half ? red : green) : (x < half ? blue : white);
+    }
+    picture->BitmapChanged();
+    return picture;
 }

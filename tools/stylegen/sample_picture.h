@@ -8,3 +8,7 @@ class TsxBitmap;
 
 // A Size x Size landscape: sky, sun, hills and a lake.
 TOwned<TsxBitmap> SamplePicture(int Size);
+
+// Opaque quarters, red and green above, blue and white below: shows where
+// each corner of a crop lands.
+TOwned<TsxBitmap> QuartersPicture(int Size);

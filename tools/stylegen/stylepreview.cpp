@@ -1,8 +1,10 @@
 // Composes the 256-pixel icon and the 48-pixel thumbnail of every style in a
 // folder from the sample picture, side by side on the window's dark
-// background, and saves the sheet as a PNG for review.
-//   glyphary_stylepreview STYLES_FOLDER SHEET.png
+// background, and saves the sheet as a PNG for review. With "quarters" the
+// picture is four coloured quarters, which shows where each corner goes.
+//   glyphary_stylepreview STYLES_FOLDER SHEET.png [quarters]
 #include <cstdio>
+#include <cstring>
 
 #include "app/all_units.h"
 #include "app/icon_composer.h"
@@ -22,13 +24,13 @@ void Place(TsxBitmap& Sheet, TsxBitmap& Image, float X, float Y) {
     Sheet.GetCanvas()->DrawBitmap(&Image, {0, 0, w, h}, {X, Y, X + w, Y + h}, 1, false);
 }
 
-bool WriteSheet(const char* Folder, const char* FileName) {
+bool WriteSheet(const char* Folder, const char* FileName, bool Quarters) {
     auto styles = LoadStyles(Folder);
     if (styles.empty()) {
         std::fprintf(stderr, "glyphary_stylepreview: no styles in %s\n", Folder);
         return false;
     }
-    TOwned<TsxBitmap> picture = SamplePicture(512);
+    TOwned<TsxBitmap> picture = Quarters ? QuartersPicture(512) : SamplePicture(512);
     const TIconSource source{picture.get(), 512, {0, 0, 512, 512}};
     const int rows = (static_cast<int>(styles.size()) + Columns - 1) / Columns;
     TsxBitmap sheet(Columns * CellWidth, rows * CellHeight);
@@ -51,14 +53,15 @@ bool WriteSheet(const char* Folder, const char* FileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: glyphary_stylepreview STYLES_FOLDER SHEET.png\n");
+    const bool quarters = argc == 4 && std::strcmp(argv[3], "quarters") == 0;
+    if (argc != 3 && !quarters) {
+        std::fprintf(stderr, "usage: glyphary_stylepreview STYLES_FOLDER SHEET.png [quarters]\n");
         return 2;
     }
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
-    const bool written = WriteSheet(argv[1], argv[2]);
+    const bool written = WriteSheet(argv[1], argv[2], quarters);
     FinalizeUnits();
     DestroyPlatformApplication();
     return written ? 0 : 1;
