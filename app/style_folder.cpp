@@ -1,0 +1,42 @@
+#include "app/style_folder.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "app/style_file.h"
+#include "platform/rtl/streams.h"
+#include "platform/rtl/sysutils.h"
+
+std::string StylesFolderOf(const std::string& ExecutableFileName) {
+    return ExtractFilePath(ExecutableFileName) + "styles/";
+}
+
+std::vector<std::string> StyleFileNames(const std::string& Folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_directory(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        if (SameText(ExtractFileExt(name), ".wisp")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    const fs::path folder(Folder);
+    for (std::string& name : names) name = (folder / name).string();
+    return names;
+}
+
+std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder) {
+    std::vector<std::unique_ptr<TIconStyle>> styles;
+    for (const std::string& fileName : StyleFileNames(Folder)) {
+        try {
+            TFileStream file(fileName, fmOpenRead);
+            if (auto style = LoadStyleFile(file)) styles.push_back(std::move(style));
+        } catch (const std::exception&) {
+            // Unreadable: the other files still load.
+        }
+    }
+    return styles;
+}

@@ -1,0 +1,21 @@
+// The style files of a folder, read in file-name order so that the style list
+// and its first style are the same on every file system.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/icon_style.h"
+
+// ExecutableFileName's folder joined with "styles/".
+std::string StylesFolderOf(const std::string& ExecutableFileName);
+
+// The paths of the files in Folder whose extension is ".wisp" in any case,
+// sorted by name byte for byte; folders are left out. Empty when Folder is
+// missing or unreadable.
+std::vector<std::string> StyleFileNames(const std::string& Folder);
+
+// One style per file that makes one; a file that cannot be opened or read, or
+// adds no style, is skipped and the others still load.
+std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder);
