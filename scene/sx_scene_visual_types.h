@@ -17,6 +17,9 @@ SX_ENUM(TsxAlign, vaNone, vaTopLeft, vaTopRight, vaBottomLeft, vaBottomRight, va
 
 SX_ENUM(TsxDragMode, sxDragManual, sxDragAutomatic)
 
+// The axis of range controls, splitters and bars.
+SX_ENUM(TsxOrientation, sxHorizontal, sxVertical)
+
 // Fired after the object and its children were painted; ARect is the object's
 // local rectangle and Canvas is set to its absolute matrix.
 using TOnPaintEvent = TEvent<void(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect)>;
