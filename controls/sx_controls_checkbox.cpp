@@ -2,64 +2,12 @@
 
 #include "scene/sx_objects_path.h"
 #include "scene/sx_path_data.h"
-#include "scene/sx_scene_variant_refs.h"
 
-TsxCheckBox::TsxCheckBox(TComponent* AOwner) : TsxTextControl(AOwner) {
-    SetAutoTranslate(true);
-    SetAutoCapture(true);
-    SetCanFocused(true);
-    SetTextAlign(sxTextAlignNear);
-    SetWidth(120);
-    SetHeight(19);
-}
-
-void TsxCheckBox::DeclareProperties(TPropertyList& p) { sxDeclareCheckable<TsxCheckBox>(p); }
+void TsxCheckBox::DeclareProperties(TPropertyList& p) { sxDeclareTwoState<TsxCheckBox>(p); }
 
 void TsxCheckBox::SetIsChecked(bool Value) {
-    if (Value == FIsChecked) return;
-    FIsChecked = Value;
-    TWeakRef<TsxCheckBox> alive(this);
-    StartTriggerAnimation(this, "IsChecked");
-    if (alive && OnChange) OnChange(this);
+    if (Value != FIsChecked) ChangeChecked(Value);
 }
-
-void TsxCheckBox::SetData(const Variant& Value) {
-    if (sxVariantIsEvent(Value))
-        OnChange = sxVariantToEventOf<void(TObject*)>(Value);
-    else
-        SetIsChecked(Value.AsBoolean());
-}
-
-void TsxCheckBox::ApplyStyle() {
-    TsxTextControl::ApplyStyle();
-    StartTriggerAnimation(this, "IsChecked");
-}
-
-void TsxCheckBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
-    TWeakRef<TsxCheckBox> alive(this);
-    TsxTextControl::MouseDown(Button, Shift, X, Y);
-    if (alive) FPress.MouseDown(*this, Button);
-}
-
-void TsxCheckBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) {
-    TWeakRef<TsxCheckBox> alive(this);
-    TsxTextControl::MouseMove(Shift, X, Y, Dx, Dy);
-    if (alive) FPress.MouseMove(*this, Shift, X, Y);
-}
-
-void TsxCheckBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
-    TWeakRef<TsxCheckBox> alive(this);
-    TsxTextControl::MouseUp(Button, Shift, X, Y);
-    if (alive && FPress.MouseUp(*this, X, Y)) SetIsChecked(!FIsChecked);
-}
-
-void TsxCheckBox::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) {
-    TWeakRef<TsxCheckBox> alive(this);
-    TsxTextControl::KeyDown(Key, KeyChar, Shift);
-    if (alive && TsxCheckPress::IsToggleKey(Key)) SetIsChecked(!FIsChecked);
-}
-
-// TsxPathCheckBox -------------------------------------------------------------------------
 
 TsxPathCheckBox::TsxPathCheckBox(TComponent* AOwner) : TsxCheckBox(AOwner), FPath(new TsxPathData()) {
     FPath->SetData(

@@ -1,7 +1,6 @@
-// Two-state captioned controls:
-//   TsxCheckBox      IsChecked toggles on a click released inside it and on
-//                    Return or Space; the style shows the state through the
-//                    "IsChecked" and "IsPressed" triggers.
+// Check boxes:
+//   TsxCheckBox      a captioned box that a click released inside it, Return
+//                    and Space check and uncheck (sx_controls_checkable.h).
 //   TsxPathCheckBox  a check box whose check mark (the style part
 //                    "checkmark", a TsxPath) is drawn from its own Path.
 #pragma once
@@ -10,38 +9,17 @@
 
 class TsxPathData;
 
-class TsxCheckBox : public TsxTextControl {
-    SX_CLASS(TsxCheckBox, TsxTextControl)
+class TsxCheckBox : public TsxTwoStateControl<TsxTextControl> {
+    SX_CLASS(TsxCheckBox, TsxTwoStateControl<TsxTextControl>)
 public:
-    explicit TsxCheckBox(TComponent* AOwner);
+    using TsxTwoStateControl<TsxTextControl>::TsxTwoStateControl;
     static void DeclareProperties(TPropertyList& p);
 
-    bool IsChecked() const { return FIsChecked; }
     // A change starts the "IsChecked" animations and fires OnChange.
-    void SetIsChecked(bool Value);
-    bool IsPressed() const { return FPress.IsPressed(); }
-    // Stored forms hold IsPressed; reading it back changes nothing.
-    void IgnorePressed(bool) {}
-
-    void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
-    void MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
-    void KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override;
-
-    Variant GetData() override { return Variant(FIsChecked); }
-    // A handler becomes OnChange; any other value is taken as a Boolean.
-    void SetData(const Variant& Value) override;
-
-    TNotifyEvent OnChange;
+    void SetIsChecked(bool Value) override;
 
 protected:
     ~TsxCheckBox() override = default;
-    // Shows the current state in a new style.
-    void ApplyStyle() override;
-
-private:
-    bool FIsChecked = false;
-    TsxCheckPress FPress;
 };
 
 class TsxPathCheckBox : public TsxCheckBox {
