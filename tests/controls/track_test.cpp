@@ -172,6 +172,7 @@ TEST_F(TrackTest, AScrollThumbKeepsThePointWhereItWasGripped) {
 TEST_F(TrackTest, ATrackWithoutLengthKeepsItsValueWhenDraggedOrClicked) {
     TsxTrack* track = MakeTrack();
     track->SetValue(40);
+    Changes.Senders.clear();
     track->SetSizeWithoutChange(0, 15);
     DragThumb(*track, {7, 7}, {{30, 7}});
     Click(*track, 5, 5);

@@ -30,6 +30,8 @@ T* Add(TsxObject* Parent, float X, float Y, float W = 0, float H = 0) {
     T* obj = new T(nullptr);
     Parent->AddObject(obj);
     obj->SetBounds(X, Y, W > 0 ? W : obj->Width(), H > 0 ? H : obj->Height());
+    // Styled at once, so that the states set next reach the style.
+    obj->ApplyResource();
     return obj;
 }
 
@@ -82,7 +84,10 @@ TsxScrollBar* Scroll(TsxScrollBar* Bar, float Viewport, float Value) {
 }
 
 // Shows the hover look of a control (and of a thumb inside it).
-void Hover(TsxVisualObject* Obj) { Obj->MouseEnter(); }
+void Hover(TsxVisualObject* Obj) {
+    Obj->ApplyResource();
+    Obj->MouseEnter();
+}
 
 void BuildScene(TsxObject* Root) {
     // Plain controls on the window background.
@@ -94,7 +99,7 @@ void BuildScene(TsxObject* Root) {
     Check<TsxCheckBox>(Root, 20, 132, u"Disabled", false)->SetEnabled(false);
     Check<TsxCheckBox>(Root, 20, 156, u"Disabled, checked", true)->SetEnabled(false);
     Check<TsxPathCheckBox>(Root, 20, 180, u"Path check mark", true);
-    Check<TsxCheckBox>(Root, 20, 204, u"Focused", true)->SetFocus();
+    Check<TsxCheckBox>(Root, 20, 204, u"Checked, hovered", true)->MouseEnter();
 
     Heading(Root, 200, 14, u"Radio buttons");
     Radio<TsxRadioButton>(Root, 200, 36, u"16 pixels", "size", false);
@@ -106,13 +111,13 @@ void BuildScene(TsxObject* Root) {
 
     Heading(Root, 380, 14, u"Pop-up box");
     Popup<TsxPopupBox>(Root, 380, 36, 170);
-    Hover(Popup<TsxPopupBox>(Root, 380, 66, 170));
-    Popup<TsxPopupBox>(Root, 380, 96, 170)->SetEnabled(false);
+    Hover(Popup<TsxPopupBox>(Root, 380, 62, 170));
+    Popup<TsxPopupBox>(Root, 380, 88, 170)->MouseDown(mbLeft, {}, 5, 5);
+    Popup<TsxPopupBox>(Root, 380, 114, 170)->SetEnabled(false);
 
     Heading(Root, 20, 240, u"Tracks and track bars");
     Range<TsxTrack>(Root, 20, 262, 200, 15, 30, sxHorizontal);
     TsxTrack* hovered = Range<TsxTrack>(Root, 20, 286, 200, 15, 70, sxHorizontal);
-    hovered->ApplyResource();
     if (auto* thumb = dynamic_cast<TsxVisualObject*>(hovered->FindResource("thumb"))) Hover(thumb);
     Range<TsxTrackBar>(Root, 20, 310, 200, 15, 50, sxHorizontal)->SetFocus();
     Range<TsxTrackBar>(Root, 20, 334, 200, 15, 20, sxHorizontal)->SetEnabled(false);
@@ -127,7 +132,7 @@ void BuildScene(TsxObject* Root) {
     Scroll(Range<TsxSmallScrollBar>(Root, 326, 246, 8, 200, 0, sxVertical), 30, 10);
 
     // HUD controls on a translucent dark panel.
-    auto* hud = Add<TsxRectangle>(Root, 380, 140, 240, 330);
+    auto* hud = Add<TsxRectangle>(Root, 380, 146, 240, 324);
     hud->Fill()->SetSolidColor(0xE0161616);
     hud->Stroke()->SetSolidColor(0x40FFFFFF);
     hud->SetxRadius(8);
