@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_radiobutton.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_track.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -156,6 +161,17 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StartValue.Style"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
+    // Range and two-state controls.
+    {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
+    {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
+    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxScrollBar::StaticClass(), "Min"},
+    {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
+    {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
+    {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},
+    {TsxCheckBox::StaticClass(), "TextAlign"},        {TsxRadioButton::StaticClass(), "IsPressed"},
+    {TsxRadioButton::StaticClass(), "IsChecked"},     {TsxRadioButton::StaticClass(), "TextAlign"},
+    {TsxRadioButton::StaticClass(), "GroupName"},     {TsxPopupBox::StaticClass(), "ItemIndex"},
+    {TsxPathCheckBox::StaticClass(), "Path.Path"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
