@@ -6,22 +6,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/all_units.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
-#include "platform/rtl/units.h"
-#include "platform/ui/application.h"
-#include "platform/ui/event_loop_timer.h"
-#include "platform/ui/forms.h"
-#include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_objects_text.h"
-#include "scene/sx_scene.h"
+#include "tests/support/demo_window.h"
 
 namespace {
 
@@ -151,33 +145,13 @@ void BuildScene(TsxObject* Root) {
     Range<TsxHudTrack>(hud, 16, 262, 160, 15, 60, sxHorizontal);
 }
 
-void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
-    CreatePlatformApplication(argc, argv);
-    RegisterAllUnits();
-    InitializeUnits();
-    {
-        TOwned<TForm> form(new TForm(nullptr));
-        form->SetCaption("Check boxes, pop-up boxes, tracks and scroll bars");
-        form->SetBounds(20, 20, 640, 490);
-        auto* scene = new TsxScene(form.get());
-        scene->SetParent(form.get());
-        scene->SetAlign(alClient);
-        TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
-        scene->SetFill(&background);
-        auto* root = new TsxLayout(nullptr);
-        scene->AddObject(root);
-        BuildScene(root);
-        Application()->SetMainForm(form.get());
-        form->Show();
-        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
-        Application()->Run();
-    }
-    FinalizeUnits();
-    DestroyPlatformApplication();
+    TDemoWindow demo(argc, argv, "Check boxes, pop-up boxes, tracks and scroll bars", 640, 490);
+    auto* root = new TsxLayout(nullptr);
+    demo.Scene().AddObject(root);
+    BuildScene(root);
+    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
     return 0;
 }
