@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_panels.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -156,6 +157,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StartValue.Style"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
+    // Controls.
+    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
