@@ -1,5 +1,9 @@
 #include "app/all_units.h"
 
 #include "canvas_quartz/canvas_units.h"
+#include "controls/controls_units.h"
 
-void RegisterAllUnits() { RegisterCanvasUnits(); }
+void RegisterAllUnits() {
+    RegisterCanvasUnits();
+    RegisterControlsUnits();
+}

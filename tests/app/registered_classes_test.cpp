@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
@@ -161,6 +162,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StartValue.Style"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
+    // Controls.
+    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
@@ -168,8 +171,7 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
     {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
     {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},
-    {TsxCheckBox::StaticClass(), "TextAlign"},        {TsxRadioButton::StaticClass(), "IsPressed"},
-    {TsxRadioButton::StaticClass(), "IsChecked"},     {TsxRadioButton::StaticClass(), "TextAlign"},
+    {TsxRadioButton::StaticClass(), "IsPressed"},     {TsxRadioButton::StaticClass(), "IsChecked"},
     {TsxRadioButton::StaticClass(), "GroupName"},     {TsxPopupBox::StaticClass(), "ItemIndex"},
     {TsxPathCheckBox::StaticClass(), "Path.Path"},
 };

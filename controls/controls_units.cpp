@@ -1,0 +1,38 @@
+#include "controls/controls_units.h"
+
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_radiobutton.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_track.h"
+#include "platform/rtl/units.h"
+#include "scene/scene_units.h"
+#include "scene/sx_scene_registry.h"
+
+namespace {
+// Stored forms and style trees name these classes; the design tools list
+// them under their palette categories.
+void InitializeSxControls() {
+    RegisterClass(TsxSelectionItem::StaticClass());
+    RegisterClass(TsxThumb::StaticClass());
+    sxRegisterObjects("Boxes", {TsxCheckBox::StaticClass(), TsxPathCheckBox::StaticClass(),
+                                TsxRadioButton::StaticClass(), TsxGroupBox::StaticClass(),
+                                TsxPopupBox::StaticClass()});
+    sxRegisterObjects("Controls", {TsxPanel::StaticClass(), TsxLabel::StaticClass(), TsxValueLabel::StaticClass(),
+                                   TsxTrack::StaticClass(), TsxScrollBar::StaticClass(),
+                                   TsxSmallScrollBar::StaticClass(), TsxTrackBar::StaticClass()});
+    sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass()});
+    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudTrack::StaticClass(),
+                              TsxHudTrackBar::StaticClass(), TsxHudScrollBar::StaticClass(),
+                              TsxHudPopupBox::StaticClass(), TsxHudLabel::StaticClass(),
+                              TsxHudCheckBox::StaticClass(), TsxHudRadioButton::StaticClass(),
+                              TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass()});
+}
+}  // namespace
+
+void RegisterControlsUnits() {
+    RegisterSceneUnits();
+    RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
+}

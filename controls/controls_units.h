@@ -1,0 +1,4 @@
+// Registers the units of the styled controls (and those they use).
+#pragma once
+
+void RegisterControlsUnits();
