@@ -70,13 +70,13 @@ TEST_F(TwoStateRangeStreamTest, APopUpBoxStoresItsEntriesBeforeTheSelection) {
 
 TEST_F(TwoStateRangeStreamTest, AStyleTreeHoldingAThumbReads) {
     const std::string style =
-        "object TsxLayout\n  object TsxThumb\n    ResourceName = 'thumb'\n    Resource = 'hudthumbstyle'\n  end\nend\n";
+        "object TsxLayout\n  object TsxThumb\n    ResourceName = 'thumb'\n    Resource = 'hudthumbbarstyle'\n  end\nend\n";
     TStringStream in(style);
     TOwned<TsxObject> read(sxCreateObjectFromStream(nullptr, in));
     ASSERT_NE(read, nullptr);
     auto* thumb = dynamic_cast<TsxThumb*>(read->FindResource("thumb"));
     ASSERT_NE(thumb, nullptr);
-    EXPECT_EQ(thumb->Resource(), "hudthumbstyle");
+    EXPECT_EQ(thumb->Resource(), "hudthumbbarstyle");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@
 
 class TDemoWindow {
 public:
-    TDemoWindow(int argc, char** argv, const char* Caption, int Width, int Height) {
+    // The application keeps argc and argv for its whole life.
+    TDemoWindow(int& argc, char** argv, const char* Caption, int Width, int Height) {
         CreatePlatformApplication(argc, argv);
         RegisterAllUnits();
         InitializeUnits();
