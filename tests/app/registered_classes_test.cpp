@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_panels.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
@@ -158,7 +159,12 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
     // Controls.
-    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
+    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxCustomButton::StaticClass(), "StaysPressed"},
+    {TsxCustomButton::StaticClass(), "IsPressed"},    {TsxBitmapButton::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
+    {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
+    {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
