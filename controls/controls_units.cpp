@@ -1,6 +1,9 @@
 #include "controls/controls_units.h"
 
+#include "controls/sx_actions.h"
+#include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
@@ -23,16 +26,27 @@ void InitializeSxControls() {
     sxRegisterObjects("Controls", {TsxPanel::StaticClass(), TsxLabel::StaticClass(), TsxValueLabel::StaticClass(),
                                    TsxTrack::StaticClass(), TsxScrollBar::StaticClass(),
                                    TsxSmallScrollBar::StaticClass(), TsxTrackBar::StaticClass()});
-    sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass()});
-    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudTrack::StaticClass(),
+    sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass(),
+                                          TsxToolButton::StaticClass(), TsxToolPathButton::StaticClass()});
+    sxRegisterObjects("Buttons", {TsxButton::StaticClass(), TsxRoundButton::StaticClass(),
+                                  TsxCircleButton::StaticClass(), TsxBitmapButton::StaticClass(),
+                                  TsxPathButton::StaticClass(), TsxSpeedButton::StaticClass(),
+                                  TsxCornerButton::StaticClass(), TsxPopupButton::StaticClass()});
+    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudButton::StaticClass(),
+                              TsxHudSpeedButton::StaticClass(), TsxHudTrack::StaticClass(),
                               TsxHudTrackBar::StaticClass(), TsxHudScrollBar::StaticClass(),
                               TsxHudPopupBox::StaticClass(), TsxHudLabel::StaticClass(),
                               TsxHudCheckBox::StaticClass(), TsxHudRadioButton::StaticClass(),
-                              TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass()});
+                              TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass(),
+                              TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
+                              TsxHudCircleButton::StaticClass()});
 }
+
+void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
 }  // namespace
 
 void RegisterControlsUnits() {
     RegisterSceneUnits();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
+    RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
 }

@@ -48,8 +48,11 @@ public:
     static void DeclareProperties(TPropertyList& p);
     // From a bitmap whose resource resolves: takes over its link and name and
     // keeps its own pixels; from any other bitmap: its size and pixels. Fires
-    // OnChange either way. Other sources get the base behaviour.
+    // OnChange either way. From a platform bitmap (TBitmap): its size and
+    // picture. Other sources get the base behaviour.
     void Assign(TPersistent* Source) override;
+    // Into a platform bitmap (TBitmap): this bitmap's size and picture.
+    void AssignTo(TPersistent* Dest) override;
     // The binary property "PNG", written for every bitmap that has pixels.
     void DefineProperties(TFiler& Filer) override;
 
@@ -132,6 +135,8 @@ public:
 
 private:
     TsxBitmap();
+    // Assign from anything but a TsxBitmap.
+    void AssignOther(TPersistent* Source);
     // Fires OnChange.
     void Changed();
     // Fires OnChange, then OnLoad.

@@ -6,7 +6,7 @@
 
 void TsxBitmap::Assign(TPersistent* Source) {
     auto* source = dynamic_cast<TsxBitmap*>(Source);
-    if (!source) return TPersistent::Assign(Source);
+    if (!source) return AssignOther(Source);
     if (source == this) return Changed();
     if (source->GetResourceBitmap()) {
         // Both then draw the same resource bitmap; the own pixels stay.

@@ -5,6 +5,7 @@
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/ui/bitmap.h"
 
 namespace {
 constexpr const char* InvalidImageSize = "Invalid image size";
@@ -52,6 +53,11 @@ int TCustomImageList::Add(const TImageListPixels& Pixels) {
     FImages.push_back(Pixels);
     Change();
     return Count() - 1;
+}
+
+int TCustomImageList::Add(TBitmap* Image, TBitmap* Mask) {
+    if (!Image || Image->Width() != FWidth || Image->Height() != FHeight) throw EInvalidOperation(InvalidImageSize);
+    return Add(Image->Pixels());
 }
 
 const TImageListPixels& TCustomImageList::Image(int Index) const {

@@ -13,6 +13,7 @@
 #include "platform/rtl/component.h"
 #include "platform/rtl/events.h"
 
+class TBitmap;
 class TCustomImageList;
 class TStream;
 
@@ -56,6 +57,9 @@ public:
     // Appends a picture of exactly Width x Height pixels and returns its
     // index; a block of another length raises EInvalidOperation "Invalid image size".
     int Add(const TImageListPixels& Pixels);
+    // Appends the picture of Image, which must be Width x Height; the mask is
+    // not used (pictures carry their own alpha) and may be nullptr.
+    int Add(TBitmap* Image, TBitmap* Mask);
     // EListError for an index outside the list.
     const TImageListPixels& Image(int Index) const;
     void Delete(int Index);

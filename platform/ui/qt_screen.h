@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 
 // Records the screen position of a pointer event a control received.
 void NotePointerPosition(const QPoint& Global);
+// Records the buttons held after a pointer event a control received.
+void NotePointerButtons(Qt::MouseButtons Buttons);

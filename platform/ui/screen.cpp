@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/ui/qt_input.h"
 #include "platform/ui/qt_screen.h"
 
 namespace {
 bool gHavePointer = false;
 QPoint gLastPointer;
+Qt::MouseButtons gLastButtons;
 
 bool WindowSystemKnowsPointer() {
     const QString platform = QGuiApplication::platformName();
@@ -19,6 +21,13 @@ bool WindowSystemKnowsPointer() {
 void NotePointerPosition(const QPoint& Global) {
     gHavePointer = true;
     gLastPointer = Global;
+}
+
+void NotePointerButtons(Qt::MouseButtons Buttons) { gLastButtons = Buttons; }
+
+TShiftState GetMouseButtons() {
+    const Qt::MouseButtons held = WindowSystemKnowsPointer() ? QGuiApplication::mouseButtons() : gLastButtons;
+    return ShiftStateFromQt(Qt::NoModifier, held);
 }
 
 TPoint GetCursorPos() {

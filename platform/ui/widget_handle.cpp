@@ -150,6 +150,7 @@ bool TWidgetHandle::DispatchMouse(QEvent* Event) {
     }
     auto* mouse = static_cast<QMouseEvent*>(Event);
     NotePointerPosition(mouse->globalPosition().toPoint());
+    NotePointerButtons(mouse->buttons());
     const TPoint p = ToPoint(mouse->position());
     TShiftState shift = ShiftStateFromQt(mouse->modifiers(), mouse->buttons());
     if (Event->type() == QEvent::MouseMove) {

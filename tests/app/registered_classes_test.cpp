@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
@@ -163,7 +164,12 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxGradientAnimation::StaticClass(), "StopValue.Points"},
     {TsxGradientAnimation::StaticClass(), "StopValue.Style"},
     // Controls.
-    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
+    {TsxTextControl::StaticClass(), "TextAlign"},     {TsxCustomButton::StaticClass(), "StaysPressed"},
+    {TsxCustomButton::StaticClass(), "IsPressed"},    {TsxBitmapButton::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
+    {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
+    {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
