@@ -17,7 +17,7 @@ SX_ENUM(TsxAlign, vaNone, vaTopLeft, vaTopRight, vaBottomLeft, vaBottomRight, va
 
 SX_ENUM(TsxDragMode, sxDragManual, sxDragAutomatic)
 
-// The direction in which grids, bars and lists run.
+// The direction in which grids, bars, lists, range controls and splitters run.
 SX_ENUM(TsxOrientation, sxHorizontal, sxVertical)
 
 // Fired after the object and its children were painted; ARect is the object's

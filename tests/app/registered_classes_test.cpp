@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_radiobutton.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_track.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -173,6 +178,16 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
+    // Range and two-state controls.
+    {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
+    {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
+    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxScrollBar::StaticClass(), "Min"},
+    {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
+    {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
+    {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},
+    {TsxRadioButton::StaticClass(), "IsPressed"},     {TsxRadioButton::StaticClass(), "IsChecked"},
+    {TsxRadioButton::StaticClass(), "GroupName"},     {TsxPopupBox::StaticClass(), "ItemIndex"},
+    {TsxPathCheckBox::StaticClass(), "Path.Path"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

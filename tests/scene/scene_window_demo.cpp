@@ -8,15 +8,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/all_units.h"
-#include "platform/rtl/units.h"
-#include "platform/ui/application.h"
-#include "platform/ui/event_loop_timer.h"
-#include "platform/ui/forms.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
-#include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
+#include "tests/support/demo_window.h"
 
 namespace {
 
@@ -80,41 +75,22 @@ void ChangeColour(TEventLoopTimerRef, void*) {
     std::fflush(stdout);
 }
 
-void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
-    CreatePlatformApplication(argc, argv);
-    RegisterAllUnits();
-    InitializeUnits();
-    {
-        TOwned<TForm> form(new TForm(nullptr));
-        form->SetCaption("Scene host");
-        form->SetBounds(40, 40, 420, 300);
-        auto* scene = new TsxScene(form.get());
-        scene->SetParent(form.get());
-        scene->SetAlign(alClient);
-        TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
-        scene->SetFill(&background);
-        auto* root = new TsxVisualObject(nullptr);
-        scene->AddObject(root);
-        root->SetHitTest(false);
-        Demo.Scene = scene;
-        root->OnPaint = Method<&TDemo::Painted>(&Demo);
-        AddBox(root, 20, 20, 120, 80, 0xFFE04040);
-        AddBox(root, 160, 20, 120, 80, 0xFF40C060)->HoverColour = 0xFFF0E040;
-        Demo.Changing = AddBox(root, 300, 20, 100, 80, 0xFF4080E0);
-        AddBox(root, 90, 60, 120, 60, 0x80FFFFFF);
-        AddBox(root, 20, 140, 380, 140, 0xFF3C3F41);
-        Application()->SetMainForm(form.get());
-        form->Show();
-        InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
-        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
-        Application()->Run();
-    }
-    FinalizeUnits();
-    DestroyPlatformApplication();
+    TDemoWindow demo(argc, argv, "Scene host", 420, 300);
+    TsxScene* scene = &demo.Scene();
+    auto* root = new TsxVisualObject(nullptr);
+    scene->AddObject(root);
+    root->SetHitTest(false);
+    Demo.Scene = scene;
+    root->OnPaint = Method<&TDemo::Painted>(&Demo);
+    AddBox(root, 20, 20, 120, 80, 0xFFE04040);
+    AddBox(root, 160, 20, 120, 80, 0xFF40C060)->HoverColour = 0xFFF0E040;
+    Demo.Changing = AddBox(root, 300, 20, 100, 80, 0xFF4080E0);
+    AddBox(root, 90, 60, 120, 60, 0x80FFFFFF);
+    AddBox(root, 20, 140, 380, 140, 0xFF3C3F41);
+    InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
+    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
     return 0;
 }

@@ -1,0 +1,57 @@
+// A window with a scene host on the dark window background, for programs
+// that show a scene on a real display. The units live as long as the
+// object; Run shows the window and ends the program's event loop after the
+// given number of seconds.
+//
+//   TDemoWindow demo(argc, argv, "Caption", 640, 480);
+//   BuildScene(demo.Scene());
+//   demo.Run(seconds);
+#pragma once
+
+#include "app/all_units.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/application.h"
+#include "platform/ui/event_loop_timer.h"
+#include "platform/ui/forms.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_scene.h"
+
+class TDemoWindow {
+public:
+    // The application keeps argc and argv for its whole life.
+    TDemoWindow(int& argc, char** argv, const char* Caption, int Width, int Height) {
+        CreatePlatformApplication(argc, argv);
+        RegisterAllUnits();
+        InitializeUnits();
+        FForm.reset(new TForm(nullptr));
+        FForm->SetCaption(Caption);
+        FForm->SetBounds(20, 20, Width, Height);
+        FScene = new TsxScene(FForm.get());
+        FScene->SetParent(FForm.get());
+        FScene->SetAlign(alClient);
+        TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
+        FScene->SetFill(&background);
+    }
+    ~TDemoWindow() {
+        FForm.reset();
+        FinalizeUnits();
+        DestroyPlatformApplication();
+    }
+    TDemoWindow(const TDemoWindow&) = delete;
+    TDemoWindow& operator=(const TDemoWindow&) = delete;
+
+    TsxScene& Scene() { return *FScene; }
+
+    void Run(double Seconds) {
+        Application()->SetMainForm(FForm.get());
+        FForm->Show();
+        InstallEventLoopTimer(Seconds, 0, &Quit, nullptr);
+        Application()->Run();
+    }
+
+private:
+    static void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
+
+    TOwned<TForm> FForm;
+    TsxScene* FScene = nullptr;
+};
