@@ -49,7 +49,7 @@ private:
     static int Subpixel(double V) {
         if (!(V > -Reach)) V = -Reach;  // NaN too
         if (V > Reach) V = Reach;
-        return agg::iround(V * subpixel_scale);
+        return agg::iround(V * double(subpixel_scale));
     }
     void Map() {
         double x = FX, y = FY;
