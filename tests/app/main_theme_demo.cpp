@@ -5,7 +5,8 @@
 // scroll bars, the style list, the size containers with their check boxes,
 // and a few of the theme's other looks. Some controls are shown pressed,
 // focused or hovered. The program ends by itself after the given number of
-// seconds (default 20).
+// seconds (default 20); "--all" after the seconds shows every look of the
+// theme on a label instead.
 #include <cstdlib>
 #include <string>
 
@@ -122,7 +123,10 @@ void ToolRow(TsxObject* Root) {
 
     auto* tools = Add<TsxLayout>(Root, 246, 8, 413, 27);
     Speed(tools, 0, 0, 71, 27, u"Best Fit");
-    Speed(tools, 76, 0, 58, 27, u"1:1")->MouseDown(mbLeft, {}, 5, 5);
+    // Held down: a repeating button would let go once it found no mouse button held.
+    auto* original = Speed(tools, 76, 0, 58, 27, u"1:1");
+    original->SetRepeatClick(false);
+    original->MouseDown(mbLeft, {}, 5, 5);
     auto* minus = Speed(tools, 152, 2, 23, 23, u"-");
     minus->Font()->SetStyle(sxFontBold);
     minus->Font()->SetSize(14);
@@ -243,6 +247,45 @@ void OtherLooks(TsxObject* Root, float X, float Y) {
     Styled<TsxCheckBox>(Root, X + 420, Y + 2, 120, 19)->SetText(u"Preview styled");
 }
 
+// A control showing the look Name: the range controls that bind parts of
+// it (so that they show as they do in use), else a label that takes it by name.
+TsxControl* SampleOf(TsxObject* Root, const std::string& Name, float X, float Y) {
+    const bool vertical = Name.find("vtrack") != std::string::npos;
+    if (Name == "scrollbarstyle" || Name == "smallscrollbarstyle") {
+        TsxScrollBar* bar = Name == "scrollbarstyle" ? Styled<TsxScrollBar>(Root, X, Y + 14, 148, 16)
+                                                     : Styled<TsxSmallScrollBar>(Root, X, Y + 18, 148, 8);
+        bar->SetViewportSize(30);
+        bar->SetValue(20);
+        return bar;
+    }
+    if (Name == "trackstyle" || Name == "trackbarstyle" || Name.find("trackstyle") != std::string::npos) {
+        const bool small = Name.find("small") != std::string::npos;
+        const float thickness = small ? 8 : 16;
+        auto* track = vertical ? Styled<TsxTrack>(Root, X + 66, Y, thickness, 46, Name.c_str())
+                               : Styled<TsxTrack>(Root, X, Y + 14, 148, thickness + 1, Name.c_str());
+        track->SetOrientation(vertical ? sxVertical : sxHorizontal);
+        track->SetValue(35);
+        return track;
+    }
+    return Styled<TsxLabel>(Root, X, Y, 148, 46, Name.c_str());
+}
+
+// Every look of the theme on a control that takes it by name, for the looks
+// whose controls the window does not use.
+void ContactSheet(TsxObject* Root, TsxObject& Theme) {
+    int i = 0;
+    for (TsxObject* style : Theme.ChildObjects()) {
+        if (!style->IsVisual()) continue;
+        const float x = 10 + (i % 6) * 162.0f, y = 8 + (i / 6) * 68.0f;
+        ++i;
+        auto* name = Styled<TsxLabel>(Root, x, y, 156, 14);
+        name->SetText(std::u16string(style->ResourceName().begin(), style->ResourceName().end()));
+        name->Font()->SetSize(9);
+        TsxControl* sample = SampleOf(Root, style->ResourceName(), x + 4, y + 16);
+        if (auto* text = dynamic_cast<TsxTextControl*>(sample)) text->SetText(u"Sample");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -262,14 +305,18 @@ int main(int argc, char** argv) {
     tile.Bitmap()->SetWrapMode(sxWrapTile);
     root->SetFill(&tile);
 
-    const float panelX = width - 279 - 12;
-    const float viewWidth = panelX - 8 - 8;
-    const float listY = height - 91 - 40;
-    ToolRow(root);
-    PictureView(root, viewWidth, listY - 43 - 8);
-    StyleList(root, listY, viewWidth);
-    IconPanel(root, panelX, 680);
-    OtherLooks(root, 8, height - 32);
+    if (argc > 2 && std::string(argv[2]) == "--all") {
+        ContactSheet(root, *theme->StyleRoot());
+    } else {
+        const float panelX = width - 279 - 12;
+        const float viewWidth = panelX - 8 - 8;
+        const float listY = height - 91 - 40;
+        ToolRow(root);
+        PictureView(root, viewWidth, listY - 43 - 8);
+        StyleList(root, listY, viewWidth);
+        IconPanel(root, panelX, 680);
+        OtherLooks(root, 8, height - 32);
+    }
 
     demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
     demo.Scene().SetStyle(nullptr);
