@@ -102,6 +102,12 @@ public:
         FCanvas->SetStrokeJoin(sxJoinRound);
         FCanvas->DrawPath(data, Bounds(data), Opacity);
     }
+    // Fills the path, then draws its outline in Line.
+    template <class TPaint>
+    void Shape(const char* Path, TPaint Paint, const char* Line, float Thickness = 1, float Opacity = 1) {
+        FillPath(Path, Paint, Opacity);
+        StrokePath(Path, Line, Thickness);
+    }
     void FillSolid(const char* Path, const char* Color, float Opacity = 1) {
         FillPath(Path, [Color](TsxBrush& b) { PaintSolid(b, Color); }, Opacity);
     }
@@ -122,6 +128,8 @@ constexpr const char* BlueLine = "#FF2F5597";
 constexpr const char* GreyLine = "#FF525252";
 
 void FillBlue(TsxBrush& Brush) { PaintGradient(Brush, {{"#FF9CBFF6", 0}, {"#FF5E89D8", 1}}); }
+void FillSky(TsxBrush& Brush) { PaintGradient(Brush, {{"#FF9FCAF5", 0}, {"#FFE8F2FC", 1}}); }
+void FillWhite(TsxBrush& Brush) { PaintSolid(Brush, "#FFFFFFFF"); }
 
 }  // namespace
 
@@ -149,14 +157,10 @@ void DrawLoadGlyph(TsxBitmap& Glyph) {
     constexpr const char* back =
         "M 2,7 C 2,5.9 2.9,5 4,5 L 11,5 L 14,8 L 28,8 C 29.1,8 30,8.9 30,10 L 30,26 C 30,27.1 29.1,28 28,28 "
         "L 4,28 C 2.9,28 2,27.1 2,26 Z";
-    art.FillPath(back, [](TsxBrush& b) { PaintGradient(b, {{"#FF7EA5E9", 0}, {"#FF4670BE", 1}}); });
-    art.StrokePath(back, BlueLine, 1);
+    art.Shape(back, [](TsxBrush& b) { PaintGradient(b, {{"#FF7EA5E9", 0}, {"#FF4670BE", 1}}); }, BlueLine);
     // A picture standing in the folder: sky, hills and a sun on a white card.
-    constexpr const char* card = "M 7,10 L 25,10 L 25,24 L 7,24 Z";
-    art.FillSolid(card, "#FFFFFFFF");
-    art.StrokePath(card, "#FF9A9A9A", 0.8f);
-    art.FillPath("M 8.5,11.5 L 23.5,11.5 L 23.5,22.5 L 8.5,22.5 Z",
-                 [](TsxBrush& b) { PaintGradient(b, {{"#FF9FCAF5", 0}, {"#FFE8F2FC", 1}}); });
+    art.Shape("M 7,10 L 25,10 L 25,24 L 7,24 Z", FillWhite, "#FF9A9A9A", 0.8f);
+    art.FillPath("M 8.5,11.5 L 23.5,11.5 L 23.5,22.5 L 8.5,22.5 Z", FillSky);
     art.FillSolid("M 8.5,22.5 L 8.5,19 C 11,16 14,16.5 17,19 C 19,17.4 21.5,16.8 23.5,18.2 L 23.5,22.5 Z",
                   "#FF5DAE4C");
     art.FillSolid("M 18.6,14.5 C 18.6,13.6 19.3,12.9 20.2,12.9 C 21.1,12.9 21.8,13.6 21.8,14.5 "
@@ -166,8 +170,7 @@ void DrawLoadGlyph(TsxBitmap& Glyph) {
     constexpr const char* flap =
         "M 5.4,16 L 30.2,16 C 31,16 31.5,16.7 31.3,17.4 L 28.6,26.8 C 28.4,27.5 27.8,28 27.1,28 L 3,28 "
         "C 2.2,28 1.7,27.3 1.9,26.6 L 4.4,16.8 C 4.5,16.3 4.9,16 5.4,16 Z";
-    art.FillPath(flap, [](TsxBrush& b) { PaintGradient(b, {{"#FFB4CEF8", 0}, {"#FF6F97DD", 1}}); }, 0.95f);
-    art.StrokePath(flap, BlueLine, 1);
+    art.Shape(flap, [](TsxBrush& b) { PaintGradient(b, {{"#FFB4CEF8", 0}, {"#FF6F97DD", 1}}); }, BlueLine, 1, 0.95f);
     art.StrokePath("M 5.6,17.4 L 29.6,17.4", "#A0FFFFFF", 0.8f);
 }
 
@@ -177,13 +180,11 @@ void DrawSaveGlyph(TsxBitmap& Glyph) {
     constexpr const char* tray =
         "M 3,19 L 8.5,19 L 8.5,23.5 L 23.5,23.5 L 23.5,19 L 29,19 L 29,27 C 29,28.1 28.1,29 27,29 L 5,29 "
         "C 3.9,29 3,28.1 3,27 Z";
-    art.FillPath(tray, [](TsxBrush& b) { PaintGradient(b, {{"#FFFCFCFC", 0}, {"#FFB0B0B0", 1}}); });
-    art.StrokePath(tray, GreyLine, 1);
+    art.Shape(tray, [](TsxBrush& b) { PaintGradient(b, {{"#FFFCFCFC", 0}, {"#FFB0B0B0", 1}}); }, GreyLine);
     art.StrokePath("M 4.2,27.4 L 27.8,27.4", "#60FFFFFF", 0.8f);
     // The arrow going down into it.
     constexpr const char* arrow = "M 13,2.5 L 19,2.5 L 19,11.5 L 24.5,11.5 L 16,21 L 7.5,11.5 L 13,11.5 Z";
-    art.FillPath(arrow, FillBlue);
-    art.StrokePath(arrow, BlueLine, 1);
+    art.Shape(arrow, FillBlue, BlueLine);
     art.StrokePath("M 14.2,3.8 L 14.2,12.6", "#90FFFFFF", 1);
 }
 
@@ -203,9 +204,8 @@ void DrawAllSizesGlyph(TsxBitmap& Glyph) {
          "M 29,24.5 L 29,19 C 34,15 38.5,16.2 48,20.5 L 48,24.5 Z"},
     };
     for (const auto& s : sizes) {
-        art.FillSolid(s.Frame, "#FFFFFFFF");
-        art.StrokePath(s.Frame, "#FF7A7A7A", 0.8f);
-        art.FillPath(s.Picture, [](TsxBrush& b) { PaintGradient(b, {{"#FF9FCAF5", 0}, {"#FFE8F2FC", 1}}); });
+        art.Shape(s.Frame, FillWhite, "#FF7A7A7A", 0.8f);
+        art.FillPath(s.Picture, FillSky);
         art.FillSolid(s.Hill, "#FF5DAE4C");
     }
 }

@@ -9,6 +9,7 @@
 // theme on a label instead.
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "app/main_theme.h"
 #include "app/main_theme_artwork.h"
@@ -36,20 +37,18 @@
 
 namespace {
 
+// An object of class T under Parent; a control takes the look named
+// Resource, or its own, at once, so that the states set next reach it.
 template <class T>
-T* Add(TsxObject* Parent, float X, float Y, float W, float H) {
+T* Add(TsxObject* Parent, float X, float Y, float W, float H, const char* Resource = nullptr) {
     T* obj = new T(nullptr);
     Parent->AddObject(obj);
     obj->SetBounds(X, Y, W, H);
+    if constexpr (std::is_base_of_v<TsxControl, T>) {
+        if (Resource) obj->SetResource(Resource);
+        obj->ApplyResource();
+    }
     return obj;
-}
-
-template <class T>
-T* Styled(TsxObject* Parent, float X, float Y, float W, float H, const char* Resource = nullptr) {
-    T* control = Add<T>(Parent, X, Y, W, H);
-    if (Resource) control->SetResource(Resource);
-    control->ApplyResource();
-    return control;
 }
 
 TsxImage* Picture(TsxObject* Parent, float X, float Y, float W, float H, void (*Draw)(TsxBitmap&)) {
@@ -62,7 +61,7 @@ TsxImage* Picture(TsxObject* Parent, float X, float Y, float W, float H, void (*
 }
 
 TsxSpeedButton* Speed(TsxObject* Parent, float X, float Y, float W, float H, const char16_t* Text) {
-    auto* button = Styled<TsxSpeedButton>(Parent, X, Y, W, H);
+    auto* button = Add<TsxSpeedButton>(Parent, X, Y, W, H);
     button->SetText(Text);
     return button;
 }
@@ -130,7 +129,7 @@ void ToolRow(TsxObject* Root) {
     auto* minus = Speed(tools, 152, 2, 23, 23, u"-");
     minus->Font()->SetStyle(sxFontBold);
     minus->Font()->SetSize(14);
-    auto* zoom = Styled<TsxPopupBox>(tools, 179, 2, 70, 23);
+    auto* zoom = Add<TsxPopupBox>(tools, 179, 2, 70, 23);
     for (const char16_t* entry : {u"5%", u"10%", u"25%", u"50%", u"75%", u"100%", u"150%", u"200%", u"300%"})
         zoom->Items()->Add(entry);
     zoom->SetItemIndex(5);
@@ -148,7 +147,7 @@ void ToolRow(TsxObject* Root) {
 }
 
 void PictureView(TsxObject* Root, float W, float H) {
-    Styled<TsxPanel>(Root, 8, 43, W, H, "iconpanel");
+    Add<TsxPanel>(Root, 8, 43, W, H, "iconpanel");
     auto* view = Add<TsxLayout>(Root, 8, 43, W, H);
     view->SetClipChildren(true);
     Picture(view, 30, 24, W - 60 - 16, H - 48 - 16, &DrawLandscape);
@@ -157,17 +156,17 @@ void PictureView(TsxObject* Root, float W, float H) {
     frame->Stroke()->SetColor("#FFFFFFFF");
     frame->SetStrokeDash(sxDashDash);
     frame->SetHitTest(false);
-    auto* vbar = Styled<TsxScrollBar>(Root, 8 + W - 16 - 4, 43 + 6, 16, H - 16 - 12);
+    auto* vbar = Add<TsxScrollBar>(Root, 8 + W - 16 - 4, 43 + 6, 16, H - 16 - 12);
     vbar->SetOrientation(sxVertical);
     vbar->SetViewportSize(60);
     vbar->SetValue(10);
-    auto* hbar = Styled<TsxScrollBar>(Root, 8 + 6, 43 + H - 16 - 4, W - 16 - 12, 16);
+    auto* hbar = Add<TsxScrollBar>(Root, 8 + 6, 43 + H - 16 - 4, W - 16 - 12, 16);
     hbar->SetViewportSize(35);
     hbar->SetValue(30);
 }
 
 void StyleList(TsxObject* Root, float Y, float W) {
-    auto* list = Styled<TsxControl>(Root, 8, Y, W, 91, "listboxstyle");
+    auto* list = Add<TsxControl>(Root, 8, Y, W, 91, "listboxstyle");
     const char16_t* names[] = {u"Plain", u"Glass", u"Shadow", u"Rounded", u"Framed", u"Tilted", u"Stamp"};
     for (int i = 0; i < 7; ++i) {
         const float x = 4 + i * 84.0f;
@@ -178,7 +177,7 @@ void StyleList(TsxObject* Root, float Y, float W) {
             selection->SetHitTest(false);
         }
         Picture(list, x + 16, 4, 48, 48, &DrawSaveGlyph);
-        auto* caption = Styled<TsxLabel>(list, x, 52, 80, 19, "listboxitemstyle");
+        auto* caption = Add<TsxLabel>(list, x, 52, 80, 19, "listboxitemstyle");
         caption->SetText(names[i]);
     }
     auto* bar = dynamic_cast<TsxScrollBar*>(list->FindResource("hscrollbar"));
@@ -191,20 +190,20 @@ void StyleList(TsxObject* Root, float Y, float W) {
 
 TsxLabel* Container(TsxObject* Panel, float X, float Y, float W, float H, const char16_t* Text, float ImageX,
                     float ImageY, int N, float CheckX, float CheckY) {
-    auto* box = Styled<TsxLabel>(Panel, X, Y, W, H, "container");
+    auto* box = Add<TsxLabel>(Panel, X, Y, W, H, "container");
     box->SetText(Text);
     box->SetClipChildren(true);
     if (N > 0) {
         auto* image = Picture(box, ImageX, ImageY, static_cast<float>(N), static_cast<float>(N), &DrawLoadGlyph);
         image->SetHitTest(false);
     }
-    auto* check = Styled<TsxCheckBox>(box, CheckX, CheckY, 25, 19);
+    auto* check = Add<TsxCheckBox>(box, CheckX, CheckY, 25, 19);
     check->SetIsChecked(true);
     return box;
 }
 
 void IconPanel(TsxObject* Root, float X, float H) {
-    auto* panel = Styled<TsxPanel>(Root, X, 43, 279, H, "iconpanel");
+    auto* panel = Add<TsxPanel>(Root, X, 43, 279, H, "iconpanel");
     auto* all = Container(panel, 85, 8, 110, 54, u"All Sizes", 0, 0, 0, 0, 35);
     Picture(all, 36, 5, 50, 27, &DrawAllSizesGlyph);
     auto* current = Add<TsxRectangle>(all, 2, 2, 106, 32);
@@ -222,9 +221,9 @@ void IconPanel(TsxObject* Root, float X, float H) {
     Container(panel, 8, 338, 264, 283, u"256x256", 4, 4, 256, 1, 264);
 
     auto* format = Add<TsxLayout>(panel, 8, 633, 140, 40);
-    auto* label = Styled<TsxLabel>(format, 0, 0, 140, 18);
+    auto* label = Add<TsxLabel>(format, 0, 0, 140, 18);
     label->SetText(u"Select Format:");
-    auto* box = Styled<TsxPopupBox>(format, 0, 18, 140, 22);
+    auto* box = Add<TsxPopupBox>(format, 0, 18, 140, 22);
     for (const char16_t* entry : {u"Mac OS X Icon", u"Windows Icon", u"PNG Image"}) box->Items()->Add(entry);
     box->SetItemIndex(0);
     box->SetFocus();
@@ -237,14 +236,14 @@ void IconPanel(TsxObject* Root, float X, float H) {
 
 // Looks of the theme that the window itself does not show.
 void OtherLooks(TsxObject* Root, float X, float Y) {
-    Styled<TsxButton>(Root, X, Y, 90, 22)->SetText(u"Button");
-    Styled<TsxRadioButton>(Root, X + 100, Y + 2, 90, 19)->SetText(u"Radio");
-    auto* radio = Styled<TsxRadioButton>(Root, X + 170, Y + 2, 90, 19);
+    Add<TsxButton>(Root, X, Y, 90, 22)->SetText(u"Button");
+    Add<TsxRadioButton>(Root, X + 100, Y + 2, 90, 19)->SetText(u"Radio");
+    auto* radio = Add<TsxRadioButton>(Root, X + 170, Y + 2, 90, 19);
     radio->SetText(u"Chosen");
     radio->SetIsChecked(true);
-    auto* track = Styled<TsxTrackBar>(Root, X + 260, Y + 2, 150, 17);
+    auto* track = Add<TsxTrackBar>(Root, X + 260, Y + 2, 150, 17);
     track->SetValue(40);
-    Styled<TsxCheckBox>(Root, X + 420, Y + 2, 120, 19)->SetText(u"Preview styled");
+    Add<TsxCheckBox>(Root, X + 420, Y + 2, 120, 19)->SetText(u"Preview styled");
 }
 
 // A control showing the look Name: the range controls that bind parts of
@@ -252,8 +251,8 @@ void OtherLooks(TsxObject* Root, float X, float Y) {
 TsxControl* SampleOf(TsxObject* Root, const std::string& Name, float X, float Y) {
     const bool vertical = Name.find("vtrack") != std::string::npos;
     if (Name == "scrollbarstyle" || Name == "smallscrollbarstyle") {
-        TsxScrollBar* bar = Name == "scrollbarstyle" ? Styled<TsxScrollBar>(Root, X, Y + 14, 148, 16)
-                                                     : Styled<TsxSmallScrollBar>(Root, X, Y + 18, 148, 8);
+        TsxScrollBar* bar = Name == "scrollbarstyle" ? Add<TsxScrollBar>(Root, X, Y + 14, 148, 16)
+                                                     : Add<TsxSmallScrollBar>(Root, X, Y + 18, 148, 8);
         bar->SetViewportSize(30);
         bar->SetValue(20);
         return bar;
@@ -261,13 +260,13 @@ TsxControl* SampleOf(TsxObject* Root, const std::string& Name, float X, float Y)
     if (Name == "trackstyle" || Name == "trackbarstyle" || Name.find("trackstyle") != std::string::npos) {
         const bool small = Name.find("small") != std::string::npos;
         const float thickness = small ? 8 : 16;
-        auto* track = vertical ? Styled<TsxTrack>(Root, X + 66, Y, thickness, 46, Name.c_str())
-                               : Styled<TsxTrack>(Root, X, Y + 14, 148, thickness + 1, Name.c_str());
+        auto* track = vertical ? Add<TsxTrack>(Root, X + 66, Y, thickness, 46, Name.c_str())
+                               : Add<TsxTrack>(Root, X, Y + 14, 148, thickness + 1, Name.c_str());
         track->SetOrientation(vertical ? sxVertical : sxHorizontal);
         track->SetValue(35);
         return track;
     }
-    return Styled<TsxLabel>(Root, X, Y, 148, 46, Name.c_str());
+    return Add<TsxLabel>(Root, X, Y, 148, 46, Name.c_str());
 }
 
 // Every look of the theme on a control that takes it by name, for the looks
@@ -278,7 +277,7 @@ void ContactSheet(TsxObject* Root, TsxObject& Theme) {
         if (!style->IsVisual()) continue;
         const float x = 10 + (i % 6) * 162.0f, y = 8 + (i / 6) * 68.0f;
         ++i;
-        auto* name = Styled<TsxLabel>(Root, x, y, 156, 14);
+        auto* name = Add<TsxLabel>(Root, x, y, 156, 14);
         name->SetText(std::u16string(style->ResourceName().begin(), style->ResourceName().end()));
         name->Font()->SetSize(9);
         TsxControl* sample = SampleOf(Root, style->ResourceName(), x + 4, y + 16);
