@@ -446,6 +446,22 @@ TEST_P(MainThemeStreamTest, ATreeReadAndWrittenAgainReadsBackTheSame) {
     EXPECT_EQ(DescendantCount(*second.StyleRoot()), DescendantCount(*first.StyleRoot()));
 }
 
+// The authored text is in the converter's own form: read and written back
+// it comes out line for line as it was written.
+TEST_P(MainThemeStreamTest, TheAuthoredTextComesBackUnchangedThroughTheBinaryForm) {
+    TMemoryStream source;
+    source.LoadFromFile(std::string(GLYPHARY_RESOURCES_DIR) + "/" + GetParam() + ".txt");
+    TMemoryStream binary;
+    ObjectTextToBinary(source, binary);
+    EXPECT_EQ(binary.Bytes(), ResourceBytes(GetParam())) << "the embedded tree is the authored one";
+    binary.SetPosition(0);
+    TMemoryStream text;
+    ObjectBinaryToText(binary, text);
+    const std::vector<std::uint8_t> written = text.Bytes();
+    const std::vector<std::uint8_t> authored = source.Bytes();
+    EXPECT_EQ(std::string(written.begin(), written.end()), std::string(authored.begin(), authored.end()));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothTrees, MainThemeStreamTest, ::testing::Values(MainThemeResource, MainPanelsResource));
 
 // In a scene ------------------------------------------------------------------------------
