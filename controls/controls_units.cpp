@@ -1,17 +1,25 @@
 #include "controls/controls_units.h"
 
 #include "controls/sx_actions.h"
+#include "controls/sx_controls_aniindicator.h"
+#include "controls/sx_controls_anglebutton.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_progressbar.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_splitter.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_controls_window.h"
+#include "controls/sx_controls_window_parts.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
+#include "scene/sx_scene_background.h"
 #include "scene/sx_scene_registry.h"
 
 namespace {
@@ -20,24 +28,33 @@ namespace {
 void InitializeSxControls() {
     RegisterClass(TsxSelectionItem::StaticClass());
     RegisterClass(TsxThumb::StaticClass());
+    RegisterClass(TsxExpanderButton::StaticClass());
+    sxRegisterObjects("Windows",
+                      {TsxBackground::StaticClass(), TsxSizeGrip::StaticClass(), TsxCloseButton::StaticClass()});
     sxRegisterObjects("Boxes", {TsxCheckBox::StaticClass(), TsxPathCheckBox::StaticClass(),
                                 TsxRadioButton::StaticClass(), TsxGroupBox::StaticClass(),
                                 TsxPopupBox::StaticClass()});
     sxRegisterObjects("Controls", {TsxPanel::StaticClass(), TsxLabel::StaticClass(), TsxValueLabel::StaticClass(),
+                                   TsxProgressBar::StaticClass(),
                                    TsxTrack::StaticClass(), TsxScrollBar::StaticClass(),
-                                   TsxSmallScrollBar::StaticClass(), TsxTrackBar::StaticClass()});
+                                   TsxSmallScrollBar::StaticClass(), TsxAniIndicator::StaticClass(),
+                                   TsxExpander::StaticClass(), TsxTrackBar::StaticClass(),
+                                   TsxSplitter::StaticClass()});
     sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass(),
                                           TsxToolButton::StaticClass(), TsxToolPathButton::StaticClass()});
     sxRegisterObjects("Buttons", {TsxButton::StaticClass(), TsxRoundButton::StaticClass(),
                                   TsxCircleButton::StaticClass(), TsxBitmapButton::StaticClass(),
                                   TsxPathButton::StaticClass(), TsxSpeedButton::StaticClass(),
-                                  TsxCornerButton::StaticClass(), TsxPopupButton::StaticClass()});
-    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudButton::StaticClass(),
-                              TsxHudSpeedButton::StaticClass(), TsxHudTrack::StaticClass(),
+                                  TsxCornerButton::StaticClass(), TsxAngleButton::StaticClass(),
+                                  TsxPopupButton::StaticClass()});
+    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudWindow::StaticClass(), TsxHudButton::StaticClass(),
+                              TsxHudSpeedButton::StaticClass(), TsxHudAngleButton::StaticClass(),
+                              TsxHudTrack::StaticClass(),
                               TsxHudTrackBar::StaticClass(), TsxHudScrollBar::StaticClass(),
                               TsxHudPopupBox::StaticClass(), TsxHudLabel::StaticClass(),
                               TsxHudCheckBox::StaticClass(), TsxHudRadioButton::StaticClass(),
-                              TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass(),
+                              TsxHudGroupBox::StaticClass(), TsxHudCloseButton::StaticClass(),
+                              TsxHudStatusBar::StaticClass(), TsxHudSizeGrip::StaticClass(),
                               TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
                               TsxHudCircleButton::StaticClass()});
 }

@@ -9,13 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_progressbar.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_splitter.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_controls_window.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -125,14 +130,19 @@ std::string AsText(const std::string& Bytes) {
     return text.DataString();
 }
 
-// Every declared default of Object and of the sub-objects it owns, by dotted path.
-void ExpectDeclaredDefaults(TObject* Object, const std::string& Path) {
+bool IsAlwaysWritten(TClass Class, const std::string& Path);
+
+// Every declared default of Object and of the sub-objects it owns, by dotted
+// path; a value that Class always writes may differ (a sub-object the class
+// sets up its own way).
+void ExpectDeclaredDefaults(TObject* Object, const std::string& Path, TClass Class) {
     for (const auto& prop : Object->ClassType()->Properties()) {
         const std::string name = Path + prop->Name;
         if (prop->HasDefault) {
+            if (!Path.empty() && IsAlwaysWritten(Class, name)) continue;
             EXPECT_TRUE(IsDefaultPropValue(Object, *prop)) << name << " does not start at its declared default";
         } else if (prop->Kind == tkClass && !prop->IsReference) {
-            if (TObject* part = GetObjectProp(Object, *prop)) ExpectDeclaredDefaults(part, name + ".");
+            if (TObject* part = GetObjectProp(Object, *prop)) ExpectDeclaredDefaults(part, name + ".", Class);
         }
     }
 }
@@ -188,6 +198,12 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxRadioButton::StaticClass(), "IsPressed"},     {TsxRadioButton::StaticClass(), "IsChecked"},
     {TsxRadioButton::StaticClass(), "GroupName"},     {TsxPopupBox::StaticClass(), "ItemIndex"},
     {TsxPathCheckBox::StaticClass(), "Path.Path"},
+    // Layout, progress and window controls.
+    {TsxSplitter::StaticClass(), "MinSize"},          {TsxProgressBar::StaticClass(), "Min"},
+    {TsxProgressBar::StaticClass(), "Max"},           {TsxProgressBar::StaticClass(), "Orientation"},
+    {TsxProgressBar::StaticClass(), "Value"},         {TsxAniIndicator::StaticClass(), "Enabled"},
+    {TsxAniIndicator::StaticClass(), "Style"},        {TsxExpander::StaticClass(), "ShowCheck"},
+    {TsxExpander::StaticClass(), "ContentSize"},      {TsxHudWindow::StaticClass(), "Font.Style"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
@@ -211,7 +227,7 @@ TEST(RegisteredClasses, FreshObjectsStartAtTheirDeclaredDefaults) {
             continue;
         }
         ++made;
-        ExpectDeclaredDefaults(fresh.Object(), "");
+        ExpectDeclaredDefaults(fresh.Object(), "", cls);
 
         const std::string bytes = fresh.Save();
         const std::string text = AsText(bytes);

@@ -1,0 +1,174 @@
+// A window showing splitters, progress bars, angle buttons, activity
+// indicators, expanders and in-scene windows with their close buttons and
+// size grips in their default styles, plain and HUD, for looking at them on
+// a real display. The program ends by itself after the given number of
+// seconds (default 20).
+#include <cstdlib>
+
+#include "controls/sx_controls_aniindicator.h"
+#include "controls/sx_controls_anglebutton.h"
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_expander.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_progressbar.h"
+#include "controls/sx_controls_splitter.h"
+#include "controls/sx_controls_track.h"
+#include "controls/sx_controls_window.h"
+#include "controls/sx_controls_window_parts.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_objects_text.h"
+#include "tests/support/demo_window.h"
+
+namespace {
+
+template <class T>
+T* Add(TsxObject* Parent, float X, float Y, float W = 0, float H = 0) {
+    T* obj = new T(nullptr);
+    Parent->AddObject(obj);
+    obj->SetBounds(X, Y, W > 0 ? W : obj->Width(), H > 0 ? H : obj->Height());
+    // Styled at once, so that the states set next reach the style.
+    obj->ApplyResource();
+    return obj;
+}
+
+void Heading(TsxObject* Parent, float X, float Y, const char16_t* Text, TsxColor Color = 0xFF8C8C8C) {
+    auto* text = Add<TsxText>(Parent, X, Y, 220, 16);
+    text->SetText(Text);
+    text->SetHorzTextAlign(sxTextAlignNear);
+    text->SetWordWrap(false);
+    text->Fill()->SetSolidColor(Color);
+    text->SetHitTest(false);
+}
+
+template <class T = TsxLabel>
+T* Caption(TsxObject* Parent, float X, float Y, float W, const char16_t* Text) {
+    auto* label = Add<T>(Parent, X, Y, W, 16);
+    label->SetText(Text);
+    label->SetTextAlign(sxTextAlignNear);
+    return label;
+}
+
+void Splitters(TsxObject* Root) {
+    Heading(Root, 20, 12, u"Splitters");
+    auto* frame = Add<TsxPanel>(Root, 20, 32, 330, 150);
+    frame->Margins()->SetRect({4, 4, 4, 4});
+    auto* bottom = Add<TsxPanel>(frame, 0, 0, 100, 44);
+    bottom->SetAlign(vaBottom);
+    Caption(bottom, 8, 14, 200, u"Timeline");
+    Add<TsxSplitter>(frame, 0, 0, 6, 6)->SetAlign(vaBottom);
+    auto* left = Add<TsxPanel>(frame, 0, 0, 110, 100);
+    left->SetAlign(vaLeft);
+    Caption(left, 8, 8, 90, u"Layers");
+    Add<TsxSplitter>(frame, 0, 0, 6, 6)->SetAlign(vaLeft);
+    auto* client = Add<TsxPanel>(frame, 0, 0, 100, 100);
+    client->SetAlign(vaClient);
+    Caption(client, 8, 8, 160, u"Canvas");
+}
+
+void Progress(TsxObject* Root) {
+    Heading(Root, 20, 196, u"Progress bars");
+    float y = 218;
+    for (float value : {0.0f, 35.0f, 70.0f, 100.0f}) {
+        Add<TsxProgressBar>(Root, 20, y, 250, 18)->SetValue(value);
+        y += 26;
+    }
+    for (float value : {25.0f, 80.0f}) {
+        auto* bar = Add<TsxProgressBar>(Root, value < 50 ? 290 : 318, 218, 18, 96);
+        bar->SetOrientation(sxVertical);
+        bar->SetValue(value);
+    }
+}
+
+void Dials(TsxObject* Root) {
+    Heading(Root, 20, 330, u"Angle buttons");
+    auto* first = Add<TsxAngleButton>(Root, 20, 352, 36, 36);
+    first->SetValue(45);
+    auto* second = Add<TsxAngleButton>(Root, 70, 352, 36, 36);
+    second->SetValue(-120);
+    auto* shown = Add<TsxAngleButton>(Root, 120, 346, 48, 48);
+    shown->SetShowValue(true);
+    shown->SetValue(150);
+    shown->MouseEnter();
+
+    Heading(Root, 200, 330, u"Activity indicators");
+    Add<TsxAniIndicator>(Root, 200, 350, 40, 40)->SetEnabled(true);
+    auto* dots = Add<TsxAniIndicator>(Root, 252, 350, 40, 40);
+    dots->SetStyle(sxAniIndicatorCircle);
+    dots->SetEnabled(true);
+    Add<TsxAniIndicator>(Root, 304, 350, 40, 40);
+}
+
+void Expanders(TsxObject* Root) {
+    Heading(Root, 20, 412, u"Expanders");
+    auto* open = Add<TsxExpander>(Root, 20, 432, 160, 110);
+    open->SetText(u"Export");
+    auto* icns = Add<TsxCheckBox>(open, 10, 10, 140);
+    icns->SetText(u"Mac OS X icon");
+    icns->SetIsChecked(true);
+    Add<TsxCheckBox>(open, 10, 34, 140)->SetText(u"Windows icon");
+    Add<TsxTrack>(open, 10, 62, 140, 15)->SetValue(60);
+
+    auto* checked = Add<TsxExpander>(Root, 192, 432, 160, 80);
+    checked->SetText(u"Shadow");
+    checked->SetShowCheck(true);
+    checked->SetIsChecked(false);
+    Add<TsxTrack>(checked, 10, 14, 140, 15)->SetValue(30);
+    Caption(checked, 10, 34, 140, u"Softness");
+
+    auto* closed = Add<TsxExpander>(Root, 192, 522, 160, 80);
+    closed->SetText(u"Advanced");
+    closed->SetIsExpanded(false);
+}
+
+void Windows(TsxObject* Root) {
+    Heading(Root, 380, 12, u"HUD window");
+    auto* hud = Add<TsxHudWindow>(Root, 380, 32, 300, 200);
+    hud->SetText(u"Inspector");
+    auto* label = Caption<TsxHudLabel>(hud, 14, 34, 120, u"Angle");
+    label->SetTextAlign(sxTextAlignNear);
+    Add<TsxHudAngleButton>(hud, 14, 56, 40, 40)->SetValue(30);
+    auto* showing = Add<TsxHudAngleButton>(hud, 64, 56, 40, 40);
+    showing->SetShowValue(true);
+    showing->SetValue(-75);
+    Caption<TsxHudLabel>(hud, 14, 110, 120, u"Opacity");
+    Add<TsxHudTrack>(hud, 14, 130, 200, 15)->SetValue(70);
+    auto* check = Add<TsxHudCheckBox>(hud, 14, 154, 160);
+    check->SetText(u"Show shadow");
+    check->SetIsChecked(true);
+
+    auto* right = Add<TsxHudWindow>(Root, 380, 250, 300, 120);
+    right->SetText(u"Close on the right, thick stroke");
+    right->SetButtonAlign(sxButtonAlignRight);
+    right->SetStrokeThickness(2);
+    TsxBrush stroke(sxBrushSolid, 0xC04A90E2);
+    right->SetStroke(&stroke);
+    Caption<TsxHudLabel>(right, 14, 40, 260, u"A translucent dark window frame.");
+
+    Heading(Root, 380, 388, u"Close buttons and size grips");
+    Add<TsxCloseButton>(Root, 380, 410, 20, 20);
+    auto* hovered = Add<TsxCloseButton>(Root, 410, 410, 20, 20);
+    hovered->MouseEnter();
+    Add<TsxSizeGrip>(Root, 450, 412, 16, 16);
+    auto* panel = Add<TsxHudPanel>(Root, 490, 400, 120, 40);
+    Add<TsxHudCloseButton>(panel, 10, 10, 20, 20);
+    auto* hudHovered = Add<TsxHudCloseButton>(panel, 40, 10, 20, 20);
+    hudHovered->MouseEnter();
+    Add<TsxHudSizeGrip>(panel, 90, 14, 16, 16);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TDemoWindow demo(argc, argv, "Splitters, progress, dials, indicators, expanders and windows", 720, 620);
+    auto* root = new TsxLayout(nullptr);
+    demo.Scene().AddObject(root);
+    root->SetBounds(0, 0, 720, 620);
+    Splitters(root);
+    Progress(root);
+    Dials(root);
+    Expanders(root);
+    Windows(root);
+    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    return 0;
+}

@@ -1,0 +1,215 @@
+// In-scene windows: the close button closing its form (through the close
+// query, and with a free that waits for the event), OnCloseClick in its
+// place, the size grip, the HUD window's caption, stroke and fill pushed into
+// its style, and the palette categories of the library's window classes.
+#include <algorithm>
+
+#include "controls/sx_controls_window.h"
+#include "controls/sx_controls_window_parts.h"
+#include "platform/ui/application.h"
+#include "platform/ui/deferred.h"
+#include "scene/sx_objects_shape.h"
+#include "scene/sx_scene_background.h"
+#include "tests/controls/controls_fixture.h"
+
+namespace {
+
+using ctrlfx::ControlsTest;
+
+// What the form's close handlers saw and answer.
+class TCloseHandlers : public TObject {
+    SX_CLASS(TCloseHandlers, TObject)
+public:
+    void Closing(TObject* Sender, TCloseAction& Action) {
+        ++Closes;
+        Action = Answer;
+    }
+    void Query(TObject* Sender, bool& CanClose) {
+        ++Queries;
+        CanClose = Allow;
+    }
+    TCloseAction Answer = caHide;
+    bool Allow = true;
+    int Closes = 0;
+    int Queries = 0;
+};
+
+class WindowTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        Form->OnClose = Method<&TCloseHandlers::Closing>(&Handlers);
+        Form->OnCloseQuery = Method<&TCloseHandlers::Query>(&Handlers);
+    }
+    TsxHudWindow* MakeWindow() { return Add<TsxHudWindow>("window", 0, 0, 300, 200); }
+    static TsxVisualObject& Part(TsxControl& Control, const char* Name) {
+        TsxObject* part = Control.FindResource(Name);
+        EXPECT_NE(part, nullptr) << "the style has no " << Name;
+        return *part->AsVisual();
+    }
+    static TsxCloseButton& CloseOf(TsxWindow& Window) {
+        auto* close = dynamic_cast<TsxCloseButton*>(Window.FindResource("close"));
+        EXPECT_NE(close, nullptr);
+        return *close;
+    }
+
+    TCloseHandlers Handlers;
+    ctrlfx::TClickRecorder Clicks;
+};
+
+TEST_F(WindowTest, ThePressedCloseButtonClosesItsFormWhereverItIsReleased) {
+    TsxHudWindow* window = MakeWindow();
+    TsxCloseButton& close = CloseOf(*window);
+    close.OnClick = Clicks.Handler();
+    Press(close, 10, 10);
+    Drag(*window, 150, 150);
+    Release(*window, 150, 150);
+    EXPECT_EQ(Handlers.Queries, 1);
+    EXPECT_EQ(Handlers.Closes, 1);
+    EXPECT_EQ(Clicks.Count(), 1);
+
+    // The close query may keep the form; the click is still reported.
+    Handlers.Allow = false;
+    Press(close, 10, 10);
+    Release(close, 10, 10);
+    EXPECT_EQ(Handlers.Queries, 2);
+    EXPECT_EQ(Handlers.Closes, 1);
+    EXPECT_EQ(Clicks.Count(), 2);
+
+    // A release without a press on the button closes nothing.
+    Release(close, 10, 10);
+    EXPECT_EQ(Handlers.Queries, 2);
+}
+
+TEST_F(WindowTest, OnCloseClickRunsInsteadOfClosingTheForm) {
+    auto* window = new TsxHudWindow(Form.get());
+    window->OnCloseClick = Clicks.Handler();
+    Root->AddObject(window);
+    window->SetBounds(0, 0, 300, 200);
+    window->ApplyResource();
+    TsxCloseButton& close = CloseOf(*window);
+    EXPECT_FALSE(close.CloseForm());
+    Press(close, 10, 10);
+    Release(close, 10, 10);
+    EXPECT_EQ(Clicks.Count(), 1);
+    EXPECT_EQ(Handlers.Queries, 0) << "the form is not asked to close";
+}
+
+TEST_F(WindowTest, AFormFreedByItsCloseButtonGoesOnceThePressHasReturned) {
+    TWeakRef<TForm> form(new TForm(nullptr));
+    form->SetBounds(0, 0, 200, 100);
+    auto* scene = new TsxScene(form.Get());
+    scene->SetParent(form.Get());
+    scene->SetAlign(alClient);
+    auto* close = new TsxCloseButton(form.Get());
+    scene->AddObject(close);
+    close->SetBounds(10, 10, 20, 20);
+    close->ApplyResource();
+    TCloseHandlers handlers;
+    handlers.Answer = caFree;
+    form->OnClose = Method<&TCloseHandlers::Closing>(&handlers);
+    // The handler runs after the close, while the form still stands.
+    bool formAliveInHandler = false;
+    Clicks.OnEach = [&] { formAliveInHandler = static_cast<bool>(form); };
+    close->OnClick = Clicks.Handler();
+    SendMouseDown(*scene, mbLeft, {}, 15, 15);
+    SendMouseUp(*scene, mbLeft, {}, 15, 15);
+    EXPECT_EQ(handlers.Closes, 1);
+    EXPECT_EQ(Clicks.Count(), 1);
+    EXPECT_TRUE(formAliveInHandler);
+    EXPECT_FALSE(form) << "freed once the event returned";
+    EXPECT_EQ(DeferredFreeCount(), 0);
+    Application()->ProcessMessages();
+}
+
+TEST_F(WindowTest, ACloseButtonFreedWithItsFormOutsideAnEventStopsThere) {
+    TWeakRef<TForm> form(new TForm(nullptr));
+    auto* scene = new TsxScene(form.Get());
+    scene->SetParent(form.Get());
+    TWeakRef<TsxCloseButton> close(new TsxCloseButton(form.Get()));
+    scene->AddObject(close.Get());
+    TCloseHandlers handlers;
+    handlers.Answer = caFree;
+    form->OnClose = Method<&TCloseHandlers::Closing>(&handlers);
+    close->OnClick = Clicks.Handler();
+    close->MouseDown(mbLeft, {}, 5, 5);
+    close->MouseUp(mbLeft, {}, 5, 5);
+    EXPECT_FALSE(form);
+    EXPECT_FALSE(close);
+    EXPECT_EQ(Clicks.Count(), 0) << "nothing of the freed button runs";
+    Application()->ProcessMessages();
+}
+
+TEST_F(WindowTest, TheWindowShowsOrHidesItsCloseButtonAndItsSizeGrip) {
+    TsxHudWindow* window = MakeWindow();
+    EXPECT_TRUE(Part(*window, "close").Visible());
+    EXPECT_TRUE(Part(*window, "sizegrip").Visible());
+    EXPECT_NE(dynamic_cast<IsxSizeGrip*>(&Part(*window, "sizegrip")), nullptr) << "the scene resizes the window through it";
+    EXPECT_FLOAT_EQ(Part(*window, "sizegrip").GetParentedRect().Right, 299) << "kept in the bottom-right corner";
+    window->SetShowCloseButton(false);
+    window->SetShowSizeGrip(false);
+    EXPECT_FALSE(Part(*window, "close").Visible());
+    EXPECT_FALSE(Part(*window, "sizegrip").Visible());
+    window->SetShowCaption(false);
+    window->SetShowCaption(true);
+    EXPECT_FALSE(Part(*window, "close").Visible()) << "the caption shows no button the window hides";
+}
+
+TEST_F(WindowTest, TheStrokeThicknessSizesTheCaptionBarAndInsetsTheStroke) {
+    TsxHudWindow* window = MakeWindow();
+    window->SetStrokeThickness(3);
+    TsxVisualObject& caption = Part(*window, "caption");
+    EXPECT_FLOAT_EQ(caption.Height(), 23);
+    EXPECT_EQ(caption.Padding()->Rect(), (TsxRect{3, 3, 3, 0}));
+    auto& stroke = dynamic_cast<TsxShape&>(Part(*window, "stroke"));
+    EXPECT_EQ(stroke.Margins()->Rect(), (TsxRect{3, 3, 3, 3}));
+    EXPECT_FLOAT_EQ(stroke.StrokeThickness(), 3);
+}
+
+TEST_F(WindowTest, HidingTheCaptionHidesTheBarItsTextAndTheCloseButtonAlsoWhileDesigning) {
+    TsxHudWindow* window = MakeWindow();
+    window->SetShowCaption(false);
+    for (const char* name : {"caption", "text", "close"}) {
+        EXPECT_FALSE(Part(*window, name).Visible()) << name;
+        EXPECT_TRUE(Part(*window, name).DesignHide()) << name;
+    }
+    window->SetButtonAlign(sxButtonAlignRight);
+    EXPECT_EQ(Part(*window, "close").Align(), vaRight);
+}
+
+TEST_F(WindowTest, FillAndStrokeAreCopiedIntoTheWindowAndItsStyle) {
+    TsxHudWindow* window = MakeWindow();
+    {
+        TsxBrush fill(sxBrushSolid, 0xFF102030);
+        TsxBrush stroke(sxBrushSolid, 0xFF405060);
+        window->SetFill(&fill);
+        window->SetStroke(&stroke);
+    }
+    EXPECT_EQ(window->Fill()->GetSolidColor(), 0xFF102030u);
+    EXPECT_EQ(window->Stroke()->GetSolidColor(), 0xFF405060u);
+    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "back")).Fill()->GetSolidColor(), 0xFF102030u);
+    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "stroke")).Stroke()->GetSolidColor(), 0xFF405060u);
+    window->Fill()->SetSolidColor(0xFF0000FF);
+    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "back")).Fill()->GetSolidColor(), 0xFF0000FFu)
+        << "a change inside the brush reaches the style";
+}
+
+TEST_F(WindowTest, TheStylesShadowShowsOnlyWhenAllowed) {
+    TsxHudWindow* window = MakeWindow();
+    EXPECT_FALSE(Part(*window, "shadow").Visible());
+    window->SetDisableShadowOnOSX(false);
+    EXPECT_TRUE(Part(*window, "shadow").Visible());
+}
+
+TEST(WindowClasses, AreFiledUnderTheirPaletteCategories) {
+    std::vector<TClass> windows;
+    for (const TsxObjectClassEntry& entry : sxObjectClassList())
+        if (entry.Category == "Windows") windows.push_back(entry.ObjectClass);
+    std::sort(windows.begin(), windows.end(), [](TClass A, TClass B) { return std::string(A->Name) < B->Name; });
+    EXPECT_EQ(windows, (std::vector<TClass>{TsxBackground::StaticClass(), TsxCloseButton::StaticClass(),
+                                            TsxSizeGrip::StaticClass()}));
+    for (const char* name : {"TsxHudWindow", "TsxHudCloseButton", "TsxHudSizeGrip", "TsxExpanderButton"})
+        EXPECT_NE(GetClass(name), nullptr) << name;
+}
+
+}  // namespace
