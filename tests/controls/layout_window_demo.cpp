@@ -53,15 +53,19 @@ void Splitters(TsxObject* Root) {
     Heading(Root, 20, 12, u"Splitters");
     auto* frame = Add<TsxPanel>(Root, 20, 32, 330, 150);
     frame->Margins()->SetRect({4, 4, 4, 4});
-    auto* bottom = Add<TsxPanel>(frame, 0, 0, 100, 44);
-    bottom->SetAlign(vaBottom);
-    Caption(bottom, 8, 14, 200, u"Timeline");
-    Add<TsxSplitter>(frame, 0, 0, 6, 6)->SetAlign(vaBottom);
+    // Aligned siblings keep the order of their places.
     auto* left = Add<TsxPanel>(frame, 0, 0, 110, 100);
     left->SetAlign(vaLeft);
     Caption(left, 8, 8, 90, u"Layers");
-    Add<TsxSplitter>(frame, 0, 0, 6, 6)->SetAlign(vaLeft);
-    auto* client = Add<TsxPanel>(frame, 0, 0, 100, 100);
+    auto* split = Add<TsxSplitter>(frame, 0, 0, 6, 6);
+    split->SetBounds(110, 0, 6, 6);
+    auto* bottom = Add<TsxPanel>(frame, 0, 100, 100, 44);
+    bottom->SetAlign(vaBottom);
+    Caption(bottom, 8, 14, 200, u"Timeline");
+    auto* hsplit = Add<TsxSplitter>(frame, 0, 0, 6, 6);
+    hsplit->SetAlign(vaBottom);
+    hsplit->SetBounds(0, 90, 6, 6);
+    auto* client = Add<TsxPanel>(frame, 120, 0, 100, 100);
     client->SetAlign(vaClient);
     Caption(client, 8, 8, 160, u"Canvas");
 }

@@ -155,6 +155,20 @@ TEST_F(WindowTest, TheWindowShowsOrHidesItsCloseButtonAndItsSizeGrip) {
     EXPECT_FALSE(Part(*window, "close").Visible()) << "the caption shows no button the window hides";
 }
 
+TEST_F(WindowTest, PressingTheSizeGripResizesTheForm) {
+    TsxHudWindow* window = MakeWindow();
+    TsxVisualObject& grip = Part(*window, "sizegrip");
+    Form->Show();
+    Press(grip, 8, 8);
+    EXPECT_TRUE(Scene->WindowResizing());
+    const TPoint at = At(grip, 8, 8);
+    SendMouseMove(*Scene, {ssLeft}, at.X + 30, at.Y + 20);
+    EXPECT_EQ(Form->Width(), 430);
+    EXPECT_EQ(Form->Height(), 320);
+    SendMouseUp(*Scene, mbLeft, {}, at.X + 30, at.Y + 20);
+    EXPECT_FALSE(Scene->WindowResizing());
+}
+
 TEST_F(WindowTest, TheStrokeThicknessSizesTheCaptionBarAndInsetsTheStroke) {
     TsxHudWindow* window = MakeWindow();
     window->SetStrokeThickness(3);
