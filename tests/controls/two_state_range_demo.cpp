@@ -15,28 +15,13 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_objects_text.h"
+#include "tests/controls/demo_scene.h"
 #include "tests/support/demo_window.h"
 
 namespace {
 
-template <class T>
-T* Add(TsxObject* Parent, float X, float Y, float W = 0, float H = 0) {
-    T* obj = new T(nullptr);
-    Parent->AddObject(obj);
-    obj->SetBounds(X, Y, W > 0 ? W : obj->Width(), H > 0 ? H : obj->Height());
-    // Styled at once, so that the states set next reach the style.
-    obj->ApplyResource();
-    return obj;
-}
-
-void Heading(TsxObject* Parent, float X, float Y, const char16_t* Text, TsxColor Color = 0xFF8C8C8C) {
-    auto* text = Add<TsxText>(Parent, X, Y, 200, 16);
-    text->SetText(Text);
-    text->SetHorzTextAlign(sxTextAlignNear);
-    text->SetWordWrap(false);
-    text->Fill()->SetSolidColor(Color);
-    text->SetHitTest(false);
-}
+using demo::Add;
+using demo::Heading;
 
 template <class T>
 T* Check(TsxObject* Parent, float X, float Y, const char16_t* Text, bool Checked) {
