@@ -6,7 +6,6 @@
 
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/update_field.h"
-#include "scene/sx_ani_float.h"
 #include "scene/sx_classes_canvas.h"
 
 namespace {
@@ -21,19 +20,21 @@ TsxPoint OnCircle(const TsxPoint& Centre, float Radius, float Degrees) {
 }  // namespace
 
 TsxAniIndicator::TsxAniIndicator(TComponent* AOwner) : TsxControl(AOwner) {
-    FHolder = new TsxVisualObject(this);
-    AddObject(FHolder);
-    FHolder->SetAlign(vaContents);
-    FHolder->SetLocked(true);
-    FHolder->SetHitTest(false);
-    FHolder->SetStored(false);
-    FAnimation = new TsxFloatAnimation(this);
-    FHolder->AddObject(FAnimation);
-    FAnimation->SetLoop(true);
-    FAnimation->SetStartValue(0);
-    FAnimation->SetStopValue(360);
-    FAnimation->SetDuration(10);
-    FAnimation->SetPropertyName("RotateAngle");
+    auto* holder = new TsxVisualObject(this);
+    AddObject(holder);
+    holder->SetAlign(vaContents);
+    holder->SetLocked(true);
+    holder->SetHitTest(false);
+    holder->SetStored(false);
+    auto* animation = new TsxFloatAnimation(this);
+    holder->AddObject(animation);
+    animation->SetLoop(true);
+    animation->SetStartValue(0);
+    animation->SetStopValue(360);
+    animation->SetDuration(10);
+    animation->SetPropertyName("RotateAngle");
+    FHolder.Reset(holder);
+    FAnimation.Reset(animation);
 }
 
 void TsxAniIndicator::DeclareProperties(TPropertyList& p) {
@@ -44,10 +45,12 @@ void TsxAniIndicator::DeclareProperties(TPropertyList& p) {
 
 void TsxAniIndicator::SetEnabled(bool Value) {
     if (!UpdateField(FEnabled, Value)) return;
-    if (FEnabled)
-        FAnimation->Start();
-    else
-        FAnimation->Stop();
+    if (TsxFloatAnimation* animation = FAnimation.Get()) {
+        if (FEnabled)
+            animation->Start();
+        else
+            animation->Stop();
+    }
     Repaint();
 }
 
@@ -55,7 +58,10 @@ void TsxAniIndicator::SetStyle(TsxAniIndicatorStyle Value) {
     if (UpdateField(FStyle, Value)) Repaint();
 }
 
-int TsxAniIndicator::Phase() const { return Trunc32(FHolder->RotateAngle()); }
+int TsxAniIndicator::Phase() const {
+    const TsxVisualObject* holder = FHolder.Get();
+    return holder ? Trunc32(holder->RotateAngle()) : 0;
+}
 
 float TsxAniIndicator::Highlight(int Step, int Steps) const {
     const int k = (30 - Trunc32(Step * 30.0 / Steps) + Phase()) % 30;
@@ -68,7 +74,8 @@ void TsxAniIndicator::Paint() {
     // Spinning was switched on outside a scene (created in code, or read
     // from a stored form): the clock takes the animation once it can.
     IsxScene* scene = Scene();
-    if (FEnabled && !FAnimation->Running() && scene && !scene->GetDesignTime()) FAnimation->Start();
+    TsxFloatAnimation* animation = FAnimation.Get();
+    if (FEnabled && animation && !animation->Running() && scene && !scene->GetDesignTime()) animation->Start();
     const float outer = std::min(Width(), Height()) / 2;
     const float thickness = outer / 3.7f;
     const TsxPoint centre{Width() / 2, Height() / 2};

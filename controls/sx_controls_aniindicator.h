@@ -4,9 +4,8 @@
 // indicator reads its angle when painting.
 #pragma once
 
+#include "scene/sx_ani_float.h"
 #include "scene/sx_scene_control.h"
-
-class TsxFloatAnimation;
 
 SX_ENUM(TsxAniIndicatorStyle, sxAniIndicatorLine, sxAniIndicatorCircle)
 
@@ -26,8 +25,8 @@ public:
 
     // The holder's angle, whole degrees; 0 while stopped.
     int Phase() const;
-    // The animation turning the holder.
-    TsxFloatAnimation* Animation() const { return FAnimation; }
+    // The animation turning the holder; nullptr once freed.
+    TsxFloatAnimation* Animation() const { return FAnimation.Get(); }
 
     void Paint() override;
 
@@ -43,6 +42,6 @@ private:
 
     bool FEnabled = false;
     TsxAniIndicatorStyle FStyle = sxAniIndicatorLine;
-    TsxVisualObject* FHolder = nullptr;
-    TsxFloatAnimation* FAnimation = nullptr;
+    TWeakRef<TsxVisualObject> FHolder;
+    TWeakRef<TsxFloatAnimation> FAnimation;
 };

@@ -169,6 +169,16 @@ TEST_F(AniIndicatorTest, SpinningRunsTheAnimationAndLeavesTheObjectEnabled) {
     EXPECT_FLOAT_EQ(indicator->GetAbsoluteOpacity(), 1);
 }
 
+TEST_F(AniIndicatorTest, AnIndicatorSwitchedOnOutsideASceneSpinsOnceItIsPainted) {
+    auto* indicator = new TsxAniIndicator(Form.get());
+    indicator->SetEnabled(true);
+    EXPECT_FALSE(indicator->Animation()->Running()) << "no clock without a scene";
+    Root->AddObject(indicator);
+    indicator->SetBounds(0, 0, 40, 40);
+    Painted(*indicator, "DrawLine");
+    EXPECT_TRUE(indicator->Animation()->Running());
+}
+
 TEST_F(AniIndicatorTest, SpokesRunBetweenTheOuterRadiusAndItsHalf) {
     auto* indicator = Add<TsxAniIndicator>("busy", 0, 0, 40, 20);
     const std::vector<TCanvasCall> lines = Painted(*indicator, "DrawLine");
