@@ -58,8 +58,9 @@ void TsxProgressBar::PlaceIndicator() {
     if (!indicator) return;
     const TsxBounds& margins = *track->Margins();
     const TsxBounds& padding = *indicator->Padding();
-    const float room = horizontal ? track->Width() - margins.Left() - margins.Right() - padding.Left() - padding.Right()
-                                  : track->Height() - margins.Top() - margins.Bottom() - padding.Top() - padding.Bottom();
+    const float room =
+        horizontal ? track->Width() - margins.Left() - margins.Right() - padding.Left() - padding.Right()
+                   : track->Height() - margins.Top() - margins.Bottom() - padding.Top() - padding.Bottom();
     // A value outside the range neither turns the indicator inside out nor
     // lets it spill out of its track.
     const float size = std::clamp((FValue - FMin) / (FMax - FMin) * room, 0.0f, std::max(room, 0.0f));

@@ -53,7 +53,9 @@ void TsxWindow::ApplyStyle() {
 // The HUD window ---------------------------------------------------------------------------
 
 TsxHudWindow::TsxHudWindow(TComponent* AOwner)
-    : TsxWindow(AOwner), FFill(new TsxBrush(sxBrushSolid, 0xEA2F2F2F)), FStroke(new TsxBrush(sxBrushSolid, 0x5B000000)) {
+    : TsxWindow(AOwner),
+      FFill(new TsxBrush(sxBrushSolid, 0xEA2F2F2F)),
+      FStroke(new TsxBrush(sxBrushSolid, 0x5B000000)) {
     FFill->OnChanged = Method<&TsxHudWindow::BrushChanged>(this);
     FStroke->OnChanged = Method<&TsxHudWindow::BrushChanged>(this);
     Font()->SetStyle(sxFontBold);

@@ -144,7 +144,8 @@ TEST_F(WindowTest, TheWindowShowsOrHidesItsCloseButtonAndItsSizeGrip) {
     TsxHudWindow* window = MakeWindow();
     EXPECT_TRUE(Part(*window, "close").Visible());
     EXPECT_TRUE(Part(*window, "sizegrip").Visible());
-    EXPECT_NE(dynamic_cast<IsxSizeGrip*>(&Part(*window, "sizegrip")), nullptr) << "the scene resizes the window through it";
+    EXPECT_NE(dynamic_cast<IsxSizeGrip*>(&Part(*window, "sizegrip")), nullptr)
+        << "the scene resizes the window through it";
     EXPECT_FLOAT_EQ(Part(*window, "sizegrip").GetParentedRect().Right, 299) << "kept in the bottom-right corner";
     window->SetShowCloseButton(false);
     window->SetShowSizeGrip(false);
