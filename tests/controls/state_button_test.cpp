@@ -6,6 +6,7 @@
 
 #include "controls/sx_controls_state_button.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/ui/pump.h"
 
 namespace {
 
@@ -79,12 +80,29 @@ TEST_F(StateButtonTest, PaintsThePictureOfItsStateInItsPlace) {
     check("left", button->Bitmap(), {{22, 22, RedPainted}, {16, 16, 0}});
 }
 
-TEST_F(StateButtonTest, AChangedPictureIsRepaintedAndAnAssignedOneCopied) {
+class TPaintCounter : public TObject {
+public:
+    int Count = 0;
+    void Painted(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) { ++Count; }
+};
+
+TEST_F(StateButtonTest, AChangeInsideAnyOfItsPicturesRepaintsIt) {
+    TsxBitmapStateButton* button = NewButton();
+    TPaintCounter painted;
+    button->OnPaint = Method<&TPaintCounter::Painted>(&painted);
+    Form->Show();
+    ASSERT_TRUE(PumpUntil([&] { return painted.Count > 0; }));
+    for (TsxBitmap* picture : {button->Bitmap(), button->BitmapHot(), button->BitmapDown()}) {
+        Application()->ProcessMessages();
+        painted.Count = 0;
+        Fill(*picture, 10, 10, GreenPixel);
+        EXPECT_TRUE(PumpUntil([&] { return painted.Count > 0; }));
+    }
+}
+
+TEST_F(StateButtonTest, AnAssignedPictureIsCopied) {
     TsxBitmapStateButton* button = NewButton();
     Form->Show();
-    ASSERT_EQ(At(22, 22), RedPainted);
-    Fill(*button->Bitmap(), 20, 20, GreenPixel);
-    EXPECT_EQ(At(22, 22), GreenPainted);
 
     TsxBitmap picture(64, 64);
     picture.Clear(BluePixel);
