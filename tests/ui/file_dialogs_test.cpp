@@ -2,6 +2,7 @@
 // text, dialogs read from stored forms, the answer of a dialog or a box
 // scripted by a test, and the real dialog set up from the component.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -161,7 +162,7 @@ TEST_F(ScriptedDialogs, AMessageBoxAnswersTheButtonPressedOrItsCloseResult) {
 
 // The real dialog, driven from inside its own modal loop.
 TEST(NativeFileDialog, IsSetUpFromTheComponentAndHandsBackTheChosenFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glyphary_dialog_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glyphary_dialog_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string target = (dir / "myicon.icns").string();
     std::filesystem::remove(target);
