@@ -7,6 +7,7 @@
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_image.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
@@ -14,6 +15,7 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_splitter.h"
+#include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
@@ -24,39 +26,76 @@
 
 namespace {
 // Stored forms and style trees name these classes; the design tools list
-// them under their palette categories.
+// them under their palette categories, in this order.
 void InitializeSxControls() {
     RegisterClass(TsxSelectionItem::StaticClass());
     RegisterClass(TsxThumb::StaticClass());
     RegisterClass(TsxExpanderButton::StaticClass());
-    sxRegisterObjects("Windows",
-                      {TsxBackground::StaticClass(), TsxSizeGrip::StaticClass(), TsxCloseButton::StaticClass()});
-    sxRegisterObjects("Boxes", {TsxCheckBox::StaticClass(), TsxPathCheckBox::StaticClass(),
-                                TsxRadioButton::StaticClass(), TsxGroupBox::StaticClass(),
-                                TsxPopupBox::StaticClass()});
-    sxRegisterObjects("Controls", {TsxPanel::StaticClass(), TsxLabel::StaticClass(), TsxValueLabel::StaticClass(),
-                                   TsxProgressBar::StaticClass(),
-                                   TsxTrack::StaticClass(), TsxScrollBar::StaticClass(),
-                                   TsxSmallScrollBar::StaticClass(), TsxAniIndicator::StaticClass(),
-                                   TsxExpander::StaticClass(), TsxTrackBar::StaticClass(),
-                                   TsxSplitter::StaticClass()});
-    sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass(),
-                                          TsxToolButton::StaticClass(), TsxToolPathButton::StaticClass()});
-    sxRegisterObjects("Buttons", {TsxButton::StaticClass(), TsxRoundButton::StaticClass(),
-                                  TsxCircleButton::StaticClass(), TsxBitmapButton::StaticClass(),
-                                  TsxPathButton::StaticClass(), TsxSpeedButton::StaticClass(),
-                                  TsxCornerButton::StaticClass(), TsxAngleButton::StaticClass(),
-                                  TsxPopupButton::StaticClass()});
-    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudWindow::StaticClass(), TsxHudButton::StaticClass(),
-                              TsxHudSpeedButton::StaticClass(), TsxHudAngleButton::StaticClass(),
-                              TsxHudTrack::StaticClass(),
-                              TsxHudTrackBar::StaticClass(), TsxHudScrollBar::StaticClass(),
-                              TsxHudPopupBox::StaticClass(), TsxHudLabel::StaticClass(),
-                              TsxHudCheckBox::StaticClass(), TsxHudRadioButton::StaticClass(),
-                              TsxHudGroupBox::StaticClass(), TsxHudCloseButton::StaticClass(),
-                              TsxHudStatusBar::StaticClass(), TsxHudSizeGrip::StaticClass(),
-                              TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
-                              TsxHudCircleButton::StaticClass()});
+    sxRegisterObjects("Windows", {
+        TsxBackground::StaticClass(),
+        TsxSizeGrip::StaticClass(),
+        TsxCloseButton::StaticClass(),
+    });
+    sxRegisterObjects("Boxes", {
+        TsxCheckBox::StaticClass(),
+        TsxPathCheckBox::StaticClass(),
+        TsxRadioButton::StaticClass(),
+        TsxGroupBox::StaticClass(),
+        TsxPopupBox::StaticClass(),
+    });
+    sxRegisterObjects("Controls", {
+        TsxPanel::StaticClass(),
+        TsxLabel::StaticClass(),
+        TsxValueLabel::StaticClass(),
+        TsxImageControl::StaticClass(),
+        TsxProgressBar::StaticClass(),
+        TsxTrack::StaticClass(),
+        TsxScrollBar::StaticClass(),
+        TsxSmallScrollBar::StaticClass(),
+        TsxAniIndicator::StaticClass(),
+        TsxExpander::StaticClass(),
+        TsxTrackBar::StaticClass(),
+        TsxSplitter::StaticClass(),
+    });
+    sxRegisterObjects("Tool and Status", {
+        TsxStatusBar::StaticClass(),
+        TsxToolBar::StaticClass(),
+        TsxToolButton::StaticClass(),
+        TsxToolPathButton::StaticClass(),
+    });
+    sxRegisterObjects("Buttons", {
+        TsxButton::StaticClass(),
+        TsxRoundButton::StaticClass(),
+        TsxCircleButton::StaticClass(),
+        TsxBitmapButton::StaticClass(),
+        TsxPathButton::StaticClass(),
+        TsxSpeedButton::StaticClass(),
+        TsxCornerButton::StaticClass(),
+        TsxAngleButton::StaticClass(),
+        TsxBitmapStateButton::StaticClass(),
+        TsxPopupButton::StaticClass(),
+    });
+    sxRegisterObjects("HUD", {
+        TsxHudPanel::StaticClass(),
+        TsxHudWindow::StaticClass(),
+        TsxHudButton::StaticClass(),
+        TsxHudSpeedButton::StaticClass(),
+        TsxHudAngleButton::StaticClass(),
+        TsxHudTrack::StaticClass(),
+        TsxHudTrackBar::StaticClass(),
+        TsxHudScrollBar::StaticClass(),
+        TsxHudPopupBox::StaticClass(),
+        TsxHudLabel::StaticClass(),
+        TsxHudCheckBox::StaticClass(),
+        TsxHudRadioButton::StaticClass(),
+        TsxHudGroupBox::StaticClass(),
+        TsxHudCloseButton::StaticClass(),
+        TsxHudStatusBar::StaticClass(),
+        TsxHudSizeGrip::StaticClass(),
+        TsxHudRoundButton::StaticClass(),
+        TsxHudCornerButton::StaticClass(),
+        TsxHudCircleButton::StaticClass(),
+    });
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }

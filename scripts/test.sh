@@ -51,7 +51,10 @@ bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
 GLYPHARY_BUILD_DIR="$build-asan" bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_SANITIZE=ON
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# The leak checker's tracking of the dynamic TLS of loaded plugins (the
+# toolkit's image-format plugins) can trip over a resized TLS vector and crash
+# at exit; our own code has no dynamic TLS, so nothing of ours goes unscanned.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
