@@ -19,6 +19,8 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_listbox.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_background.h"
@@ -96,6 +98,7 @@ void InitializeSxControls() {
         TsxHudCornerButton::StaticClass(),
         TsxHudCircleButton::StaticClass(),
     });
+    sxRegisterScrollBoxes();
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
@@ -105,4 +108,5 @@ void RegisterControlsUnits() {
     RegisterSceneUnits();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
+    RegisterUnit("sx_listbox", {"sx_controls"}, &sxRegisterListBoxes, nullptr);
 }

@@ -23,6 +23,7 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -210,6 +211,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxProgressBar::StaticClass(), "Value"},         {TsxAniIndicator::StaticClass(), "Enabled"},
     {TsxAniIndicator::StaticClass(), "Style"},        {TsxExpander::StaticClass(), "ShowCheck"},
     {TsxExpander::StaticClass(), "ContentSize"},      {TsxHudWindow::StaticClass(), "Font.Style"},
+    // Scroll boxes that name their style when made.
+    {TsxVertScrollBox::StaticClass(), "Resource"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -27,7 +27,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Boxes", {"TsxCheckBox", "TsxPathCheckBox", "TsxRadioButton", "TsxGroupBox", "TsxPopupBox"}},
     {"Controls",
      {"TsxPanel", "TsxLabel", "TsxValueLabel", "TsxImageControl", "TsxProgressBar", "TsxTrack", "TsxScrollBar",
-      "TsxSmallScrollBar", "TsxAniIndicator", "TsxExpander", "TsxTrackBar", "TsxSplitter"}},
+      "TsxSmallScrollBar", "TsxAniIndicator", "TsxExpander", "TsxTrackBar", "TsxSplitter",
+      // Handed to the layouts unit, which files them after the unit's own.
+      "TsxScrollBox", "TsxVertScrollBox", "TsxFramedScrollBox", "TsxFramedVertScrollBox"}},
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
@@ -36,7 +38,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
      {"TsxHudPanel", "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudAngleButton", "TsxHudTrack",
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
       "TsxHudGroupBox", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton",
-      "TsxHudCornerButton", "TsxHudCircleButton"}},
+      "TsxHudCornerButton", "TsxHudCircleButton",
+      // The list box unit, after this one.
+      "TsxHudListBox"}},
 };
 
 // The classes of Category in registration order (each registration goes to
