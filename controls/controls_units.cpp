@@ -10,6 +10,7 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_popup.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_registry.h"
@@ -47,6 +48,7 @@ void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
 
 void RegisterControlsUnits() {
     RegisterSceneUnits();
+    RegisterPopupUnit();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
 }
