@@ -32,6 +32,7 @@ TsxPopupForm::~TsxPopupForm() = default;
 void TsxPopupForm::BeforeDestruction() {
     // Whatever frees the window, its pop-up goes home first rather than
     // going down with the window's scene.
+    Destroying();
     if (TsxPopup* popup = Popup(); popup && popup->PopupForm() == this) {
         FClosing = true;
         popup->ClosePopup();
@@ -256,7 +257,8 @@ void TsxPopup::ClosePopup() {
     FIsOpen = false;
     const bool destroying = InState(csDestroying);
     TWeakRef<TsxPopupForm> window(form);
-    if (!destroying) {
+    // Nothing waits for the closing animation while the pop-up or its window goes.
+    if (!destroying && !form->InState(csDestroying)) {
         TWeakRef<TsxPopup> self(this);
         // The closing animation runs the event loop: anything may go meanwhile.
         RaiseOpenTrigger(true);

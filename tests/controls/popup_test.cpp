@@ -286,6 +286,15 @@ TEST_F(PopupTest, AParentFreedWhileOpenLeavesItWithoutOne) {
     popup->Free();
 }
 
+TEST_F(PopupTest, AWindowFreedUnderAnOpenPopupSendsItHomeFirst) {
+    TsxPopup* popup = MakePopup();
+    popup->SetIsOpen(true);
+    FreeObject(popup->PopupForm());
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(popup->PopupForm(), nullptr);
+    EXPECT_EQ(popup->Parent(), Root) << "not freed with the window's scene";
+}
+
 TEST_F(PopupTest, FreedWhileOpenItTakesItsWindowAlong) {
     TsxPopup* popup = MakePopup();
     popup->SetIsOpen(true);
