@@ -10,7 +10,10 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_registry.h"
@@ -41,9 +44,15 @@ void InitializeSxControls() {
                               TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass(),
                               TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
                               TsxHudCircleButton::StaticClass()});
+    sxRegisterScrollBoxes();
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
+
+void InitializeSxListBox() {
+    sxRegisterListBoxes();
+    sxRegisterListVariants();
+}
 }  // namespace
 
 void RegisterControlsUnits() {
@@ -51,4 +60,5 @@ void RegisterControlsUnits() {
     RegisterPopupUnit();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
+    RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
 }

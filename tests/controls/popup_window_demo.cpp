@@ -1,5 +1,5 @@
-// A window with a message pop-up hanging from its top edge and a pop-up
-// opened below a button, in the default style, for looking at pop-up windows
+// A window with a message pop-up hanging from its top edge, a pop-up opened
+// below a button and a dropped-down combo box, in the default style, for looking at pop-up windows
 // on a real display. The program ends by itself after the given number of
 // seconds (default 20).
 #include <cstdlib>
@@ -7,7 +7,9 @@
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
+#include "controls/sx_listbox_strings.h"
 #include "controls/sx_popup.h"
+#include "scene/sx_classes_widestrings.h"
 #include "platform/ui/event_loop_timer.h"
 #include "scene/sx_layouts.h"
 #include "tests/support/demo_window.h"
@@ -24,10 +26,13 @@ T* Add(TsxObject* Parent, float X, float Y, float W, float H) {
 
 TsxMessagePopup* gMessage = nullptr;
 TsxPopup* gPanelPopup = nullptr;
+TsxStringComboBox* gCombo = nullptr;
 
 void OpenPopups(TEventLoopTimerRef, void*) {
     gMessage->SetIsOpen(true);
     gPanelPopup->SetIsOpen(true);
+    // As a press on the box drops it down.
+    gCombo->MouseDown(mbLeft, {}, 10, 10);
 }
 
 }  // namespace
@@ -53,6 +58,16 @@ int main(int argc, char** argv) {
     gMessage = Add<TsxMessagePopup>(root, 0, 0, 320, 110);
     Add<TsxLabel>(gMessage, 20, 20, 280, 18)->SetText(u"The picture was saved.");
     Add<TsxButton>(gMessage, 220, 66, 80, 24)->SetText(u"OK");
+
+    gCombo = Add<TsxStringComboBox>(root, 300, 150, 180, 23);
+    TsxWideStringList sizes;
+    for (const char16_t* text : {u"16 x 16", u"32 x 32", u"48 x 48", u"64 x 64", u"128 x 128", u"256 x 256"})
+        sizes.Add(text);
+    gCombo->SetItems(&sizes);
+    gCombo->SetItemIndex(2);
+    auto* hud = Add<TsxHudStringComboBox>(root, 300, 320, 180, 23);
+    hud->SetItems(&sizes);
+    hud->SetItemIndex(4);
 
     InstallEventLoopTimer(0.5, 0, &OpenPopups, nullptr);
     demo.Run(seconds);
