@@ -1,12 +1,14 @@
 // Pop-up windows under a real X server with a window manager: the window shows
 // where it was placed and takes the activation, a click into the window the
-// pop-up came from closes it, and Escape typed on the keyboard ends a modal one.
+// pop-up came from closes it, Escape typed on the keyboard ends a modal one,
+// and a combo box drops down and picks with the real pointer.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "controls/sx_combobox.h"
 #include "controls/sx_popup.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/deferred.h"
@@ -54,7 +56,7 @@ protected:
         return Scene->ClientToScreen({Trunc32(p.X), Trunc32(p.Y)});
     }
     bool Click(const TPoint& Screen) {
-        return XDoTool("mousemove --sync " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
+        return XDoTool("mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
     }
 
     TOwned<TForm> Form;
@@ -93,6 +95,47 @@ TEST_F(PopupOnX11, EscapeTypedOnTheKeyboardCancelsAModalMessagePopup) {
     EXPECT_EQ(message->PopupModal(), mrCancel);
     EXPECT_TRUE(typed);
     EXPECT_TRUE(Root->Enabled());
+}
+
+TEST_F(PopupOnX11, AComboBoxDropsDownOnAClickAndAClickOnAnItemPicksIt) {
+    auto* combo = new TsxComboBox(Form.get());
+    Root->AddObject(combo);
+    combo->SetBounds(200, 40, 140, 23);
+    for (const char16_t* text : {u"Small", u"Medium", u"Large"}) {
+        auto* item = new TsxListBoxItem(Form.get());
+        item->SetText(text);
+        combo->AddObject(item);
+    }
+    combo->SetItemIndex(0);
+    int changes = 0;
+    struct TCounter : TObject {
+        int* Count;
+        void Changed(TObject*) { ++*Count; }
+    } counter;
+    counter.Count = &changes;
+    combo->OnChange = Method<&TCounter::Changed>(&counter);
+
+    ASSERT_TRUE(Click(ScreenOf(*combo, 30, 10)));
+    TsxPopup* popup = combo->Popup();
+    ASSERT_TRUE(PumpUntil([&] { return popup->IsOpen() && popup->PopupForm()->Active(); }, WindowSystemLimit))
+        << "dropped down and active";
+    TsxListBoxItem* large = combo->ListBox()->ItemByIndex(2);
+    ASSERT_NE(large, nullptr);
+    const TsxPoint inList = large->LocalToAbsolute({20, 8});
+    const TPoint screen = popup->PopupScene()->ClientToScreen({Trunc32(inList.X), Trunc32(inList.Y)});
+    ASSERT_TRUE(Click(screen));
+    EXPECT_TRUE(PumpUntil([&] { return !popup->IsOpen(); }, WindowSystemLimit));
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(changes, 1);
+
+    // Dropped down again, a click on the box itself closes the list for good.
+    ASSERT_TRUE(Click(ScreenOf(*combo, 30, 10)));
+    ASSERT_TRUE(PumpUntil([&] { return popup->IsOpen() && popup->PopupForm()->Active(); }, WindowSystemLimit));
+    ASSERT_TRUE(Click(ScreenOf(*combo, 30, 10)));
+    PumpUntil([&] { return !popup->IsOpen(); }, WindowSystemLimit);
+    PumpFor(300ms);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(combo->ItemIndex(), 2);
 }
 
 }  // namespace

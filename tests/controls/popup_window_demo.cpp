@@ -1,8 +1,9 @@
 // A window with a message pop-up hanging from its top edge, a pop-up opened
-// below a button and a dropped-down combo box, in the default style, for looking at pop-up windows
-// on a real display. The program ends by itself after the given number of
-// seconds (default 20).
+// below a button and a dropped-down combo box, in the default style, for
+// looking at pop-up windows on a real display. The program ends by itself after the given number of
+// seconds (default 20); a second argument "hud" drops the HUD combo box down.
 #include <cstdlib>
+#include <string>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_label.h"
@@ -26,6 +27,7 @@ T* Add(TsxObject* Parent, float X, float Y, float W, float H) {
 
 TsxMessagePopup* gMessage = nullptr;
 TsxPopup* gPanelPopup = nullptr;
+// The combo box that drops down: the plain one, or the HUD one.
 TsxStringComboBox* gCombo = nullptr;
 
 void OpenPopups(TEventLoopTimerRef, void*) {
@@ -39,6 +41,7 @@ void OpenPopups(TEventLoopTimerRef, void*) {
 
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const bool dropHud = argc > 2 && std::string(argv[2]) == "hud";
     TDemoWindow demo(argc, argv, "Pop-up windows", 560, 380);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
@@ -59,15 +62,16 @@ int main(int argc, char** argv) {
     Add<TsxLabel>(gMessage, 20, 20, 280, 18)->SetText(u"The picture was saved.");
     Add<TsxButton>(gMessage, 220, 66, 80, 24)->SetText(u"OK");
 
-    gCombo = Add<TsxStringComboBox>(root, 300, 150, 180, 23);
     TsxWideStringList sizes;
     for (const char16_t* text : {u"16 x 16", u"32 x 32", u"48 x 48", u"64 x 64", u"128 x 128", u"256 x 256"})
         sizes.Add(text);
-    gCombo->SetItems(&sizes);
-    gCombo->SetItemIndex(2);
-    auto* hud = Add<TsxHudStringComboBox>(root, 300, 320, 180, 23);
+    auto* plain = Add<TsxStringComboBox>(root, 300, 150, 180, 23);
+    plain->SetItems(&sizes);
+    plain->SetItemIndex(2);
+    auto* hud = Add<TsxHudStringComboBox>(root, 300, 110, 180, 23);
     hud->SetItems(&sizes);
     hud->SetItemIndex(4);
+    gCombo = dropHud ? hud : plain;
 
     InstallEventLoopTimer(0.5, 0, &OpenPopups, nullptr);
     demo.Run(seconds);
