@@ -36,6 +36,8 @@ void TsxPopupForm::BeforeDestruction() {
     if (TsxPopup* popup = Popup(); popup && popup->PopupForm() == this) {
         FClosing = true;
         popup->ClosePopup();
+        // A pop-up that was closing already is still in the scene that goes now.
+        popup->ReturnHome();
     }
     TPopupForm::BeforeDestruction();
 }
@@ -255,10 +257,9 @@ void TsxPopup::ClosePopup() {
     FreeAndNil(FFollowTimer);
     FClosing = true;
     FIsOpen = false;
-    const bool destroying = InState(csDestroying);
     TWeakRef<TsxPopupForm> window(form);
     // Nothing waits for the closing animation while the pop-up or its window goes.
-    if (!destroying && !form->InState(csDestroying)) {
+    if (!InState(csDestroying) && !form->InState(csDestroying)) {
         TWeakRef<TsxPopup> self(this);
         // The closing animation runs the event loop: anything may go meanwhile.
         RaiseOpenTrigger(true);
@@ -267,6 +268,14 @@ void TsxPopup::ClosePopup() {
             return;
         }
     }
+    ReturnHome();
+    FClosing = false;
+}
+
+void TsxPopup::ReturnHome() {
+    TsxPopupForm* form = FPopupForm.Get();
+    if (!form) return;
+    const bool destroying = InState(csDestroying);
     SetVisible(false);
     if (TsxCustomScene* popupScene = PopupScene()) popupScene->RemoveObject(this);
     Scale()->SetPoint(FSavedScale);
@@ -282,17 +291,13 @@ void TsxPopup::ClosePopup() {
         }
     }
     SetSceneRecursive(home);
-    form = window.Get();
     FPopupForm.Reset();
-    if (form) {
-        form->SetPopup(nullptr);
-        // A window closing by itself frees itself.
-        if (!form->Closing()) {
-            form->Hide();
-            DeferredFree(form);
-        }
+    form->SetPopup(nullptr);
+    // A window closing by itself frees itself.
+    if (!form->Closing()) {
+        form->Hide();
+        DeferredFree(form);
     }
-    FClosing = false;
     FSavedParent.Set(nullptr);
     FSavedScene = TsxSceneRef();
 }

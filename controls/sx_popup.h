@@ -137,6 +137,10 @@ private:
     // coordinates.
     TsxPoint PlacementPoint(const TsxRect& R, float HorizontalOffset) const;
     void MoveWindowTo(int X, int Y);
+    // Closing's last steps: out of the window's scene, back to the parent and
+    // scene it came from, and the window let go. Nothing once done.
+    void ReturnHome();
+    friend class TsxPopupForm;
     void FollowTimer(TObject* Sender);
     void RaiseOpenTrigger(bool Wait);
 

@@ -114,6 +114,17 @@ TEST_F(ComboBoxTest, APressWhileDroppedDownClosesInsteadOfOpeningAgain) {
     EXPECT_EQ(combo->Popup()->Parent(), Root);
 }
 
+TEST_F(ComboBoxTest, ADesignerClickShowsTheDropDownBelowTheBoxAndASecondHidesIt) {
+    TsxComboBox* combo = MakeCombo({u"A"});
+    TsxPopup* popup = combo->Popup();
+    EXPECT_TRUE(popup->DesignHide());
+    combo->DesignClick();
+    EXPECT_FALSE(popup->DesignHide());
+    EXPECT_EQ(popup->GetParentedRect(), (TsxRect{20, 43, 140, 43 + 152}));
+    combo->DesignClick();
+    EXPECT_TRUE(popup->DesignHide());
+}
+
 TEST_F(ComboBoxTest, AReleaseOnAnItemPicksItAndTheSameItemPickedAgainReportsAgain) {
     TsxComboBox* combo = MakeCombo({u"One", u"Two", u"Three"});
     combo->OnChange = Changes.Handler();

@@ -365,6 +365,26 @@ TEST_F(MessagePopupTest, HangsCentredFromTheTopOfItsFormAndFollowsIt) {
     }
 }
 
+TEST_F(MessagePopupTest, AWindowClosedDuringTheClosingSlideLeavesThePopupWhole) {
+    auto* message = new TsxMessagePopup(Form.get());
+    Root->AddObject(message);
+    message->SetBounds(0, 0, 200, 80);
+    message->SetIsOpen(true);
+    TWeakRef<TsxPopupForm> window(message->PopupForm());
+    TWeakRef<TsxMessagePopup> alive(message);
+    bool closedDuringSlide = false;
+    QueueCall([&] {
+        closedDuringSlide = message->PopupForm() != nullptr;
+        SendCloseRequest(*window.Get());
+    });
+    message->SetIsOpen(false);
+    EXPECT_TRUE(closedDuringSlide);
+    ASSERT_TRUE(alive) << "not freed with the window's scene";
+    EXPECT_FALSE(window);
+    EXPECT_EQ(message->Parent(), Root);
+    EXPECT_EQ(message->Scene(), static_cast<IsxScene*>(Scene));
+}
+
 TEST_F(MessagePopupTest, CentresOnItsTarget) {
     auto* message = new TsxMessagePopup(Form.get());
     Root->AddObject(message);

@@ -1,7 +1,8 @@
 // A window with a message pop-up hanging from its top edge, a pop-up opened
 // below a button and a dropped-down combo box, in the default style, for
-// looking at pop-up windows on a real display. The program ends by itself after the given number of
-// seconds (default 20); a second argument "hud" drops the HUD combo box down.
+// looking at pop-up windows on a real display. The program ends by itself
+// after the given number of seconds (default 20); a second argument "hud"
+// drops the HUD combo box down.
 #include <cstdlib>
 #include <string>
 
