@@ -10,6 +10,7 @@
 #include "scene/sx_brush_object.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_scene_registry.h"
+#include "scene/sx_scene_variant_refs.h"
 
 namespace {
 constexpr TsxColor DefaultSelectionColor = 0x802A8ADF;
@@ -182,7 +183,10 @@ Variant TsxListBox::GetData() {
 }
 
 void TsxListBox::SetData(const Variant& Value) {
-    if (TsxListBoxItem* item = GetSelected()) item->SetText(Value.AsWideString());
+    if (sxVariantIsEvent(Value))
+        OnChange = sxVariantToEventOf<void(TObject*)>(Value);
+    else if (TsxListBoxItem* item = GetSelected())
+        item->SetText(Value.AsWideString());
 }
 
 void TsxListBox::ApplyStyle() {

@@ -146,6 +146,7 @@ public:
 
     // The current item's text; "" without one.
     Variant GetData() override;
+    // A handler becomes OnChange; any other value the current item's text.
     void SetData(const Variant& Value) override;
     std::string ItemClass() override { return "TsxListBoxItem"; }
 

@@ -218,6 +218,10 @@ TEST_F(ListBoxTest, DataIsTheCurrentItemsText) {
     EXPECT_EQ(list->GetData().AsWideString(), u"");
     list->SetData(Variant(std::u16string(u"lost")));
     EXPECT_EQ(list->ItemByIndex(0)->Text(), u"item 0");
+    rangefx::TChangeLog bound;
+    list->SetData(sxEventToVariant(bound.Handler()));
+    list->SetItemIndex(0);
+    EXPECT_EQ(bound.Senders, std::vector<std::string>{"i0"}) << "a handler becomes OnChange";
 }
 
 // Keys ------------------------------------------------------------------------------------------

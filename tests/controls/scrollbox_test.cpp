@@ -309,6 +309,23 @@ TEST_F(ScrollBoxTest, WithoutAViewportTheBoxNeverTouchesItsBars) {
     EXPECT_EQ(box->Content()->GetClipRect().Right, box->Content()->Width());
 }
 
+// Its content has no extent at all.
+class TEmptyBox : public TsxScrollBox {
+    SX_CLASS(TEmptyBox, TsxScrollBox)
+public:
+    using TsxScrollBox::TsxScrollBox;
+    TsxRect GetContentBounds() override { return {0, 0, 0, 30}; }
+
+protected:
+    ~TEmptyBox() override = default;
+};
+
+TEST_F(ScrollBoxTest, ContentWithoutAnAreaLeavesTheBarsAsTheyWere) {
+    auto* box = MakeBox<TEmptyBox>(200, 150);
+    EXPECT_TRUE(box->VScrollBar()->Visible()) << "as the style shows it";
+    EXPECT_EQ(box->VScrollBar()->Max(), 100);
+}
+
 TEST_F(ScrollBoxTest, UpdatesAreMeasuredOnceAtTheLastEnd) {
     TsxScrollBox* box = MakeBox(200, 150);
     box->BeginUpdate();
