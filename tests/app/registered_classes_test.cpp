@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_combobox.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_expander.h"
@@ -23,6 +24,8 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_listbox_strings.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
@@ -213,6 +216,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxExpander::StaticClass(), "ContentSize"},      {TsxHudWindow::StaticClass(), "Font.Style"},
     // Scroll boxes that name their style when made.
     {TsxVertScrollBox::StaticClass(), "Resource"},
+    // Lists that name their style when made; a combo box always stores its index.
+    {TsxHorzListBox::StaticClass(), "Resource"},      {TsxStringListBox::StaticClass(), "Resource"},
+    {TsxStringComboBox::StaticClass(), "Resource"},   {TsxComboBox::StaticClass(), "ItemIndex"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
