@@ -39,8 +39,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
       "TsxHudGroupBox", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton",
       "TsxHudCornerButton", "TsxHudCircleButton",
-      // The list box unit, after this one.
-      "TsxHudListBox"}},
+      // The list box unit, after this one: its own classes, then the variants.
+      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox"}},
 };
 
 // The classes of Category in registration order (each registration goes to
