@@ -3,6 +3,7 @@
 #include "platform/rtl/units.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/event_loop_timer.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menus.h"
@@ -10,7 +11,8 @@
 namespace {
 void InitializeUi() {
     for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass(), TAction::StaticClass(),
-                     TActionList::StaticClass(), TImageList::StaticClass()})
+                     TActionList::StaticClass(), TImageList::StaticClass(), TOpenDialog::StaticClass(),
+                     TSaveDialog::StaticClass()})
         RegisterClass(c);
 }
 // No timer may call back into code whose units are already finalised.
