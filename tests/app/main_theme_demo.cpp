@@ -1,0 +1,277 @@
+// A window laid out like the icon maker's, made of the controls that exist,
+// styled by the main window's theme and panels and drawn over the background
+// tile, for looking at the light theme on a real display: speed buttons with
+// their glyphs, the zoom and format boxes, the picture view's frame with
+// scroll bars, the style list, the size containers with their check boxes,
+// and a few of the theme's other looks. Some controls are shown pressed,
+// focused or hovered. The program ends by itself after the given number of
+// seconds (default 20).
+#include <cstdlib>
+#include <string>
+
+#include "app/main_theme.h"
+#include "app/main_theme_artwork.h"
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_radiobutton.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_track.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_brush_bitmap.h"
+#include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_gradient.h"
+#include "scene/sx_classes_widestrings.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_objects_image.h"
+#include "scene/sx_objects_path.h"
+#include "scene/sx_objects_shapes.h"
+#include "scene/sx_path_data.h"
+#include "scene/sx_scene_background.h"
+#include "scene/sx_scene_resources.h"
+#include "tests/support/demo_window.h"
+
+namespace {
+
+template <class T>
+T* Add(TsxObject* Parent, float X, float Y, float W, float H) {
+    T* obj = new T(nullptr);
+    Parent->AddObject(obj);
+    obj->SetBounds(X, Y, W, H);
+    return obj;
+}
+
+template <class T>
+T* Styled(TsxObject* Parent, float X, float Y, float W, float H, const char* Resource = nullptr) {
+    T* control = Add<T>(Parent, X, Y, W, H);
+    if (Resource) control->SetResource(Resource);
+    control->ApplyResource();
+    return control;
+}
+
+TsxImage* Picture(TsxObject* Parent, float X, float Y, float W, float H, void (*Draw)(TsxBitmap&)) {
+    auto* image = Add<TsxImage>(Parent, X, Y, W, H);
+    image->Bitmap()->SetSize(static_cast<int>(W), static_cast<int>(H));
+    Draw(*image->Bitmap());
+    image->SetWrapMode(sxImageOriginal);
+    image->SetHitTest(false);
+    return image;
+}
+
+TsxSpeedButton* Speed(TsxObject* Parent, float X, float Y, float W, float H, const char16_t* Text) {
+    auto* button = Styled<TsxSpeedButton>(Parent, X, Y, W, H);
+    button->SetText(Text);
+    return button;
+}
+
+// A glyph of path shapes in a holder of the given size, centred in Parent.
+TsxLayout* PathGlyph(TsxObject* Parent, float W, float H, std::initializer_list<TGlyphShape> Shapes) {
+    auto* parent = dynamic_cast<TsxVisualObject*>(Parent);
+    auto* holder = Add<TsxLayout>(Parent, (parent->Width() - W) / 2, (parent->Height() - H) / 2, W, H);
+    for (const TGlyphShape& shape : Shapes) {
+        auto* path = Add<TsxPath>(holder, shape.X, shape.Y, shape.Width, shape.Height);
+        path->Data()->SetData(shape.Path);
+        if (*shape.Fill)
+            path->Fill()->SetColor(shape.Fill);
+        else
+            path->Fill()->SetStyle(sxBrushNone);
+        if (*shape.Stroke)
+            path->Stroke()->SetColor(shape.Stroke);
+        else
+            path->Stroke()->SetStyle(sxBrushNone);
+        path->SetHitTest(false);
+    }
+    return holder;
+}
+
+// A stand-in for a loaded photograph: sky, sun and hills.
+void DrawLandscape(TsxBitmap& Bitmap) {
+    Bitmap.Clear(0xFFFFFFFF);
+    TsxCanvas* canvas = Bitmap.GetCanvas();
+    if (!canvas) return;
+    const float w = static_cast<float>(Bitmap.Width()), h = static_cast<float>(Bitmap.Height());
+    auto gradient = [](TsxBrush& Brush, const char* Top, const char* Bottom) {
+        Brush.SetStyle(sxBrushGradient);
+        TsxGradientPoints* points = Brush.Gradient()->Points();
+        points->Clear();
+        auto* a = static_cast<TsxGradientPoint*>(points->Add());
+        a->SetColor(Top);
+        auto* b = static_cast<TsxGradientPoint*>(points->Add());
+        b->SetColor(Bottom);
+        b->SetOffset(1);
+    };
+    gradient(*canvas->Fill(), "#FF4F8FD8", "#FFF4D9A6");
+    canvas->FillRect({0, 0, w, h}, 0, 0, AllCorners, 1, sxCornerRound);
+    canvas->Fill()->SetStyle(sxBrushSolid);
+    canvas->Fill()->SetColor("#FFFFF1B8");
+    canvas->FillEllipse({w * 0.62f, h * 0.18f, w * 0.74f, h * 0.18f + w * 0.12f}, 1);
+    TsxPathData hills;
+    hills.SetData("M 0,260 C 120,170 230,190 330,250 C 420,200 520,180 640,240 L 640,400 L 0,400 Z");
+    gradient(*canvas->Fill(), "#FF4E9A3E", "#FF23541C");
+    canvas->SetMatrix({w / 640, 0, 0, 0, h / 400, 0, 0, 0, 1});
+    canvas->FillPath(hills, {0, 170, 640, 400}, 1);
+    canvas->SetMatrix(IdentityMatrix);
+}
+
+void ToolRow(TsxObject* Root) {
+    auto* load = Speed(Root, 8, 8, 81, 27, u"Load...");
+    load->SetTextAlign(sxTextAlignFar);
+    Picture(load, 7, 3, 21, 21, &DrawLoadGlyph);
+
+    auto* tools = Add<TsxLayout>(Root, 246, 8, 413, 27);
+    Speed(tools, 0, 0, 71, 27, u"Best Fit");
+    Speed(tools, 76, 0, 58, 27, u"1:1")->MouseDown(mbLeft, {}, 5, 5);
+    auto* minus = Speed(tools, 152, 2, 23, 23, u"-");
+    minus->Font()->SetStyle(sxFontBold);
+    minus->Font()->SetSize(14);
+    auto* zoom = Styled<TsxPopupBox>(tools, 179, 2, 70, 23);
+    for (const char16_t* entry : {u"5%", u"10%", u"25%", u"50%", u"75%", u"100%", u"150%", u"200%", u"300%"})
+        zoom->Items()->Add(entry);
+    zoom->SetItemIndex(5);
+    auto* plus = Speed(tools, 252, 2, 23, 23, u"+");
+    plus->Font()->SetStyle(sxFontBold);
+    plus->Font()->SetSize(14);
+    auto* flipVert = Speed(tools, 294, 0, 27, 27, u"");
+    PathGlyph(flipVert, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]});
+    auto* flipHorz = Speed(tools, 323, 0, 27, 27, u"");
+    PathGlyph(flipHorz, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]})->SetRotateAngle(90);
+    auto* left = Speed(tools, 359, 0, 26, 27, u"");
+    PathGlyph(left, TurnGlyphWidth, TurnGlyphHeight, {TurnLeftGlyph})->SetOpacity(0.7f);
+    auto* right = Speed(tools, 387, 0, 26, 27, u"");
+    PathGlyph(right, TurnGlyphWidth, TurnGlyphHeight, {TurnRightGlyph})->SetOpacity(0.7f);
+}
+
+void PictureView(TsxObject* Root, float W, float H) {
+    Styled<TsxPanel>(Root, 8, 43, W, H, "iconpanel");
+    auto* view = Add<TsxLayout>(Root, 8, 43, W, H);
+    view->SetClipChildren(true);
+    Picture(view, 30, 24, W - 60 - 16, H - 48 - 16, &DrawLandscape);
+    auto* frame = Add<TsxRectangle>(view, 180, 90, 220, 220);
+    frame->Fill()->SetStyle(sxBrushNone);
+    frame->Stroke()->SetColor("#FFFFFFFF");
+    frame->SetStrokeDash(sxDashDash);
+    frame->SetHitTest(false);
+    auto* vbar = Styled<TsxScrollBar>(Root, 8 + W - 16 - 4, 43 + 6, 16, H - 16 - 12);
+    vbar->SetOrientation(sxVertical);
+    vbar->SetViewportSize(60);
+    vbar->SetValue(10);
+    auto* hbar = Styled<TsxScrollBar>(Root, 8 + 6, 43 + H - 16 - 4, W - 16 - 12, 16);
+    hbar->SetViewportSize(35);
+    hbar->SetValue(30);
+}
+
+void StyleList(TsxObject* Root, float Y, float W) {
+    auto* list = Styled<TsxControl>(Root, 8, Y, W, 91, "listboxstyle");
+    const char16_t* names[] = {u"Plain", u"Glass", u"Shadow", u"Rounded", u"Framed", u"Tilted", u"Stamp"};
+    for (int i = 0; i < 7; ++i) {
+        const float x = 4 + i * 84.0f;
+        if (i == 1) {
+            auto* selection = Add<TsxRectangle>(list, x, 2, 80, 70);
+            selection->Fill()->SetColor("#80879BB1");
+            selection->Stroke()->SetStyle(sxBrushNone);
+            selection->SetHitTest(false);
+        }
+        Picture(list, x + 16, 4, 48, 48, &DrawSaveGlyph);
+        auto* caption = Styled<TsxLabel>(list, x, 52, 80, 19, "listboxitemstyle");
+        caption->SetText(names[i]);
+    }
+    auto* bar = dynamic_cast<TsxScrollBar*>(list->FindResource("hscrollbar"));
+    if (bar) {
+        bar->SetViewportSize(70);
+        bar->SetValue(0);
+    }
+    if (auto* vbar = dynamic_cast<TsxVisualObject*>(list->FindResource("vscrollbar"))) vbar->SetVisible(false);
+}
+
+TsxLabel* Container(TsxObject* Panel, float X, float Y, float W, float H, const char16_t* Text, float ImageX,
+                    float ImageY, int N, float CheckX, float CheckY) {
+    auto* box = Styled<TsxLabel>(Panel, X, Y, W, H, "container");
+    box->SetText(Text);
+    box->SetClipChildren(true);
+    if (N > 0) {
+        auto* image = Picture(box, ImageX, ImageY, static_cast<float>(N), static_cast<float>(N), &DrawLoadGlyph);
+        image->SetHitTest(false);
+    }
+    auto* check = Styled<TsxCheckBox>(box, CheckX, CheckY, 25, 19);
+    check->SetIsChecked(true);
+    return box;
+}
+
+void IconPanel(TsxObject* Root, float X, float H) {
+    auto* panel = Styled<TsxPanel>(Root, X, 43, 279, H, "iconpanel");
+    auto* all = Container(panel, 85, 8, 110, 54, u"All Sizes", 0, 0, 0, 0, 35);
+    Picture(all, 36, 5, 50, 27, &DrawAllSizesGlyph);
+    auto* current = Add<TsxRectangle>(all, 2, 2, 106, 32);
+    current->Fill()->SetStyle(sxBrushNone);
+    current->Stroke()->SetColor("#FF375DFB");
+    current->SetStrokeThickness(2);
+    current->SetxRadius(3);
+    current->SetyRadius(3);
+    current->SetHitTest(false);
+    Container(panel, 8, 75, 85, 76, u"16x16", 35, 22, 16, 0, 57);
+    Container(panel, 98, 75, 85, 76, u"32x32", 27, 13, 32, 0, 57);
+    Container(panel, 187, 75, 85, 76, u"48x48", 18, 6, 48, 0, 57);
+    Container(panel, 8, 168, 120, 154, u"64x64", 31, 36, 64, 0, 135);
+    Container(panel, 136, 168, 136, 154, u"128x128", 4, 5, 128, 0, 135);
+    Container(panel, 8, 338, 264, 283, u"256x256", 4, 4, 256, 1, 264);
+
+    auto* format = Add<TsxLayout>(panel, 8, 633, 140, 40);
+    auto* label = Styled<TsxLabel>(format, 0, 0, 140, 18);
+    label->SetText(u"Select Format:");
+    auto* box = Styled<TsxPopupBox>(format, 0, 18, 140, 22);
+    for (const char16_t* entry : {u"Mac OS X Icon", u"Windows Icon", u"PNG Image"}) box->Items()->Add(entry);
+    box->SetItemIndex(0);
+    box->SetFocus();
+    auto* save = Speed(panel, 156, 627, 115, 49, u"Save...");
+    save->SetTextAlign(sxTextAlignFar);
+    save->Font()->SetStyle(sxFontBold);
+    save->Font()->SetSize(16);
+    Picture(save, 12, 8, 33, 33, &DrawSaveGlyph);
+}
+
+// Looks of the theme that the window itself does not show.
+void OtherLooks(TsxObject* Root, float X, float Y) {
+    Styled<TsxButton>(Root, X, Y, 90, 22)->SetText(u"Button");
+    Styled<TsxRadioButton>(Root, X + 100, Y + 2, 90, 19)->SetText(u"Radio");
+    auto* radio = Styled<TsxRadioButton>(Root, X + 170, Y + 2, 90, 19);
+    radio->SetText(u"Chosen");
+    radio->SetIsChecked(true);
+    auto* track = Styled<TsxTrackBar>(Root, X + 260, Y + 2, 150, 17);
+    track->SetValue(40);
+    Styled<TsxCheckBox>(Root, X + 420, Y + 2, 120, 19)->SetText(u"Preview styled");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    constexpr float width = 991, height = 755;
+    TDemoWindow demo(argc, argv, "Glyphary light theme", static_cast<int>(width), static_cast<int>(height));
+    TOwned<TsxResources> theme(new TsxResources(nullptr));
+    TOwned<TsxResources> panels(new TsxResources(nullptr));
+    LoadMainTheme(*theme);
+    LoadMainPanels(*panels);
+    demo.Scene().SetStyle(theme.get());
+
+    auto* root = new TsxBackground(nullptr);
+    demo.Scene().AddObject(root);
+    root->SetBounds(0, 0, width, height);
+    TsxBrush tile(sxBrushBitmap, 0);
+    DrawBackgroundTile(*tile.Bitmap()->Bitmap());
+    tile.Bitmap()->SetWrapMode(sxWrapTile);
+    root->SetFill(&tile);
+
+    const float panelX = width - 279 - 12;
+    const float viewWidth = panelX - 8 - 8;
+    const float listY = height - 91 - 40;
+    ToolRow(root);
+    PictureView(root, viewWidth, listY - 43 - 8);
+    StyleList(root, listY, viewWidth);
+    IconPanel(root, panelX, 680);
+    OtherLooks(root, 8, height - 32);
+
+    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Scene().SetStyle(nullptr);
+    return 0;
+}
