@@ -10,6 +10,8 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_listbox.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_registry.h"
@@ -40,6 +42,7 @@ void InitializeSxControls() {
                               TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass(),
                               TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
                               TsxHudCircleButton::StaticClass()});
+    sxRegisterScrollBoxes();
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
@@ -49,4 +52,5 @@ void RegisterControlsUnits() {
     RegisterSceneUnits();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
+    RegisterUnit("sx_listbox", {"sx_controls"}, &sxRegisterListBoxes, nullptr);
 }

@@ -111,7 +111,8 @@ void TsxControl::ReplaceStyleObject(TsxVisualObject* Fresh) {
         // Set while the clone has no parent, so nothing realigns yet.
         Fresh->SetAlign(vaContents);
         Fresh->SetDesignHide(false);
-        AddObject(Fresh);
+        // Always the control's own child, wherever the control puts others.
+        TsxObject::AddObject(Fresh);
         // Painted first, behind every other child, and hit last.
         Fresh->SetIndex(0);
         Fresh->SetStored(false);
@@ -123,15 +124,24 @@ void TsxControl::ReplaceStyleObject(TsxVisualObject* Fresh) {
     // The old clone goes only once the new one is in place and bound; a
     // failure on the way puts the old one back.
     TsxVisualObject* old = FStyleObject;
-    if (old) FreeStyle();
+    if (old) {
+        FreeStyle();
+        // Out of the children meanwhile, so that a part the new style lacks
+        // is never found in the old one, which goes next.
+        TsxObject::RemoveObject(old);
+    }
     FStyleObject = Fresh;
     try {
         ApplyStyle();
     } catch (...) {
         FreeStyle();
-        FStyleObject = old;
         Fresh->Free();
-        if (old) ApplyStyle();
+        FStyleObject = old;
+        if (old) {
+            TsxObject::AddObject(old);
+            old->SetIndex(0);
+            ApplyStyle();
+        }
         throw;
     }
     if (old) old->Free();

@@ -59,7 +59,7 @@ void TsxVisualObject::SetBounds(float X, float Y, float AWidth, float AHeight) {
     // As the size setters do: the cached area no longer fits.
     RecalcUpdateRect();
     TsxVisualObject* parent = VisualParent();
-    if (parent && FAlign != vaNone) parent->Realign();
+    if (parent && (FAlign != vaNone || parent->RealignsOnChildResize())) parent->Realign();
     if (Children() || RealignsWhenResized()) Realign();
 }
 

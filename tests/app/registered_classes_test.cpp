@@ -16,6 +16,7 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -188,6 +189,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxRadioButton::StaticClass(), "IsPressed"},     {TsxRadioButton::StaticClass(), "IsChecked"},
     {TsxRadioButton::StaticClass(), "GroupName"},     {TsxPopupBox::StaticClass(), "ItemIndex"},
     {TsxPathCheckBox::StaticClass(), "Path.Path"},
+    // Scroll boxes that name their style when made.
+    {TsxVertScrollBox::StaticClass(), "Resource"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -16,6 +16,7 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/controls/stored_form.h"
 
 namespace {
 
@@ -250,21 +251,8 @@ TForm* ReadForm(TStream& Binary) {
     return form.release();
 }
 
-std::string WrittenText(TForm& Form) {
-    TMemoryStream binary;
-    TWriter(binary, 4096).WriteRootComponent(&Form);
-    binary.SetPosition(0);
-    TStringStream text("");
-    ObjectBinaryToText(binary, text);
-    return text.DataString();
-}
-
-template <class T>
-T* Find(TComponent& Owner, const char* Name) {
-    T* found = dynamic_cast<T*>(Owner.FindComponent(Name));
-    EXPECT_NE(found, nullptr) << Name;
-    return found;
-}
+using formfx::Find;
+using formfx::WrittenText;
 
 TEST(ControlsStream, AFormWithEveryControlReadsFromTextAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();

@@ -19,6 +19,7 @@
 #include "scene/sx_objects_text.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_frame.h"
+#include "tests/support/demo_scene.h"
 
 namespace {
 
@@ -26,16 +27,8 @@ constexpr TsxColor TextColour = 0xFFD4D4D4;
 constexpr TsxColor PanelColour = 0xFF3C3F41;
 constexpr TsxColor EdgeColour = 0xFF55595C;
 
-template <class T>
-T* Add(TsxObject* Parent, float X, float Y, float W, float H) {
-    T* obj = new T(nullptr);
-    Parent->AddObject(obj);
-    obj->SetBounds(X, Y, W, H);
-    return obj;
-}
-
 TsxRectangle* Panel(TsxObject* Parent, float X, float Y, float W, float H, TsxColor Colour, float Radius = 6) {
-    auto* r = Add<TsxRectangle>(Parent, X, Y, W, H);
+    auto* r = DemoAdd<TsxRectangle>(Parent, X, Y, W, H);
     r->Fill()->SetSolidColor(Colour);
     r->Stroke()->SetSolidColor(EdgeColour);
     r->SetxRadius(Radius);
@@ -45,7 +38,7 @@ TsxRectangle* Panel(TsxObject* Parent, float X, float Y, float W, float H, TsxCo
 
 TsxText* Label(TsxObject* Parent, float X, float Y, float W, float H, const std::u16string& Text, float Size = 12,
                TsxTextAlign Align = sxTextAlignNear) {
-    auto* t = Add<TsxText>(Parent, X, Y, W, H);
+    auto* t = DemoAdd<TsxText>(Parent, X, Y, W, H);
     t->SetText(Text);
     t->Fill()->SetSolidColor(TextColour);
     t->Font()->SetSize(Size);
@@ -58,10 +51,10 @@ void Badge(TsxObject* Parent) {
     auto* body = Panel(Parent, 8, 8, 84, 84, 0xFF4A88C7, 16);
     body->Stroke()->SetSolidColor(0xFF8DB7E0);
     body->SetStrokeThickness(2);
-    auto* sun = Add<TsxEllipse>(body, 46, 10, 26, 26);
+    auto* sun = DemoAdd<TsxEllipse>(body, 46, 10, 26, 26);
     sun->Fill()->SetSolidColor(0xFFE8A33D);
     sun->Stroke()->SetStyle(sxBrushNone);
-    auto* hill = Add<TsxEllipse>(body, 6, 46, 72, 32);
+    auto* hill = DemoAdd<TsxEllipse>(body, 6, 46, 72, 32);
     hill->Fill()->SetSolidColor(0xFF6A9955);
     hill->Stroke()->SetStyle(sxBrushNone);
     Label(body, 6, 8, 40, 24, u"Aa", 16, sxTextAlignCenter);
@@ -92,7 +85,7 @@ int main(int argc, char** argv) {
         Label(card, 16, 12, 240, 24, u"Another form's scene", 14);
         Label(card, 16, 40, 260, 40, u"Its root lives in the frame while the frame shows it.", 11);
         for (int i = 0; i < 4; ++i) {
-            auto* dot = Add<TsxEllipse>(card, 16 + i * 28.0f, 88, 20, 20);
+            auto* dot = DemoAdd<TsxEllipse>(card, 16 + i * 28.0f, 88, 20, 20);
             dot->Fill()->SetSolidColor(0xFFCC7832 + static_cast<TsxColor>(i * 0x00101010));
             dot->Stroke()->SetStyle(sxBrushNone);
         }
@@ -109,7 +102,7 @@ int main(int argc, char** argv) {
 
         // Split layout: a side bar and the rest.
         Label(root, 20, 12, 300, 20, u"Split layout");
-        auto* split = Add<TsxSplitLayout>(root, 20, 36, 290, 160);
+        auto* split = DemoAdd<TsxSplitLayout>(root, 20, 36, 290, 160);
         auto* side = Panel(split, 0, 0, 90, 0, PanelColour);
         side->SetAlign(vaLeft);
         side->Padding()->SetRect({0, 0, 6, 0});
@@ -121,7 +114,7 @@ int main(int argc, char** argv) {
         // Scaled layout: one picture at its design size and stretched.
         Label(root, 340, 12, 300, 20, u"Scaled layout: 100 x 100 and 180 x 100");
         for (float width : {100.0f, 180.0f}) {
-            auto* scaled = Add<TsxScaledLayout>(root, width == 100 ? 340 : 460, 36, 100, 100);
+            auto* scaled = DemoAdd<TsxScaledLayout>(root, width == 100 ? 340 : 460, 36, 100, 100);
             scaled->SetOriginalWidth(100);
             scaled->SetOriginalHeight(100);
             Badge(scaled);
@@ -130,7 +123,7 @@ int main(int argc, char** argv) {
 
         // Grid layout: swatches in 64 x 64 cells, 4 units of padding each.
         Label(root, 20, 216, 300, 20, u"Grid layout");
-        auto* grid = Add<TsxGridLayout>(root, 20, 240, 290, 150);
+        auto* grid = DemoAdd<TsxGridLayout>(root, 20, 240, 290, 150);
         const TsxColor swatches[] = {0xFF4A88C7, 0xFF6A9955, 0xFFC75450, 0xFFE8A33D,
                                      0xFF9876AA, 0xFF5F8F8F, 0xFFCC7832, 0xFF808080};
         for (TsxColor colour : swatches) {
@@ -141,7 +134,7 @@ int main(int argc, char** argv) {
 
         // Frame.
         Label(root, 340, 216, 300, 20, u"Frame");
-        auto* frame = Add<TsxFrame>(root, 340, 240, 290, 130);
+        auto* frame = DemoAdd<TsxFrame>(root, 340, 240, 290, 130);
         frame->SetSceneObject(otherScene);
 
         Application()->SetMainForm(form.get());

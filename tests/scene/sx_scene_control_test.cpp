@@ -182,6 +182,28 @@ TEST_F(ControlStyle, ABindingThatFailsKeepsThePreviousStyleAndTheUpdateLock) {
     EXPECT_FALSE(Scene().DisableUpdate);
 }
 
+TEST_F(ControlStyle, APartTheNewStyleLacksIsNotFoundInTheOldOne) {
+    SetStyleText(Resources(),
+                 "object TsxLayout\n"
+                 "  object TsxLayout\n"
+                 "    ResourceName = 'probebuttonstyle'\n"
+                 "    object TsxLayout\n"
+                 "      ResourceName = 'text'\n"
+                 "    end\n"
+                 "  end\n"
+                 "  object TsxLayout\n"
+                 "    ResourceName = 'bare'\n"
+                 "  end\n"
+                 "end\n");
+    auto* button = MakeControl<TsxProbeButton>("button");
+    button->ApplyResource();
+    ASSERT_NE(button->TextPart, nullptr);
+    // The old clone goes after the new one is bound, and is never searched.
+    button->SetResource("bare");
+    EXPECT_EQ(button->TextPart, nullptr);
+    EXPECT_EQ(button->GetChildrenCount(), 1);
+}
+
 TEST_F(ControlStyle, UpdatingTheScenesStylesReplacesEveryClone) {
     SetStyleText(Resources(), ProbeStyleText(7));
     auto* panel = MakeControl<TsxProbeButton>("panel");

@@ -208,8 +208,8 @@ const char* const StyleNames[] = {
     "hudscrollbarhtrackstyle", "hudscrollbarleftbutton", "hudscrollbarrightbutton", "hudscrollbartopbutton",
     "hudscrollbarbottombutton", "grad", "hudhthumbstyle", "hudvthumbstyle", "hudcomboboxstyle",
     "hudcombolistboxstyle", "hudtrackstyle", "hudtabcontrolstyle", "hudtabitemstyle", "hudstatusbarstyle",
-    "hudpanelstyle", "hudlistboxstyle", "hudlistboxitemstyle", "droptargetstyle", "iconconfirmation",
-    "iconinformation", "iconwarning", "iconerror", "iphonebuttonstyle"};
+    "hudpanelstyle", "hudscrollboxstyle", "hudlistboxstyle", "hudlistboxitemstyle", "droptargetstyle",
+    "iconconfirmation", "iconinformation", "iconwarning", "iconerror", "iphonebuttonstyle"};
 
 TEST(DefaultStyle, IsADarkBackgroundHoldingNamedStyleObjectsInTheirOrder) {
     TsxObject* root = sxLoadDefaultStyle();

@@ -1,0 +1,144 @@
+// A stored form holding scroll boxes and list boxes with their children is
+// read from its text form, puts the children into the boxes' contents, and
+// writes back the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/sx_listbox.h"
+#include "controls/sx_scrollbox.h"
+#include "platform/rtl/filer.h"
+#include "platform/rtl/streams.h"
+#include "platform/ui/forms.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_registry.h"
+#include "tests/controls/stored_form.h"
+
+namespace {
+
+const char* StoredForm = R"(object ListsForm: TForm
+  Left = 0
+  Top = 0
+  Width = 480
+  Height = 360
+  object scene: TsxScene
+    Left = 0
+    Top = 0
+    Width = 480
+    Height = 360
+    Align = alClient
+    object root: TsxBackground
+      Width = 480.0
+      Height = 360.0
+      object scrollSource: TsxScrollBox
+        Width = 200.0
+        Height = 150.0
+        MouseTracking = True
+        object picture: TsxRectangle
+          Width = 400.0
+          Height = 300.0
+        end
+      end
+      object vertBox: TsxVertScrollBox
+        Width = 100.0
+        Height = 100.0
+      end
+      object framed: TsxFramedScrollBox
+        Width = 100.0
+        Height = 100.0
+      end
+      object framedVert: TsxFramedVertScrollBox
+        Width = 100.0
+        Height = 100.0
+      end
+      object list: TsxListBox
+        Width = 150.0
+        Height = 120.0
+        Columns = 2
+        ItemIndex = 1
+        MultiSelect = True
+        object first: TsxListBoxItem
+          Width = 19.0
+          Height = 19.0
+          IsChecked = True
+          Text = 'First'
+        end
+        object second: TsxListBoxItem
+          Width = 19.0
+          Height = 19.0
+          Text = 'Second'
+        end
+      end
+      object hudList: TsxHudListBox
+        Width = 150.0
+        Height = 120.0
+        HideSelectionUnfocused = False
+      end
+    end
+  end
+end
+)";
+
+using formfx::Find;
+using formfx::WrittenText;
+
+TEST(ListsStream, AFormOfScrollAndListBoxesReadsAndWritesBackTheSame) {
+    const int liveBefore = sxLiveObjectCount();
+    RegisterClass(TForm::StaticClass());
+    TStringStream text(StoredForm);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TOwned<TForm> form(new TForm(nullptr));
+    form->LoadFromStream(binary);
+
+    auto* box = Find<TsxScrollBox>(*form, "scrollSource");
+    EXPECT_TRUE(box->MouseTracking());
+    EXPECT_EQ(Find<TsxVisualObject>(*form, "picture")->Parent(), box->Content());
+    EXPECT_EQ(Find<TsxVertScrollBox>(*form, "vertBox")->Resource(), "scrollboxstyle");
+    EXPECT_EQ(Find<TsxFramedVertScrollBox>(*form, "framedVert")->Resource(), "framedscrollboxstyle");
+    auto* list = Find<TsxListBox>(*form, "list");
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->ItemIndex(), 1);
+    EXPECT_TRUE(list->MultiSelect());
+    EXPECT_EQ(list->ItemByIndex(0), Find<TsxListBoxItem>(*form, "first"));
+    EXPECT_TRUE(list->ItemByIndex(0)->IsChecked());
+    EXPECT_EQ(list->GetSelected()->Text(), u"Second");
+    EXPECT_FALSE(Find<TsxHudListBox>(*form, "hudList")->HideSelectionUnfocused());
+
+    const std::string written = WrittenText(*form);
+    EXPECT_NE(written.find("      object scrollSource: TsxScrollBox\n"
+                           "        Width = 200.0\n"
+                           "        Height = 150.0\n"
+                           "        TabOrder = 0\n"
+                           "        MouseTracking = True\n"
+                           "        object picture: TsxRectangle\n"),
+              std::string::npos)
+        << "the box's child, as it was read:\n"
+        << written;
+    EXPECT_EQ(written.find("TsxScrollContent"), std::string::npos) << "the content object is never stored";
+    form.reset();
+    EXPECT_EQ(sxLiveObjectCount(), liveBefore);
+}
+
+TEST(ListsStream, TheClassesAreFiledUnderTheirCategories) {
+    auto classesIn = [](const std::string& Category) {
+        std::vector<std::string> names;
+        for (const TsxObjectClassEntry& e : sxObjectClassList())
+            if (e.Category == Category) names.push_back(e.ObjectClass->Name);
+        return names;
+    };
+    auto has = [](const std::vector<std::string>& Names, const char* Name) {
+        return std::find(Names.begin(), Names.end(), Name) != Names.end();
+    };
+    const std::vector<std::string> controls = classesIn("Controls");
+    for (const char* name : {"TsxScrollBox", "TsxVertScrollBox", "TsxFramedScrollBox", "TsxFramedVertScrollBox"})
+        EXPECT_TRUE(has(controls, name)) << name;
+    EXPECT_TRUE(has(classesIn("Lists"), "TsxListBox"));
+    EXPECT_TRUE(has(classesIn("Items"), "TsxListBoxItem"));
+    EXPECT_TRUE(has(classesIn("HUD"), "TsxHudListBox"));
+}
+
+}  // namespace
