@@ -11,10 +11,12 @@
 
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_image.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
@@ -179,6 +181,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
+    {TsxImageControl::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "BitmapHot.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "BitmapDown.PNG"},
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
