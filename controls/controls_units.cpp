@@ -13,6 +13,8 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
+#include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
@@ -83,11 +85,17 @@ void InitializeSxControls() {
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
+
+void InitializeSxListBox() {
+    sxRegisterListBoxes();
+    sxRegisterListVariants();
+}
 }  // namespace
 
 void RegisterControlsUnits() {
     RegisterSceneUnits();
+    RegisterPopupUnit();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
-    RegisterUnit("sx_listbox", {"sx_controls"}, &sxRegisterListBoxes, nullptr);
+    RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
 }

@@ -18,6 +18,9 @@
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_combobox.h"
+#include "controls/sx_listbox_strings.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
@@ -197,6 +200,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxPathCheckBox::StaticClass(), "Path.Path"},
     // Scroll boxes that name their style when made.
     {TsxVertScrollBox::StaticClass(), "Resource"},
+    // Lists that name their style when made; a combo box always stores its index.
+    {TsxHorzListBox::StaticClass(), "Resource"},      {TsxStringListBox::StaticClass(), "Resource"},
+    {TsxStringComboBox::StaticClass(), "Resource"},   {TsxComboBox::StaticClass(), "ItemIndex"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
