@@ -7,6 +7,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/file_dialogs.h"
@@ -76,6 +77,7 @@ void TfrmMain::Loaded() {
     Stored(imageSource, "imageSource");
     Stored(selectionSource, "selectionSource");
     Stored(listStyleOwner, "listStyleOwner");
+    Stored(listStyle, "listStyle");
     Stored(iconPanel, "iconPanel");
     Stored(iconAllSizes, "iconAllSizes");
     Stored(icon16, "icon16");

@@ -20,6 +20,7 @@
 class TsxBitmap;
 class TsxCheckBox;
 class TsxControl;
+class TsxHorzListBox;
 class TsxImage;
 class TsxLabel;
 class TsxLayout;
@@ -121,6 +122,7 @@ public:
     TsxImage* imageSource = nullptr;
     TsxSelection* selectionSource = nullptr;
     TsxLayout* listStyleOwner = nullptr;
+    TsxHorzListBox* listStyle = nullptr;
     TsxPanel* iconPanel = nullptr;
     TsxLabel* iconAllSizes = nullptr;
     TsxLabel* icon16 = nullptr;
