@@ -169,7 +169,9 @@ void TCustomForm::CreateHandle() {
     if (!Handle()) return;
     Handle()->setWindowTitle(QString::fromStdString(FCaption));
     ApplyWindowFlags();
-    ConstraintsChanged(FConstraints.get());
+    // A window without limits is left as the platform makes it.
+    if (FConstraints->MinWidth() || FConstraints->MinHeight() || FConstraints->MaxWidth() || FConstraints->MaxHeight())
+        ConstraintsChanged(FConstraints.get());
 }
 
 void TCustomForm::ApplyWindowFlags() {
