@@ -157,6 +157,13 @@ public:
     // Re-applies styles below the object, unless it is loading or being destroyed.
     virtual void UpdateStyle();
 
+    // Fields for the object's users, never stored and meaning nothing to the
+    // library: a text (empty at creation) and a number (0 at creation).
+    const std::string& TagString() const { return FTagString; }
+    void SetTagString(const std::string& Value) { FTagString = Value; }
+    float TagFloat() const { return FTagFloat; }
+    void SetTagFloat(float Value) { FTagFloat = Value; }
+
     // Free notification -------------------------------------------------------
 
     void AddFreeNotify(IsxObjectLink* Link);
@@ -247,6 +254,8 @@ private:
     std::uint64_t FLiveSerial = 0;
     std::string FResourceName;
     std::string FBindingName;
+    std::string FTagString;
+    float FTagFloat = 0;
     std::vector<IsxObjectLink*> FFreeNotifyList;
     TOwned<TsxObjectList> FChildren;
     TsxObject* FParent = nullptr;

@@ -20,9 +20,10 @@ struct TCustomForm::TModalLoop {
     QEventLoop Loop;
 };
 
-TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner), FConstraints(new TSizeConstraints) {
     // A form shows when asked to.
     SetVisible(false);
+    FConstraints->OnChange = Method<&TCustomForm::ConstraintsChanged>(this);
 }
 
 TCustomForm::~TCustomForm() = default;
@@ -33,6 +34,7 @@ void TCustomForm::DeclareProperties(TPropertyList& p) {
     p.Integer("ClientWidth", &T::ClientWidth, &T::SetClientWidth).Stored(false);
     p.Integer("ClientHeight", &T::ClientHeight, &T::SetClientHeight).Stored(false);
     p.Enum("BorderStyle", &T::BorderStyle, &T::SetBorderStyle).Default(bsSizeable);
+    p.Object("Constraints", &T::Constraints, &T::SetConstraints);
     p.Enum("FormStyle", &T::FormStyle, &T::SetFormStyle).Default(fsNormal);
     p.Enum("Position", &T::Position, &T::SetPosition).Default(poDesigned);
     p.Bool("Translucent", &T::Translucent, &T::SetTranslucent).Default(false);
@@ -126,6 +128,18 @@ void TCustomForm::SetCaption(const std::string& Value) {
     if (Handle()) Handle()->setWindowTitle(QString::fromStdString(Value));
 }
 
+void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    TWinControl::SetBounds(ALeft, ATop, FConstraints->ConstrainWidth(AWidth), FConstraints->ConstrainHeight(AHeight));
+}
+
+void TCustomForm::ConstraintsChanged(TObject* Sender) {
+    SetBounds(Left(), Top(), Width(), Height());
+    if (!Handle()) return;
+    Handle()->setMinimumSize(FConstraints->MinWidth(), FConstraints->MinHeight());
+    Handle()->setMaximumSize(FConstraints->MaxWidth() > 0 ? FConstraints->MaxWidth() : QWIDGETSIZE_MAX,
+                             FConstraints->MaxHeight() > 0 ? FConstraints->MaxHeight() : QWIDGETSIZE_MAX);
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
     if (FBorderStyle == Value) return;
     FBorderStyle = Value;
@@ -155,6 +169,9 @@ void TCustomForm::CreateHandle() {
     if (!Handle()) return;
     Handle()->setWindowTitle(QString::fromStdString(FCaption));
     ApplyWindowFlags();
+    // A window without limits is left as the platform makes it.
+    if (FConstraints->MinWidth() || FConstraints->MinHeight() || FConstraints->MaxWidth() || FConstraints->MaxHeight())
+        ConstraintsChanged(FConstraints.get());
 }
 
 void TCustomForm::ApplyWindowFlags() {

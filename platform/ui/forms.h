@@ -16,6 +16,7 @@
 
 #include "platform/rtl/object.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/size_constraints.h"
 
 class TReader;
 class TStream;
@@ -85,6 +86,10 @@ public:
     // False: a helper window (a pop-up) left out of task bars and window lists.
     bool ShowInTaskBar() const { return FShowInTaskBar; }
     void SetShowInTaskBar(bool Value);
+    // The limits of the form's size, kept by SetBounds and by the window.
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     int ClientWidth() const { return Width(); }
     void SetClientWidth(int Value) { SetWidth(Value); }
     int ClientHeight() const { return Height(); }
@@ -131,6 +136,7 @@ private:
     struct TModalLoop;
     void ReadStoredForm(TStream& Stream, const TEvent<void(TReader*, TComponent*, std::string&)>& OnSetName);
     void ApplyWindowFlags();
+    void ConstraintsChanged(TObject* Sender);
     void PlaceOnFirstShow();
     // CloseQuery and OnClose for a modal result; false keeps the form open.
     bool CloseModal(TCloseAction& Action);
@@ -145,6 +151,7 @@ private:
     TModalResult FModalResult = mrNone;
     TModalLoop* FModalLoop = nullptr;
     std::vector<std::uint8_t> FStoredForm;
+    TOwned<TSizeConstraints> FConstraints;
 };
 
 class TForm : public TCustomForm {

@@ -1,0 +1,286 @@
+// The main window's picture view: start-up with and without its picture,
+// best fit and the start selection, zoom steps and the zoom box, turns,
+// mirroring, drops, and pictures the codec cannot read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_listbox_variants.h"
+#include "controls/sx_scrollbox.h"
+#include "platform/rtl/utf.h"
+#include "scene/sx_classes_widestrings.h"
+#include "scene/sx_classes_geometry_text.h"
+#include "scene/sx_classes_rects.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_objects_image.h"
+#include "scene/sx_objects_selection.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_control.h"
+#include "tests/app/main_form_fixture.h"
+
+using namespace mainform;
+
+namespace {
+
+TsxRect SelectionRect(TfrmMain& F) {
+    TsxSelection& s = *F.selectionSource;
+    return {s.Position()->X(), s.Position()->Y(), s.Position()->X() + s.Width(), s.Position()->Y() + s.Height()};
+}
+
+TsxRect ViewArea(TfrmMain& F) { return F.scrollSource->GetLocalRect(); }
+
+TsxDragObject DropOf(std::initializer_list<std::string> Files) {
+    TsxDragObject drop;
+    for (const std::string& f : Files) drop.Files.push_back(UTF8ToUTF16(f));
+    return drop;
+}
+
+bool Accepts(TfrmMain& F, const TsxDragObject& Drop) {
+    bool accept = false;
+    F.scrollSourceDragOver(F.scrollSource, Drop, {0, 0}, accept);
+    return accept;
+}
+
+bool ToolsEnabled(TfrmMain& F) { return F.Layout1->Enabled() && F.iconPanel->Enabled() && F.listStyleOwner->Enabled(); }
+
+class PictureViewTest : public MainFormTest {};
+
+TEST_F(PictureViewTest, TheStoredFormGivesTheWindowItsTitleSizeLimitsAndWorkingAreaOrder) {
+    TfrmMain& f = Open();
+    EXPECT_EQ(f.Caption(), "Glyphary");
+    EXPECT_EQ(f.Constraints()->MinWidth(), 900);
+    EXPECT_EQ(f.Constraints()->MinHeight(), 755);
+    EXPECT_EQ(f.Position(), poScreenCenter);
+    EXPECT_EQ(f.sxScene1->Style(), f.sxResources1);
+    std::vector<std::string> order;
+    for (TsxObject* child : f.layoutControls->ChildObjects())
+        if (!child->Name().empty()) order.push_back(child->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Panel1", "toolLayer", "iconPanel", "listStyleOwner", "scrollSource"}));
+    EXPECT_EQ(f.labelScale->Items()->Count(), 9);
+    EXPECT_EQ(f.popupFormat->ItemIndex(), 0);
+    EXPECT_EQ(f.listStyle->ItemIndex(), -1);
+    EXPECT_EQ(f.listStyle->Parent(), f.listStyleOwner);
+    f.SetBounds(0, 0, 300, 200);
+    EXPECT_EQ(f.Width(), 900) << "the window keeps its minimum size";
+    EXPECT_EQ(f.Height(), 755);
+}
+
+TEST_F(PictureViewTest, WithoutTheStartPictureOnlyLoadingAndDropsAreOffered) {
+    TfrmMain& f = Open();
+    EXPECT_TRUE(f.layoutControls->Enabled());
+    EXPECT_TRUE(f.btnLoad->GetAbsoluteEnabled());
+    EXPECT_TRUE(f.scrollSource->GetAbsoluteEnabled());
+    EXPECT_FALSE(f.Layout1->Enabled());
+    EXPECT_FALSE(f.iconPanel->Enabled());
+    EXPECT_FALSE(f.listStyleOwner->Enabled());
+    EXPECT_TRUE(f.selectionSource->HideSelection());
+    EXPECT_TRUE(Messages.empty());
+
+    const std::string picture = Work.File("photo.png");
+    WriteQuartersPicture(picture, 300, 200);
+    ASSERT_TRUE(Accepts(f, DropOf({picture})));
+    f.scrollSourceDragDrop(f.scrollSource, DropOf({picture}), {0, 0});
+    EXPECT_EQ(f.ImageFileName(), picture);
+    EXPECT_TRUE(ToolsEnabled(f)) << "the first load enables the rest";
+    EXPECT_FALSE(f.selectionSource->HideSelection());
+}
+
+TEST_F(PictureViewTest, ASmallPictureStaysAtOneToOneUnderACentredSquareHangingOverItsEdges) {
+    TfrmMain& f = OpenWith(100, 100);
+    EXPECT_EQ(f.Scale(), 1);
+    EXPECT_EQ(f.labelScale->Text(), u"100%");
+    EXPECT_EQ(f.labelScale->ItemIndex(), 5);
+    EXPECT_EQ(f.imageSource->Width(), 100);
+    const TsxRect s = SelectionRect(f);
+    EXPECT_EQ(sxRectWidth(s), 256);
+    EXPECT_EQ(sxRectHeight(s), 256);
+    EXPECT_EQ(s.Left, -78);
+    EXPECT_EQ(s.Top, -78);
+    EXPECT_TRUE(ToolsEnabled(f));
+    EXPECT_EQ(f.TurnAngle(), 0);
+    for (TsxLabel* container : {f.iconAllSizes, f.icon16, f.icon32, f.icon48, f.icon64, f.icon128, f.icon256})
+        EXPECT_EQ(container->TagString(), sxRectToString(s)) << container->Name();
+}
+
+TEST_F(PictureViewTest, ALargePictureIsFittedWithASelectionOf256PicturePixelsInTheMiddle) {
+    TfrmMain& f = OpenWithPlain(4000, 3000);
+    const TsxRect area = ViewArea(f);
+    const float expected = 1 / std::max(4000 / sxRectWidth(area), 3000 / sxRectHeight(area));
+    EXPECT_NEAR(f.Scale(), expected, 1e-5);
+    EXPECT_EQ(f.labelScale->Text(), u"") << "\"Best Fit\" is not an entry, so the box shows nothing";
+    EXPECT_EQ(f.labelScale->ItemIndex(), -1);
+    const TsxRect s = SelectionRect(f);
+    EXPECT_NEAR(sxRectWidth(s) / f.Scale(), 256, 1);
+    EXPECT_NEAR(sxRectHeight(s), sxRectWidth(s), 0.01);
+    EXPECT_NEAR(s.Left + sxRectWidth(s) / 2, f.imageSource->Width() / 2, 1);
+    EXPECT_NEAR(s.Top + sxRectHeight(s) / 2, f.imageSource->Height() / 2, 1);
+    EXPECT_LE(f.imageSource->Width(), sxRectWidth(area) + 0.5f);
+}
+
+struct TZoomCase {
+    float From;
+    bool In;
+    float To;
+};
+
+TEST_F(PictureViewTest, ZoomStepsStopAtFourAndAtOneTwentieth) {
+    TfrmMain& f = OpenWith(100, 100);
+    for (const TZoomCase& c : {TZoomCase{3.7f, true, 4}, TZoomCase{2, true, 2.2f}, TZoomCase{0.055f, false, 0.05f},
+                               TZoomCase{1, false, 0.9f}}) {
+        f.SetScale(c.From);
+        f.ApplyScale();
+        if (c.In)
+            f.btnZoomInClick(f.btnZoomIn);
+        else
+            f.btnZoomOutClick(f.btnZoomOut);
+        EXPECT_NEAR(f.Scale(), c.To, 1e-6) << c.From;
+        EXPECT_NEAR(f.imageSource->Width(), 100 * c.To, 1e-3);
+    }
+}
+
+TEST_F(PictureViewTest, TheZoomBoxSetsItsPercentageAndIgnoresATextWithoutDigits) {
+    TfrmMain& f = OpenWith(100, 100);
+    f.labelScale->SetItemIndex(6);
+    EXPECT_FLOAT_EQ(f.Scale(), 1.5f);
+    EXPECT_EQ(f.labelScale->Text(), u"150%");
+    f.labelScale->SetItemIndex(-1);
+    EXPECT_FLOAT_EQ(f.Scale(), 1.5f) << "an empty text is no percentage";
+    f.btnZoomInClick(nullptr);
+    EXPECT_EQ(f.labelScale->Text(), u"") << "165% is not an entry";
+    f.btnOriginalClick(nullptr);
+    EXPECT_EQ(f.Scale(), 1);
+    EXPECT_EQ(f.labelScale->Text(), u"100%");
+}
+
+TEST_F(PictureViewTest, AZoomRescalesTheSelectionAndEverySizesOwnRectangle) {
+    TfrmMain& f = OpenWith(400, 300);
+    f.btnOriginalClick(nullptr);
+    f.selectionSource->SetBounds(20, 30, 100, 100);
+    f.icon48->SetTagString(sxRectToString({40, 60, 140, 160}));
+    f.SetScale(2);
+    f.ApplyScale();
+    const TsxRect s = SelectionRect(f);
+    EXPECT_EQ(s.Left, 40);
+    EXPECT_EQ(s.Top, 60);
+    EXPECT_EQ(sxRectWidth(s), 200);
+    const TsxRect kept = sxStringToRect(f.icon48->TagString());
+    EXPECT_EQ(kept.Left, 80);
+    EXPECT_EQ(kept.Top, 120);
+    EXPECT_EQ(kept.Right, 280);
+    EXPECT_EQ(kept.Bottom, 320);
+}
+
+TEST_F(PictureViewTest, AZoomBeyondTheViewShowsTheBarsWithTheSelectionsCentreInTheMiddle) {
+    TfrmMain& f = OpenWith(400, 300);
+    f.btnOriginalClick(nullptr);
+    f.selectionSource->SetBounds(200, 150, 100, 100);
+    f.SetScale(4);
+    f.ApplyScale();
+    TsxScrollBar* h = f.scrollSource->HScrollBar();
+    TsxScrollBar* v = f.scrollSource->VScrollBar();
+    ASSERT_TRUE(h && h->Visible());
+    ASSERT_TRUE(v && v->Visible());
+    const TsxRect area = ViewArea(f);
+    EXPECT_NEAR(h->Value(), 1000 - sxRectWidth(area) / 2, 0.5f);
+    EXPECT_NEAR(v->Value(), 800 - sxRectHeight(area) / 2, 0.5f);
+    EXPECT_EQ(f.imageSource->Align(), vaNone);
+    f.btnFitClick(nullptr);
+    EXPECT_EQ(f.imageSource->Align(), vaCenter) << "a picture smaller than the view is centred in it";
+}
+
+TEST_F(PictureViewTest, TurnsReadTheFileAgainSoTwoRightTurnsShowItUpsideDownAndLoseAMirror) {
+    TfrmMain& f = OpenWith(64, 48);
+    TsxBitmap& picture = *f.imageSource->Bitmap();
+    ASSERT_EQ(PixelAt(picture, 0, 0), Red);
+    f.btnFlipVertClick(nullptr);
+    EXPECT_EQ(PixelAt(picture, 0, 0), Green) << "mirrored left to right";
+    f.btnFlipHorzClick(nullptr);
+    EXPECT_EQ(PixelAt(picture, 0, 0), White) << "and top to bottom";
+
+    f.btnRotateRightClick(nullptr);
+    EXPECT_EQ(f.TurnAngle(), 90);
+    EXPECT_EQ(f.imageSource->Bitmap()->Width(), 48);
+    EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Blue) << "the mirrors are gone with the new decoding";
+    f.btnRotateRightClick(nullptr);
+    EXPECT_EQ(f.TurnAngle(), 180);
+    EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), White);
+    f.btnRotateLeftClick(nullptr);
+    f.btnRotateLeftClick(nullptr);
+    f.btnRotateLeftClick(nullptr);
+    EXPECT_EQ(f.TurnAngle(), -90) << "the angle keeps counting";
+    EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Green);
+}
+
+TEST_F(PictureViewTest, DropsTakeRegularFilesWithAPictureExtensionInAnyCaseAndLoadTheFirst) {
+    TfrmMain& f = Open();
+    const std::string upper = Work.File("PHOTO.JPG");
+    WriteQuartersPicture(Work.File("photo.png"), 40, 30);
+    std::filesystem::copy_file(Work.File("photo.png"), upper);
+    std::ofstream(Work.File("notes.txt")) << "text";
+    std::filesystem::create_directory(Work.File("folder.png"));
+    struct TCase {
+        std::vector<std::string> Files;
+        bool Accepted;
+    };
+    for (const TCase& c : std::vector<TCase>{{{upper}, true},
+                                             {{Work.File("notes.txt")}, false},
+                                             {{Work.File("folder.png")}, false},
+                                             {{Work.File("missing.png")}, false},
+                                             {{}, false},
+                                             {{Work.File("notes.txt"), upper}, false}}) {
+        TsxDragObject drop;
+        for (const std::string& name : c.Files) drop.Files.push_back(UTF8ToUTF16(name));
+        EXPECT_EQ(Accepts(f, drop), c.Accepted) << (c.Files.empty() ? "no files" : c.Files.front());
+    }
+    f.scrollSourceDragDrop(f.scrollSource, DropOf({upper, Work.File("photo.png")}), {0, 0});
+    EXPECT_EQ(f.ImageFileName(), upper);
+    f.scrollSourceDragDrop(f.scrollSource, TsxDragObject{}, {0, 0});
+    EXPECT_EQ(f.ImageFileName(), upper) << "a drop without files does nothing";
+}
+
+TEST_F(PictureViewTest, APictureTheCodecCannotReadLeavesTheShownOneAndSaysSo) {
+    TfrmMain& f = OpenWith(64, 48);
+    f.btnRotateRightClick(nullptr);
+    const std::string shown = f.ImageFileName();
+    const std::string broken = Work.File("broken.png");
+    std::ofstream(broken) << "not a picture";
+    f.scrollSourceDragDrop(f.scrollSource, DropOf({broken}), {0, 0});
+    EXPECT_EQ(f.ImageFileName(), shown);
+    EXPECT_EQ(f.TurnAngle(), 90);
+    EXPECT_EQ(f.imageSource->Bitmap()->Width(), 48);
+    EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Blue);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find("could not be read"), std::string::npos) << Messages[0];
+
+    // A turn whose new decoding fails keeps the angle the picture shows.
+    std::filesystem::remove(Styles.File("default.jpg"));
+    std::ofstream(Styles.File("default.jpg")) << "gone";
+    f.btnRotateRightClick(nullptr);
+    EXPECT_EQ(f.TurnAngle(), 90);
+    EXPECT_EQ(Messages.size(), 2u);
+}
+
+TEST_F(PictureViewTest, TheOpenDialogOffersTheCodecsPicturesAndItsCancelChangesNothing) {
+    TfrmMain& f = OpenWith(64, 48);
+    NextAnswer = TFileDialogAnswer::Cancelled();
+    f.btnLoadClick(nullptr);
+    EXPECT_EQ(f.OpenDialog->Filter().rfind("All Images|*.jpg;", 0), 0u) << f.OpenDialog->Filter();
+    EXPECT_EQ(f.ImageFileName(), Styles.File("default.jpg"));
+
+    const std::string other = Work.File("other.png");
+    WriteQuartersPicture(other, 30, 20);
+    f.btnRotateRightClick(nullptr);
+    NextAnswer = TFileDialogAnswer::Chosen(other);
+    f.btnLoadClick(nullptr);
+    EXPECT_EQ(f.ImageFileName(), other);
+    EXPECT_EQ(f.TurnAngle(), 0);
+    EXPECT_EQ(f.imageSource->Bitmap()->Width(), 30);
+}
+
+}  // namespace

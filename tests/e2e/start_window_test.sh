@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program starts on a real X server: its window titled "Glyphary" maps,
+# shows a painted (not blank) picture of the window, and closing it through
+# the window manager ends the program with exit code 0.
+#   start_window_test.sh PROGRAM SCREENSHOT
+# Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
+# the test is skipped.
+set -euo pipefail
+program="$1"
+shot="$2"
+if [ -z "${GLYPHARY_E2E_DISPLAY:-}" ]; then
+  echo "no end-to-end display (GLYPHARY_E2E_DISPLAY); skipped"
+  exit 77
+fi
+export DISPLAY="$GLYPHARY_E2E_DISPLAY"
+export QT_QPA_PLATFORM=xcb
+log="$(mktemp)"
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  rm -f "$log"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- program output:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+"$program" >"$log" 2>&1 &
+pid=$!
+
+wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1)" ||
+  fail "no visible window titled Glyphary within 60 s"
+
+# The scene paints its first frame just after the window maps: take pictures
+# until one shows the window's content, for at most 30 s.
+colours=0
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  import -window "$wid" "$shot" 2>/dev/null || true
+  colours="$(identify -format '%k' "$shot" 2>/dev/null || echo 0)"
+  [ "$colours" -ge 200 ] && break
+done
+[ "$colours" -ge 200 ] || fail "the window shows only $colours colours (blank)"
+size="$(identify -format '%w %h' "$shot")"
+read -r width height <<<"$size"
+[ "$width" -ge 900 ] && [ "$height" -ge 700 ] || fail "the window is $width x $height, below its minimum"
+echo "window $wid: $width x $height, $colours colours; screenshot $shot"
+
+xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the program did not end after its window was closed"; fi
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "closed with exit code 0"
