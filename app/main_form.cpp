@@ -1,6 +1,8 @@
 #include "app/main_form.h"
 
+#include "app/icon_composer.h"
 #include "app/style_folder.h"
+#include "controls/sx_listbox.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
@@ -25,7 +27,7 @@ namespace {
 std::string StylesFolderSetByTest;
 }  // namespace
 
-TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {}
+TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FComposer(new TIconComposer) {}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
@@ -75,6 +77,7 @@ void TfrmMain::Loaded() {
     Stored(imageSource, "imageSource");
     Stored(selectionSource, "selectionSource");
     Stored(listStyleOwner, "listStyleOwner");
+    Stored(listStyle, "listStyle");
     Stored(iconPanel, "iconPanel");
     Stored(iconAllSizes, "iconAllSizes");
     Stored(icon16, "icon16");
@@ -124,9 +127,10 @@ TsxLabel* TfrmMain::SizeContainer(int Index) const {
 }
 
 void TfrmMain::FormCreate(TObject* Sender) {
-    FSourceDirty = true;
+    FComposer->SetSourceDirty();
     FUpdateAllSizes = true;
     FScale = 1;
+    LoadStyles();
     // The picture is laid out in the window's own size, before it shows.
     sxScene1->RealignRoot();
     const std::string startPicture = StylesFolder() + "default.jpg";
@@ -136,8 +140,7 @@ void TfrmMain::FormCreate(TObject* Sender) {
 }
 
 void TfrmMain::FormDestroy(TObject* Sender) {
-    FSource256.reset();
-    FSource48.reset();
+    FComposer.reset(new TIconComposer);
     FStyled256.reset();
 }
 

@@ -2,6 +2,7 @@
 // mirroring.
 #include "app/main_form.h"
 #include "controls/sx_controls_label.h"
+#include "controls/sx_listbox.h"
 #include "controls/sx_picture_files.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/file_dialogs.h"
@@ -43,6 +44,7 @@ bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
 
 void TfrmMain::ImageLoaded() {
     btnFitClick(this);
+    if (listStyle->ItemIndex() < 0 && listStyle->GetCount() > 0) listStyle->SetItemIndex(0);
     selectionSource->SetHideSelection(false);
     const TsxRect view{0, 0, imageSource->Width(), imageSource->Height()};
     const float side = StartSelectionSize * view.Right / PictureWidth();
