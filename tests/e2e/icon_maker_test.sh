@@ -47,8 +47,11 @@ wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head
 xdotool windowactivate --sync "$wid"
 
 # The window's client area on the screen; every control is found from it.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+geometry="$(xwininfo -id "$wid")"
+wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
+wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+ww="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
+wh="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
 echo "window $wid at $wx,$wy, $ww x $wh"
 
 shot() { import -window root "$work/$1.png"; }
@@ -77,6 +80,13 @@ answer_dialog() {
   wait_for "the file dialog did not close" main_window_active
 }
 file_written() { [ -s "$1" ]; }
+# The program's pop-up menu: its one visible window besides the main window.
+menu_window=""
+menu_shown() {
+  menu_window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n1)"
+  [ -n "$menu_window" ]
+}
+menu_gone() { ! menu_shown; }
 
 # The working area starts 8 units in; the size panel is 279 wide against the
 # right edge (3 of margin), the style list 87 high along the bottom.
@@ -87,11 +97,13 @@ panel_y=$((wy + 8 + 3))
 click $((wx + 8 + 40)) $((wy + 8 + 13))
 answer_dialog "$picture"
 
-# The picture is shown 1:1 and centred: find its red quarter.
+# The picture is shown 1:1 and centred: find its red quarter in the picture
+# view (left of the size panel, above the style list).
 shot loaded
-red_box="$(convert "$work/loaded.png" -fill black +opaque '#FF0000' -trim -format '%@' info:)"
-[[ "$red_box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no red quarter on the screen ($red_box)"
-px=${BASH_REMATCH[3]} py=${BASH_REMATCH[4]}
+red_box="$(convert "$work/loaded.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
+  -fill black +opaque '#FF0000' -format '%@' info:)"
+[[ "$red_box" =~ ^256x256\+([0-9]+)\+([0-9]+)$ ]] || fail "no 256 x 256 red quarter in the picture view ($red_box)"
+px=$((wx + BASH_REMATCH[1])) py=$((wy + BASH_REMATCH[2]))
 echo "picture at $px,$py (red quarter $red_box)"
 
 # Drag the selection (256 x 256, centred on the picture) 64 right and 64 down.
@@ -112,10 +124,15 @@ save_as() {
   local index="$1" file="$2"
   if [ "$index" -ge 0 ]; then
     click $((panel_x + 8 + 70)) $((panel_y + 633 + 29))
-    wait_for "the format menu did not open" other_window_active
-    eval "$(xdotool getwindowgeometry --shell "$(xdotool getactivewindow)")"
-    click $((X + WIDTH / 2)) $((Y + HEIGHT * (2 * index + 1) / 6))
-    wait_for "the format menu did not close" main_window_active
+    wait_for "the format menu did not open" menu_shown
+    local menu; menu="$(xwininfo -id "$menu_window")"
+    local mx my mw mh
+    mx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$menu")"
+    my="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$menu")"
+    mw="$(sed -n 's/^ *Width: *//p' <<<"$menu")"
+    mh="$(sed -n 's/^ *Height: *//p' <<<"$menu")"
+    click $((mx + mw / 2)) $((my + mh * (2 * index + 1) / 6))
+    wait_for "the format menu did not close" menu_gone
   fi
   click $((panel_x + 156 + 57)) $((panel_y + 627 + 24))
   answer_dialog "$file"
