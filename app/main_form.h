@@ -34,6 +34,7 @@ class TsxPopupBox;
 class TsxRectangle;
 class TsxResources;
 class TsxScene;
+class TsxScrollBox;
 class TsxSelection;
 class TsxSpeedButton;
 class TsxStyleItem;
@@ -135,7 +136,7 @@ public:
     TsxSpeedButton* btnFlipHorz = nullptr;
     TsxSpeedButton* btnRotateLeft = nullptr;
     TsxSpeedButton* btnRotateRight = nullptr;
-    TsxControl* scrollSource = nullptr;
+    TsxScrollBox* scrollSource = nullptr;
     TsxImage* imageSource = nullptr;
     TsxSelection* selectionSource = nullptr;
     TsxLayout* listStyleOwner = nullptr;

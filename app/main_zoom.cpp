@@ -7,6 +7,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
 #include "scene/sx_classes_bitmap.h"
@@ -14,7 +15,6 @@
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
-#include "scene/sx_scene_control.h"
 
 namespace {
 constexpr float ZoomStepIn = 1.1f;
@@ -22,11 +22,7 @@ constexpr float ZoomStepOut = 0.9f;
 constexpr float LargestScale = 4;
 constexpr float SmallestScale = 0.05f;
 
-// The scroll box's bar of that style part when it shows.
-TsxScrollBar* VisibleBar(TsxControl& Box, const char* Part) {
-    auto* bar = dynamic_cast<TsxScrollBar*>(Box.FindResource(Part));
-    return bar && bar->Visible() ? bar : nullptr;
-}
+TsxScrollBar* IfVisible(TsxScrollBar* Bar) { return Bar && Bar->Visible() ? Bar : nullptr; }
 
 TsxRect Scaled(const TsxRect& R, float K) { return {R.Left * K, R.Top * K, R.Right * K, R.Bottom * K}; }
 }  // namespace
@@ -91,8 +87,8 @@ void TfrmMain::ApplyScale() {
     }
 
     // The selection's centre to the middle of the visible area, as far as the bars allow.
-    if (TsxScrollBar* bar = VisibleBar(*scrollSource, "hscrollbar"))
+    if (TsxScrollBar* bar = IfVisible(scrollSource->HScrollBar()))
         bar->SetValue(selectionSource->Position()->X() + selectionSource->Width() / 2 - boxWidth / 2);
-    if (TsxScrollBar* bar = VisibleBar(*scrollSource, "vscrollbar"))
+    if (TsxScrollBar* bar = IfVisible(scrollSource->VScrollBar()))
         bar->SetValue(selectionSource->Position()->Y() + selectionSource->Height() / 2 - boxHeight / 2);
 }

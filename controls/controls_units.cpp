@@ -4,53 +4,98 @@
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_image.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
+#include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
+#include "scene/sx_scene_background.h"
 #include "scene/sx_scene_registry.h"
 
 namespace {
 // Stored forms and style trees name these classes; the design tools list
-// them under their palette categories.
+// them under their palette categories, in this order.
 void InitializeSxControls() {
     RegisterClass(TsxSelectionItem::StaticClass());
     RegisterClass(TsxThumb::StaticClass());
-    sxRegisterObjects("Boxes", {TsxCheckBox::StaticClass(), TsxPathCheckBox::StaticClass(),
-                                TsxRadioButton::StaticClass(), TsxGroupBox::StaticClass(),
-                                TsxPopupBox::StaticClass()});
-    sxRegisterObjects("Controls", {TsxPanel::StaticClass(), TsxLabel::StaticClass(), TsxValueLabel::StaticClass(),
-                                   TsxTrack::StaticClass(), TsxScrollBar::StaticClass(),
-                                   TsxSmallScrollBar::StaticClass(), TsxTrackBar::StaticClass()});
-    sxRegisterObjects("Tool and Status", {TsxStatusBar::StaticClass(), TsxToolBar::StaticClass(),
-                                          TsxToolButton::StaticClass(), TsxToolPathButton::StaticClass()});
-    sxRegisterObjects("Buttons", {TsxButton::StaticClass(), TsxRoundButton::StaticClass(),
-                                  TsxCircleButton::StaticClass(), TsxBitmapButton::StaticClass(),
-                                  TsxPathButton::StaticClass(), TsxSpeedButton::StaticClass(),
-                                  TsxCornerButton::StaticClass(), TsxPopupButton::StaticClass()});
-    sxRegisterObjects("HUD", {TsxHudPanel::StaticClass(), TsxHudButton::StaticClass(),
-                              TsxHudSpeedButton::StaticClass(), TsxHudTrack::StaticClass(),
-                              TsxHudTrackBar::StaticClass(), TsxHudScrollBar::StaticClass(),
-                              TsxHudPopupBox::StaticClass(), TsxHudLabel::StaticClass(),
-                              TsxHudCheckBox::StaticClass(), TsxHudRadioButton::StaticClass(),
-                              TsxHudGroupBox::StaticClass(), TsxHudStatusBar::StaticClass(),
-                              TsxHudRoundButton::StaticClass(), TsxHudCornerButton::StaticClass(),
-                              TsxHudCircleButton::StaticClass()});
+    sxRegisterObjects("Windows", {
+        TsxBackground::StaticClass(),
+    });
+    sxRegisterObjects("Boxes", {
+        TsxCheckBox::StaticClass(),
+        TsxPathCheckBox::StaticClass(),
+        TsxRadioButton::StaticClass(),
+        TsxGroupBox::StaticClass(),
+        TsxPopupBox::StaticClass(),
+    });
+    sxRegisterObjects("Controls", {
+        TsxPanel::StaticClass(),
+        TsxLabel::StaticClass(),
+        TsxValueLabel::StaticClass(),
+        TsxImageControl::StaticClass(),
+        TsxTrack::StaticClass(),
+        TsxScrollBar::StaticClass(),
+        TsxSmallScrollBar::StaticClass(),
+        TsxTrackBar::StaticClass(),
+    });
+    sxRegisterObjects("Tool and Status", {
+        TsxStatusBar::StaticClass(),
+        TsxToolBar::StaticClass(),
+        TsxToolButton::StaticClass(),
+        TsxToolPathButton::StaticClass(),
+    });
+    sxRegisterObjects("Buttons", {
+        TsxButton::StaticClass(),
+        TsxRoundButton::StaticClass(),
+        TsxCircleButton::StaticClass(),
+        TsxBitmapButton::StaticClass(),
+        TsxPathButton::StaticClass(),
+        TsxSpeedButton::StaticClass(),
+        TsxCornerButton::StaticClass(),
+        TsxBitmapStateButton::StaticClass(),
+        TsxPopupButton::StaticClass(),
+    });
+    sxRegisterObjects("HUD", {
+        TsxHudPanel::StaticClass(),
+        TsxHudButton::StaticClass(),
+        TsxHudSpeedButton::StaticClass(),
+        TsxHudTrack::StaticClass(),
+        TsxHudTrackBar::StaticClass(),
+        TsxHudScrollBar::StaticClass(),
+        TsxHudPopupBox::StaticClass(),
+        TsxHudLabel::StaticClass(),
+        TsxHudCheckBox::StaticClass(),
+        TsxHudRadioButton::StaticClass(),
+        TsxHudGroupBox::StaticClass(),
+        TsxHudStatusBar::StaticClass(),
+        TsxHudRoundButton::StaticClass(),
+        TsxHudCornerButton::StaticClass(),
+        TsxHudCircleButton::StaticClass(),
+    });
     sxRegisterScrollBoxes();
 }
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
+
+void InitializeSxListBox() {
+    sxRegisterListBoxes();
+    sxRegisterListVariants();
+}
 }  // namespace
 
 void RegisterControlsUnits() {
     RegisterSceneUnits();
+    RegisterPopupUnit();
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
-    RegisterUnit("sx_listbox", {"sx_controls"}, &sxRegisterListBoxes, nullptr);
+    RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
 }

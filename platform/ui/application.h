@@ -30,6 +30,8 @@ public:
     void Run();
     // Handles the pending events, then returns.
     void ProcessMessages();
+    // Handles the pending events, first waiting for one when there are none.
+    void HandleMessage();
     // Ends Run (now if it is running, at once if it is called later).
     void Terminate();
     bool Terminated() const { return FTerminated; }

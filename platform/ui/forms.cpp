@@ -158,6 +158,12 @@ void TCustomForm::SetTranslucent(bool Value) {
     ApplyWindowFlags();
 }
 
+void TCustomForm::SetShowInTaskBar(bool Value) {
+    if (FShowInTaskBar == Value) return;
+    FShowInTaskBar = Value;
+    ApplyWindowFlags();
+}
+
 void TCustomForm::CreateHandle() {
     TWinControl::CreateHandle();
     if (!Handle()) return;
@@ -170,7 +176,7 @@ void TCustomForm::ApplyWindowFlags() {
     TWidgetHandle* widget = Handle();
     if (!widget) return;
     Qt::WindowFlags flags = FBorderStyle == bsDialog ? Qt::Dialog : Qt::Window;
-    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) flags = Qt::Tool;
+    if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin || !FShowInTaskBar) flags = Qt::Tool;
     if (FBorderStyle == bsNone) flags |= Qt::FramelessWindowHint;
     if (FFormStyle == fsStayOnTop || FFormStyle == fsSystemStayOnTop) flags |= Qt::WindowStaysOnTopHint;
     // Changing the flags hides a shown window; show it again.

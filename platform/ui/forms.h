@@ -83,6 +83,9 @@ public:
     // effect for a window not yet shown.
     bool Translucent() const { return FTranslucent; }
     void SetTranslucent(bool Value);
+    // False: a helper window (a pop-up) left out of task bars and window lists.
+    bool ShowInTaskBar() const { return FShowInTaskBar; }
+    void SetShowInTaskBar(bool Value);
     // The limits of the form's size, kept by SetBounds and by the window.
     TSizeConstraints* Constraints() const { return FConstraints.get(); }
     void SetConstraints(TSizeConstraints* Value) { FConstraints->Assign(Value); }
@@ -104,7 +107,7 @@ public:
     bool IsModal() const { return FModalLoop != nullptr; }
     TModalResult ModalResult() const { return FModalResult; }
     // A modal form leaves its loop once this is not mrNone.
-    void SetModalResult(TModalResult Value);
+    virtual void SetModalResult(TModalResult Value);
     // A modal form: ModalResult := mrCancel. Otherwise, when CloseQuery agrees,
     // OnClose chooses what happens (hide by default, free, minimize, nothing);
     // closing the application's main form ends the application.
@@ -143,6 +146,7 @@ private:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TFormStyle FFormStyle = fsNormal;
     bool FTranslucent = false;
+    bool FShowInTaskBar = true;
     bool FPlaced = false;
     TModalResult FModalResult = mrNone;
     TModalLoop* FModalLoop = nullptr;

@@ -10,6 +10,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_scrollbox.h"
 #include "platform/rtl/utf.h"
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_classes_geometry_text.h"

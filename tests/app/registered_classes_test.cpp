@@ -11,11 +11,16 @@
 
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
+#include "controls/sx_controls_image.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_combobox.h"
+#include "controls/sx_listbox_strings.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
@@ -179,6 +184,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
+    {TsxImageControl::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "Bitmap.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "BitmapHot.PNG"},
+    {TsxBitmapStateButton::StaticClass(), "BitmapDown.PNG"},
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
@@ -191,6 +200,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxPathCheckBox::StaticClass(), "Path.Path"},
     // Scroll boxes that name their style when made.
     {TsxVertScrollBox::StaticClass(), "Resource"},
+    // Lists that name their style when made; a combo box always stores its index.
+    {TsxHorzListBox::StaticClass(), "Resource"},      {TsxStringListBox::StaticClass(), "Resource"},
+    {TsxStringComboBox::StaticClass(), "Resource"},   {TsxComboBox::StaticClass(), "ItemIndex"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -55,3 +55,14 @@ private:
     TOwned<TForm> FForm;
     TsxScene* FScene = nullptr;
 };
+
+// A control of class T on Parent, owned by Parent's owner, styled at once so
+// that a state set next shows in the style.
+template <class T>
+T* PutStyled(TsxObject* Parent, float X, float Y, float W, float H) {
+    T* control = new T(Parent->Owner());
+    Parent->AddObject(control);
+    control->SetBounds(X, Y, W, H);
+    control->ApplyResource();
+    return control;
+}

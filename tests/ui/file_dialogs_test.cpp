@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/rtl/filer.h"
-#include "platform/rtl/streams.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_box.h"
+#include "tests/scene/stream_text.h"
 
 namespace {
 
@@ -68,12 +67,8 @@ TEST(FileDialog, IsReadFromAStoredForm) {
   end
 end
 )";
-    TStringStream source(text);
-    TMemoryStream binary;
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
     TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
+    LoadFromText(*form, text);
 
     auto* open = dynamic_cast<TOpenDialog*>(form->FindComponent("OpenDialog"));
     auto* save = dynamic_cast<TSaveDialog*>(form->FindComponent("icnsSave"));

@@ -1,0 +1,52 @@
+// TsxImageControl: a focusable picture box. It keeps its Bitmap whole and
+// shows a copy reduced to fit (never enlarged) in its style's part "image";
+// a click asks for a picture file, and a picture file or an image object
+// dropped on it replaces the picture. Its data is the bitmap.
+#pragma once
+
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_scene_control.h"
+
+class TsxImage;
+
+class TsxImageControl : public TsxControl {
+    SX_CLASS(TsxImageControl, TsxControl)
+public:
+    // Focusable, with a 1 x 1 placeholder bitmap.
+    explicit TsxImageControl(TComponent* AOwner);
+    static void DeclareProperties(TPropertyList& p);
+
+    TsxBitmap* Bitmap() const { return FBitmap.get(); }
+    // Copies Value.
+    void SetBitmap(TsxBitmap* Value) { FBitmap->Assign(Value); }
+
+    // OnClick, then the open dialog filtered to the codec's picture files;
+    // a confirmed file is loaded, a cancel changes nothing.
+    void Click() override;
+    // Accepts a picture file (sxIsPictureFile of the first file) or an image object.
+    void DragOver(const TsxDragObject& Data, const TsxPoint& Point, bool& Accept) override;
+    // Takes a copy of a dropped image's bitmap, else loads the first file.
+    void DragDrop(const TsxDragObject& Data, const TsxPoint& Point) override;
+    // The bitmap itself, as an object reference.
+    Variant GetData() override;
+    // An object reference to a persistent object is copied into the bitmap;
+    // any other value names a picture file to load.
+    void SetData(const Variant& Value) override;
+
+    // Fired after the shown copy was made again.
+    TNotifyEvent OnChange;
+
+protected:
+    ~TsxImageControl() override;
+
+    // Binds the part "image" and gives it a full-size copy of the bitmap.
+    void ApplyStyle() override;
+    void FreeStyle() override;
+    // Every change of the bitmap: the part's bitmap becomes the picture
+    // fitted into the part, then OnChange fires. Nothing without the part.
+    virtual void BitmapChanged(TObject* Sender);
+
+private:
+    TOwned<TsxBitmap> FBitmap;
+    TsxImage* FImage = nullptr;
+};

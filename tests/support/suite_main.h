@@ -1,0 +1,22 @@
+// What the main of every suite does once it has chosen its platform: the
+// platform application, the units initialised before the tests and
+// finalised after them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/all_units.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/application.h"
+
+// The platform application keeps argc for its whole life.
+inline int RunSuite(int& argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    CreatePlatformApplication(argc, argv);
+    RegisterAllUnits();
+    InitializeUnits();
+    const int result = RUN_ALL_TESTS();
+    FinalizeUnits();
+    DestroyPlatformApplication();
+    return result;
+}
