@@ -2,7 +2,7 @@
 
 #include "app/icon_composer.h"
 #include "app/style_folder.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"

@@ -27,7 +27,7 @@ class TsxControl;
 class TsxImage;
 class TsxLabel;
 class TsxLayout;
-class TsxListBox;
+class TsxHorzListBox;
 class TsxObject;
 class TsxPanel;
 class TsxPopupBox;
@@ -140,7 +140,7 @@ public:
     TsxImage* imageSource = nullptr;
     TsxSelection* selectionSource = nullptr;
     TsxLayout* listStyleOwner = nullptr;
-    TsxListBox* listStyle = nullptr;
+    TsxHorzListBox* listStyle = nullptr;
     TsxPanel* iconPanel = nullptr;
     TsxLabel* iconAllSizes = nullptr;
     TsxLabel* icon16 = nullptr;

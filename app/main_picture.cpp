@@ -2,7 +2,7 @@
 // mirroring.
 #include "app/main_form.h"
 #include "controls/sx_controls_label.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_picture_files.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/file_dialogs.h"

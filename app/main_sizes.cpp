@@ -3,7 +3,7 @@
 #include "app/icon_composer.h"
 #include "app/main_form.h"
 #include "app/style_item.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_label.h"
 #include "scene/sx_classes_bitmap.h"

@@ -3,7 +3,7 @@
 #include "app/main_form.h"
 #include "app/style_folder.h"
 #include "app/style_item.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 
 void TfrmMain::LoadStyles() {
     for (std::unique_ptr<TIconStyle>& style : ::LoadStyles(StylesFolder())) {

@@ -9,7 +9,7 @@
 
 #include "app/main_form.h"
 #include "bench_units.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "scene/sx_objects_selection.h"
 
 namespace {

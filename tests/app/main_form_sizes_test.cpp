@@ -10,7 +10,7 @@
 #include "app/style_item.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_label.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "platform/ui/synthetic_input.h"
 #include "scene/sx_classes_geometry_text.h"
 #include "scene/sx_classes_rects.h"

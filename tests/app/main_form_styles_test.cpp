@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/style_item.h"
-#include "controls/sx_listbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "scene/sx_objects_image.h"
 #include "tests/app/main_form_fixture.h"
 
