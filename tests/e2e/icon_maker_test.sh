@@ -35,6 +35,8 @@ cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*" >&2
+  import -window root "$work/failed.png" 2>/dev/null || true
+  echo "screen at the failure: $work/failed.png" >&2
   echo "--- program output:" >&2
   cat "$log" >&2
   exit 1
@@ -71,13 +73,22 @@ wait_for() {
 }
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-# Answers the file dialog that has just opened with Path.
+# Waits for Command to succeed for at most Seconds; answers whether it did.
+within() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; done
+}
+# Answers the file dialog that has just opened with Path. A dialog that is
+# mapped but not yet listening loses the keys: they are typed again.
 answer_dialog() {
   wait_for "no file dialog opened" other_window_active
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 5 "$1"
-  xdotool key Return
-  wait_for "the file dialog did not close" main_window_active
+  for _ in 1 2 3; do
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+    within 10 main_window_active && return 0
+  done
+  fail "the file dialog did not close"
 }
 file_written() { [ -s "$1" ]; }
 # The program's pop-up menu: its one visible window besides the main window.
