@@ -110,10 +110,14 @@ answer_dialog "$picture"
 
 # The picture is shown 1:1 and centred: find its red quarter in the picture
 # view (left of the size panel, above the style list).
-shot loaded
-red_box="$(convert "$work/loaded.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
-  -fill black +opaque '#FF0000' -format '%@' info:)"
-[[ "$red_box" =~ ^256x256\+([0-9]+)\+([0-9]+)$ ]] || fail "no 256 x 256 red quarter in the picture view ($red_box)"
+red_box=""
+red_quarter_shown() {
+  shot loaded
+  red_box="$(convert "$work/loaded.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
+    -fill black +opaque '#FF0000' -format '%@' info:)"
+  [[ "$red_box" =~ ^256x256\+([0-9]+)\+([0-9]+)$ ]]
+}
+wait_for "no 256 x 256 red quarter in the picture view" red_quarter_shown
 px=$((wx + BASH_REMATCH[1])) py=$((wy + BASH_REMATCH[2]))
 echo "picture at $px,$py (red quarter $red_box)"
 
