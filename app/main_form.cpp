@@ -9,6 +9,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/file_dialogs.h"

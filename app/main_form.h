@@ -24,10 +24,10 @@
 class TsxBitmap;
 class TsxCheckBox;
 class TsxControl;
+class TsxHorzListBox;
 class TsxImage;
 class TsxLabel;
 class TsxLayout;
-class TsxHorzListBox;
 class TsxObject;
 class TsxPanel;
 class TsxPopupBox;

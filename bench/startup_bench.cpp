@@ -11,6 +11,7 @@
 #include "bench_units.h"
 #include "platform/ui/custom_control.h"
 #include "scene/sx_scene.h"
+#include "scene/sx_scene_visual.h"
 
 namespace {
 

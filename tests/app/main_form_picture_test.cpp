@@ -10,6 +10,8 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "platform/rtl/utf.h"
 #include "scene/sx_classes_widestrings.h"
@@ -62,6 +64,8 @@ TEST_F(PictureViewTest, TheStoredFormGivesTheWindowItsTitleSizeLimitsAndWorkingA
     EXPECT_EQ(order, (std::vector<std::string>{"Panel1", "toolLayer", "iconPanel", "listStyleOwner", "scrollSource"}));
     EXPECT_EQ(f.labelScale->Items()->Count(), 9);
     EXPECT_EQ(f.popupFormat->ItemIndex(), 0);
+    EXPECT_EQ(f.listStyle->ItemIndex(), -1);
+    EXPECT_EQ(f.listStyle->Parent(), f.listStyleOwner);
     f.SetBounds(0, 0, 300, 200);
     EXPECT_EQ(f.Width(), 900) << "the window keeps its minimum size";
     EXPECT_EQ(f.Height(), 755);
@@ -170,6 +174,24 @@ TEST_F(PictureViewTest, AZoomRescalesTheSelectionAndEverySizesOwnRectangle) {
     EXPECT_EQ(kept.Top, 120);
     EXPECT_EQ(kept.Right, 280);
     EXPECT_EQ(kept.Bottom, 320);
+}
+
+TEST_F(PictureViewTest, AZoomBeyondTheViewShowsTheBarsWithTheSelectionsCentreInTheMiddle) {
+    TfrmMain& f = OpenWith(400, 300);
+    f.btnOriginalClick(nullptr);
+    f.selectionSource->SetBounds(200, 150, 100, 100);
+    f.SetScale(4);
+    f.ApplyScale();
+    TsxScrollBar* h = f.scrollSource->HScrollBar();
+    TsxScrollBar* v = f.scrollSource->VScrollBar();
+    ASSERT_TRUE(h && h->Visible());
+    ASSERT_TRUE(v && v->Visible());
+    const TsxRect area = ViewArea(f);
+    EXPECT_NEAR(h->Value(), 1000 - sxRectWidth(area) / 2, 0.5f);
+    EXPECT_NEAR(v->Value(), 800 - sxRectHeight(area) / 2, 0.5f);
+    EXPECT_EQ(f.imageSource->Align(), vaNone);
+    f.btnFitClick(nullptr);
+    EXPECT_EQ(f.imageSource->Align(), vaCenter) << "a picture smaller than the view is centred in it";
 }
 
 TEST_F(PictureViewTest, TurnsReadTheFileAgainSoTwoRightTurnsShowItUpsideDownAndLoseAMirror) {

@@ -55,7 +55,12 @@ TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
         std::vector<std::string> expected;
         for (const std::string& name : classes)
             if (GetClass(name)) expected.push_back(name);
-        EXPECT_EQ(Registered(category), expected);
+        // Other units file their own classes under the same categories.
+        std::vector<std::string> registered = Registered(category);
+        std::erase_if(registered, [&](const std::string& name) {
+            return std::find(classes.begin(), classes.end(), name) == classes.end();
+        });
+        EXPECT_EQ(registered, expected);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");
