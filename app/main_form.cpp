@@ -1,6 +1,8 @@
 #include "app/main_form.h"
 
+#include "app/icon_composer.h"
 #include "app/style_folder.h"
+#include "controls/sx_listbox_variants.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_glyph_buttons.h"
@@ -27,7 +29,7 @@ namespace {
 std::string StylesFolderSetByTest;
 }  // namespace
 
-TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {}
+TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FComposer(new TIconComposer) {}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
@@ -127,9 +129,10 @@ TsxLabel* TfrmMain::SizeContainer(int Index) const {
 }
 
 void TfrmMain::FormCreate(TObject* Sender) {
-    FSourceDirty = true;
+    FComposer->SetSourceDirty();
     FUpdateAllSizes = true;
     FScale = 1;
+    LoadStyles();
     // The picture is laid out in the window's own size, before it shows.
     sxScene1->RealignRoot();
     const std::string startPicture = StylesFolder() + "default.jpg";
@@ -139,8 +142,7 @@ void TfrmMain::FormCreate(TObject* Sender) {
 }
 
 void TfrmMain::FormDestroy(TObject* Sender) {
-    FSource256.reset();
-    FSource48.reset();
+    FComposer.reset(new TIconComposer);
     FStyled256.reset();
 }
 

@@ -7,11 +7,15 @@
 // main_form_artwork.cpp (the style trees and the artwork),
 // main_picture.cpp (loading, turning and mirroring the picture, drops),
 // main_zoom.cpp (best fit, 1:1, zoom steps and the zoom box),
-// main_sizes.cpp (the size panel's handlers), main_saving.cpp (saving).
+// main_sizes.cpp (the size panel's handlers and the recompute),
+// main_styles.cpp (the style list), main_compose.cpp (composing a style),
+// main_saving.cpp (saving).
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "app/icon_style.h"
 #include "platform/rtl/object.h"
 #include "platform/ui/forms.h"
 #include "scene/sx_classes_geometry.h"
@@ -33,7 +37,9 @@ class TsxScene;
 class TsxScrollBox;
 class TsxSelection;
 class TsxSpeedButton;
+class TsxStyleItem;
 class TsxVisualObject;
+class TIconComposer;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -89,6 +95,14 @@ public:
     // Sizes and places the picture view for FScale and rescales the selection
     // and the per-size rectangles with it.
     void ApplyScale();
+    // One style item in listStyle per style file of StylesFolder, each with
+    // its thumbnail composed.
+    void LoadStyles();
+    // Renders Item's style for the current selection into Target: the
+    // 48-pixel thumbnail or the 256-pixel icon, as Pass says.
+    void ComposeIcon(TsxBitmap& Target, TsxStyleItem& Item, TComposePass Pass);
+    // The style item at Index of listStyle; nullptr beyond them.
+    TsxStyleItem* StyleItem(int Index) const;
 
     // State --------------------------------------------------------------------
 
@@ -98,7 +112,11 @@ public:
     // The turn angle of the loaded picture, kept in the picture view's float tag.
     float TurnAngle() const;
     bool UpdateAllSizes() const { return FUpdateAllSizes; }
-    bool SourceDirty() const { return FSourceDirty; }
+    bool SourceDirty() const;
+    // The plain 256-pixel crop and the styled icon of the current style;
+    // nullptr before the first recompute with a style.
+    TsxBitmap* Source256() const;
+    TsxBitmap* Styled256() const { return FStyled256.get(); }
 
     // Components, as the stored form names them --------------------------------
 
@@ -166,6 +184,11 @@ private:
     void InstallArtwork();
     // The seven size containers, "All Sizes" first.
     TsxLabel* SizeContainer(int Index) const;
+    // Their check boxes and images (Index as for SizeContainer), and the
+    // icon size in pixels of sizes 1 to 6.
+    TsxCheckBox* SizeCheck(int Index) const;
+    TsxImage* SizePreview(int Index) const;
+    static int SizePixels(int Index);
     // Everything but the Load button and the picture view (which takes drops)
     // follows Value.
     void SetToolsEnabled(bool Value);
@@ -180,10 +203,10 @@ private:
     // Tells the user, in a message box, what went wrong.
     void ReportError(const std::string& Message);
 
-    TOwned<TsxBitmap> FSource48;
-    TOwned<TsxBitmap> FSource256;
+    // Holds the plain crops of the selection, 48 and 256 pixels, and knows
+    // when they must be cut again.
+    std::unique_ptr<TIconComposer> FComposer;
     TOwned<TsxBitmap> FStyled256;
-    bool FSourceDirty = false;
     bool FUpdateAllSizes = false;
     bool FSyncingChecks = false;
     std::string FImageFileName;

@@ -1,0 +1,93 @@
+// The window's style list: one item per readable style file in name order,
+// each with its thumbnail, the first chosen by the first picture, and an
+// empty list leaving the previews alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/style_item.h"
+#include "controls/sx_listbox_variants.h"
+#include "scene/sx_objects_image.h"
+#include "tests/app/main_form_fixture.h"
+
+using namespace mainform;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Shipped(GLYPHARY_STYLES_DIR);
+const fs::path Damaged(GLYPHARY_FAULT_STYLES_DIR);
+
+class StyleListTest : public MainFormTest {
+protected:
+    void AddStyle(const fs::path& From, const std::string& As) { fs::copy_file(From, Styles.File(As)); }
+};
+
+void ExpectQuarters(TsxBitmap& B) {
+    const int a = 2, b = B.Width() - 3;
+    EXPECT_EQ(PixelAt(B, a, a), Red);
+    EXPECT_EQ(PixelAt(B, b, a), Green);
+    EXPECT_EQ(PixelAt(B, a, b), Blue);
+    EXPECT_EQ(PixelAt(B, b, b), White);
+}
+
+TEST_F(StyleListTest, WithoutStyleFilesTheListIsEmptyAndThePreviewsKeepTheirStoredPixel) {
+    TfrmMain& f = OpenWith(512, 512);
+    EXPECT_EQ(f.listStyle->GetCount(), 0);
+    EXPECT_LT(f.listStyle->ItemIndex(), 0);
+    EXPECT_EQ(f.Styled256(), nullptr);
+    for (TsxImage* preview : {f.image16, f.image32, f.image48, f.image64, f.image128, f.image256}) {
+        EXPECT_EQ(preview->Bitmap()->Width(), 1);
+        EXPECT_EQ(preview->Bitmap()->Height(), 1);
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped) {
+    AddStyle(Shipped / "07-tilted-card.wisp", "c.wisp");
+    AddStyle(Damaged / "older-signature.wisp", "a.wisp");
+    AddStyle(Damaged / "cut-at-236.wisp", "b.wisp");
+    AddStyle(Damaged / "count-at-628-huge.wisp", "d.wisp");
+    AddStyle(Shipped / "01-plain.wisp", "e.wisp");
+    TfrmMain& f = OpenWith(512, 512);
+    ASSERT_EQ(f.listStyle->GetCount(), 2);
+    EXPECT_EQ(f.StyleItem(0)->Style().Placement.Kind, 1) << "c.wisp comes first";
+    EXPECT_EQ(f.StyleItem(1)->Style().Placement.Kind, 0);
+    EXPECT_EQ(f.listStyle->ItemIndex(), 0) << "the first picture chooses the first style";
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(StyleListTest, AnItemIsSixtyWideAndShowsItsStyleOfTheSelectionAt48Pixels) {
+    AddStyle(Shipped / "01-plain.wisp", "plain.wisp");
+    AddStyle(Shipped / "02-glossy-tile.wisp", "tile.wisp");
+    TfrmMain& f = OpenWith(512, 512);
+    ASSERT_EQ(f.listStyle->GetCount(), 2);
+    TsxStyleItem& plain = *f.StyleItem(0);
+    EXPECT_EQ(plain.Width(), TsxStyleItem::ItemWidth);
+    EXPECT_FALSE(plain.Stored());
+    ASSERT_EQ(plain.ResultImage()->ResourceName(), "result");
+    EXPECT_FALSE(plain.ResultImage()->HitTest()) << "clicks reach the list";
+    TsxBitmap& thumbnail = *plain.Thumbnail();
+    EXPECT_EQ(thumbnail.Width(), 48);
+    EXPECT_EQ(thumbnail.Height(), 48);
+    // The start selection sits on the middle of the picture, across its quarters.
+    ExpectQuarters(thumbnail);
+    EXPECT_NE(PixelAt(*f.StyleItem(1)->Thumbnail(), 24, 2), PixelAt(thumbnail, 24, 2)) << "the tile's own look";
+}
+
+TEST_F(StyleListTest, ThumbnailsAreComposedAt48PixelsAndTheIconAt256WhateverTheTargetsWidth) {
+    AddStyle(Shipped / "01-plain.wisp", "plain.wisp");
+    TfrmMain& f = OpenWith(512, 512);
+    TsxStyleItem& plain = *f.StyleItem(0);
+    TsxBitmap target(48, 48);
+    f.ComposeIcon(target, plain, cpIcon);
+    EXPECT_EQ(target.Width(), 256) << "the icon pass, though the target was 48 wide";
+    ExpectQuarters(target);
+    TsxBitmap wide(300, 300);
+    f.ComposeIcon(wide, plain, cpThumbnail);
+    EXPECT_EQ(wide.Width(), 48);
+    ExpectQuarters(wide);
+}
+
+}  // namespace
