@@ -16,6 +16,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/controls/stored_form.h"
 
 namespace {
 
@@ -101,21 +102,8 @@ TForm* ReadText(const std::string& Text) {
     return form.release();
 }
 
-std::string WrittenText(TForm& Form) {
-    TMemoryStream binary;
-    TWriter(binary, 4096).WriteRootComponent(&Form);
-    binary.SetPosition(0);
-    TStringStream text("");
-    ObjectBinaryToText(binary, text);
-    return text.DataString();
-}
-
-template <class T>
-T* Find(TComponent& Owner, const char* Name) {
-    T* found = dynamic_cast<T*>(Owner.FindComponent(Name));
-    EXPECT_NE(found, nullptr) << Name;
-    return found;
-}
+using formfx::Find;
+using formfx::WrittenText;
 
 TEST(LayoutControlsStream, AFormReadsItsStoredStateAndWritesBackTheSame) {
     sxLoadDefaultStyle();
