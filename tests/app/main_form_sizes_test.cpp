@@ -90,6 +90,21 @@ TEST_F(SizePanelTest, AMoveRedrawsAllSixWithAllSizesCurrentAndOnlyTheCurrentSize
     for (TsxImage* preview : Previews(f)) EXPECT_EQ(Middle(preview), preview == f.image64 ? White : Red) << preview->Name();
 }
 
+TEST_F(SizePanelTest, ANewPictureRedrawsEverySizeEvenWithOneSizeCurrent) {
+    TfrmMain& f = OpenPanel();
+    Click(f, f.image64);
+    ASSERT_EQ(Current(f), f.icon64);
+    WritePlainPicture(Work.File("grey.jpg"), 512, 512);
+    ASSERT_TRUE(f.LoadPicture(Work.File("grey.jpg"), 0));
+    // No preview keeps a piece of the quarters picture.
+    for (TsxImage* preview : Previews(f)) {
+        const std::uint32_t middle = Middle(preview);
+        EXPECT_NE(middle, White) << preview->Name();
+        EXPECT_EQ(middle & 0xFF, (middle >> 8) & 0xFF) << preview->Name();
+        EXPECT_EQ(middle & 0xFF, (middle >> 16) & 0xFF) << preview->Name();
+    }
+}
+
 TEST_F(SizePanelTest, LeavingAllSizesHandsItsRectangleToEverySizeAndRedrawsOnlyTheNewOne) {
     TfrmMain& f = OpenPanel();
     MoveSelection(f, 256, 0);
