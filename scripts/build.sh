@@ -8,6 +8,8 @@ build="${GLYPHARY_BUILD_DIR:-$root/build}"
 launcher=()
 if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+  # Debug info would otherwise tie every cached object to the clone's folder.
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   # Lets ccache cache the sources compiled with a precompiled header (the test suites).
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
