@@ -50,7 +50,9 @@ start_e2e_display
 bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-GLYPHARY_BUILD_DIR="$build-asan" bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_SANITIZE=ON
+# The demo programs are for looking at; no test runs them, so they are built once, above.
+GLYPHARY_BUILD_DIR="$build-asan" bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_SANITIZE=ON \
+  -DGLYPHARY_DEMOS=OFF
 # The leak checker's tracking of the dynamic TLS of loaded plugins (the
 # toolkit's image-format plugins) can trip over a resized TLS vector and crash
 # at exit; our own code has no dynamic TLS, so nothing of ours goes unscanned.

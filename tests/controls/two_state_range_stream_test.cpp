@@ -13,8 +13,6 @@
 
 namespace {
 
-using rangefx::ControlsTest;
-
 // The text form of Obj, its name left out.
 std::string TextOf(TsxObject& Obj) {
     TStringStream text("");
@@ -22,7 +20,7 @@ std::string TextOf(TsxObject& Obj) {
     return text.DataString();
 }
 
-class TwoStateRangeStreamTest : public ControlsTest {};
+class TwoStateRangeStreamTest : public rangefx::ControlsTest {};
 
 TEST_F(TwoStateRangeStreamTest, EveryClassReadsFromItsTextFormAndWritesItBack) {
     const char* forms[] = {

@@ -14,8 +14,6 @@
 
 namespace {
 
-using ctrlfx::ControlsTest;
-
 // What the form's close handlers saw and answer.
 class TCloseHandlers : public TObject {
     SX_CLASS(TCloseHandlers, TObject)
@@ -34,10 +32,10 @@ public:
     int Queries = 0;
 };
 
-class WindowTest : public ControlsTest {
+class WindowTest : public ctrlfx::ControlsTest {
 protected:
     void SetUp() override {
-        ControlsTest::SetUp();
+        ctrlfx::ControlsTest::SetUp();
         Form->OnClose = Method<&TCloseHandlers::Closing>(&Handlers);
         Form->OnCloseQuery = Method<&TCloseHandlers::Query>(&Handlers);
     }
