@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/all_units.h"
-#include "platform/rtl/units.h"
-#include "platform/ui/application.h"
+#include "bench/bench_units.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
@@ -153,14 +151,7 @@ BENCHMARK(BM_LoadLargeJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadThumbnailOfLargeJpeg)->Arg(256)->Arg(64)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    CreatePlatformApplication(argc, argv);
-    RegisterAllUnits();
-    InitializeUnits();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FinalizeUnits();
-    DestroyPlatformApplication();
+    const int result = RunBenchmarksWithUnits(argc, argv);
     if (!GLargeJpeg.empty()) std::remove(GLargeJpeg.c_str());
-    return 0;
+    return result;
 }

@@ -56,10 +56,4 @@ BENCHMARK_TEMPLATE(BM_Effect, TsxInnerGlowEffect)->Unit(benchmark::kMicrosecond)
 BENCHMARK_TEMPLATE(BM_Effect, TsxBevelEffect)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_Effect, TsxReflectionEffect)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    const TBenchUnits units(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithUnits(argc, argv); }

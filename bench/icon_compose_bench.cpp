@@ -7,11 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/all_units.h"
+#include "bench/bench_units.h"
 #include "app/icon_composer.h"
 #include "app/style_folder.h"
-#include "platform/rtl/units.h"
-#include "platform/ui/application.h"
 #include "sample_picture.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_canvas.h"
@@ -122,14 +120,5 @@ BENCHMARK(BM_IconFromCachedCrop)->DenseRange(0, 7)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Previews)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    CreatePlatformApplication(argc, argv);
-    RegisterAllUnits();
-    InitializeUnits();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    GState.reset();
-    FinalizeUnits();
-    DestroyPlatformApplication();
-    return 0;
+    return RunBenchmarksWithUnits(argc, argv, [] { GState.reset(); });
 }

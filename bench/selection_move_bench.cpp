@@ -5,10 +5,8 @@
 // writes it next to the program.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "app/main_form.h"
-#include "bench_units.h"
+#include "bench/bench_units.h"
 #include "controls/sx_listbox_variants.h"
 #include "scene/sx_objects_selection.h"
 
@@ -37,11 +35,4 @@ BENCHMARK(BM_SelectionMoveInWindow)->DenseRange(0, 7)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TBenchUnits units(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithUnits(argc, argv); }

@@ -5,10 +5,8 @@
 // build writes it next to the program.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "app/main_form.h"
-#include "bench_units.h"
+#include "bench/bench_units.h"
 #include "platform/ui/custom_control.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
@@ -39,11 +37,4 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TBenchUnits units(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksWithUnits(argc, argv); }

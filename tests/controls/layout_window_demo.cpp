@@ -18,115 +18,112 @@
 #include "controls/sx_controls_window_parts.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_text.h"
-#include "tests/controls/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
 
 namespace {
 
-using demo::Add;
-using demo::Heading;
-
 template <class T = TsxLabel>
 T* Caption(TsxObject* Parent, float X, float Y, float W, const char16_t* Text) {
-    auto* label = Add<T>(Parent, X, Y, W, 16);
+    auto* label = DemoAdd<T>(Parent, X, Y, W, 16);
     label->SetText(Text);
     label->SetTextAlign(sxTextAlignNear);
     return label;
 }
 
 void Splitters(TsxObject* Root) {
-    Heading(Root, 20, 12, u"Splitters");
-    auto* frame = Add<TsxPanel>(Root, 20, 32, 330, 150);
+    DemoHeading(Root, 20, 12, u"Splitters");
+    auto* frame = DemoAdd<TsxPanel>(Root, 20, 32, 330, 150);
     frame->Margins()->SetRect({4, 4, 4, 4});
     // Aligned siblings keep the order of their places.
-    auto* left = Add<TsxPanel>(frame, 0, 0, 110, 100);
+    auto* left = DemoAdd<TsxPanel>(frame, 0, 0, 110, 100);
     left->SetAlign(vaLeft);
     Caption(left, 8, 8, 90, u"Layers");
-    auto* split = Add<TsxSplitter>(frame, 0, 0, 6, 6);
+    auto* split = DemoAdd<TsxSplitter>(frame, 0, 0, 6, 6);
     split->SetBounds(110, 0, 6, 6);
-    auto* bottom = Add<TsxPanel>(frame, 0, 100, 100, 44);
+    auto* bottom = DemoAdd<TsxPanel>(frame, 0, 100, 100, 44);
     bottom->SetAlign(vaBottom);
     Caption(bottom, 8, 14, 200, u"Timeline");
-    auto* hsplit = Add<TsxSplitter>(frame, 0, 0, 6, 6);
+    auto* hsplit = DemoAdd<TsxSplitter>(frame, 0, 0, 6, 6);
     hsplit->SetAlign(vaBottom);
     hsplit->SetBounds(0, 90, 6, 6);
-    auto* client = Add<TsxPanel>(frame, 120, 0, 100, 100);
+    auto* client = DemoAdd<TsxPanel>(frame, 120, 0, 100, 100);
     client->SetAlign(vaClient);
     Caption(client, 8, 8, 160, u"Canvas");
 }
 
 void Progress(TsxObject* Root) {
-    Heading(Root, 20, 196, u"Progress bars");
+    DemoHeading(Root, 20, 196, u"Progress bars");
     float y = 218;
     for (float value : {0.0f, 35.0f, 70.0f, 100.0f}) {
-        Add<TsxProgressBar>(Root, 20, y, 250, 18)->SetValue(value);
+        DemoAdd<TsxProgressBar>(Root, 20, y, 250, 18)->SetValue(value);
         y += 26;
     }
     for (float value : {25.0f, 80.0f}) {
-        auto* bar = Add<TsxProgressBar>(Root, value < 50 ? 290 : 318, 218, 18, 96);
+        auto* bar = DemoAdd<TsxProgressBar>(Root, value < 50 ? 290 : 318, 218, 18, 96);
         bar->SetOrientation(sxVertical);
         bar->SetValue(value);
     }
 }
 
 void Dials(TsxObject* Root) {
-    Heading(Root, 20, 330, u"Angle buttons");
-    auto* first = Add<TsxAngleButton>(Root, 20, 352, 36, 36);
+    DemoHeading(Root, 20, 330, u"Angle buttons");
+    auto* first = DemoAdd<TsxAngleButton>(Root, 20, 352, 36, 36);
     first->SetValue(45);
-    auto* second = Add<TsxAngleButton>(Root, 70, 352, 36, 36);
+    auto* second = DemoAdd<TsxAngleButton>(Root, 70, 352, 36, 36);
     second->SetValue(-120);
-    auto* shown = Add<TsxAngleButton>(Root, 120, 346, 48, 48);
+    auto* shown = DemoAdd<TsxAngleButton>(Root, 120, 346, 48, 48);
     shown->SetShowValue(true);
     shown->SetValue(150);
     shown->MouseEnter();
 
-    Heading(Root, 200, 330, u"Activity indicators");
-    Add<TsxAniIndicator>(Root, 200, 350, 40, 40)->SetEnabled(true);
-    auto* dots = Add<TsxAniIndicator>(Root, 252, 350, 40, 40);
+    DemoHeading(Root, 200, 330, u"Activity indicators");
+    DemoAdd<TsxAniIndicator>(Root, 200, 350, 40, 40)->SetEnabled(true);
+    auto* dots = DemoAdd<TsxAniIndicator>(Root, 252, 350, 40, 40);
     dots->SetStyle(sxAniIndicatorCircle);
     dots->SetEnabled(true);
-    Add<TsxAniIndicator>(Root, 304, 350, 40, 40);
+    DemoAdd<TsxAniIndicator>(Root, 304, 350, 40, 40);
 }
 
 void Expanders(TsxObject* Root) {
-    Heading(Root, 20, 412, u"Expanders");
-    auto* open = Add<TsxExpander>(Root, 20, 432, 160, 110);
+    DemoHeading(Root, 20, 412, u"Expanders");
+    auto* open = DemoAdd<TsxExpander>(Root, 20, 432, 160, 110);
     open->SetText(u"Export");
-    auto* icns = Add<TsxCheckBox>(open, 10, 10, 140);
+    auto* icns = DemoAdd<TsxCheckBox>(open, 10, 10, 140);
     icns->SetText(u"Mac OS X icon");
     icns->SetIsChecked(true);
-    Add<TsxCheckBox>(open, 10, 34, 140)->SetText(u"Windows icon");
-    Add<TsxTrack>(open, 10, 62, 140, 15)->SetValue(60);
+    DemoAdd<TsxCheckBox>(open, 10, 34, 140)->SetText(u"Windows icon");
+    DemoAdd<TsxTrack>(open, 10, 62, 140, 15)->SetValue(60);
 
-    auto* checked = Add<TsxExpander>(Root, 192, 432, 160, 80);
+    auto* checked = DemoAdd<TsxExpander>(Root, 192, 432, 160, 80);
     checked->SetText(u"Shadow");
     checked->SetShowCheck(true);
     checked->SetIsChecked(false);
-    Add<TsxTrack>(checked, 10, 14, 140, 15)->SetValue(30);
+    DemoAdd<TsxTrack>(checked, 10, 14, 140, 15)->SetValue(30);
     Caption(checked, 10, 34, 140, u"Softness");
 
-    auto* closed = Add<TsxExpander>(Root, 192, 522, 160, 80);
+    auto* closed = DemoAdd<TsxExpander>(Root, 192, 522, 160, 80);
     closed->SetText(u"Advanced");
     closed->SetIsExpanded(false);
 }
 
 void Windows(TsxObject* Root) {
-    Heading(Root, 380, 12, u"HUD window");
-    auto* hud = Add<TsxHudWindow>(Root, 380, 32, 300, 200);
+    DemoHeading(Root, 380, 12, u"HUD window");
+    auto* hud = DemoAdd<TsxHudWindow>(Root, 380, 32, 300, 200);
     hud->SetText(u"Inspector");
     auto* label = Caption<TsxHudLabel>(hud, 14, 34, 120, u"Angle");
     label->SetTextAlign(sxTextAlignNear);
-    Add<TsxHudAngleButton>(hud, 14, 56, 40, 40)->SetValue(30);
-    auto* showing = Add<TsxHudAngleButton>(hud, 64, 56, 40, 40);
+    DemoAdd<TsxHudAngleButton>(hud, 14, 56, 40, 40)->SetValue(30);
+    auto* showing = DemoAdd<TsxHudAngleButton>(hud, 64, 56, 40, 40);
     showing->SetShowValue(true);
     showing->SetValue(-75);
     Caption<TsxHudLabel>(hud, 14, 110, 120, u"Opacity");
-    Add<TsxHudTrack>(hud, 14, 130, 200, 15)->SetValue(70);
-    auto* check = Add<TsxHudCheckBox>(hud, 14, 154, 160);
+    DemoAdd<TsxHudTrack>(hud, 14, 130, 200, 15)->SetValue(70);
+    auto* check = DemoAdd<TsxHudCheckBox>(hud, 14, 154, 160);
     check->SetText(u"Show shadow");
     check->SetIsChecked(true);
 
-    auto* right = Add<TsxHudWindow>(Root, 380, 250, 300, 120);
+    auto* right = DemoAdd<TsxHudWindow>(Root, 380, 250, 300, 120);
     right->SetText(u"Close on the right, thick stroke");
     right->SetButtonAlign(sxButtonAlignRight);
     right->SetStrokeThickness(2);
@@ -134,16 +131,16 @@ void Windows(TsxObject* Root) {
     right->SetStroke(&stroke);
     Caption<TsxHudLabel>(right, 14, 40, 260, u"A translucent dark window frame.");
 
-    Heading(Root, 380, 388, u"Close buttons and size grips");
-    Add<TsxCloseButton>(Root, 380, 410, 20, 20);
-    auto* hovered = Add<TsxCloseButton>(Root, 410, 410, 20, 20);
+    DemoHeading(Root, 380, 388, u"Close buttons and size grips");
+    DemoAdd<TsxCloseButton>(Root, 380, 410, 20, 20);
+    auto* hovered = DemoAdd<TsxCloseButton>(Root, 410, 410, 20, 20);
     hovered->MouseEnter();
-    Add<TsxSizeGrip>(Root, 450, 412, 16, 16);
-    auto* panel = Add<TsxHudPanel>(Root, 490, 400, 120, 40);
-    Add<TsxHudCloseButton>(panel, 10, 10, 20, 20);
-    auto* hudHovered = Add<TsxHudCloseButton>(panel, 40, 10, 20, 20);
+    DemoAdd<TsxSizeGrip>(Root, 450, 412, 16, 16);
+    auto* panel = DemoAdd<TsxHudPanel>(Root, 490, 400, 120, 40);
+    DemoAdd<TsxHudCloseButton>(panel, 10, 10, 20, 20);
+    auto* hudHovered = DemoAdd<TsxHudCloseButton>(panel, 40, 10, 20, 20);
     hudHovered->MouseEnter();
-    Add<TsxHudSizeGrip>(panel, 90, 14, 16, 16);
+    DemoAdd<TsxHudSizeGrip>(panel, 90, 14, 16, 16);
 }
 
 }  // namespace

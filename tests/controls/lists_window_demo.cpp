@@ -12,7 +12,7 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_objects_text.h"
-#include "tests/controls/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
 
 namespace {
@@ -23,7 +23,7 @@ void Tiles(TsxScrollBox* Box, int Columns, int Rows) {
     Box->BeginUpdate();
     for (int r = 0; r < Rows; ++r)
         for (int c = 0; c < Columns; ++c) {
-            auto* tile = demo::Add<TsxRectangle>(Box, 8 + c * 56.0f, 8 + r * 44.0f, 48, 36);
+            auto* tile = DemoAdd<TsxRectangle>(Box, 8 + c * 56.0f, 8 + r * 44.0f, 48, 36);
             tile->Fill()->SetSolidColor(colors[(r + c) % 5]);
             tile->Stroke()->SetSolidColor(0x40FFFFFF);
             tile->SetxRadius(4);
@@ -34,7 +34,7 @@ void Tiles(TsxScrollBox* Box, int Columns, int Rows) {
 
 template <class T>
 T* List(TsxObject* Parent, float X, float Y, float W, float H, int Count, const char* Prefix) {
-    T* list = demo::Add<T>(Parent, X, Y, W, H);
+    T* list = DemoAdd<T>(Parent, X, Y, W, H);
     list->BeginUpdate();
     for (int i = 0; i < Count; ++i) {
         auto* item = new TsxListBoxItem(nullptr);
@@ -46,24 +46,24 @@ T* List(TsxObject* Parent, float X, float Y, float W, float H, int Count, const 
 }
 
 void BuildScene(TsxObject* Root) {
-    demo::Heading(Root, 20, 14, u"Scroll box");
-    auto* plain = demo::Add<TsxScrollBox>(Root, 20, 36, 200, 150);
+    DemoHeading(Root, 20, 14, u"Scroll box");
+    auto* plain = DemoAdd<TsxScrollBox>(Root, 20, 36, 200, 150);
     Tiles(plain, 6, 6);
     plain->ApplyResource();
     plain->VScrollBar()->SetValue(40);
 
-    demo::Heading(Root, 240, 14, u"Framed scroll box");
-    auto* framed = demo::Add<TsxFramedScrollBox>(Root, 240, 36, 200, 150);
+    DemoHeading(Root, 240, 14, u"Framed scroll box");
+    auto* framed = DemoAdd<TsxFramedScrollBox>(Root, 240, 36, 200, 150);
     Tiles(framed, 3, 8);
     framed->SetUseSmallScrollBars(true);
 
-    demo::Heading(Root, 20, 206, u"List box (focused)");
+    DemoHeading(Root, 20, 206, u"List box (focused)");
     auto* list = List<TsxListBox>(Root, 20, 228, 200, 180, 14, "Style");
     list->SetAlternatingRowBackground(true);
     list->SetItemIndex(3);
     list->SetFocus();
 
-    demo::Heading(Root, 240, 206, u"Several selected, check boxes");
+    DemoHeading(Root, 240, 206, u"Several selected, check boxes");
     auto* multi = List<TsxListBox>(Root, 240, 228, 200, 180, 7, "Size");
     multi->SetMultiSelect(true);
     multi->SetShowCheckboxes(true);
@@ -76,24 +76,24 @@ void BuildScene(TsxObject* Root) {
         item->SetIsChecked(true);
     }
 
-    demo::Heading(Root, 20, 426, u"List box in three columns");
+    DemoHeading(Root, 20, 426, u"List box in three columns");
     auto* grid = List<TsxListBox>(Root, 20, 448, 420, 90, 13, "Item");
     grid->SetColumns(3);
     grid->SetItemIndex(7);
     grid->SetHideSelectionUnfocused(false);
 
     // HUD forms on a translucent dark panel.
-    auto* hud = demo::Add<TsxRectangle>(Root, 460, 14, 250, 524);
+    auto* hud = DemoAdd<TsxRectangle>(Root, 460, 14, 250, 524);
     hud->Fill()->SetSolidColor(0xE0161616);
     hud->Stroke()->SetSolidColor(0x40FFFFFF);
     hud->SetxRadius(8);
     hud->SetyRadius(8);
     hud->SetHitTest(false);
-    demo::Heading(hud, 16, 12, u"HUD scroll box", 0xFFB0B0B0);
-    auto* hudBox = demo::Add<TsxScrollBox>(hud, 16, 34, 218, 180);
+    DemoHeading(hud, 16, 12, u"HUD scroll box", 0xFFB0B0B0);
+    auto* hudBox = DemoAdd<TsxScrollBox>(hud, 16, 34, 218, 180);
     hudBox->SetResource("hudscrollboxstyle");
     Tiles(hudBox, 5, 6);
-    demo::Heading(hud, 16, 232, u"HUD list box", 0xFFB0B0B0);
+    DemoHeading(hud, 16, 232, u"HUD list box", 0xFFB0B0B0);
     auto* hudList = List<TsxHudListBox>(hud, 16, 254, 218, 250, 16, "Layer");
     hudList->SetAlternatingRowBackground(true);
     hudList->SetHideSelectionUnfocused(false);

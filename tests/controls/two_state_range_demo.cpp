@@ -15,17 +15,14 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_objects_text.h"
-#include "tests/controls/demo_scene.h"
+#include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
 
 namespace {
 
-using demo::Add;
-using demo::Heading;
-
 template <class T>
 T* Check(TsxObject* Parent, float X, float Y, const char16_t* Text, bool Checked) {
-    T* box = Add<T>(Parent, X, Y, 150);
+    T* box = DemoAdd<T>(Parent, X, Y, 150);
     box->SetText(Text);
     box->SetIsChecked(Checked);
     return box;
@@ -41,7 +38,7 @@ T* Radio(TsxObject* Parent, float X, float Y, const char16_t* Text, const char* 
 
 template <class T>
 T* Popup(TsxObject* Parent, float X, float Y, float W) {
-    T* box = Add<T>(Parent, X, Y, W);
+    T* box = DemoAdd<T>(Parent, X, Y, W);
     for (const char16_t* entry : {u"Mac OS X icon (.icns)", u"Windows icon (.ico)", u"PNG image"})
         box->Items()->Add(entry);
     box->SetItemIndex(0);
@@ -50,7 +47,7 @@ T* Popup(TsxObject* Parent, float X, float Y, float W) {
 
 template <class T>
 T* Range(TsxObject* Parent, float X, float Y, float W, float H, float Value, TsxOrientation Orientation) {
-    T* control = Add<T>(Parent, X, Y, W, H);
+    T* control = DemoAdd<T>(Parent, X, Y, W, H);
     control->SetOrientation(Orientation);
     control->SetValue(Value);
     return control;
@@ -70,7 +67,7 @@ void Hover(TsxVisualObject* Obj) {
 
 void BuildScene(TsxObject* Root) {
     // Plain controls on the window background.
-    Heading(Root, 20, 14, u"Check boxes");
+    DemoHeading(Root, 20, 14, u"Check boxes");
     Check<TsxCheckBox>(Root, 20, 36, u"Unchecked", false);
     Check<TsxCheckBox>(Root, 20, 60, u"Checked", true);
     Hover(Check<TsxCheckBox>(Root, 20, 84, u"Hovered", false));
@@ -80,7 +77,7 @@ void BuildScene(TsxObject* Root) {
     Check<TsxPathCheckBox>(Root, 20, 180, u"Path check mark", true);
     Check<TsxCheckBox>(Root, 20, 204, u"Checked, hovered", true)->MouseEnter();
 
-    Heading(Root, 200, 14, u"Radio buttons");
+    DemoHeading(Root, 200, 14, u"Radio buttons");
     Radio<TsxRadioButton>(Root, 200, 36, u"16 pixels", "size", false);
     Radio<TsxRadioButton>(Root, 200, 60, u"32 pixels", "size", true);
     Hover(Radio<TsxRadioButton>(Root, 200, 84, u"48 pixels", "size", false));
@@ -88,13 +85,13 @@ void BuildScene(TsxObject* Root) {
     Radio<TsxRadioButton>(Root, 200, 144, u"Dark", "theme", true);
     Radio<TsxRadioButton>(Root, 200, 168, u"Disabled", "theme", false)->SetEnabled(false);
 
-    Heading(Root, 380, 14, u"Pop-up box");
+    DemoHeading(Root, 380, 14, u"Pop-up box");
     Popup<TsxPopupBox>(Root, 380, 36, 170);
     Hover(Popup<TsxPopupBox>(Root, 380, 62, 170));
     Popup<TsxPopupBox>(Root, 380, 88, 170)->MouseDown(mbLeft, {}, 5, 5);
     Popup<TsxPopupBox>(Root, 380, 114, 170)->SetEnabled(false);
 
-    Heading(Root, 20, 240, u"Tracks and track bars");
+    DemoHeading(Root, 20, 240, u"Tracks and track bars");
     Range<TsxTrack>(Root, 20, 262, 200, 15, 30, sxHorizontal);
     TsxTrack* hovered = Range<TsxTrack>(Root, 20, 286, 200, 15, 70, sxHorizontal);
     if (auto* thumb = dynamic_cast<TsxVisualObject*>(hovered->FindResource("thumb"))) Hover(thumb);
@@ -103,7 +100,7 @@ void BuildScene(TsxObject* Root) {
     Range<TsxTrack>(Root, 240, 246, 15, 120, 40, sxVertical);
     Range<TsxTrackBar>(Root, 265, 246, 15, 120, 75, sxVertical);
 
-    Heading(Root, 20, 370, u"Scroll bars");
+    DemoHeading(Root, 20, 370, u"Scroll bars");
     Scroll(Range<TsxScrollBar>(Root, 20, 392, 260, 18, 0, sxHorizontal), 25, 20);
     Scroll(Range<TsxScrollBar>(Root, 20, 418, 260, 18, 0, sxHorizontal), 0, 60);
     Scroll(Range<TsxSmallScrollBar>(Root, 20, 444, 260, 8, 0, sxHorizontal), 40, 30);
@@ -111,13 +108,13 @@ void BuildScene(TsxObject* Root) {
     Scroll(Range<TsxSmallScrollBar>(Root, 326, 246, 8, 200, 0, sxVertical), 30, 10);
 
     // HUD controls on a translucent dark panel.
-    auto* hud = Add<TsxRectangle>(Root, 380, 146, 240, 324);
+    auto* hud = DemoAdd<TsxRectangle>(Root, 380, 146, 240, 324);
     hud->Fill()->SetSolidColor(0xE0161616);
     hud->Stroke()->SetSolidColor(0x40FFFFFF);
     hud->SetxRadius(8);
     hud->SetyRadius(8);
     hud->SetHitTest(false);
-    Heading(hud, 16, 12, u"HUD", 0xFFB0B0B0);
+    DemoHeading(hud, 16, 12, u"HUD", 0xFFB0B0B0);
     Check<TsxHudCheckBox>(hud, 16, 36, u"Checked", true);
     Hover(Check<TsxHudCheckBox>(hud, 16, 60, u"Unchecked, hovered", false));
     Radio<TsxHudRadioButton>(hud, 16, 88, u"Original", "hud", true);

@@ -12,12 +12,8 @@ set -euo pipefail
 program="$1"
 styles="$2"
 work="$3"
-if [ -z "${GLYPHARY_E2E_DISPLAY:-}" ]; then
-  echo "no end-to-end display (GLYPHARY_E2E_DISPLAY); skipped"
-  exit 77
-fi
-export DISPLAY="$GLYPHARY_E2E_DISPLAY"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/e2e_lib.sh"
+use_e2e_display
 
 # The program with a styles folder of its own: the shipped styles and no
 # start-up picture, so that the first picture comes through the open dialog.
@@ -44,7 +40,7 @@ fail() {
 
 "$work/bin/glyphary" >"$log" 2>&1 &
 pid=$!
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1)" ||
+wid="$(glyphary_window)" ||
   fail "no visible window titled Glyphary within 60 s"
 xdotool windowactivate --sync "$wid"
 

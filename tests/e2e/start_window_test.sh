@@ -8,12 +8,8 @@
 set -euo pipefail
 program="$1"
 shot="$2"
-if [ -z "${GLYPHARY_E2E_DISPLAY:-}" ]; then
-  echo "no end-to-end display (GLYPHARY_E2E_DISPLAY); skipped"
-  exit 77
-fi
-export DISPLAY="$GLYPHARY_E2E_DISPLAY"
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/e2e_lib.sh"
+use_e2e_display
 log="$(mktemp)"
 pid=""
 cleanup() {
@@ -31,7 +27,7 @@ fail() {
 "$program" >"$log" 2>&1 &
 pid=$!
 
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1)" ||
+wid="$(glyphary_window)" ||
   fail "no visible window titled Glyphary within 60 s"
 
 # The scene paints its first frame just after the window maps: take pictures
