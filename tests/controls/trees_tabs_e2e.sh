@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The tree view and tab control demo on a real X server, driven like a user
+# with the pointer and the keyboard: a branch is expanded with its button, a
+# row clicked and a range Shift+clicked, a check box clicked, the selection
+# moved with Home, End and Up and a branch opened with the numeric-pad plus,
+# and tabs of both tab controls clicked. Each step is checked in what the demo
+# writes; a screenshot of the window is kept.
+#   trees_tabs_e2e.sh DEMO SCREENSHOT
+# Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
+# the test is skipped.
+set -euo pipefail
+demo="$1"
+shot="$2"
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+use_e2e_display
+log="$(mktemp)"
+pid=""
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  rm -f "$log"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  import -window root "${shot%.png}-failed.png" 2>/dev/null || true
+  echo "--- demo output:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+"$demo" 120 >"$log" 2>&1 &
+pid=$!
+wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Trees and tabs$' | head -n1)" ||
+  fail "no visible window titled 'Trees and tabs' within 60 s"
+xdotool windowactivate --sync "$wid"
+geometry="$(xwininfo -id "$wid")"
+wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
+wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+
+# Client points the demo wrote at start.
+at() { sed -n "s/^at $1 //p" "$log"; }
+read -r rx ry <<<"$(at row0)"
+[ -n "$ry" ] || fail "the demo wrote no row position"
+# The middle of row $1 (rows are 19 high); x is $2 units into the rows.
+point() { echo "$((wx + rx + $2)) $((wy + ry + 19 * $1 + 9))"; }
+client() { read -r x y <<<"$(at "$1")"; echo "$((wx + x)) $((wy + y))"; }
+click() { xdotool mousemove $1 $2 click 1; }
+# Waits up to 10 s for a line of the output that holds $1.
+expect() {
+  for _ in $(seq 100); do
+    grep -qF -- "$1" "$log" && return 0
+    sleep 0.1
+  done
+  fail "no line with: $1"
+}
+
+# Shapes' button (the first 19 units of its row) expands it; a click on the
+# caption of the second row, now Rectangles, selects it.
+click $(point 0 9)
+click $(point 1 100)
+expect "tree current=Rectangles selected=Rectangles visible=6"
+xdotool mousemove $(point 3 100) keydown shift click 1 keyup shift
+expect "tree current=Paths selected=Rectangles,Ellipses,Paths visible=6"
+# Ellipses' check box: indented one level, after the button.
+click $(point 2 $((19 + 19 + 9)))
+expect "check Ellipses on"
+xdotool key Home
+expect "tree current=Shapes selected=Shapes,Rectangles,Ellipses,Paths"
+xdotool key End
+expect "tree current=Layers"
+xdotool key KP_Add key End
+expect "tree current=Foreground"
+expect "visible=8"
+xdotool key Up
+expect "tree current=Background"
+
+click $(client tab1)
+expect "tabs 1"
+click $(client tab2)
+expect "tabs 2"
+click $(client hudtab0)
+expect "hud 0"
+
+sleep 0.5
+import -window "$wid" "$shot"
+echo "screenshot $shot"
+xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the demo did not end after its window was closed"; fi
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "every step answered; closed with exit code 0"
