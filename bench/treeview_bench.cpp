@@ -13,6 +13,7 @@
 #include "platform/ui/synthetic_input.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
+#include "scene/sx_scene_ani_thread.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr int Leaves = 100;
 class TTreeWindow {
 public:
     TTreeWindow() : FForm(new TForm(nullptr)) {
+        // The animations run on a clock of the benchmark's own.
+        sxSetAniClockSource([] { return Now; });
         FForm->SetBounds(0, 0, 400, 600);
         FScene = new TsxScene(FForm.get());
         FScene->SetParent(FForm.get());
@@ -49,17 +52,24 @@ public:
         Tree->EndUpdate();
     }
     void Paint() { RenderControl(*FScene, {{0, 0, 400, 600}}); }
+    // The expander buttons' turns run to their end, as they do between two
+    // clicks of a user.
+    static void SettleAnimations() {
+        Now += 10;
+        if (TsxAniThread* clock = AniThread()) clock->DoSyncTimer();
+    }
 
     TsxTreeView* Tree = nullptr;
 
 private:
     TsxTreeViewItem* Item(TsxObject& Parent, const std::string& Text) {
-        auto* item = new TsxTreeViewItem(FForm.get());
+        auto* item = new TsxTreeViewItem(nullptr);
         item->SetText(UTF8ToUTF16(Text));
         Parent.AddObject(item);
         return item;
     }
 
+    static inline double Now = 0;
     TOwned<TForm> FForm;
     TsxScene* FScene = nullptr;
 };
@@ -69,6 +79,7 @@ void BM_ExpandAllInOneUpdate(benchmark::State& State) {
     for (auto _ : State) {
         State.PauseTiming();
         window.Expand(false);
+        TTreeWindow::SettleAnimations();
         State.ResumeTiming();
         window.Expand(true);
     }
@@ -79,6 +90,7 @@ BENCHMARK(BM_ExpandAllInOneUpdate)->Unit(benchmark::kMillisecond);
 void BM_PaintExpandedTree(benchmark::State& State) {
     TTreeWindow window;
     window.Expand(true);
+    TTreeWindow::SettleAnimations();
     window.Paint();
     for (auto _ : State) window.Paint();
 }

@@ -6,6 +6,7 @@
 
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_controls_scrollbar.h"
+#include "platform/rtl/filer_scopes.h"
 #include "platform/rtl/update_field.h"
 #include "scene/sx_brush_object.h"
 #include "scene/sx_classes_brush.h"
@@ -98,9 +99,15 @@ void TsxTreeView::Loaded() {
 
 void TsxTreeView::EndUpdate() {
     TWeakRef<TsxTreeView> alive(this);
+    const int layouts = FLayouts;
     TsxScrollBox::EndUpdate();
     // A tree without a viewport lays nothing out, yet its items are numbered.
-    if (alive && !IsUpdating()) Renumber();
+    if (alive && !IsUpdating() && FLayouts == layouts) Renumber();
+}
+
+void TsxTreeView::BeforePaint() {
+    TScopedValue<bool> styling(FPaintStyling, true);
+    TsxScrollBox::BeforePaint();
 }
 
 void TsxTreeView::ItemsChanged() {

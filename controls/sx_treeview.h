@@ -78,6 +78,9 @@ public:
     void RemoveObject(TsxObject* Child) override;
     // Held while the tree is being updated; the tree's next layout runs it.
     void Realign() override;
+    // Nothing while the tree styles itself for a paint: the item is styled
+    // when it is painted itself.
+    void ApplyResource() override;
     // Rows out of the tree's viewport are left out.
     void PaintChildren() override;
     // At design time a dashed frame shows an unlocked item.
@@ -103,6 +106,9 @@ private:
     // The button shows while there are items, turned by IsExpanded.
     void ShowButton();
     void ItemsChanged();
+    // Moved by the tree's layout, which asks for no repaint meanwhile:
+    // whatever the item and its subtree cached of the old place goes.
+    void Place(float X, float Y, float W, float H);
     // Where the last layout put the item's row and the rows of its visible
     // descendants, in content coordinates.
     bool RowMeets(const TsxRect& R) const;
@@ -197,6 +203,9 @@ public:
     // Items read with the tree are numbered.
     void Loaded() override;
     void EndUpdate() override;
+    // Styles the tree; the items are styled as they are painted, so a paint
+    // never visits the items out of sight.
+    void BeforePaint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     // Home, End, Up and Down select; numeric-pad plus and minus expand and
@@ -219,6 +228,7 @@ protected:
 
 private:
     friend class TsxTreeViewItem;
+    class TQuietContent;
 
     // Visit(Item, InSight) for every item below Parent, depth first; InSight
     // tells whether every tree-item ancestor of the item is expanded.
@@ -238,6 +248,7 @@ private:
     std::vector<TsxTreeViewItem*> TopLevelItems() const;
     // Running numbers and places among the parents' items, afresh.
     void Renumber();
+    static void NumberItems(TsxObject* Parent, bool InSight, int& Number);
     // The items were added, removed or unfolded: numbered and laid out
     // again, unless an update is open.
     void ItemsChanged();
@@ -263,6 +274,10 @@ private:
     bool FShowCheckboxes = false;
     bool FSorted = false;
     int FGlobalCount = 0;
+    // Layouts run so far.
+    int FLayouts = 0;
+    // The tree's paint is styling what it paints, items aside.
+    bool FPaintStyling = false;
     TOwned<TsxBrush> FSelectionBrush;
     TsxLink<TsxTreeViewItem> FSelected;
     TsxLink<TsxTreeViewItem> FAnchor;

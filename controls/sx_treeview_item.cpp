@@ -72,6 +72,20 @@ void TsxTreeViewItem::RemoveObject(TsxObject* Child) {
     if (item && !InState(csDestroying)) ItemsChanged();
 }
 
+void TsxTreeViewItem::Place(float X, float Y, float W, float H) {
+    const TsxPoint at = Position()->Point();
+    if (at.X == X && at.Y == Y && Width() == W && Height() == H) return;
+    SetBounds(X, Y, W, H);
+    PlaceChanged();
+    RecalcAbsoluteNow();
+}
+
+void TsxTreeViewItem::ApplyResource() {
+    TsxTreeView* tree = TreeView();
+    if (tree && tree->FPaintStyling) return;
+    TsxTextControl::ApplyResource();
+}
+
 void TsxTreeViewItem::Realign() {
     TsxTreeView* tree = TreeView();
     // Thousands of items may change inside one update: each is aligned once,
@@ -98,7 +112,11 @@ void TsxTreeViewItem::ShowButton() {
     TsxCustomButton* button = FButton.Get();
     if (!button) return;
     button->SetVisible(Count() > 0);
-    if (button->Visible()) button->StartTriggerAnimation(this, "IsExpanded");
+    if (!button->Visible()) return;
+    // Styled once it shows (most items never have items), so that the turn
+    // reaches the button's own style.
+    button->ApplyResource();
+    button->StartTriggerAnimation(this, "IsExpanded");
 }
 
 void TsxTreeViewItem::SetIsChecked(bool Value) {
@@ -132,8 +150,6 @@ void TsxTreeViewItem::ApplyStyle() {
         FButton.Set(button);
         button->OnClick = Method<&TsxTreeViewItem::ButtonClick>(this);
         button->SetCanFocused(false);
-        // Styled now, so that the turn reaches the button's own style.
-        button->ApplyResource();
         ShowButton();
     }
     if (auto* check = dynamic_cast<TsxCheckBox*>(FindResource("check"))) {

@@ -32,15 +32,27 @@ void MergeSortItems(std::vector<TsxTreeViewItem*>& Items, const TItemOrder& Comp
     }
 }
 
-// Only a real change moves the item, so a layout that finds it in place
-// repaints nothing.
-void PlaceTreeItem(TsxTreeViewItem& Item, float X, float Y, float W, float H) {
-    const TsxPoint at = Item.Position()->Point();
-    if (at.X != X || at.Y != Y || Item.Width() != W || Item.Height() != H) Item.SetBounds(X, Y, W, H);
-}
 
 
 }  // namespace
+
+// The content counts as hidden for its scope, so that its children ask for
+// no repaint while they move or show (each would measure its whole subtree).
+class TsxTreeView::TQuietContent {
+public:
+    explicit TQuietContent(TsxScrollContent& Content) : FContent(&Content), FVisible(Content.Visible()) {
+        SetVisibleField(Content, false);
+    }
+    ~TQuietContent() {
+        if (TsxScrollContent* content = FContent.Get()) SetVisibleField(*content, FVisible);
+    }
+    TQuietContent(const TQuietContent&) = delete;
+    TQuietContent& operator=(const TQuietContent&) = delete;
+
+private:
+    TWeakRef<TsxScrollContent> FContent;
+    bool FVisible;
+};
 
 void TsxTreeView::ShowTreeItem(TsxTreeViewItem& Item, bool Show) {
     Item.FHiddenByTree = !Show;
@@ -58,21 +70,19 @@ void TsxTreeView::HideTreeItems(TsxTreeViewItem& Parent) {
 
 void TsxTreeView::Renumber() {
     int number = 0;
-    ForEachTreeItem([&](TsxTreeViewItem& Item, bool InSight) {
-        if (InSight) Item.FGlobalIndex = number++;
-    });
+    NumberItems(Content(), true, number);
     FGlobalCount = number;
-    if (TsxScrollContent* content = Content()) {
-        std::function<void(TsxObject&)> place = [&](TsxObject& Parent) {
-            int index = 0;
-            for (TsxObject* child : Parent.ChildObjects())
-                if (auto* item = dynamic_cast<TsxTreeViewItem*>(child)) {
-                    item->FItemIndex = index++;
-                    place(*item);
-                }
-        };
-        place(*content);
-    }
+}
+
+void TsxTreeView::NumberItems(TsxObject* Parent, bool InSight, int& Number) {
+    if (!Parent) return;
+    int index = 0;
+    for (int i = 0; i < Parent->GetChildrenCount(); ++i)
+        if (auto* item = dynamic_cast<TsxTreeViewItem*>(Parent->GetChild(i))) {
+            item->FItemIndex = index++;
+            if (InSight) item->FGlobalIndex = Number++;
+            NumberItems(item, InSight && item->FIsExpanded, Number);
+        }
 }
 
 void TsxTreeView::SortTopLevel(std::vector<TsxTreeViewItem*>& Items) {
@@ -98,12 +108,19 @@ TsxRect TsxTreeView::GetContentBounds() {
     std::vector<TsxTreeViewItem*> items = TopLevelItems();
     if (FSorted) SortTopLevel(items);
     Renumber();
+    ++FLayouts;
     TsxPoint cursor{0, 0};
-    for (TsxTreeViewItem* item : items) {
-        // An item the tree hid below a collapsed one shows again at the top.
-        if (item->FHiddenByTree) ShowTreeItem(*item, true);
-        LayOutItem(*item, cursor, 0, sxRectWidth(viewport));
+    {
+        // Thousands of items may move or show: none measures its area, the
+        // tree repaints once instead.
+        TQuietContent quiet(*Content());
+        for (TsxTreeViewItem* item : items) {
+            // An item the tree hid below a collapsed one shows again at the top.
+            if (item->FHiddenByTree) ShowTreeItem(*item, true);
+            LayOutItem(*item, cursor, 0, sxRectWidth(viewport));
+        }
     }
+    Repaint();
     result = viewport;
     result.Bottom = viewport.Top + (cursor.Y > 0 ? cursor.Y : 1);
     KeepSelectionInSight();
@@ -119,10 +136,10 @@ void TsxTreeView::LayOutItem(TsxTreeViewItem& Item, TsxPoint& Cursor, int Level,
     const float width =
         std::max(0.0f, ViewportWidth - padding.Left() - padding.Right() - LevelIndent * static_cast<float>(Level));
     const float height = FItemHeight > 0 ? FItemHeight : Item.Height();
-    PlaceTreeItem(Item, at.X + padding.Left(), at.Y + padding.Top(), width, height);
+    Item.Place(at.X + padding.Left(), at.Y + padding.Top(), width, height);
     if (Item.FRealignPending) Item.Realign();
     const bool hasItems = Item.Count() > 0;
-    if (TsxCustomButton* button = Item.ButtonPart()) button->SetVisible(hasItems);
+    if (TsxCustomButton* button = Item.ButtonPart(); button && button->Visible() != hasItems) Item.ShowButton();
     Item.FLaidOut = true;
     Item.FRowTop = Cursor.Y + padding.Top();
     Item.FRowBottom = Item.FRowTop + Item.Height();

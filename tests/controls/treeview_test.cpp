@@ -149,6 +149,21 @@ TEST_F(TreeViewTest, AnItemTakenFromACollapsedBranchToTheTopLevelShows) {
     EXPECT_EQ(s.Tree->GlobalCount(), 4);
 }
 
+TEST_F(TreeViewTest, TheAreasOfAMovedItemsPartsMoveWithIt) {
+    TSample s = Sample();
+    Item(*s.B, "b1");
+    TsxVisualObject* button = s.B->ButtonPart();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Visible());
+    const float before = button->GetUpdateRect().Top;
+    s.A->SetIsExpanded(true);
+    s.A1->SetIsExpanded(true);
+    const float moved = s.B->LocalToAbsolute({0, 0}).Y - before;
+    ASSERT_FLOAT_EQ(moved, 4 * 19);
+    EXPECT_FLOAT_EQ(button->GetUpdateRect().Top, before + moved) << "no area is left where the item was";
+    EXPECT_GE(s.B->GetUpdateRect().Bottom, button->GetUpdateRect().Bottom);
+}
+
 TEST_F(TreeViewTest, ItemHeightSetsEveryHeightAndZeroKeepsTheItemsOwn) {
     TsxTreeView* tree = Tree();
     const float heights[] = {19, 30, 25};
