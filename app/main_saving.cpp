@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/atomic_file.h"
 #include "app/icon_bitmaps.h"
 #include "app/main_form.h"
 #include "controls/sx_controls_popupbox.h"
 #include "platform/gfx/codec.h"
+#include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/file_dialogs.h"
