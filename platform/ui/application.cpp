@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QString>
 #include <QThread>
@@ -33,6 +34,15 @@ std::string MessageOf(const std::exception_ptr& p) {
     } catch (...) {
         return UnknownExceptionMessage;
     }
+}
+// Qt looks for its plugins under every library path, and the program's own
+// folder is one of them by default: every file of the program's "styles"
+// folder would be opened as a candidate style plugin, and a plugin dropped
+// beside the program would be loaded into it.
+void KeepPluginsOutOfTheProgramFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::removeLibraryPath(folder);
+    QCoreApplication::removeLibraryPath(QDir(folder).canonicalPath());
 }
 }  // namespace
 
@@ -106,6 +116,7 @@ void TApplication::ShowException(const std::exception& E) {
 
 void CreatePlatformApplication(int& argc, char** argv) {
     if (!QCoreApplication::instance()) gOwnedQtApplication = new QApplication(argc, argv);
+    KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
 }
 
