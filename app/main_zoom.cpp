@@ -28,8 +28,11 @@ TsxScrollBar* IfVisible(TsxScrollBar* Bar) { return Bar && Bar->Visible() ? Bar 
 TsxRect Scaled(const TsxRect& R, float K) { return {R.Left * K, R.Top * K, R.Right * K, R.Bottom * K}; }
 
 // The zoom box shows Text: its entry when it has one, else the text itself
-// with no entry selected (a pop-up box alone would show nothing then).
+// with no entry selected (a pop-up box alone would show nothing then). Its
+// style is applied first: applied at its first paint, it would show the
+// selected entry again, that is nothing.
 void ShowZoom(TsxPopupBox& Box, const std::u16string& Text) {
+    Box.ApplyResource();
     Box.SetText(Text);
     if (Box.ItemIndex() < 0) Box.TsxCustomButton::SetText(Text);
 }

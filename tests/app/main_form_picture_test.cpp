@@ -187,6 +187,9 @@ TEST_F(PictureViewTest, TheZoomBoxShowsEveryZoomAndSelectsItsEntryWhenThereIsOne
         f.btnOriginalClick(nullptr);
         for (int i = 0; i < c.StepsIn; ++i) f.btnZoomInClick(nullptr);
         for (int i = 0; i < c.StepsOut; ++i) f.btnZoomOutClick(nullptr);
+        // Painting the box applies its style if nothing did yet.
+        TsxBitmap shot(80, 30);
+        f.labelScale->PaintTo(shot.GetCanvas(), {0, 0, 80, 30}, nullptr);
         EXPECT_EQ(f.labelScale->Text(), c.Shown);
         EXPECT_EQ(f.labelScale->ItemIndex(), c.Entry);
     }
