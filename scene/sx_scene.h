@@ -171,6 +171,7 @@ public:
     void BeginPlatformDrag(TsxVisualObject* Source) override;
     void DesignSelectObject(TsxObject* Obj) override;
     bool GetAnimatedCaret() override { return FAnimatedCaret; }
+    void ForgetObjects(TsxObject* Obj) override;
 
     // Roots and hit testing --------------------------------------------------------
 

@@ -178,10 +178,11 @@ TsxObject* TsxCustomScene::GetRoot() { return GetChild(0); }
 
 void TsxCustomScene::AddObject(TsxObject* Obj) {
     if (!Obj) return;
-    if (Obj->Parent()) Obj->SetParent(nullptr);
+    // From a parent, or from the roots of another scene.
+    if (Obj->Parent() || (Obj->Scene() && Obj->Scene() != this)) Obj->LeaveCurrentPlace(this);
     if (!FChildren) FChildren = new TsxObjectList();
     if (FChildren->IndexOf(Obj) < 0) FChildren->Add(Obj);
-    Obj->SetScene(this);
+    Obj->SetSceneRecursive(this);
     TsxVisualObject* visual = Obj->AsVisual();
     if (!visual || InState(csDestroying)) return;
     visual->RecalcUpdateRect();
@@ -193,7 +194,7 @@ void TsxCustomScene::AddObject(TsxObject* Obj) {
 void TsxCustomScene::RemoveObject(TsxObject* Obj) {
     if (!FChildren || !Obj) return;
     Invalidate();
-    Obj->SetScene(nullptr);
+    Obj->LeaveScene();
     Notification(Obj, opRemove);
     FChildren->Remove(Obj);
 }
@@ -203,7 +204,7 @@ void TsxCustomScene::DeleteChildren() {
         TsxObject* root = FChildren->Items<TsxObject>(0);
         FChildren->Delete(0);
         root->SetParent(nullptr);
-        root->SetScene(nullptr);
+        root->LeaveScene();
         root->Free();
     }
     FreeAndNil(FChildren);
@@ -275,6 +276,21 @@ void TsxCustomScene::SetFocused(TsxVisualObject* Obj) {
 void TsxCustomScene::SetCaptured(TsxVisualObject* Obj) {
     FCaptured.Reset(Obj);
     SetMouseCapture(Obj != nullptr);
+}
+
+void TsxCustomScene::ForgetObjects(TsxObject* Obj) {
+    if (!Obj) return;
+    const auto holds = [Obj](const TsxObject* Held) { return Obj->IsSelfOrAncestorOf(Held); };
+    if (holds(FCaptured.Get())) SetCaptured(nullptr);
+    for (TsxHostRef<TsxVisualObject>* field : {&FHovered, &FDesignPlaceObject})
+        if (holds(field->Get())) field->Reset();
+    if (holds(sxCurrentDragTarget())) sxSetCurrentDragTarget(nullptr);
+    if (!holds(FFocused.Get())) return;
+    // Nothing is asked of an object being freed, nor by a host that is going.
+    if (Obj->InState(csDestroying) || InState(csDestroying))
+        FFocused.Reset();
+    else
+        SetFocused(nullptr);
 }
 
 void TsxCustomScene::SetSelected(TsxVisualObject* Obj) {
@@ -377,6 +393,7 @@ void TsxCustomScene::Notification(TComponent* AComponent, TOperation Operation) 
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove || !AComponent) return;
     // AComponent may be part-way through its destruction: only addresses are compared.
+    if (FCaptured.Refers(AComponent)) SetMouseCapture(false);
     for (TsxHostRef<TsxVisualObject>* field :
          {&FCaptured, &FSelected, &FHovered, &FFocused, &FDesignPlaceObject, &FHostFrame})
         if (field->Refers(AComponent)) field->Reset();
