@@ -181,7 +181,8 @@ public:
     // The top-most object under the scene point: roots last to first; a root
     // that is not a visual object ends the search.
     TsxVisualObject* ObjectAtPoint(float X, float Y);
-    // The first root, when visual, covers the scene exactly (after its scale).
+    // The first root, when visual, covers the scene exactly (after its scale);
+    // a root whose scale is zero or not finite keeps its size.
     void RealignRoot();
     // Frees every root.
     void DeleteChildren();

@@ -231,7 +231,11 @@ void TsxCustomScene::RealignRoot() {
     TsxVisualObject* root = first ? first->AsVisual() : nullptr;
     if (!root) return;
     const TsxPoint scale = root->Scale()->Point();
-    root->SetBounds(0, 0, Width() / scale.X, Height() / scale.Y);
+    // A stored scale may be zero or not finite (a point text that does not
+    // parse reads as zero): no size of the root covers the scene then.
+    const float width = Width() / scale.X, height = Height() / scale.Y;
+    if (!std::isfinite(scale.X) || !std::isfinite(scale.Y) || !std::isfinite(width) || !std::isfinite(height)) return;
+    root->SetBounds(0, 0, width, height);
 }
 
 // Dirty rectangles -------------------------------------------------------------------

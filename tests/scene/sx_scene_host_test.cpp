@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -271,6 +272,18 @@ TEST_F(SceneHostTest, TheFirstRootCoversTheSceneAfterItsOwnScale) {
     Scene->SetBounds(0, 0, 400, 100);
     EXPECT_EQ(Root->Width(), 200);
     EXPECT_EQ(Root->Height(), 25);
+}
+
+TEST_F(SceneHostTest, AZeroOrNonFiniteScaleLeavesTheRootAsItWas) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Scene->RealignRoot();
+    const float width = Root->Width(), height = Root->Height();
+    for (TsxPoint scale : {TsxPoint{0, 1}, TsxPoint{1, 0}, TsxPoint{0, 0}, TsxPoint{nan, 1}, TsxPoint{1, -inf}}) {
+        Root->Scale()->SetPoint(scale);
+        Scene->RealignRoot();
+        EXPECT_EQ(Root->Width(), width) << scale.X << ", " << scale.Y;
+        EXPECT_EQ(Root->Height(), height) << scale.X << ", " << scale.Y;
+    }
 }
 
 TEST_F(SceneHostTest, SettingTheFillCopiesTheBrush) {
