@@ -304,7 +304,7 @@ protected:
     void DragFilesLeave() override;
     bool DragFilesDrop(const std::vector<std::u16string>& Files, const TPoint& P) override;
 
-    // The stored design settings: written while designing, read always
+    // The stored design settings: written always, read always
     // (DesignSnapGridShow only while designing).
     void DefineProperties(TFiler& Filer) override;
 

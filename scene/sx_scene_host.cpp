@@ -158,7 +158,7 @@ void TsxCustomScene::DefineProperties(TFiler& Filer) {
                 const bool value = Reader.ReadBoolean();
                 if (!DesignOnly || FDesignTime) this->*Field = value;
             },
-            [this, Field](TWriter& Writer) { Writer.WriteBoolean(this->*Field); }, FDesignTime);
+            [this, Field](TWriter& Writer) { Writer.WriteBoolean(this->*Field); }, true);
     };
     define("DesignSnapGridShow", &TsxCustomScene::FDesignSnapGridShow, true);
     define("DesignSnapToGrid", &TsxCustomScene::FDesignSnapToGrid, false);
