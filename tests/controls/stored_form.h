@@ -12,6 +12,18 @@
 
 namespace formfx {
 
+// A new form read from the text form of a stored form.
+inline TOwned<TForm> ReadForm(const std::string& Text) {
+    RegisterClass(TForm::StaticClass());
+    TStringStream text(Text);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TOwned<TForm> form(new TForm(nullptr));
+    form->LoadFromStream(binary);
+    return form;
+}
+
 inline std::string WrittenText(TForm& Form) {
     TMemoryStream binary;
     TWriter(binary, 4096).WriteRootComponent(&Form);

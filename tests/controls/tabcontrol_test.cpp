@@ -13,6 +13,7 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene_designer.h"
 #include "tests/controls/two_state_range_fixture.h"
+#include "tests/controls/palette_fixture.h"
 #include "tests/scene/recording_canvas.h"
 
 namespace {
@@ -316,26 +317,10 @@ TEST_F(TabControlTest, ATabInsertedInTheDesignerWithoutAPageGetsALayout) {
 
 // Registration -------------------------------------------------------------------------------------
 
-std::vector<std::string> TabCategory(const std::string& Category) {
-    std::vector<std::string> names;
-    for (const TsxObjectClassEntry& entry : sxObjectClassList())
-        if (entry.Category == Category) names.push_back(entry.ObjectClass->ClassName());
-    std::reverse(names.begin(), names.end());
-    return names;
-}
-
 TEST(TabControlRegistration, TheUnitsClassesStandInARowUnderTheirCategories) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"Controls", {"TsxTabControl"}},
-        {"HUD", {"TsxHudTabControl"}},
-        {"Items", {"TsxTabItem", "TsxHudTabItem"}},
-    };
-    for (const auto& [category, classes] : expected) {
-        const std::vector<std::string> listed = TabCategory(category);
-        EXPECT_NE(std::search(listed.begin(), listed.end(), classes.begin(), classes.end()), listed.end())
-            << category;
-        for (const std::string& name : classes) EXPECT_NE(GetClass(name), nullptr) << name << " reads from streams";
-    }
+    palettefx::ExpectInARow("Controls", {"TsxTabControl"});
+    palettefx::ExpectInARow("HUD", {"TsxHudTabControl"});
+    palettefx::ExpectInARow("Items", {"TsxTabItem", "TsxHudTabItem"});
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ pid=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Trees and tabs$' | head -n1)" ||
   fail "no visible window titled 'Trees and tabs' within 60 s"
 xdotool windowactivate --sync "$wid"
-geometry="$(xwininfo -id "$wid")"
-wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+read -r wx wy <<<"$(window_origin "$wid")"
 
 # Client points the demo wrote at start.
 at() { sed -n "s/^at $1 //p" "$log"; }

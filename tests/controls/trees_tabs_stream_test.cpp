@@ -7,8 +7,6 @@
 
 #include "controls/sx_tabcontrol.h"
 #include "controls/sx_treeview.h"
-#include "platform/rtl/filer.h"
-#include "platform/rtl/streams.h"
 #include "platform/ui/forms.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
@@ -91,17 +89,12 @@ end
 )";
 
 using formfx::Find;
+using formfx::ReadForm;
 using formfx::WrittenText;
 
 TEST(TreesTabsStream, AFormOfATreeAndATabControlReadsAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
-    RegisterClass(TForm::StaticClass());
-    TStringStream text(TreesTabsForm);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
+    TOwned<TForm> form = ReadForm(TreesTabsForm);
 
     auto* tree = Find<TsxTreeView>(*form, "tree");
     ASSERT_EQ(tree->ItemCount(), 2);
@@ -145,12 +138,7 @@ TEST(TreesTabsStream, AFormOfATreeAndATabControlReadsAndWritesBackTheSame) {
         << "the item's IsSelected is stored, the selected tab's is not";
 
     // What was written reads back into the same tree and tabs.
-    TStringStream again(written);
-    TMemoryStream binaryAgain;
-    ObjectTextToBinary(again, binaryAgain);
-    binaryAgain.SetPosition(0);
-    TOwned<TForm> reread(new TForm(nullptr));
-    reread->LoadFromStream(binaryAgain);
+    TOwned<TForm> reread = ReadForm(written);
     EXPECT_EQ(WrittenText(*reread), written);
     form.reset();
     reread.reset();

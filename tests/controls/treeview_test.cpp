@@ -14,6 +14,7 @@
 #include "scene/sx_brush_object.h"
 #include "scene/sx_layouts.h"
 #include "tests/controls/scroll_fixture.h"
+#include "tests/controls/palette_fixture.h"
 #include "tests/scene/recording_canvas.h"
 
 namespace {
@@ -570,26 +571,9 @@ TEST_F(TreeViewPaintTest, AtDesignTimeAnUnlockedItemDrawsADashedFrame) {
 
 // Registration -------------------------------------------------------------------------------------
 
-// The classes of Category in registration order.
-std::vector<std::string> TreeCategory(const std::string& Category) {
-    std::vector<std::string> names;
-    for (const TsxObjectClassEntry& entry : sxObjectClassList())
-        if (entry.Category == Category) names.push_back(entry.ObjectClass->ClassName());
-    std::reverse(names.begin(), names.end());
-    return names;
-}
-
 TEST(TreeViewRegistration, TheUnitsClassesStandInARowUnderTheirCategories) {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
-        {"Trees", {"TsxTreeView"}},
-        {"Items", {"TsxTreeViewItem"}},
-    };
-    for (const auto& [category, classes] : expected) {
-        const std::vector<std::string> listed = TreeCategory(category);
-        EXPECT_NE(std::search(listed.begin(), listed.end(), classes.begin(), classes.end()), listed.end())
-            << category;
-        for (const std::string& name : classes) EXPECT_NE(GetClass(name), nullptr) << name << " reads from streams";
-    }
+    palettefx::ExpectInARow("Trees", {"TsxTreeView"});
+    palettefx::ExpectInARow("Items", {"TsxTreeViewItem"});
 }
 
 }  // namespace

@@ -15,3 +15,10 @@ use_e2e_display() {
 glyphary_window() {
   timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1
 }
+
+# "X Y": where the client area of window $1 lies on the screen.
+window_origin() {
+  local geometry
+  geometry="$(xwininfo -id "$1")"
+  echo "$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry") $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+}
