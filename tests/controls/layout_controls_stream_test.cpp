@@ -92,15 +92,7 @@ const char* StoredForm = R"(object LayoutForm: TForm
 end
 )";
 
-TForm* ReadText(const std::string& Text) {
-    TStringStream text(Text);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
-    return form.release();
-}
+TForm* ReadText(const std::string& Text) { return formfx::ReadForm(Text).release(); }
 
 using formfx::Find;
 using formfx::WrittenText;
