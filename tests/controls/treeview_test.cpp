@@ -260,6 +260,16 @@ TEST_F(TreeViewTest, KeysMoveAmongTheVisibleItemsAndStopAtTheEnds) {
     EXPECT_EQ(s.Tree->Selected(), d);
 }
 
+TEST_F(TreeViewTest, WithMultiSelectTheKeysAddToTheSelection) {
+    TSample s = Sample();
+    s.Tree->SetMultiSelect(true);
+    s.Tree->SetSelected(s.A);
+    KeyThrough(*s.Tree, VK_DOWN);
+    KeyThrough(*s.Tree, VK_END);
+    EXPECT_EQ(s.Tree->Selected(), s.C);
+    EXPECT_EQ(SelectedNames(*s.Tree), (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(TreeViewTest, NumericPadPlusAndMinusFoldTheSelectedItemWhileOtherKeysPassThrough) {
     TSample s = Sample();
     s.Tree->SetSelected(s.A);
