@@ -64,7 +64,8 @@ TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");
     for (const char* name : {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton",
-                             "TsxSpeedButton", "TsxCornerButton", "TsxBitmapStateButton", "TsxPopupButton"})
+                             "TsxSpeedButton", "TsxCornerButton", "TsxColorButton", "TsxBitmapStateButton",
+                             "TsxPopupButton"})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
     const std::vector<std::string> controls = Registered("Controls");
     EXPECT_NE(std::find(controls.begin(), controls.end(), "TsxImageControl"), controls.end());
