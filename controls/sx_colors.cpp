@@ -40,12 +40,7 @@ void TsxColorBox::Paint() {
     if (!canvas) return;
     const float opacity = GetAbsoluteOpacity();
     const TsxRect local = GetLocalRect();
-    const int state = canvas->SaveState();
-    canvas->IntersectClipRect(local);
-    sxPaintCheckerboard(*canvas, local, Width(), Height(), opacity);
-    canvas->RestoreState(state);
-    canvas->Stroke()->SetStyle(sxBrushNone);
-    canvas->Fill()->SetStyle(sxBrushSolid);
+    sxPaintCheckerboard(*canvas, local, opacity);
     canvas->Fill()->SetSolidColor(FColor);
     canvas->FillRect(local, 0, 0, AllCorners, opacity, sxCornerRound);
 }

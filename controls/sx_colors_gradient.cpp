@@ -207,10 +207,7 @@ void TsxGradientEdit::Paint() {
     if (!canvas) return;
     const float opacity = GetAbsoluteOpacity();
     const TsxRect bar = BarRect();
-    const int state = canvas->SaveState();
-    canvas->IntersectClipRect(bar);
-    sxPaintCheckerboard(*canvas, bar, Width(), Height(), opacity);
-    canvas->RestoreState(state);
+    sxPaintCheckerboard(*canvas, bar, opacity);
     // Made again at every paint, so it always shows the stops as they are.
     MakeStrip();
     sxPaintStretched(*canvas, *FStrip, bar, opacity);

@@ -13,22 +13,27 @@ constexpr TsxColor LightSquare = 0xFFFFFFFF;
 constexpr TsxColor DarkSquare = 0xFFD3D3D3;
 }  // namespace
 
-void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Width, float Height, float Opacity) {
+void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Opacity) {
+    const int state = Canvas.SaveState();
+    Canvas.IntersectClipRect(Area);
     Canvas.Stroke()->SetStyle(sxBrushNone);
     Canvas.Fill()->SetStyle(sxBrushSolid);
     Canvas.Fill()->SetSolidColor(LightSquare);
     Canvas.FillRect(Area, 0, 0, AllCorners, Opacity, sxCornerRound);
     Canvas.Fill()->SetSolidColor(DarkSquare);
-    // Only the squares that meet Area show; the others would be clipped away.
+    // The squares that meet Area.
     const int firstColumn = std::max(0, Floor32(Area.Left / CheckSquare));
-    const int lastColumn = std::min(Trunc32(Width / CheckSquare) + 1, Ceil32(Area.Right / CheckSquare));
+    const int lastColumn = Ceil32(Area.Right / CheckSquare);
     const int firstRow = std::max(0, Floor32(Area.Top / CheckSquare));
-    const int lastRow = std::min(Trunc32(Height / CheckSquare) + 1, Ceil32(Area.Bottom / CheckSquare));
-    for (int i = firstColumn; i <= lastColumn; ++i)
-        for (int j = firstRow; j <= lastRow; ++j)
+    const int lastRow = Ceil32(Area.Bottom / CheckSquare);
+    for (int i = firstColumn; i < lastColumn; ++i)
+        for (int j = firstRow; j < lastRow; ++j)
             if ((i + j) % 2 == 1)
-                Canvas.FillRect({i * CheckSquare, j * CheckSquare, (i + 1) * CheckSquare, (j + 1) * CheckSquare}, 0, 0, AllCorners,
-                                Opacity, sxCornerRound);
+                Canvas.FillRect({i * CheckSquare, j * CheckSquare, (i + 1) * CheckSquare, (j + 1) * CheckSquare}, 0, 0,
+                                AllCorners, Opacity, sxCornerRound);
+    Canvas.RestoreState(state);
+    Canvas.Stroke()->SetStyle(sxBrushNone);
+    Canvas.Fill()->SetStyle(sxBrushSolid);
 }
 
 void sxPaintColorMarker(TsxCanvas& Canvas, const TsxPoint& Centre, TsxColor Color, float Opacity) {

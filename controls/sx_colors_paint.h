@@ -9,10 +9,9 @@ class TsxCanvas;
 class TsxBitmap;
 
 // Fills Area white, then lays light grey 10-unit squares over it where the
-// column i and row j, counted from the local origin, have an odd sum. The
-// squares cover Width x Height; Area should be clipped by the caller.
-// Leaves the stroke off and the fill solid.
-void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Width, float Height, float Opacity);
+// column i and row j, counted from the local origin, have an odd sum; clipped
+// to Area. Leaves the stroke off and the fill solid.
+void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Opacity);
 
 // A black ring of 10 x 10 around Centre, a white ring of 8 x 8 inside it and
 // a disc of 6 x 6 in Color.

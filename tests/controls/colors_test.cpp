@@ -14,6 +14,7 @@
 #include "controls/sx_controls_colorbutton.h"
 #include "scene/sx_scene_background.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/controls/stored_form.h"
 #include "tests/scene/stream_text.h"
 #include "tests/ui/pump.h"
 
@@ -288,7 +289,10 @@ TEST(ColorsRegistration, ListsTheUnitsClassesUnderColorsInOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"TsxColorQuad", "TsxColorPicker", "TsxGradientEdit", "TsxColorBox"}));
 }
 
-TEST(ColorsStorage, AFormWithEveryColourControlAndItsLinksReadsAndWritesBack) {
+// The fixture checks that nothing of the stored forms is left over.
+using ColorsStorage = ctrlfx::ControlsTest;
+
+TEST_F(ColorsStorage, AFormWithEveryColourControlAndItsLinksReadsAndWritesBack) {
     const char* text = R"(object Stored: TForm
   object scene: TsxScene
     object root: TsxBackground
@@ -324,35 +328,30 @@ TEST(ColorsStorage, AFormWithEveryColourControlAndItsLinksReadsAndWritesBack) {
   end
 end
 )";
-    const int liveBefore = sxLiveObjectCount();
     RegisterClass(TForm::StaticClass());
-    {
-        TOwned<TForm> form(new TForm(nullptr));
-        LoadFromText(*form, text);
-        auto check = [](TForm& Form) {
-            auto* picker = dynamic_cast<TsxColorPicker*>(Form.FindComponent("picker"));
-            auto* quad = dynamic_cast<TsxColorQuad*>(Form.FindComponent("quad"));
-            auto* box = dynamic_cast<TsxColorBox*>(Form.FindComponent("box"));
-            auto* gradient = dynamic_cast<TsxGradientEdit*>(Form.FindComponent("gradient"));
-            auto* button = dynamic_cast<TsxColorButton*>(Form.FindComponent("button"));
-            ASSERT_TRUE(picker && quad && box && gradient && button);
-            EXPECT_EQ(picker->ColorQuad(), quad);
-            EXPECT_EQ(quad->ColorBox(), box);
-            EXPECT_EQ(gradient->ColorPicker(), picker);
-            EXPECT_EQ(gradient->Width(), 200) << "its own size when none is stored";
-            EXPECT_EQ(button->Color(), "#80FF0000");
-            EXPECT_FALSE(button->UseStandardDialog());
-        };
-        check(*form);
-        const std::string written = SaveAsText(*form);
-        EXPECT_NE(written.find("ColorBox = box"), std::string::npos) << written;
-        EXPECT_NE(written.find("Color = '#80FF0000'"), std::string::npos) << written;
-        TOwned<TForm> read(new TForm(nullptr));
-        LoadFromText(*read, written);
-        check(*read);
-        EXPECT_EQ(SaveAsText(*read), written);
-    }
-    EXPECT_EQ(sxLiveObjectCount(), liveBefore);
+    auto check = [](TForm& Stored) {
+        auto* picker = formfx::Find<TsxColorPicker>(Stored, "picker");
+        auto* quad = formfx::Find<TsxColorQuad>(Stored, "quad");
+        auto* gradient = formfx::Find<TsxGradientEdit>(Stored, "gradient");
+        auto* button = formfx::Find<TsxColorButton>(Stored, "button");
+        ASSERT_TRUE(picker && quad && gradient && button);
+        EXPECT_EQ(picker->ColorQuad(), quad);
+        EXPECT_EQ(quad->ColorBox(), formfx::Find<TsxColorBox>(Stored, "box"));
+        EXPECT_EQ(gradient->ColorPicker(), picker);
+        EXPECT_EQ(gradient->Width(), 200) << "its own size when none is stored";
+        EXPECT_EQ(button->Color(), "#80FF0000");
+        EXPECT_FALSE(button->UseStandardDialog());
+    };
+    TOwned<TForm> stored(new TForm(nullptr));
+    LoadFromText(*stored, text);
+    check(*stored);
+    const std::string written = SaveAsText(*stored);
+    EXPECT_NE(written.find("ColorBox = box"), std::string::npos) << written;
+    EXPECT_NE(written.find("Color = '#80FF0000'"), std::string::npos) << written;
+    TOwned<TForm> read(new TForm(nullptr));
+    LoadFromText(*read, written);
+    check(*read);
+    EXPECT_EQ(SaveAsText(*read), written);
 }
 
 }  // namespace

@@ -19,32 +19,12 @@ log="$work/demo.log"
 pid=""
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$work/failed.png" 2>/dev/null || true
-  echo "screen at the failure: $work/failed.png" >&2
-  echo "--- demo output:" >&2
-  cat "$log" >&2
-  exit 1
-}
-# Waits until Command succeeds, for at most 30 s.
-wait_for() {
-  local what="$1"; shift
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Colour controls$' | head -n1)" ||
-  fail "no visible window titled Colour controls within 60 s"
+wid="$(window_titled 'Colour controls')" || fail "no visible window titled Colour controls within 60 s"
 xdotool windowactivate --sync "$wid"
-geometry="$(xwininfo -id "$wid")"
-wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+window_geometry "$wid"
 
 # Colour of the window's pixel (x, y) as "r g b".
 pixel() {
