@@ -18,8 +18,8 @@ constexpr float MarkerReach = 5;
 constexpr float StripSat = 0.9f;
 constexpr float StripLum = 0.5f;
 
-// Stores Value clamped to 0..1 when it differs from Field before clamping;
-// NaN is refused.
+// Stores Value clamped to 0..1 when it differs from Field. The comparison
+// comes first, so 2 over a stored 1 still counts as a change. NaN is refused.
 bool StoreClamped(float& Field, float Value) {
     if (std::isnan(Value) || Field == Value) return false;
     Field = std::clamp(Value, 0.0f, 1.0f);

@@ -131,34 +131,27 @@ TEST_F(ColorsTest, AnAxisOfNoSizeIgnoresThePointer) {
 }
 
 TEST_F(ColorsTest, SettersFireOnlyForANewValueAndClampAfterComparing) {
-    using Setter = void (TsxColorQuad::*)(float);
-    using Getter = float (TsxColorQuad::*)() const;
-    struct Case {
-        const char* Name;
-        Setter Set;
-        Getter Get;
-    };
-    const Case cases[] = {{"Hue", &TsxColorQuad::SetHue, &TsxColorQuad::Hue},
-                          {"Sat", &TsxColorQuad::SetSat, &TsxColorQuad::Sat},
-                          {"Lum", &TsxColorQuad::SetLum, &TsxColorQuad::Lum},
-                          {"Alpha", &TsxColorQuad::SetAlpha, &TsxColorQuad::Alpha}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        (Quad->*c.Set)(0.4f);
+    for (const char* name : {"Hue", "Sat", "Lum", "Alpha"}) {
+        SCOPED_TRACE(name);
+        const TPropInfo* prop = GetPropInfo(Quad, name);
+        ASSERT_NE(prop, nullptr);
+        auto set = [&](float Value) { SetFloatProp(Quad, *prop, Value); };
+        auto get = [&] { return static_cast<float>(GetFloatProp(Quad, *prop)); };
+        set(0.4f);
         Box->SetColor(0x12345678);
         const int before = Changes.Count();
-        (Quad->*c.Set)(0.4f);
-        (Quad->*c.Set)(std::numeric_limits<float>::quiet_NaN());
+        set(0.4f);
+        set(std::numeric_limits<float>::quiet_NaN());
         EXPECT_EQ(Changes.Count(), before) << "the same value and NaN change nothing";
         EXPECT_EQ(Box->Color(), 0x12345678u);
-        EXPECT_FLOAT_EQ((Quad->*c.Get)(), 0.4f);
+        EXPECT_FLOAT_EQ(get(), 0.4f);
         // Compared before clamping: 2 over a stored 1 fires, and stays 1.
-        (Quad->*c.Set)(1);
-        (Quad->*c.Set)(2);
+        set(1);
+        set(2);
         EXPECT_EQ(Changes.Count(), before + 2);
-        EXPECT_FLOAT_EQ((Quad->*c.Get)(), 1);
-        (Quad->*c.Set)(-3);
-        EXPECT_FLOAT_EQ((Quad->*c.Get)(), 0);
+        EXPECT_FLOAT_EQ(get(), 1);
+        set(-3);
+        EXPECT_FLOAT_EQ(get(), 0);
     }
     Picker->SetHue(0.7f);
     const int before = Changes.Count();
