@@ -184,6 +184,17 @@ TEST(Codec, PsdTransparencyIsUnmattedFromWhite) {
     }
 }
 
+// An opaque picture of noise, whose coded data outweighs the headers.
+TGfxImage NoiseImage(int Size) {
+    TPixels p(Size, Size);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < p.Bytes.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        p.Bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(seed >> 24);
+    }
+    return p.Image();
+}
+
 TEST(Codec, DamagedFilesAreRefused) {
     const TGfxImage image = QuarterImage(16, 16);
     TBytes shortPsd = MakePsd(image, false, true);
@@ -201,8 +212,11 @@ TEST(Codec, DamagedFilesAreRefused) {
     shortTga.resize(shortTga.size() - 1);
     TBytes shortJp2 = Encode(image, itJpeg2000);
     shortJp2.resize(shortJp2.size() / 2);
-    const TBytes cases[] = {shortPsd, psdLyingRun, hugePsd, longPsd, shortTga, shortJp2, {'8', 'B', 'P', 'S'},
-                            {1, 2, 3},  {}};
+    // Its reader would make up the missing lower part in grey.
+    TBytes shortJpeg = Encode(NoiseImage(64), itJpeg);
+    shortJpeg.resize(shortJpeg.size() * 3 / 4);
+    const TBytes cases[] = {shortPsd, psdLyingRun, hugePsd, longPsd, shortTga, shortJp2, shortJpeg,
+                            {'8', 'B', 'P', 'S'}, {1, 2, 3}, {}};
     int index = 0;
     for (const TBytes& bytes : cases) {
         const TImageSource source = TImageSource::FromData(bytes);
@@ -210,6 +224,16 @@ TEST(Codec, DamagedFilesAreRefused) {
         EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << index;
         ++index;
     }
+}
+
+TEST(Codec, AJpegWithStrayBytesBeforeItsEndStillReads) {
+    // Its reader warns about them, but every pixel is there.
+    TBytes jpeg = Encode(NoiseImage(64), itJpeg);
+    ASSERT_GE(jpeg.size(), 2u);
+    jpeg.insert(jpeg.end() - 2, {0x12, 0x34});
+    const TGfxImage read = TImageSource::FromData(jpeg).CreateImage();
+    ASSERT_FALSE(read.IsNull());
+    EXPECT_EQ(read.Width(), 64);
 }
 
 // The largest resident size the process has had so far, in MiB.
