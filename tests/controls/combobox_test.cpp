@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "controls/sx_combobox.h"
 #include "controls/sx_listbox_strings.h"
@@ -156,6 +157,41 @@ TEST_F(ComboBoxTest, AReleaseOutsideTheListClosesWithoutPicking) {
     list->MouseUp(mbLeft, {}, list->Width() + 10, 5);
     EXPECT_FALSE(combo->Popup()->IsOpen());
     EXPECT_EQ(Changes.Count(), 0);
+}
+
+TEST_F(ComboBoxTest, APressOnAnItemDraggedOffTheListPicksNothing) {
+    struct TCase {
+        const char* Name;
+        // Ends the press, the pointer at (X, Y) outside the list.
+        std::function<void(TsxCustomScene&, int X, int Y)> End;
+    };
+    const TCase cases[] = {
+        {"released outside", [](TsxCustomScene& S, int X, int Y) { SendMouseUp(S, mbLeft, {}, X, Y); }},
+        {"released in another window", [](TsxCustomScene& S, int X, int Y) { SendMouseMove(S, {}, X, Y); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxComboBox* combo = MakeCombo({u"One", u"Two", u"Three"});
+        combo->SetItemIndex(0);
+        combo->OnChange = Changes.Handler();
+        Press(*combo);
+        Release(*combo);
+        ASSERT_TRUE(combo->Popup()->IsOpen());
+        TsxCustomScene* scene = combo->Popup()->PopupScene();
+        TsxListBoxItem* two = combo->ListBox()->ItemByIndex(1);
+        ASSERT_NE(two, nullptr);
+        const TsxPoint p = two->LocalToAbsolute({10, 5});
+        SendMouseDown(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
+        const TsxPoint off = combo->ListBox()->LocalToAbsolute({combo->ListBox()->Width() + 10, 5});
+        SendMouseMove(*scene, {ssLeft}, static_cast<int>(off.X), static_cast<int>(off.Y));
+        c.End(*scene, static_cast<int>(off.X), static_cast<int>(off.Y));
+        EXPECT_EQ(combo->ItemIndex(), 0);
+        EXPECT_TRUE(combo->ListBox()->ItemByIndex(0)->IsSelected());
+        EXPECT_FALSE(two->IsSelected());
+        EXPECT_EQ(Changes.Count(), 0);
+        EXPECT_FALSE(combo->Popup()->IsOpen());
+        combo->Free();
+    }
 }
 
 // Keys, wheel and data ------------------------------------------------------------------------------
