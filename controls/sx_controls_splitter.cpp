@@ -156,6 +156,8 @@ void TsxSplitter::MouseDown(TMouseButton Button, TShiftState Shift, float X, flo
     FNeighbour.Reset(FindNeighbour());
     TsxVisualObject* neighbour = FNeighbour.Get();
     if (!neighbour) return;
+    // The neighbour may have been resized since the last drag.
+    FOldSize = IsHorizontal() ? neighbour->Width() : neighbour->Height();
     FMaxSize = ComputeMaxSize(*neighbour);
     FNewSize = SplitSize(FPressPos);
 }
