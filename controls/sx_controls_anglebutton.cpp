@@ -19,10 +19,10 @@ TsxAngleButton::TsxAngleButton(TComponent* AOwner) : TsxControl(AOwner) {
 void TsxAngleButton::DeclareProperties(TPropertyList& p) {
     using T = TsxAngleButton;
     p.Component("BindingSource", &T::BindingSource, &T::SetBindingSource);
-    p.Float("Frequency", &T::Frequency, &T::SetFrequency).Default(0.0f);
+    p.Float("Frequency", &T::Frequency, &T::SetFrequency).NoDefault();
     p.Bool("Tracking", &T::Tracking, &T::SetTracking).Default(true);
     p.Bool("ShowValue", &T::ShowValue, &T::SetShowValue).Default(false);
-    p.Float("Value", &T::Value, &T::SetValue).Default(0.0f);
+    p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     p.Event("OnChange", &T::OnChange);
 }
 

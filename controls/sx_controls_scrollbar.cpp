@@ -14,7 +14,7 @@ void TsxScrollBar::DeclareProperties(TPropertyList& p) {
     p.Component("BindingSource", &T::BindingSource, &T::SetBindingSource);
     p.Float("Min", &T::Min, &T::SetMin).NoDefault();
     p.Float("Max", &T::Max, &T::SetMax).NoDefault();
-    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).Default(sxHorizontal);
+    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).NoDefault();
     p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     p.Float("ViewportSize", &T::ViewportSize, &T::SetViewportSize).NoDefault();
     p.Float("SmallChange", &T::SmallChange, &T::SetSmallChange).NoDefault();

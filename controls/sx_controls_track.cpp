@@ -213,10 +213,10 @@ void DeclareRange(P& p, bool WithViewport) {
     p.Float("Min", &T::Min, &T::SetMin).NoDefault();
     p.Float("Max", &T::Max, &T::SetMax).NoDefault();
     p.Float("Frequency", &T::Frequency, &T::SetFrequency).NoDefault();
-    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).Default(sxHorizontal);
+    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).NoDefault();
     p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     if (WithViewport) p.Float("ViewportSize", &T::ViewportSize, &T::SetViewportSize).NoDefault();
-    p.Bool("Tracking", &T::Tracking, &T::SetTracking).Default(true);
+    p.Bool("Tracking", &T::Tracking, &T::SetTracking).NoDefault();
     p.Event("OnChange", &T::OnChange);
 }
 }  // namespace
