@@ -27,6 +27,7 @@ void TsxAngleButton::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxAngleButton::SetValue(float V) {
+    if (std::isnan(V)) return;
     if (FFrequency != 0) V = static_cast<float>(Round(V / FFrequency)) * FFrequency;
     if (!UpdateField(FValue, V)) return;
     TWeakRef<TsxAngleButton> alive(this);
@@ -34,6 +35,10 @@ void TsxAngleButton::SetValue(float V) {
     if (!alive) return;
     UpdateTexts();
     if (alive && OnChange && (!FPressing || FTracking)) OnChange(this);
+}
+
+void TsxAngleButton::SetFrequency(float V) {
+    if (!std::isnan(V)) FFrequency = V;
 }
 
 void TsxAngleButton::SetShowValue(bool V) {

@@ -1,5 +1,7 @@
 #include "controls/sx_controls_splitter.h"
 
+#include <cmath>
+
 #include "platform/rtl/update_field.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_objects_design_outline.h"
@@ -32,6 +34,10 @@ void TsxSplitter::DeclareProperties(TPropertyList& p) {
     p.Integer("Cursor", &T::Cursor, &T::SetCursor).Default(crHSplit);
     p.Float("MinSize", &T::MinSize, &T::SetMinSize).NoDefault();
     p.Bool("ShowGrip", &T::ShowGrip, &T::SetShowGrip).Default(true);
+}
+
+void TsxSplitter::SetMinSize(float Value) {
+    if (!std::isnan(Value)) FMinSize = Value;
 }
 
 void TsxSplitter::SetAlign(TsxAlign Value) {
