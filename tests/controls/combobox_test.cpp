@@ -55,6 +55,13 @@ protected:
         for (const char16_t* text : Texts) list->Add(text);
         return list;
     }
+    // Drops the list down with a click on the box; answers the pop-up's scene.
+    TsxCustomScene& DropDown(TsxComboBox& Combo) {
+        Press(Combo);
+        Release(Combo);
+        EXPECT_TRUE(Combo.Popup()->IsOpen());
+        return *Combo.Popup()->PopupScene();
+    }
     static std::string StoredText(TsxObject& Obj) {
         TStringStream text("");
         Obj.SaveToTextStream(text);
@@ -131,15 +138,12 @@ TEST_F(ComboBoxTest, AReleaseOnAnItemPicksItAndTheSameItemPickedAgainReportsAgai
     combo->OnChange = Changes.Handler();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        Press(*combo);
-        Release(*combo);
-        ASSERT_TRUE(combo->Popup()->IsOpen());
-        TsxCustomScene* scene = combo->Popup()->PopupScene();
+        TsxCustomScene& scene = DropDown(*combo);
         TsxListBoxItem* two = combo->ListBox()->ItemByIndex(1);
         ASSERT_NE(two, nullptr);
-        const TsxPoint p = two->LocalToAbsolute({10, 5});
-        SendMouseDown(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
-        SendMouseUp(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
+        const TPoint p = At(*two, 10, 5);
+        SendMouseDown(scene, mbLeft, {}, p.X, p.Y);
+        SendMouseUp(scene, mbLeft, {}, p.X, p.Y);
         EXPECT_EQ(combo->ItemIndex(), 1);
         EXPECT_EQ(Changes.Count(), round);
         EXPECT_FALSE(combo->Popup()->IsOpen());
@@ -174,17 +178,14 @@ TEST_F(ComboBoxTest, APressOnAnItemDraggedOffTheListPicksNothing) {
         TsxComboBox* combo = MakeCombo({u"One", u"Two", u"Three"});
         combo->SetItemIndex(0);
         combo->OnChange = Changes.Handler();
-        Press(*combo);
-        Release(*combo);
-        ASSERT_TRUE(combo->Popup()->IsOpen());
-        TsxCustomScene* scene = combo->Popup()->PopupScene();
+        TsxCustomScene& scene = DropDown(*combo);
         TsxListBoxItem* two = combo->ListBox()->ItemByIndex(1);
         ASSERT_NE(two, nullptr);
-        const TsxPoint p = two->LocalToAbsolute({10, 5});
-        SendMouseDown(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
-        const TsxPoint off = combo->ListBox()->LocalToAbsolute({combo->ListBox()->Width() + 10, 5});
-        SendMouseMove(*scene, {ssLeft}, static_cast<int>(off.X), static_cast<int>(off.Y));
-        c.End(*scene, static_cast<int>(off.X), static_cast<int>(off.Y));
+        const TPoint p = At(*two, 10, 5);
+        SendMouseDown(scene, mbLeft, {}, p.X, p.Y);
+        const TPoint off = At(*combo->ListBox(), combo->ListBox()->Width() + 10, 5);
+        SendMouseMove(scene, {ssLeft}, off.X, off.Y);
+        c.End(scene, off.X, off.Y);
         EXPECT_EQ(combo->ItemIndex(), 0);
         EXPECT_TRUE(combo->ListBox()->ItemByIndex(0)->IsSelected());
         EXPECT_FALSE(two->IsSelected());

@@ -3,6 +3,7 @@
 // value as it was and firing nothing.
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "controls/sx_controls_anglebutton.h"
@@ -19,31 +20,15 @@ constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
 
 class NaNValuesTest : public rangefx::ControlsTest {
 protected:
-    TsxTrack* Track() {
-        auto* track = Make<TsxTrack>("track");
-        track->SetBounds(0, 0, 100, 15);
-        track->SetViewportSize(10);
-        track->SetValue(20);
-        track->OnChange = Changes.Handler();
-        return track;
-    }
-    TsxScrollBar* Bar() {
-        auto* bar = Make<TsxScrollBar>("bar");
-        bar->SetViewportSize(10);
-        bar->SetValue(20);
-        bar->OnChange = Changes.Handler();
-        return bar;
-    }
-    TsxAngleButton* Dial() {
-        auto* dial = Make<TsxAngleButton>("dial");
-        dial->SetValue(20);
-        dial->OnChange = Changes.Handler();
-        return dial;
-    }
-    TsxProgressBar* Progress() {
-        auto* progress = Make<TsxProgressBar>("progress");
-        progress->SetValue(20);
-        return progress;
+    // A control at value 20 (within a viewport of 10 where it has one),
+    // reporting its changes.
+    template <class T>
+    T* AtTwenty(const std::string& Name) {
+        T* control = Make<T>(Name);
+        if constexpr (requires { control->SetViewportSize(10.0f); }) control->SetViewportSize(10);
+        control->SetValue(20);
+        if constexpr (requires { control->OnChange; }) control->OnChange = Changes.Handler();
+        return control;
     }
 };
 
@@ -64,20 +49,20 @@ TEST_F(NaNValuesTest, EveryClampedFloatSetterRefusesNaN) {
         EXPECT_EQ(Changes.Count(), 0);
         Control->Free();
     };
-    refuses("track Value", Track(), &TsxCustomTrack::SetValue);
-    refuses("track Min", Track(), &TsxCustomTrack::SetMin);
-    refuses("track Max", Track(), &TsxCustomTrack::SetMax);
-    refuses("track ViewportSize", Track(), &TsxCustomTrack::SetViewportSize);
-    refuses("track Frequency", Track(), &TsxCustomTrack::SetFrequency);
-    refuses("scroll bar Value", Bar(), &TsxScrollBar::SetValue);
-    refuses("scroll bar Min", Bar(), &TsxScrollBar::SetMin);
-    refuses("scroll bar Max", Bar(), &TsxScrollBar::SetMax);
-    refuses("scroll bar ViewportSize", Bar(), &TsxScrollBar::SetViewportSize);
-    refuses("angle button Value", Dial(), &TsxAngleButton::SetValue);
-    refuses("angle button Frequency", Dial(), &TsxAngleButton::SetFrequency);
-    refuses("progress bar Value", Progress(), &TsxProgressBar::SetValue);
-    refuses("progress bar Min", Progress(), &TsxProgressBar::SetMin);
-    refuses("progress bar Max", Progress(), &TsxProgressBar::SetMax);
+    refuses("track Value", AtTwenty<TsxTrack>("track"), &TsxCustomTrack::SetValue);
+    refuses("track Min", AtTwenty<TsxTrack>("track"), &TsxCustomTrack::SetMin);
+    refuses("track Max", AtTwenty<TsxTrack>("track"), &TsxCustomTrack::SetMax);
+    refuses("track ViewportSize", AtTwenty<TsxTrack>("track"), &TsxCustomTrack::SetViewportSize);
+    refuses("track Frequency", AtTwenty<TsxTrack>("track"), &TsxCustomTrack::SetFrequency);
+    refuses("scroll bar Value", AtTwenty<TsxScrollBar>("bar"), &TsxScrollBar::SetValue);
+    refuses("scroll bar Min", AtTwenty<TsxScrollBar>("bar"), &TsxScrollBar::SetMin);
+    refuses("scroll bar Max", AtTwenty<TsxScrollBar>("bar"), &TsxScrollBar::SetMax);
+    refuses("scroll bar ViewportSize", AtTwenty<TsxScrollBar>("bar"), &TsxScrollBar::SetViewportSize);
+    refuses("angle button Value", AtTwenty<TsxAngleButton>("dial"), &TsxAngleButton::SetValue);
+    refuses("angle button Frequency", AtTwenty<TsxAngleButton>("dial"), &TsxAngleButton::SetFrequency);
+    refuses("progress bar Value", AtTwenty<TsxProgressBar>("progress"), &TsxProgressBar::SetValue);
+    refuses("progress bar Min", AtTwenty<TsxProgressBar>("progress"), &TsxProgressBar::SetMin);
+    refuses("progress bar Max", AtTwenty<TsxProgressBar>("progress"), &TsxProgressBar::SetMax);
     refuses("splitter MinSize", Make<TsxSplitter>("splitter"), &TsxSplitter::SetMinSize);
 }
 
