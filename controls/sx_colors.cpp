@@ -112,7 +112,8 @@ void TsxColorQuad::MouseMove(TShiftState Shift, float X, float Y, float Dx, floa
 void TsxColorQuad::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxColorQuad> alive(this);
     TsxControl::MouseUp(Button, Shift, X, Y);
-    if (alive) PickAt(X, Y);
+    // A release that went elsewhere picks nothing.
+    if (alive && !ReleaseLost()) PickAt(X, Y);
 }
 
 void TsxColorQuad::MakeSquare() {
@@ -185,7 +186,8 @@ void TsxColorPicker::MouseMove(TShiftState Shift, float X, float Y, float Dx, fl
 void TsxColorPicker::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxColorPicker> alive(this);
     TsxControl::MouseUp(Button, Shift, X, Y);
-    if (alive) PickAt(Y);
+    // A release that went elsewhere picks nothing.
+    if (alive && !ReleaseLost()) PickAt(Y);
 }
 
 void TsxColorPicker::MakeStrip() {

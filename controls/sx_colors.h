@@ -65,7 +65,8 @@ public:
     TsxRect GetAbsoluteRect() override;
     // With the left button held the pointer chooses Sat and Lum.
     void MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) override;
-    // A release chooses where it happens, so a click without a move chooses too.
+    // A release chooses where it happens, so a click without a move chooses
+    // too; one that went elsewhere chooses nothing.
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void Paint() override;
 
@@ -112,7 +113,8 @@ public:
     TsxRect GetAbsoluteRect() override;
     // With the left button held the pointer chooses the hue.
     void MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) override;
-    // A release chooses where it happens, so a click without a move chooses too.
+    // A release chooses where it happens, so a click without a move chooses
+    // too; one that went elsewhere chooses nothing.
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void Paint() override;
 

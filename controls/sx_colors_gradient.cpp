@@ -172,10 +172,11 @@ void TsxGradientEdit::MouseUp(TMouseButton Button, TShiftState Shift, float X, f
     TWeakRef<TsxGradientEdit> alive(this);
     TsxControl::MouseUp(Button, Shift, X, Y);
     if (!alive) return;
-    // Only a stop between the ends, marked while dragged and let go below.
+    // Only a stop between the ends, marked while dragged and let go below; a
+    // release that went elsewhere removes nothing.
     const int count = FGradient->Points()->Count();
-    const bool remove = FMoving && FRemovalMark && Y > Height() + RemovalDistance && FCurrentPoint > 0 &&
-                        FCurrentPoint < count - 1;
+    const bool remove = FMoving && FRemovalMark && !ReleaseLost() && Y > Height() + RemovalDistance &&
+                        FCurrentPoint > 0 && FCurrentPoint < count - 1;
     FRemovalMark = false;
     FMoving = false;
     if (remove)

@@ -107,6 +107,24 @@ TEST_F(ColorsTest, AClickWithoutMovingChoosesToo) {
     EXPECT_FLOAT_EQ(Quad->Sat(), 0.25f);
 }
 
+TEST_F(ColorsTest, AReleaseThatWentElsewherePicksNothingAndLetsGo) {
+    Quad->SetSat(0.9f);
+    Quad->SetLum(0.9f);
+    Picker->SetHue(0.9f);
+    for (TsxVisualObject* control : {static_cast<TsxVisualObject*>(Quad), static_cast<TsxVisualObject*>(Picker)}) {
+        SCOPED_TRACE(control->Name());
+        Press(*control, 10, 50);
+        ASSERT_EQ(Scene->GetCaptured(), control);
+        // The release went to another window; the pointer comes back.
+        const TPoint back = At(*control, 15, 60);
+        SendMouseMove(*Scene, {}, back.X, back.Y);
+        EXPECT_EQ(Scene->GetCaptured(), nullptr);
+    }
+    EXPECT_FLOAT_EQ(Quad->Sat(), 0.9f);
+    EXPECT_FLOAT_EQ(Quad->Lum(), 0.9f);
+    EXPECT_FLOAT_EQ(Picker->Hue(), 0.9f);
+}
+
 TEST_F(ColorsTest, AnAxisOfNoSizeIgnoresThePointer) {
     struct Case {
         float Width, Height, Sat, Lum;

@@ -191,6 +191,20 @@ TEST_F(GradientEditTest, OnlyAStopBetweenTheEndsReleasedWellBelowIsRemoved) {
     EXPECT_EQ(Edit->CurrentPoint(), 0);
 }
 
+TEST_F(GradientEditTest, AReleaseThatWentElsewhereRemovesNothingAndShowsTheStopAgain) {
+    SetStops({{0xFF000000, 0}, {0xFFFF0000, 0.5f}, {0xFFFFFFFF, 1}});
+    Press(*Edit, XOf(0.5f), 15);
+    Drag(*Edit, XOf(0.5f), 31);
+    ASSERT_TRUE(Edit->RemovalMarked());
+    // The release went to another window; the pointer comes back further down.
+    const TPoint back = At(*Edit, XOf(0.5f), 40);
+    SendMouseMove(*Scene, {}, back.X, back.Y);
+    EXPECT_FALSE(Edit->RemovalMarked());
+    EXPECT_EQ(Offsets().size(), 3u);
+    EXPECT_EQ(Edit->CurrentPoint(), 1);
+    EXPECT_EQ(Scene->GetCaptured(), nullptr);
+}
+
 TEST_F(GradientEditTest, ABarOfNoWidthAddsAndMovesNothing) {
     for (float width : {20.0f, 10.0f, 0.0f}) {
         SCOPED_TRACE(width);

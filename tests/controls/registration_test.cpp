@@ -32,8 +32,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
-      // The colour button's unit, once there, puts it after TsxCornerButton.
-      "TsxCornerButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
+      "TsxCornerButton", "TsxColorButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
     {"HUD",
      {"TsxHudPanel", "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudAngleButton", "TsxHudTrack",
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
