@@ -65,7 +65,8 @@ void TsxTabItem::ApplyStyle() {
 void TsxTabItem::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxTabItem> alive(this);
     TsxTextControl::MouseUp(Button, Shift, X, Y);
-    if (!alive || Button != mbLeft) return;
+    // A press whose release went elsewhere selects nothing.
+    if (!alive || Button != mbLeft || ReleaseLost()) return;
     if (TsxTabControl* control = TabControl(); control && FTabIndex >= 0) control->SetItemIndex(FTabIndex);
 }
 

@@ -136,7 +136,8 @@ TEST_F(TabControlTest, ALeftReleaseOnATabSelectsIt) {
     TsxTabControl* tabs = Tabs();
     const std::vector<TsxTabItem*> tabItems = ThreeTabs(*tabs);
     tabItems[1]->MouseUp(mbRight, {}, 5, 5);
-    EXPECT_EQ(tabs->ItemIndex(), 0);
+    tabItems[2]->EndLostPress({});
+    EXPECT_EQ(tabs->ItemIndex(), 0) << "neither the right button nor a release lost elsewhere selects";
     Click(*tabItems[1], 5, 5);
     EXPECT_EQ(tabs->ItemIndex(), 1);
     EXPECT_EQ(PagesShown(tabItems), (std::vector<bool>{false, true, false}));

@@ -5,35 +5,26 @@
 # moved with Home, End and Up and a branch opened with the numeric-pad plus,
 # and tabs of both tab controls clicked. Each step is checked in what the demo
 # writes; a screenshot of the window is kept.
-#   trees_tabs_e2e.sh DEMO SCREENSHOT
+#   trees_tabs_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
 set -euo pipefail
 demo="$1"
-shot="$2"
+work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-log="$(mktemp)"
+rm -rf "$work"
+mkdir -p "$work"
+log="$work/demo.log"
 pid=""
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  rm -f "$log"
-}
+cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "${shot%.png}-failed.png" 2>/dev/null || true
-  echo "--- demo output:" >&2
-  cat "$log" >&2
-  exit 1
-}
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Trees and tabs$' | head -n1)" ||
-  fail "no visible window titled 'Trees and tabs' within 60 s"
+wid="$(window_titled 'Trees and tabs')" || fail "no visible window titled 'Trees and tabs' within 60 s"
 xdotool windowactivate --sync "$wid"
-read -r wx wy <<<"$(window_origin "$wid")"
+window_geometry "$wid"
 
 # Client points the demo wrote at start.
 at() { sed -n "s/^at $1 //p" "$log"; }
@@ -43,14 +34,7 @@ read -r rx ry <<<"$(at row0)"
 point() { echo "$((wx + rx + $2)) $((wy + ry + 19 * $1 + 9))"; }
 client() { read -r x y <<<"$(at "$1")"; echo "$((wx + x)) $((wy + y))"; }
 click() { xdotool mousemove $1 $2 click 1; }
-# Waits up to 10 s for a line of the output that holds $1.
-expect() {
-  for _ in $(seq 100); do
-    grep -qF -- "$1" "$log" && return 0
-    sleep 0.1
-  done
-  fail "no line with: $1"
-}
+expect() { wait_for "no line with: $1" grep -qF -- "$1" "$log"; }
 
 # Shapes' button (the first 19 units of its row) expands it; a click on the
 # caption of the second row, now Rectangles, selects it.
@@ -80,8 +64,8 @@ click $(client hudtab0)
 expect "hud 0"
 
 sleep 0.5
-import -window "$wid" "$shot"
-echo "screenshot $shot"
+import -window "$wid" "$work/trees_tabs.png"
+echo "screenshot $work/trees_tabs.png"
 xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
 if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the demo did not end after its window was closed"; fi
 status=0

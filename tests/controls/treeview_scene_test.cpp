@@ -111,4 +111,14 @@ TEST_F(TreeViewSceneTest, AClickOnARowSelectsItAndFocusesTheTree) {
     EXPECT_TRUE(Tree->IsFocused());
 }
 
+TEST_F(TreeViewSceneTest, APressWhoseReleaseWentElsewhereEndsAtTheNextMove) {
+    Tree->SetMultiSelect(true);
+    Press(*Gamma, 40, 9);
+    ASSERT_EQ(Tree->Anchor(), Gamma);
+    const TPoint p = At(*Alpha, 40, 9);
+    SendMouseMove(*Scene, {}, p.X, p.Y);
+    EXPECT_EQ(Tree->Anchor(), nullptr);
+    EXPECT_EQ(Scene->GetCaptured(), nullptr);
+}
+
 }  // namespace
