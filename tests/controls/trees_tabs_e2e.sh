@@ -13,18 +13,7 @@ demo="$1"
 work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-rm -rf "$work"
-mkdir -p "$work"
-log="$work/demo.log"
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-
-"$demo" 120 >"$log" 2>&1 &
-pid=$!
-wid="$(window_titled 'Trees and tabs')" || fail "no visible window titled 'Trees and tabs' within 60 s"
-xdotool windowactivate --sync "$wid"
-window_geometry "$wid"
+start_demo "$demo" 'Trees and tabs'
 
 # Client points the demo wrote at start.
 at() { sed -n "s/^at $1 //p" "$log"; }
@@ -66,10 +55,5 @@ expect "hud 0"
 sleep 0.5
 import -window "$wid" "$work/trees_tabs.png"
 echo "screenshot $work/trees_tabs.png"
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the demo did not end after its window was closed"; fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit_0
 echo "every step answered; closed with exit code 0"

@@ -51,3 +51,31 @@ wait_for() {
     sleep 0.1
   done
 }
+
+# Starts the demo program $1 (its seconds to live 120) with a fresh work
+# folder $work, its output in $log and $pid, killed when the script ends;
+# then waits for its window titled $2, activates it and sets wid, wx, wy,
+# ww and wh.
+start_demo() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  pid=""
+  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
+  "$1" 120 >"$log" 2>&1 &
+  pid=$!
+  wid="$(window_titled "$2")" || fail "no visible window titled '$2' within 60 s"
+  xdotool windowactivate --sync "$wid"
+  window_geometry "$wid"
+}
+
+# Closes window $wid through the window manager and checks that the program
+# $pid then ends with exit code 0.
+close_and_expect_exit_0() {
+  xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+  if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the program did not end after its window was closed"; fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
