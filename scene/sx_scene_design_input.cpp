@@ -289,20 +289,26 @@ void TsxCustomScene::DesignRelease() {
 
 // Delete ----------------------------------------------------------------------------
 
-void TsxCustomScene::DeleteDesignSelection() {
+void TsxCustomScene::DeleteDesignSelection(TsxVisualObject* Next) {
     TsxVisualObject* selected = FSelected.Get();
-    if (!selected) return;
+    if (!selected || Next == selected) return;
     TWeakRef<TsxCustomScene> self(this);
+    TWeakRef<TsxVisualObject> doomed(selected);
     // Nothing freed with the selection stays picked.
     std::erase_if(FMultiSelection, [&](const TsxHostRef<TsxObject>& Entry) {
         TsxObject* obj = Entry.Get();
         return !obj || IsWithinObject(obj, selected);
     });
     selected->Repaint();
-    FSelected.Reset();
-    FreeObject(selected);
+    FSelected.Reset(Next && !IsWithinObject(Next, selected) ? Next : nullptr);
+    if (TsxVisualObject* next = FSelected.Get()) {
+        next->DesignSelect();
+        if (!self) return;
+        if (TsxVisualObject* now = FSelected.Get()) now->Repaint();
+    }
+    if (TsxVisualObject* obj = doomed.Get()) FreeObject(obj);
     if (!self) return;
-    ReportSelection(nullptr, MultiSelection());
+    ReportSelection(FSelected.Get(), MultiSelection());
     if (!self) return;
     ReportModified();
 }

@@ -267,7 +267,7 @@ TEST_F(DesignInputTest, HotGripsFollowThePointerAndRepaintTheirSquares) {
 
 TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
     std::vector<std::string> shown;
-    sxSetDesignMenuFiller([](TsxCustomScene&, TPopupMenu& Menu) {
+    const TsxDesignMenuFiller installed = sxSetDesignMenuFiller([](TsxCustomScene&, TPopupMenu& Menu) {
         auto* item = new TMenuItem(&Menu);
         item->SetCaption("Bring to front");
         Menu.Items()->Add(item);
@@ -279,6 +279,7 @@ TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
     SendMouseDown(*Scene, mbRight, {}, 60, 60);
     SendMouseUp(*Scene, mbRight, {}, 60, 60);
     EXPECT_EQ(shown, (std::vector<std::string>{"Bring to front"}));
+    EXPECT_EQ(Scene->DesignMenuPoint(), Scene->ClientToScreen({60, 60})) << "where the menu opened";
     EXPECT_EQ(Scene->GetSelected(), A);
     ASSERT_NE(Scene->DesignPopupMenu(), nullptr);
     EXPECT_EQ(Scene->DesignPopupMenu()->Owner(), Scene);
@@ -288,7 +289,7 @@ TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
     SendMouseUp(*Scene, mbRight, {}, 60, 60);
     EXPECT_EQ(shown.size(), 1u);
     SetPopupMenuChooser({});
-    sxSetDesignMenuFiller({});
+    sxSetDesignMenuFiller(installed);
 }
 
 class EmptyDesignSceneTest : public DesignSceneTest {
