@@ -340,6 +340,9 @@ private:
     void RecordPointer(int X, int Y);
     // The design-time branches (sx_scene_design_input.cpp).
     void DesignPress(TMouseButton Button, TShiftState Shift);
+    // A grip of the selection, else the object under the press: selected,
+    // or with Ctrl added to the multi-selection.
+    void PickFromPress(TShiftState Shift);
     // The grip of the selection under the scene point P, grCount for none.
     TsxGrip GripAtPoint(const TsxPoint& P);
     void SelectFromPress(TsxVisualObject* Hit);

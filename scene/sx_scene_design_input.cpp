@@ -3,7 +3,8 @@
 // or one of its grips, a left drag moves the selection (snapped to the grid
 // and to its siblings; Alt drops it into the object under the pointer),
 // resizes it by one of eight grips or turns it by its rotation handle, and the
-// release commits the change.
+// release commits the change. A right press picks likewise and then opens the
+// design menu.
 //
 // The designer hook, the selection events and the objects' design hooks may
 // free anything, the scene included: each is followed by a check.
@@ -100,10 +101,14 @@ void TsxCustomScene::DesignPress(TMouseButton Button, TShiftState Shift) {
         AddObject(root);
         RealignRoot();
     }
-    if (Button == mbRight) {
-        PopupDesignMenu();
-        if (!self) return;
-    }
+    PickFromPress(Shift);
+    // Menu entries run once the press has returned: the menu is built for
+    // what the press picked, so that they act on what they were shown for.
+    if (self && Button == mbRight) PopupDesignMenu();
+}
+
+void TsxCustomScene::PickFromPress(TShiftState Shift) {
+    TWeakRef<TsxCustomScene> self(this);
     if (TsxVisualObject* selected = FSelected.Get(); selected && !selected->NoDesignFrame()) {
         const TsxGrip grip = GripAtPoint(FDownPos);
         if (grip != grCount) {

@@ -11,6 +11,7 @@
 #include "controls/sx_listbox.h"
 #include "designers/sx_scenedesign.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/ui/message_box.h"
 #include "scene/sx_classes_position.h"
 #include "design_menu_fixture.h"
 
@@ -103,9 +104,9 @@ TEST_F(DesignMenuEntriesTest, OffersTheEntriesTheSelectionAllows) {
     EXPECT_TRUE(ShowMenu().Find({"Hide in Design-time"})->Checked);
 }
 
-TEST_F(DesignMenuEntriesTest, AListBoxOffersItsItemFirstAndTheItemGoesWhereTheListPutsIt) {
+TEST_F(DesignMenuEntriesTest, ARightClickedListBoxOffersItsItemFirstAndTheItemGoesWhereTheListPutsIt) {
     auto* list = Add<TsxListBox>(Root, "List", 50, 50, 150, 150);
-    Select(list);
+    Select(Root);
     RightClickChoose(150, 150, {"Add ListBoxItem"});
     ASSERT_FALSE(Menus.Menus().empty());
     EXPECT_EQ(Menus.Last().Captions().front(), "Add ListBoxItem");
@@ -145,7 +146,7 @@ TEST_F(DesignMenuEntriesTest, ListsEachCategoryOnceWithItsClassesSortedWithoutRe
 
 TEST_F(DesignMenuEntriesTest, AddObjectPutsTheNewObjectAtThePointerInsideTheSelection) {
     auto* panel = Add<TsxPanel>(Root, "Panel", 100, 50, 200, 200);
-    Select(panel);
+    Select(Root);
     RightClickChoose(160, 90, {"Add object", "Test Animals", "TestZebra"});
     const std::vector<TsxTestZebra*> zebras = ChildrenOf<TsxTestZebra>(panel);
     ASSERT_EQ(zebras.size(), 1u);
@@ -224,13 +225,24 @@ TEST_F(DesignMenuEntriesTest, OrderMovesTheSelectionToEitherEndOfItsSiblings) {
     EXPECT_LT(b->GetIndex(), a->GetIndex());
 }
 
-TEST_F(DesignMenuEntriesTest, PasteBeforeAnyCopyDoesNothing) {
+TEST_F(DesignMenuEntriesTest, PasteBeforeAnyCopyOrOfTextThatIsNoSceneObjectDoesNothingSilently) {
     Select(Root);
+    int messages = 0;
+    SetMessageBoxAnswerer([&](const TMessageBoxRequest&) {
+        ++messages;
+        return mrOk;
+    });
     const int children = Root->GetChildrenCount(), owned = Form->ComponentCount();
-    Choose({"Edit", "Paste from clipboard"});
-    EXPECT_EQ(Root->GetChildrenCount(), children);
-    EXPECT_EQ(Form->ComponentCount(), owned);
-    EXPECT_TRUE(Designer->Log.empty());
+    for (const char* text : {"", "just some words", "object M: TMenuItem\nend\n", "object TsxPanel\n  Width = 5\n"}) {
+        SCOPED_TRACE(text);
+        sxSetDesignClipboard(text);
+        Choose({"Edit", "Paste from clipboard"});
+        EXPECT_EQ(Root->GetChildrenCount(), children);
+        EXPECT_EQ(Form->ComponentCount(), owned);
+        EXPECT_TRUE(Designer->Log.empty());
+    }
+    EXPECT_EQ(messages, 0);
+    SetMessageBoxAnswerer({});
 }
 
 TEST_F(DesignMenuEntriesTest, ACopyPastedInAnotherSceneArrivesThereNamedAndSelectedByTheDesigner) {
