@@ -357,6 +357,9 @@ private:
     // The two ways of InsertObject (sx_scene_design_insert.cpp).
     void InsertIntoSelection(TClass ObjectClass);
     void InsertAsRoot(TClass ObjectClass);
+    // The designer selects Obj, the selection event fires, the designer hears
+    // of the change; false when that freed the scene or Obj.
+    bool ReportInserted(TsxObject* Obj);
     // Obj becomes the selection and hears DesignSelect, then DesignInsert
     // when TellInserted.
     void SelectInserted(TsxVisualObject* Obj, bool TellInserted);

@@ -46,13 +46,7 @@ void TsxCustomScene::InsertIntoSelection(TClass ObjectClass) {
     selection->AddObject(inserted.Get());
     if (ActiveDesigner) {
         inserted->SetName(ActiveDesigner->UniqueName(owner, inserted->ClassName()));
-        if (!self || !inserted) return;
-        ReportSelection(inserted.Get(), {});
-        if (!self || !inserted) return;
-        if (OnSelectionChange) OnSelectionChange(this);
-        if (!self || !inserted) return;
-        ReportModified();
-        if (!self || !inserted) return;
+        if (!self || !inserted || !ReportInserted(inserted.Get())) return;
     }
     TsxVisualObject* visual = inserted->AsVisual();
     if (visual) {
@@ -79,14 +73,7 @@ void TsxCustomScene::InsertAsRoot(TClass ObjectClass) {
         if (!self || !inserted) return;
     }
     AddObject(inserted.Get());
-    if (ActiveDesigner) {
-        ReportSelection(inserted.Get(), {});
-        if (!self || !inserted) return;
-        if (OnSelectionChange) OnSelectionChange(this);
-        if (!self || !inserted) return;
-        ReportModified();
-        if (!self || !inserted) return;
-    }
+    if (ActiveDesigner && !ReportInserted(inserted.Get())) return;
     TsxVisualObject* visual = inserted->AsVisual();
     if (auto* window = dynamic_cast<TWinControl*>(owner); visual && window && FDesignMenuPoint.X > 0) {
         const TPoint client = window->ScreenToClient(FDesignMenuPoint);
@@ -94,6 +81,17 @@ void TsxCustomScene::InsertAsRoot(TClass ObjectClass) {
     }
     FDesignMenuPoint = {-1, -1};
     if (visual) SelectInserted(visual, false);
+}
+
+bool TsxCustomScene::ReportInserted(TsxObject* Obj) {
+    TWeakRef<TsxCustomScene> self(this);
+    TWeakRef<TsxObject> obj(Obj);
+    ReportSelection(Obj, {});
+    if (!self || !obj) return false;
+    if (OnSelectionChange) OnSelectionChange(this);
+    if (!self || !obj) return false;
+    ReportModified();
+    return self && obj;
 }
 
 void TsxCustomScene::SelectInserted(TsxVisualObject* Obj, bool TellInserted) {

@@ -23,23 +23,6 @@ log="$work/demo.log"
 pid=""
 cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$work/failed.png" 2>/dev/null || true
-  echo "screen at the failure: $work/failed.png" >&2
-  echo "--- demo output:" >&2
-  cat "$log" >&2
-  exit 1
-}
-# Waits until Command succeeds, for at most 30 s.
-wait_for() {
-  local what="$1"; shift
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
 shot() { import -window root "$work/$1.png"; }
 
 "$demo" 120 >"$log" 2>&1 &
@@ -47,13 +30,14 @@ pid=$!
 wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Scene design view$' | head -n1)" ||
   fail "no visible window titled \"Scene design view\" within 60 s"
 xdotool windowactivate --sync "$wid"
-geometry="$(xwininfo -id "$wid")"
-wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+read_window_geometry
 echo "demo window $wid at $wx,$wy"
 
 # Screen point of the scene point (X, Y).
 at() { echo "$((wx + $1)) $((wy + $2))"; }
+# Clicks Button at the scene point (X, Y). Not "mousemove --sync": that waits
+# for a move, which never comes when the pointer is there already.
+click_at() { xdotool mousemove $(at "$1" "$2") click "$3"; }
 menus_written() { grep -c '^menu-end$' "$log" || true; }
 more_menus_than() { [ "$(menus_written)" -gt "$1" ]; }
 # The demo's window and its pop-ups that are mapped.
@@ -65,10 +49,9 @@ open_menu() {
   local menus windows
   menus="$(menus_written)"
   windows="$(windows_shown)"
-  xdotool mousemove --sync $(at "$1" "$2") click 3
+  click_at "$1" "$2" 3
   wait_for "no design menu written after a right click at $1,$2" more_menus_than "$menus"
   wait_for "no design menu shown after a right click at $1,$2" more_windows_than "$windows"
-  sleep 0.3
 }
 # The positions of the entries along the captions given, in the last menu
 # written ("Grid" "Snap to lines" gives "8 2").
@@ -88,23 +71,25 @@ entry_path() {
   done
   echo "${path[@]}"
 }
-downs() { local i; for ((i = 0; i < $1; i++)); do printf 'Down '; done; }
 # Opens the submenus along the path of positions given with the keyboard,
-# leaving the last entry highlighted.
+# leaving the last entry highlighted: Down onto the first entry of the menu,
+# Right into a submenu (onto its first entry), Down to the entry wanted. The
+# menus take the keys in order, so they go in one run.
 walk_to() {
-  local first=1 keys=""
+  local keys=(Down) i
+  for ((i = 0; i < $1; i++)); do keys+=(Down); done
+  shift
   for index in "$@"; do
-    if [ "$first" = 1 ]; then keys="$(downs $((index + 1)))"; first=0
-    else keys="Right $(downs "$index")"; fi
-    # shellcheck disable=SC2086
-    xdotool key --delay 120 $keys
-    sleep 0.3
+    keys+=(Right)
+    for ((i = 0; i < index; i++)); do keys+=(Down); done
   done
+  xdotool key --delay 40 "${keys[@]}"
+  sleep 0.2
 }
 choose() {
   walk_to $(entry_path "$@")
   xdotool key Return
-  sleep 0.5
+  sleep 0.2
 }
 
 # The window paints its first frame just after it maps.
@@ -115,7 +100,7 @@ open_menu 470 250
 walk_to $(entry_path "Add object" "Buttons")
 shot menu_add_object
 xdotool key Escape Escape Escape
-sleep 0.3
+sleep 0.2
 open_menu 470 250
 choose "Add object" "Buttons" "Button"
 shot added_button
@@ -127,20 +112,18 @@ choose "Grid" "Snap to grid"
 open_menu 470 180
 walk_to $(entry_path "Grid")
 xdotool key Right
-sleep 0.3
+sleep 0.2
 shot menu_grid
 xdotool key Escape Escape
-sleep 0.3
+sleep 0.2
 open_menu 470 180
 choose "Grid" "Snap to lines"
 
 # 3. The tab order of the "Cancel" button, second of the controls.
-xdotool mousemove --sync $(at 475 75) click 1
+click_at 475 75 1
 sleep 0.3
 open_menu 475 75
-windows="$(windows_shown)"
 choose "Tab Order..."
-other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 wait_for "the tab-order editor did not open" other_window_active
 editor="$(xdotool getactivewindow)"
 eval "$(xdotool getwindowgeometry --shell "$editor")"
@@ -152,17 +135,12 @@ xdotool mousemove --sync $((X + 255)) $((Y + 63)) click 1
 sleep 0.5
 shot editor_after_up
 xdotool key Escape
-main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-wait_for "the tab-order editor did not close on Escape" main_window_active
-[ "$(windows_shown)" -lt "$windows" ] || [ "$(windows_shown)" -le 1 ] || fail "the editor window is still shown"
+editor_gone() { ! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$editor"; }
+wait_for "the tab-order editor did not close on Escape" editor_gone
+wait_for "the demo window did not become active again" main_window_active
 
 # 4. Closed, the demo writes what its design view holds.
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the demo did not end after its window was closed"; fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit
 
 grep -q '^object TsxButton - (470,250) tab=6$' "$log" ||
   fail "no button inserted at the pointer (470,250) as the root's seventh control"
