@@ -28,13 +28,17 @@ class TMenuBuilder {
 public:
     TMenuBuilder(TPopupMenu& Menu, TActions& Actions) : FMenu(Menu), FActions(Actions) {}
 
-    // A heading when OnClick is empty.
-    template <TClick OnClick = nullptr>
-    TMenuItem* Add(TMenuItem& Parent, const std::string& Caption) {
+    // An entry whose sub-entries open from it.
+    TMenuItem* AddHeading(TMenuItem& Parent, const std::string& Caption) {
         auto* item = new TMenuItem(&FMenu);
         item->SetCaption(Caption);
-        if constexpr (OnClick != nullptr) item->OnClick = Method<OnClick>(&FActions);
         Parent.Add(item);
+        return item;
+    }
+    template <TClick OnClick>
+    TMenuItem* Add(TMenuItem& Parent, const std::string& Caption) {
+        TMenuItem* item = AddHeading(Parent, Caption);
+        item->OnClick = Method<OnClick>(&FActions);
         return item;
     }
 
@@ -51,7 +55,7 @@ public:
         };
         std::set<std::string, CaseInsensitiveLess> names;
         for (const TsxObjectClassEntry& entry : classes) {
-            if (!headingOf(entry.Category)) headings.push_back(Add(Parent, entry.Category));
+            if (!headingOf(entry.Category)) headings.push_back(AddHeading(Parent, entry.Category));
             names.insert(WithoutPrefix(entry.ObjectClass->ClassName()));
         }
         for (const std::string& name : names) {
@@ -90,7 +94,7 @@ void sxFillDesignMenu(TsxCustomScene& Scene, TPopupMenu& Menu) {
 
     if (selection && !selection->ItemClass().empty())
         menu.Add<&TActions::AddItemClick>(top, "Add " + WithoutPrefix(selection->ItemClass()));
-    menu.AddClassEntries(*menu.Add(top, "Add object"));
+    menu.AddClassEntries(*menu.AddHeading(top, "Add object"));
     menu.Add<&TActions::DeleteObjectClick>(top, "Delete object");
     menu.Add<&TActions::LoadFromFileClick>(top, "Load From File...");
     if (selection) menu.Add<&TActions::HideInDesignClick>(top, "Hide in Design-time")->SetChecked(selection->DesignHide());
@@ -100,15 +104,15 @@ void sxFillDesignMenu(TsxCustomScene& Scene, TPopupMenu& Menu) {
     }
     if (selection && selection->CanFocused()) menu.Add<&TActions::TabOrderClick>(top, "Tab Order...");
 
-    TMenuItem& order = *menu.Add(top, "Order");
+    TMenuItem& order = *menu.AddHeading(top, "Order");
     menu.Add<&TActions::OrderClick>(order, "Bring to front");
     menu.Add<&TActions::OrderClick>(order, "Send to back");
 
-    TMenuItem& edit = *menu.Add(top, "Edit");
+    TMenuItem& edit = *menu.AddHeading(top, "Edit");
     menu.Add<&TActions::CopyClick>(edit, "Copy to clipboard");
     menu.Add<&TActions::PasteClick>(edit, "Paste from clipboard");
 
-    TMenuItem& grid = *menu.Add(top, "Grid");
+    TMenuItem& grid = *menu.AddHeading(top, "Grid");
     const bool toGrid = Scene.DesignSnapToGrid(), toLines = Scene.DesignSnapToLines();
     menu.AddGridEntry(grid, "Show snap grid", sxGridShowTag, Scene.DesignSnapGridShow(), false);
     menu.AddGridEntry(grid, "Snap to grid", sxGridSnapToGridTag, toGrid, true);

@@ -51,6 +51,17 @@ TEST_F(EditStyleTest, DefaultStyleOfAButtonInASceneWithoutStylesIsCopiedAsButton
     EXPECT_EQ(Designer->Log.back(), "edit ButtonStyle");
 }
 
+TEST_F(EditStyleTest, AStyleNamedByTheControlIsCopiedUnderThatName) {
+    Button->SetResource("hudbuttonstyle");
+    Choose({"Edit Default Style..."});
+    ASSERT_NE(StyleRoot(), nullptr);
+    EXPECT_NE(StyleRoot()->FindResource("hudbuttonstyle"), nullptr);
+    EXPECT_EQ(Designer->Log.back(), "edit hudbuttonstyle");
+    const int copies = StyleRoot()->GetChildrenCount();
+    Choose({"Edit Default Style..."});
+    EXPECT_EQ(StyleRoot()->GetChildrenCount(), copies) << "found there the second time";
+}
+
 TEST_F(EditStyleTest, ACopiedStyleStaysWhenTheControlItCameFromGoes) {
     Choose({"Edit Default Style..."});
     ASSERT_NE(StyleRoot(), nullptr);
