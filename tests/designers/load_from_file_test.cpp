@@ -2,15 +2,14 @@
 // selection; a file that cannot be read or holds no scene object is reported
 // to the user and leaves nothing behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_panels.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
+#include "tests/support/temp_dir.h"
 #include "design_menu_fixture.h"
 
 using namespace dmenufx;
@@ -21,7 +20,6 @@ class LoadFromFileTest : public DesignMenuTest {
 protected:
     void SetUp() override {
         DesignMenuTest::SetUp();
-        std::filesystem::create_directories(Folder);
         SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
             Messages.push_back(Request.Text);
             return mrOk;
@@ -30,12 +28,11 @@ protected:
     void TearDown() override {
         SetFileDialogChooser({});
         SetMessageBoxAnswerer({});
-        std::filesystem::remove_all(Folder);
         DesignMenuTest::TearDown();
     }
 
     std::string WriteFile(const std::string& Name, const std::string& Text) {
-        const std::string path = (Folder / Name).string();
+        const std::string path = Folder.File(Name);
         std::ofstream(path) << Text;
         return path;
     }
@@ -48,8 +45,7 @@ protected:
         Choose({"Load From File..."});
     }
 
-    const std::filesystem::path Folder =
-        std::filesystem::temp_directory_path() / ("glyphary_load_test_" + std::to_string(::getpid()));
+    TTempDir Folder;
     std::vector<std::string> Messages;
     std::vector<std::string> Filters;
 };
@@ -75,13 +71,13 @@ TEST_F(LoadFromFileTest, TellsTheUserWhenTheFileGivesNoSceneObjectAndLeavesNothi
         std::string Path;
         std::string Message;
     };
-    const std::string missing = (Folder / "missing.sx").string();
+    const std::string missing = Folder.File("missing.sx");
     const std::string text = WriteFile("text.sx", "just some words\n");
     const std::string menu = WriteFile("menu.sx", "object M: TMenuItem\n  Caption = 'x'\nend\n");
     const std::string broken = WriteFile("broken.sx", "object TsxPanel\n  object TsxButton\n    Text = 'half'\n");
     const Case cases[] = {
         {"a file that cannot be opened", missing, "Unable to open file \"" + missing + "\""},
-        {"a folder", Folder.string(), "Unable to open file \"" + Folder.string() + "\""},
+        {"a folder", Folder.Path(), "Unable to open file \"" + Folder.Path() + "\""},
         {"text that is no component", text, "The file \"" + text + "\" does not hold a Saxel object."},
         {"a root that is no scene object", menu, "The file \"" + menu + "\" does not hold a Saxel object."},
         {"a scene object cut short", broken, "The file \"" + broken + "\" does not hold a Saxel object."},
