@@ -6,6 +6,7 @@
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_panels.h"
 #include "scene/sx_classes_position.h"
+#include "tests/scene/event_counter.h"
 #include "design_menu_fixture.h"
 
 using namespace dmenufx;
@@ -23,13 +24,8 @@ protected:
 TEST_F(InsertObjectTest, NamesReportsAndSelectsTheObjectInsideTheSelection) {
     auto* panel = Add<TsxPanel>(Root, "Panel", 100, 50, 200, 200);
     Select(panel);
-    int selectionEvents = 0;
-    struct TCounter : TObject {
-        int* Count;
-        void Changed(TObject*) { ++*Count; }
-    } counter;
-    counter.Count = &selectionEvents;
-    Scene->OnSelectionChange = Method<&TCounter::Changed>(&counter);
+    TEventCounter selectionEvents;
+    Scene->OnSelectionChange = Method<&TEventCounter::Notify>(&selectionEvents);
 
     static_cast<IsxScene*>(Scene)->InsertObject("TsxButton");
     const std::vector<TsxButton*> buttons = ChildrenOf<TsxButton>(panel);
@@ -39,7 +35,7 @@ TEST_F(InsertObjectTest, NamesReportsAndSelectsTheObjectInsideTheSelection) {
     EXPECT_EQ(button->Name(), "TsxButton1");
     EXPECT_EQ(button->Text(), u"Button");
     EXPECT_EQ(Designer->Log, (Strings{"name TsxButton1", "select TsxButton1", "modified"}));
-    EXPECT_EQ(selectionEvents, 1);
+    EXPECT_EQ(selectionEvents.Count, 1);
     EXPECT_EQ(Scene->GetSelected(), button);
 }
 
