@@ -27,10 +27,10 @@ shot() { import -window root "$work/$1.png"; }
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Scene design view$' | head -n1)" ||
+wid="$(window_titled "Scene design view")" ||
   fail "no visible window titled \"Scene design view\" within 60 s"
 xdotool windowactivate --sync "$wid"
-read_window_geometry
+window_geometry "$wid"
 echo "demo window $wid at $wx,$wy"
 
 # Screen point of the scene point (X, Y).

@@ -37,7 +37,7 @@ wid="$(glyphary_window)" ||
 xdotool windowactivate --sync "$wid"
 
 # The window's client area on the screen; every control is found from it.
-read_window_geometry
+window_geometry "$wid"
 echo "window $wid at $wx,$wy, $ww x $wh"
 
 shot() { import -window root "$work/$1.png"; }
@@ -47,7 +47,6 @@ pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# Waits until Command succeeds, for at most 30 s.
 # Waits for Command to succeed for at most Seconds; answers whether it did.
 within() {
   local deadline=$((SECONDS + $1)); shift
