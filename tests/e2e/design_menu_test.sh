@@ -12,26 +12,11 @@
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
 set -euo pipefail
-demo="$1"
-work="$2"
 source "$(dirname "$0")/e2e_lib.sh"
 use_e2e_display
-
-rm -rf "$work"
-mkdir -p "$work"
-log="$work/demo.log"
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-shot() { import -window root "$work/$1.png"; }
-
-"$demo" 120 >"$log" 2>&1 &
-pid=$!
-wid="$(window_titled "Scene design view")" ||
-  fail "no visible window titled \"Scene design view\" within 60 s"
-xdotool windowactivate --sync "$wid"
-window_geometry "$wid"
+start_demo "$2" "Scene design view" "$1" 120
 echo "demo window $wid at $wx,$wy"
+shot() { import -window root "$work/$1.png"; }
 
 # Screen point of the scene point (X, Y).
 at() { echo "$((wx + $1)) $((wy + $2))"; }

@@ -66,3 +66,22 @@ close_and_expect_exit() {
   pid=""
   [ "$status" -eq 0 ] || fail "exit code $status"
 }
+
+# Starts a demo program in a fresh work folder and finds its window: sets
+# $work, $log (the demo's output there), $pid (ended with the script), $wid
+# and the window's client area (wx, wy, ww, wh).
+#   start_demo WORK_FOLDER "Window title" DEMO ARGUMENTS...
+start_demo() {
+  work="$1"
+  local title="$2"
+  shift 2
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  "$@" >"$log" 2>&1 &
+  pid=$!
+  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
+  wid="$(window_titled "$title")" || fail "no visible window titled \"$title\" within 60 s"
+  xdotool windowactivate --sync "$wid"
+  window_geometry "$wid"
+}
