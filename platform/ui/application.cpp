@@ -12,6 +12,7 @@
 #include "platform/rtl/units.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/worker_results.h"
 
 namespace {
 // Only set when CreatePlatformApplication made the Qt application itself.
@@ -107,9 +108,11 @@ void TApplication::ShowException(const std::exception& E) {
 void CreatePlatformApplication(int& argc, char** argv) {
     if (!QCoreApplication::instance()) gOwnedQtApplication = new QApplication(argc, argv);
     if (!gApplication) gApplication = new TApplication(nullptr);
+    InstallWorkerResultsDelivery();
 }
 
 void DestroyPlatformApplication() {
+    RemoveWorkerResultsDelivery();
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);
     delete gOwnedQtApplication;
