@@ -53,13 +53,22 @@ std::vector<std::string> Registered(const std::string& Category) {
     return names;
 }
 
+// Of those, the ones Classes names: units with registration tests of their
+// own file further classes under the same categories.
+std::vector<std::string> RegisteredOf(const std::string& Category, const std::vector<std::string>& Classes) {
+    std::vector<std::string> names = Registered(Category);
+    std::erase_if(names,
+                  [&](const std::string& n) { return std::find(Classes.begin(), Classes.end(), n) == Classes.end(); });
+    return names;
+}
+
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
         std::vector<std::string> expected;
         for (const std::string& name : classes)
             if (GetClass(name)) expected.push_back(name);
-        EXPECT_EQ(Registered(category), expected);
+        EXPECT_EQ(RegisteredOf(category, classes), expected);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");
