@@ -3,8 +3,9 @@
 // paints itself), a horizontal list of pictures, its HUD form, an image
 // viewer, a dock bar, a drop target, a plot grid and glossy buttons, for
 // looking at them on a real display. The program ends by itself after the
-// given number of seconds (default 30) or when its window closes, and then
-// writes what the user did to the controls:
+// given number of seconds (default 30) or when its window closes. While it
+// runs it writes "loaded <n>" whenever more thumbnails of the list have come
+// in, and at its end what the user did to the controls:
 //   list <items> <loaded> scrolled <farthest offset>
 //   viewer scale <largest scale>
 //   dock largest <largest child side>
@@ -116,18 +117,27 @@ struct TUsage : TObject {
     float Scrolled = 0;
     float Scale = 0;
     float Largest = 0;
+    int Loaded = 0;
 
+    int LoadedNow() const {
+        int loaded = 0;
+        for (int i = 0; i < List->GetCount(); ++i)
+            if (TsxImage* image = List->ItemImage(i); image && image->Bitmap()->Width() > 1) ++loaded;
+        return loaded;
+    }
     void Sample(TObject*) {
+        if (const int loaded = LoadedNow(); loaded > Loaded) {
+            Loaded = loaded;
+            std::printf("loaded %d\n", Loaded);
+            std::fflush(stdout);
+        }
         if (TsxScrollBar* bar = List->VScrollBar()) Scrolled = std::max(Scrolled, bar->Value());
         Scale = std::max(Scale, Viewer->BitmapScale());
         for (int i = 0; i < Dock->GetChildrenCount(); ++i)
             if (TsxVisualObject* child = Dock->GetChild(i)->AsVisual()) Largest = std::max(Largest, child->Width());
     }
     void Report() const {
-        int loaded = 0;
-        for (int i = 0; i < List->GetCount(); ++i)
-            if (TsxImage* image = List->ItemImage(i); image && image->Bitmap()->Width() > 1) ++loaded;
-        std::printf("list %d %d scrolled %.0f\nviewer scale %.2f\ndock largest %.0f\n", List->GetCount(), loaded,
+        std::printf("list %d %d scrolled %.0f\nviewer scale %.2f\ndock largest %.0f\n", List->GetCount(), LoadedNow(),
                     Scrolled, Scale, Largest);
         std::fflush(stdout);
     }

@@ -52,7 +52,15 @@ xdotool mousemove --window "$wid" --sync 490 317
 xdotool click --repeat 3 --delay 60 4
 sleep 0.5
 xdotool mousemove --window "$wid" --sync 490 576
-sleep 1
+# The thumbnails of the two screens seen load at idle priority: on a busy
+# machine that takes a while.
+loaded_enough() { [ "$(sed -n 's/^loaded //p' "$log" | tail -n1)" -ge 8 ] 2>/dev/null; }
+deadline=$((SECONDS + 60))
+until loaded_enough; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the thumbnails of the screens seen did not load"
+  sleep 0.2
+done
+sleep 0.5
 import -window root "$work/extctrls.png"
 echo "screenshot $work/extctrls.png"
 
@@ -66,7 +74,7 @@ cat "$log"
 
 read -r _ items loaded _ scrolled < <(grep '^list ' "$log") || fail "no list report"
 [ "$items" -ge 40 ] || fail "the list holds $items pictures of the folder"
-[ "$loaded" -ge 4 ] && [ "$loaded" -lt "$items" ] ||
+[ "$loaded" -ge 8 ] && [ "$loaded" -lt "$items" ] ||
   fail "$loaded of $items thumbnails loaded: the seen ones should be, not all"
 [ "$scrolled" -gt 0 ] || fail "the wheel did not scroll the list"
 scale="$(sed -n 's/^viewer scale //p' "$log")"
