@@ -17,16 +17,7 @@ rm -rf "$work"
 mkdir -p "$work"
 log="$work/demo.log"
 pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$work/failed.png" 2>/dev/null || true
-  echo "screen at the failure: $work/failed.png" >&2
-  echo "--- demo output:" >&2
-  cat "$log" >&2
-  exit 1
-}
+trap stop_program EXIT
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!
@@ -34,15 +25,7 @@ wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Extra controls$' 
   fail "no visible window titled Extra controls within 60 s"
 xdotool windowactivate --sync "$wid"
 
-# Waits for the first painted frame (a blank window has a handful of colours).
-colours=0
-deadline=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  import -window "$wid" "$work/first.png" 2>/dev/null || true
-  colours="$(identify -format '%k' "$work/first.png" 2>/dev/null || echo 0)"
-  [ "$colours" -ge 200 ] && break
-done
-[ "$colours" -ge 200 ] || fail "the window shows only $colours colours (blank)"
+wait_for_painted_frame "$wid" "$work/first.png"
 
 # The places below are the demo's own layout, in the window's coordinates.
 xdotool mousemove --window "$wid" --sync 135 300
@@ -64,12 +47,7 @@ sleep 0.5
 import -window root "$work/extctrls.png"
 echo "screenshot $work/extctrls.png"
 
-xdotool key --window "$wid" --clearmodifiers alt+F4
-if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the demo did not end after its window was closed"; fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_window_expecting_exit_code_0 "$wid"
 cat "$log"
 
 read -r _ items loaded _ scrolled < <(grep '^list ' "$log") || fail "no list report"

@@ -27,16 +27,7 @@ convert -size 256x256 xc:'#FF0000' xc:'#00FF00' +append \
 
 log="$work/program.log"
 pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$work/failed.png" 2>/dev/null || true
-  echo "screen at the failure: $work/failed.png" >&2
-  echo "--- program output:" >&2
-  cat "$log" >&2
-  exit 1
-}
+trap stop_program EXIT
 
 "$work/bin/glyphary" >"$log" 2>&1 &
 pid=$!
@@ -196,10 +187,5 @@ for image in "$work/out/icon.png" "$work/out/icon_256x256x32.png"; do
   expect_pixel "$image" 100 100 255,255,255
 done
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_window_expecting_exit_code_0 "$wid"
 echo "icons checked; screenshots in $work"
