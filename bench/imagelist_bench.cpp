@@ -98,7 +98,7 @@ void DeliverEverything() {
 void BM_FolderOf500LargeJpegs(benchmark::State& State) {
     const std::vector<std::string> files = PictureFolder();
     sxLoadDefaultStyle();
-    double added = 0, firstScreen = 0, all = 0, coresBusy = 0, peak = 0;
+    double added = 0, firstScreen = 0, all = 0, cpu = 0, coresBusy = 0, peak = 0;
     for (auto _ : State) {
         TOwned<TForm> form(new TForm(nullptr));
         form->SetBounds(0, 0, SceneWidth, SceneHeight);
@@ -142,7 +142,8 @@ void BM_FolderOf500LargeJpegs(benchmark::State& State) {
         added = std::chrono::duration<double, std::milli>(painted - start).count();
         firstScreen = std::chrono::duration<double, std::milli>(shown - start).count();
         all = std::chrono::duration<double, std::milli>(done - start).count();
-        coresBusy = (CpuSeconds() - cpuStart) / std::chrono::duration<double>(done - start).count();
+        cpu = (CpuSeconds() - cpuStart) * 1000;
+        coresBusy = cpu / all;
         peak = PeakResidentMiB();
         if (!AllLoaded(*list, 0, list->GetCount())) State.SkipWithError("a thumbnail was not loaded");
         form.reset();
@@ -151,6 +152,9 @@ void BM_FolderOf500LargeJpegs(benchmark::State& State) {
     State.counters["added_ms"] = added;
     State.counters["first_screen_ms"] = firstScreen;
     State.counters["all_ms"] = all;
+    // The work of all threads; on a machine that others keep busy the
+    // loaders, at idle priority, get fewer cores than it has.
+    State.counters["cpu_ms"] = cpu;
     State.counters["cores_busy"] = coresBusy;
     State.counters["cores"] = ProcessorCount();
     State.counters["peak_rss_MiB"] = peak;
