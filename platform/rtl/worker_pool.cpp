@@ -45,6 +45,7 @@ void TWorkerPool::TakeGroup(TEntries& Entries, TWorkerGroup Group, TEntries& Dro
 }
 
 void TWorkerPool::Cancel(TWorkerGroup Group) {
+    if (Group == 0) return;
     TEntries dropped;
     {
         std::lock_guard<std::mutex> hold(FLock);
