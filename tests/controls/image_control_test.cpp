@@ -2,10 +2,7 @@
 // open dialog of a click, picture files and image objects dropped on it, its
 // data; and which files count as picture files for a drop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 

@@ -147,8 +147,6 @@ protected:
         return b.Width() == 1 && b.Height() == 1 && b.Bits()[0] == 0;
     }
 
-    tempfx::TTempFolder Temp;
-
 private:
     std::optional<TsxFilterClass> FSavedCodec;
 };
@@ -158,13 +156,14 @@ TEST_F(ThumbnailLoaderTest, FortyPicturesMadeByTheTestBecomeThumbnailsFittedInto
         int W, H;
         std::uint32_t Color;
     };
+    tempfx::TTempFolder temp;
     std::vector<TSource> sources;
     TsxImageListBox* list = ListShowingAll(40);
     for (int i = 0; i < 40; ++i) {
         const TSource s{12 + (i * 13) % 90, 12 + (i * 29) % 70,
                         0xFF000000u | static_cast<std::uint32_t>(i * 6) << 16 | static_cast<std::uint32_t>(200 - i * 4)};
         sources.push_back(s);
-        ASSERT_NE(list->AddFile(Temp.Picture("p" + std::to_string(i) + ".png", s.W, s.H, s.Color)), nullptr);
+        ASSERT_NE(list->AddFile(temp.Picture("p" + std::to_string(i) + ".png", s.W, s.H, s.Color)), nullptr);
     }
     PaintScene();
     ASSERT_TRUE(LoadsDelivered());
@@ -189,10 +188,11 @@ TEST_F(ThumbnailLoaderTest, FortyPicturesMadeByTheTestBecomeThumbnailsFittedInto
 }
 
 TEST_F(ThumbnailLoaderTest, AnUnreadableFileShowsTheEmptyPictureAndTheOthersLoad) {
+    tempfx::TTempFolder temp;
     TsxImageListBox* list = ListShowingAll(3);
-    list->AddFile(Temp.Picture("a.png", 30, 20, 0xFF00A000));
-    list->AddFile(Temp.File("broken.png", "no picture in here"));
-    list->AddFile(Temp.Picture("c.png", 20, 30, 0xFFA00000));
+    list->AddFile(temp.Picture("a.png", 30, 20, 0xFF00A000));
+    list->AddFile(temp.File("broken.png", "no picture in here"));
+    list->AddFile(temp.Picture("c.png", 20, 30, 0xFFA00000));
     for (TsxImage* image : Images(*list)) Mark(*image);
     PaintScene();
     ASSERT_TRUE(LoadsDelivered());
@@ -310,7 +310,7 @@ TEST_F(ThumbnailLoaderTest, TheProgramEndingWhileLoadingEndsCleanly) {
     EXPECT_EXIT(
         {
             {
-                // The fixture's folder, which the end of this scope removes.
+                // Removed at the end of this scope, before the process ends.
                 tempfx::TTempFolder folder;
                 TsxImageListBox* list = ListShowingAll(30);
                 for (int i = 0; i < 30; ++i)
