@@ -21,8 +21,7 @@ trap stop_program EXIT
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!
-wid="$(timeout 60 xdotool search --sync --onlyvisible --name '^Extra controls$' | head -n1)" ||
-  fail "no visible window titled Extra controls within 60 s"
+wid="$(window_titled 'Extra controls')" || fail "no visible window titled Extra controls within 60 s"
 xdotool windowactivate --sync "$wid"
 
 wait_for_painted_frame "$wid" "$work/first.png"
@@ -38,11 +37,7 @@ xdotool mousemove --window "$wid" --sync 490 576
 # The thumbnails of the two screens seen load at idle priority: on a busy
 # machine that takes a while.
 loaded_enough() { [ "$(sed -n 's/^loaded //p' "$log" | tail -n1)" -ge 8 ] 2>/dev/null; }
-deadline=$((SECONDS + 60))
-until loaded_enough; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the thumbnails of the screens seen did not load"
-  sleep 0.2
-done
+wait_for "the thumbnails of the screens seen did not load" loaded_enough
 sleep 0.5
 import -window root "$work/extctrls.png"
 echo "screenshot $work/extctrls.png"

@@ -36,11 +36,7 @@ wid="$(glyphary_window)" ||
 xdotool windowactivate --sync "$wid"
 
 # The window's client area on the screen; every control is found from it.
-geometry="$(xwininfo -id "$wid")"
-wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
-ww="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-wh="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+window_geometry "$wid"
 echo "window $wid at $wx,$wy, $ww x $wh"
 
 shot() { import -window root "$work/$1.png"; }
@@ -50,14 +46,6 @@ pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# Waits until Command succeeds, for at most 30 s.
-wait_for() {
-  local what="$1"; shift
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-  done
-}
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 # Waits for Command to succeed for at most Seconds; answers whether it did.
