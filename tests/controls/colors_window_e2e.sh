@@ -13,16 +13,7 @@ demo="$1"
 work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-rm -rf "$work"
-mkdir -p "$work"
-log="$work/demo.log"
-pid=""
-trap stop_program EXIT
-
-"$demo" 120 >"$log" 2>&1 &
-pid=$!
-wid="$(window_titled 'Colour controls')" || fail "no visible window titled Colour controls within 60 s"
-xdotool windowactivate --sync "$wid"
+start_demo "$demo" 'Colour controls' 120
 window_geometry "$wid"
 
 # Colour of the window's pixel (x, y) as "r g b".

@@ -12,17 +12,7 @@ demo="$1"
 work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-
-rm -rf "$work"
-mkdir -p "$work"
-log="$work/demo.log"
-pid=""
-trap stop_program EXIT
-
-"$demo" 120 >"$log" 2>&1 &
-pid=$!
-wid="$(window_titled 'Extra controls')" || fail "no visible window titled Extra controls within 60 s"
-xdotool windowactivate --sync "$wid"
+start_demo "$demo" 'Extra controls' 120
 
 wait_for_painted_frame "$wid" "$work/first.png"
 

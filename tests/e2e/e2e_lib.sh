@@ -70,6 +70,23 @@ wait_for_painted_frame() {
 #   trap stop_program EXIT
 stop_program() { [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; }
 
+# Starts the demo program DEMO (with Arguments) in the background on a fresh
+# work folder $work, its output in $log, and sets wid to its window titled
+# Title once that shows; the demo is ended when the script ends.
+#   start_demo DEMO Title Arguments...
+start_demo() {
+  local demo="$1" title="$2"; shift 2
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  pid=""
+  trap stop_program EXIT
+  "$demo" "$@" >"$log" 2>&1 &
+  pid=$!
+  wid="$(window_titled "$title")" || fail "no visible window titled $title within 60 s"
+  xdotool windowactivate --sync "$wid"
+}
+
 # Closes the window WID through the window manager; the program must then
 # end, with exit code 0.
 close_window_expecting_exit_code_0() {
