@@ -56,11 +56,21 @@ std::vector<std::string> Registered(const std::string& Category) {
     return names;
 }
 
+// Of those, the ones Classes names: units with registration tests of their
+// own file further classes under the same categories.
+std::vector<std::string> RegisteredOf(const std::string& Category, const std::vector<std::string>& Classes) {
+    std::vector<std::string> names = Registered(Category);
+    std::erase_if(names,
+                  [&](const std::string& n) { return std::find(Classes.begin(), Classes.end(), n) == Classes.end(); });
+    return names;
+}
+
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
-        // Literally: a class left out of its registration shows here.
-        EXPECT_EQ(Registered(category), classes);
+        // Literally: a class left out of its registration shows here. The
+        // classes of units with registration tests of their own are theirs.
+        EXPECT_EQ(RegisteredOf(category, classes), classes);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");

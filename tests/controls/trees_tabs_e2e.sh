@@ -9,11 +9,9 @@
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
 set -euo pipefail
-demo="$1"
-work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-start_demo "$demo" 'Trees and tabs'
+start_demo "$2" 'Trees and tabs' "$1" 120
 
 # Client points the demo wrote at start.
 at() { sed -n "s/^at $1 //p" "$log"; }
@@ -55,5 +53,5 @@ expect "hud 0"
 sleep 0.5
 import -window "$wid" "$work/trees_tabs.png"
 echo "screenshot $work/trees_tabs.png"
-close_and_expect_exit_0
+close_and_expect_exit
 echo "every step answered; closed with exit code 0"
