@@ -23,6 +23,7 @@
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
+#include "controls/sx_textbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_background.h"
@@ -117,4 +118,5 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
+    RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
 }

@@ -125,6 +125,21 @@ TPlacedText TTextLayout::TImpl::Place(std::uint32_t Start, std::uint32_t Length)
     return placed;
 }
 
+double TTextLayout::TImpl::CaretPosition(std::uint32_t Offset) {
+    Build();
+    if (Lines.empty()) return 0;
+    const auto size = static_cast<std::uint32_t>(Text.size());
+    Offset = std::min(Offset, size);
+    auto line = std::partition_point(Lines.begin(), Lines.end(), [Offset](const TLine& l) { return l.End <= Offset; });
+    if (line == Lines.end()) --line;
+    const TParagraph& paragraph = Paragraphs[line->Paragraph];
+    QTextLine qline = paragraph.Layout->lineAt(line->Index);
+    // The break characters stand at the end of the line's content.
+    const std::uint32_t onLine = std::min(Offset, line->ContentEnd);
+    const int from = int(line->Start - paragraph.Start);
+    return qline.cursorToX(int(onLine - paragraph.Start)) - qline.cursorToX(from);
+}
+
 // Appends the part of the range on this line after what is placed already.
 void TTextLayout::TImpl::PlaceLine(const TLine& Line, std::uint32_t Begin, std::uint32_t End, TPlacedText& Placed) {
     const TParagraph& paragraph = Paragraphs[Line.Paragraph];

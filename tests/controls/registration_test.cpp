@@ -40,7 +40,10 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
       "TsxHudGroupBox", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton",
       "TsxHudCornerButton", "TsxHudCircleButton",
       // The list box unit, after this one: its own classes, then the variants.
-      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox"}},
+      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox",
+      // The text box unit, after the list box unit.
+      "TsxHudTextBox", "TsxHudNumberBox", "TsxHudRoundTextBox", "TsxHudSpinBox"}},
+    {"Text Edits", {"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"}},
 };
 
 // The classes of Category in registration order (each registration goes to

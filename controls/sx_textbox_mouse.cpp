@@ -1,0 +1,43 @@
+// TsxTextBox: placing the caret and selecting with the pointer.
+#include "controls/sx_textbox.h"
+
+void TsxTextBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    TWeakRef<TsxTextBox> alive(this);
+    // Focuses the box (which selects all), captures, opens the menu on a right press.
+    TsxControl::MouseDown(Button, Shift, X, Y);
+    if (!alive || Button != mbLeft) return;
+    FLeftPressed = true;
+    if (Shift.Contains(ssDouble)) return;
+    SetCaretIndex(CharIndexAtX(X));
+    SetSelLength(0);
+}
+
+void TsxTextBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) {
+    TWeakRef<TsxTextBox> alive(this);
+    TsxControl::MouseMove(Shift, X, Y, Dx, Dy);
+    if (!alive || !FLeftPressed) return;
+    if (!Shift.Contains(ssLeft)) {
+        // The release went elsewhere: the press ends here, as a release would end it.
+        MouseUp(mbLeft, Shift, X, Y);
+        return;
+    }
+    const int oldCaret = FCaretIndex;
+    const int at = CharIndexAtX(X);
+    // Held beyond the right edge, each move scrolls on by one character.
+    SetCaretIndex(X > ContentRect().Right ? CharAfter(at) : at);
+    FSelStart = FCaretIndex;
+    FSelLength -= FCaretIndex - oldCaret;
+    Repaint();
+}
+
+void TsxTextBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    TWeakRef<TsxTextBox> alive(this);
+    TsxControl::MouseUp(Button, Shift, X, Y);
+    if (alive) FLeftPressed = false;
+}
+
+void TsxTextBox::DblClick() {
+    TWeakRef<TsxTextBox> alive(this);
+    TsxControl::DblClick();
+    if (alive) SelectAll();
+}
