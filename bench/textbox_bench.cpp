@@ -1,13 +1,15 @@
 // A key typed into a text box of 1,000 characters, through the scene host as
-// the keyboard delivers it, then the box's dirty area painted: with the caret
-// at the end, and in the middle of the scrolled text. The text is put back
-// between runs, outside the timing.
+// the keyboard delivers it, then the area the box asks to repaint painted:
+// with the caret at the end, and in the middle of the scrolled text; and the
+// key alone (the one layout of the new text and the scrolling). The text is
+// put back between runs, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/bench_units.h"
 #include "controls/sx_textbox.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/synthetic_input.h"
 #include "scene/sx_scene.h"
@@ -25,13 +27,13 @@ std::u16string LongText() {
     return text;
 }
 
-// The scene area the box asks to repaint, in whole pixels.
+// The scene area a key makes the box repaint (its text area), in whole pixels.
 TRect DirtyArea(TsxTextBox& Box) {
-    const TsxRect r = Box.GetUpdateRect();
+    const TsxRect r = Box.LocalToAbsoluteRect(Box.ContentRect());
     return {Trunc32(r.Left), Trunc32(r.Top), Ceil32(r.Right), Ceil32(r.Bottom)};
 }
 
-void TypeIntoLongBox(benchmark::State& State, int Caret) {
+void TypeIntoLongBox(benchmark::State& State, int Caret, bool Paint) {
     sxLoadDefaultStyle();
     TOwned<TForm> form(new TForm(nullptr));
     form->SetBounds(0, 0, 400, 100);
@@ -49,8 +51,10 @@ void TypeIntoLongBox(benchmark::State& State, int Caret) {
     RenderControl(*scene, {{0, 0, 400, 100}});
     for (auto _ : State) {
         SendKeyDown(*scene, 0, {}, u"x");
-        const TRenderedImage painted = RenderControl(*scene, {DirtyArea(*box)});
-        benchmark::DoNotOptimize(painted.Pixels.data());
+        if (Paint) {
+            const TRenderedImage painted = RenderControl(*scene, {DirtyArea(*box)});
+            benchmark::DoNotOptimize(painted.Pixels.data());
+        }
         State.PauseTiming();
         box->SetText(text);
         box->SetSelStart(Caret);
@@ -59,10 +63,12 @@ void TypeIntoLongBox(benchmark::State& State, int Caret) {
     State.counters["first shown"] = box->LeftmostChar();
 }
 
-void BM_KeyAtTheEndOf1000Characters(benchmark::State& State) { TypeIntoLongBox(State, TextLength); }
-void BM_KeyInTheMiddleOf1000ScrolledCharacters(benchmark::State& State) { TypeIntoLongBox(State, TextLength / 2); }
-BENCHMARK(BM_KeyAtTheEndOf1000Characters)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyInTheMiddleOf1000ScrolledCharacters)->Unit(benchmark::kMicrosecond);
+void BM_KeyAndPaintAtTheEnd(benchmark::State& State) { TypeIntoLongBox(State, TextLength, true); }
+void BM_KeyAndPaintInTheMiddleScrolled(benchmark::State& State) { TypeIntoLongBox(State, TextLength / 2, true); }
+void BM_KeyAloneAtTheEnd(benchmark::State& State) { TypeIntoLongBox(State, TextLength, false); }
+BENCHMARK(BM_KeyAndPaintAtTheEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyAndPaintInTheMiddleScrolled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyAloneAtTheEnd)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -65,7 +65,7 @@ void TsxTextBox::SetText(const std::u16string& Value) {
     if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
     if (!alive) return;
     FModified = true;
-    Repaint();
+    RepaintText();
 }
 
 void TsxTextBox::StoreText(const std::u16string& Value) {
@@ -131,11 +131,11 @@ void TsxTextBox::SetSelStart(int Value) {
     SetSelLength(0);
     FSelStart = Value;
     SetCaretIndex(Value);
-    Repaint();
+    RepaintText();
 }
 
 void TsxTextBox::SetSelLength(int Value) {
-    if (UpdateField(FSelLength, Value)) Repaint();
+    if (UpdateField(FSelLength, Value)) RepaintText();
 }
 
 void TsxTextBox::SelectAll() {
@@ -145,7 +145,7 @@ void TsxTextBox::SelectAll() {
     SetCaretIndex(Length());
     FSelStart = Length();
     SetSelLength(-Length());
-    Repaint();
+    RepaintText();
 }
 
 // Editing ---------------------------------------------------------------------------------

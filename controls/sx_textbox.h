@@ -191,6 +191,10 @@ private:
     // The start of the character P lies in.
     int CharStart(int P) const;
 
+    // Repaints the part "content" alone, which holds everything the text,
+    // the selection and the scrolling change; the whole box without one.
+    void RepaintText();
+
     // Measuring (sx_textbox_layout.cpp). The text laid out once per change;
     // nullptr outside a scene.
     TsxTextLine* Line();

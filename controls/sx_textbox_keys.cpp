@@ -50,7 +50,7 @@ void TsxTextBox::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shif
         } else {
             SetSelLength(0);
         }
-        Repaint();
+        RepaintText();
     }
     if (KeyChar >= 32 && KeyChar != DeleteChar && !FReadOnly) TypeCharacter(KeyChar);
     if (alive) UpdateCaret();

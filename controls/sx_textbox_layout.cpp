@@ -32,6 +32,13 @@ TsxTextLine* TsxTextBox::Line() {
 
 void TsxTextBox::DropLine() { FLine.reset(); }
 
+void TsxTextBox::RepaintText() {
+    if (TsxVisualObject* part = FContentPart.Get())
+        part->Repaint();
+    else
+        Repaint();
+}
+
 float TsxTextBox::SpanWidth(int From, int To) {
     if (To <= From) return 0;
     TsxTextLine* line = Line();
@@ -127,7 +134,7 @@ void TsxTextBox::SetCaretIndex(int Value) {
     FCaretIndex = CharStart(std::clamp(Value, 0, Length()));
     ScrollToCaret();
     if (FSelLength == 0) FSelStart = FCaretIndex;
-    Repaint();
+    RepaintText();
     if (IsFocused() && FShowCaret) PlaceShownCaret();
 }
 
@@ -143,7 +150,7 @@ void TsxTextBox::ScrollToCaret() {
     if (FCaretIndex + 1 <= FLeftmostChar) {
         // Shows the whole character the caret follows.
         FLeftmostChar = std::max(CharStart(FCaretIndex - 1), 0) + 1;
-        Repaint();
+        RepaintText();
         return;
     }
     const float width = sxRectWidth(ContentRect());
@@ -163,7 +170,7 @@ void TsxTextBox::ScrollToCaret() {
             FLeftmostChar = CharAfter(FLeftmostChar - 1 + step - 1) + 1;
         }
     }
-    Repaint();
+    RepaintText();
 }
 
 // Painting -----------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ void TsxTextBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, float 
     SetCaretIndex(X > ContentRect().Right ? CharAfter(at) : at);
     FSelStart = FCaretIndex;
     FSelLength -= FCaretIndex - oldCaret;
-    Repaint();
+    RepaintText();
 }
 
 void TsxTextBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {

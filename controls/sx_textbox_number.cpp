@@ -54,7 +54,7 @@ void TsxNumberValue::SetValue(float V) {
 void TsxNumberValue::ShowValue() {
     FBox.StoreText(NumberText(FValue, FValueType, std::max(FDecimalDigits, 0)));
     FBox.SetSelLength(0);
-    FBox.Repaint();
+    FBox.RepaintText();
 }
 
 void TsxNumberValue::Commit() {
@@ -66,7 +66,7 @@ void TsxNumberValue::Commit() {
     TWeakRef<TsxTextBox> alive(&FBox);
     FBox.SetText(NumberText(FValue, FValueType, ShortestForm));
     if (!alive) return;
-    FBox.Repaint();
+    FBox.RepaintText();
     FBox.TsxTextBox::Change();
 }
 

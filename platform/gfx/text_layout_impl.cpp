@@ -86,6 +86,9 @@ void TTextLayout::TImpl::AddParagraph(std::uint32_t Start, std::uint32_t Length,
                                       const QFont& Font, const QTextOption& Option, double Width) {
     auto layout = std::make_unique<QTextLayout>(QString::fromUtf16(Text.data() + Start, Length), Font);
     layout->setTextOption(Option);
+    // Keeps the shaped glyphs after the lines are made: every later question
+    // (bounds, glyph runs, caret positions) would otherwise shape the text again.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) line.setLineWidth(Width);
     layout->endLayout();
