@@ -16,6 +16,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/controls/registered_classes.h"
 #include "tests/scene/stream_text.h"
 
 namespace {
@@ -46,30 +47,20 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Text Edits", {"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"}},
 };
 
-// The classes of Category in registration order (each registration goes to
-// the front of its category).
-std::vector<std::string> Registered(const std::string& Category) {
-    std::vector<std::string> names;
-    for (const TsxObjectClassEntry& entry : sxObjectClassList())
-        if (entry.Category == Category) names.push_back(entry.ObjectClass->ClassName());
-    std::reverse(names.begin(), names.end());
-    return names;
-}
-
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
         std::vector<std::string> expected;
         for (const std::string& name : classes)
             if (GetClass(name)) expected.push_back(name);
-        EXPECT_EQ(Registered(category), expected);
+        EXPECT_EQ(RegisteredClasses(category), expected);
     }
     // The classes of this library are all there.
-    const std::vector<std::string> buttons = Registered("Buttons");
+    const std::vector<std::string> buttons = RegisteredClasses("Buttons");
     for (const char* name : {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton",
                              "TsxSpeedButton", "TsxCornerButton", "TsxBitmapStateButton", "TsxPopupButton"})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
-    const std::vector<std::string> controls = Registered("Controls");
+    const std::vector<std::string> controls = RegisteredClasses("Controls");
     EXPECT_NE(std::find(controls.begin(), controls.end(), "TsxImageControl"), controls.end());
 }
 

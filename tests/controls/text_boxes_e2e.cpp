@@ -9,30 +9,19 @@
 #include <QMenu>
 
 #include <chrono>
-#include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/event_loop_timer.h"
-#include "platform/ui/forms.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_layouts.h"
-#include "scene/sx_scene.h"
-#include "scene/sx_scene_default_style.h"
 #include "tests/controls/text_boxes_window.h"
-#include "tests/support/e2e_display.h"
-#include "tests/ui/pump.h"
+#include "tests/support/e2e_scene.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-constexpr std::chrono::milliseconds WindowSystemLimit = 5s;
-
-// Runs xdotool with the given arguments (numbers and key names of the test's own).
-bool XDoTool(const std::string& Arguments) { return std::system(("xdotool " + Arguments).c_str()) == 0; }
-
-std::string At(const TPoint& P) { return std::to_string(P.X) + " " + std::to_string(P.Y); }
 
 // While a pop-up menu shows, clicks its item captioned Caption once.
 struct TMenuClicker {
@@ -47,49 +36,32 @@ struct TMenuClicker {
         for (QAction* action : menu->actions())
             if (action->text() == self.Caption && action->isEnabled()) {
                 const QPoint centre = menu->mapToGlobal(menu->actionGeometry(action).center());
-                self.Clicked = XDoTool("mousemove " + At({centre.x(), centre.y()}) + " click 1");
+                self.Clicked = XDoTool("mousemove " + XDoPoint({centre.x(), centre.y()}) + " click 1");
                 return;
             }
     }
 };
 
-class TextBoxesOnX11 : public ::testing::Test {
+class TextBoxesOnX11 : public E2ESceneTest {
 protected:
     void SetUp() override {
-        if (E2EDisplay().empty()) GTEST_SKIP() << "no X server for end-to-end tests";
-        sxLoadDefaultStyle();
-        Form.reset(new TForm(nullptr));
+        E2ESceneTest::SetUp();
+        if (IsSkipped()) return;
         Form->SetCaption("Text boxes");
-        Form->SetBounds(120, 100, TTextBoxesWindow::Width, TTextBoxesWindow::Height);
-        Scene = new TsxScene(Form.get());
-        Scene->SetParent(Form.get());
-        Scene->SetAlign(alClient);
         TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
         Scene->SetFill(&background);
         auto* root = new TsxLayout(Form.get());
         Scene->AddObject(root);
-        Window.reset(new TTextBoxesWindow(root));
-        Form->Show();
-        Scene->SetFocus();
-        ASSERT_TRUE(PumpUntil([&] { return Scene->Focused(); }, WindowSystemLimit));
-    }
-    void TearDown() override {
-        Form.reset();
-        PumpFor(0ms);
+        Window = std::make_unique<TTextBoxesWindow>(root);
+        ASSERT_TRUE(ShowActive(120, 100, TTextBoxesWindow::Width, TTextBoxesWindow::Height));
     }
 
-    TPoint ScreenOf(TsxVisualObject& Obj, float X, float Y) {
-        const TsxPoint p = Obj.LocalToAbsolute({X, Y});
-        return Scene->ClientToScreen({Trunc32(p.X), Trunc32(p.Y)});
-    }
     // Runs xdotool, then lets the program take what it sent until Done holds.
     template <class Done>
     bool Do(const std::string& Arguments, Done Until) {
         return XDoTool(Arguments) && PumpUntil(Until, WindowSystemLimit);
     }
 
-    TOwned<TForm> Form;
-    TsxScene* Scene = nullptr;
     std::unique_ptr<TTextBoxesWindow> Window;
 };
 
@@ -99,7 +71,7 @@ TEST_F(TextBoxesOnX11, AUserTypesSelectsCopiesPastesAndDragsANumber) {
     Clipboard().Clear();
 
     // A click focuses the box and puts the caret where it hit; End, then typing.
-    ASSERT_TRUE(Do("mousemove " + At(ScreenOf(name, 30, 10)) + " click 1", [&] { return name.IsFocused(); }));
+    ASSERT_TRUE(Do("mousemove " + XDoPoint(ScreenOf(name, 30, 10)) + " click 1", [&] { return name.IsFocused(); }));
     ASSERT_TRUE(Do("key End", [&] { return name.CaretIndex() == 13; }));
     ASSERT_TRUE(Do("type ' 256'", [&] { return name.Text() == u"Glyphary icon 256"; }));
 
@@ -111,9 +83,9 @@ TEST_F(TextBoxesOnX11, AUserTypesSelectsCopiesPastesAndDragsANumber) {
     const float wordEnd = name.CharIndexToX(6);
     const TPoint from = ScreenOf(name, name.CharIndexToX(0) + 1, 10);
     const TPoint to = ScreenOf(name, wordEnd, 10);
-    ASSERT_TRUE(XDoTool("mousemove " + At(from) + " mousedown 1"));
+    ASSERT_TRUE(XDoTool("mousemove " + XDoPoint(from) + " mousedown 1"));
     ASSERT_TRUE(PumpUntil([&] { return name.LeftPressed(); }, WindowSystemLimit));
-    ASSERT_TRUE(Do("mousemove " + At({(from.X + to.X) / 2, to.Y}) + " mousemove " + At(to) + " mouseup 1",
+    ASSERT_TRUE(Do("mousemove " + XDoPoint({(from.X + to.X) / 2, to.Y}) + " mousemove " + XDoPoint(to) + " mouseup 1",
                    [&] { return !name.LeftPressed(); }));
     EXPECT_EQ(name.SelText(), u"Folder");
 
@@ -121,14 +93,14 @@ TEST_F(TextBoxesOnX11, AUserTypesSelectsCopiesPastesAndDragsANumber) {
     TMenuClicker clicker{QStringLiteral("Copy")};
     clicker.Timer = InstallEventLoopTimer(0.05, 0.05, &TMenuClicker::Tick, &clicker);
     ASSERT_NE(clicker.Timer, 0);
-    const bool copied = Do("mousemove " + At(ScreenOf(name, 20, 10)) + " click 3",
+    const bool copied = Do("mousemove " + XDoPoint(ScreenOf(name, 20, 10)) + " click 3",
                            [&] { return Clipboard().AsText() == "Folder"; });
     RemoveEventLoopTimer(clicker.Timer);
     EXPECT_TRUE(clicker.Clicked) << "the menu showed its Copy item";
     EXPECT_TRUE(copied) << Clipboard().AsText();
 
     // Pasted into the other box with Ctrl+V.
-    ASSERT_TRUE(Do("mousemove " + At(ScreenOf(notes, 20, 10)) + " click 1", [&] { return notes.IsFocused(); }));
+    ASSERT_TRUE(Do("mousemove " + XDoPoint(ScreenOf(notes, 20, 10)) + " click 1", [&] { return notes.IsFocused(); }));
     ASSERT_TRUE(Do("key ctrl+v", [&] { return notes.Text() == u"Folder"; }));
     EXPECT_EQ(Window->Password->Text(), u"secret");
 
@@ -136,10 +108,10 @@ TEST_F(TextBoxesOnX11, AUserTypesSelectsCopiesPastesAndDragsANumber) {
     // release commits it.
     TsxNumberBox& amount = *Window->Amount;
     const TPoint start = ScreenOf(amount, 60, 12);
-    ASSERT_TRUE(XDoTool("mousemove " + At(start) + " mousedown 1"));
+    ASSERT_TRUE(XDoTool("mousemove " + XDoPoint(start) + " mousedown 1"));
     ASSERT_TRUE(PumpUntil([&] { return amount.DragPressed(); }, WindowSystemLimit));
     for (int step = 1; step <= 3; ++step) {
-        ASSERT_TRUE(XDoTool("mousemove " + At({start.X, start.Y - 4 * step})));
+        ASSERT_TRUE(XDoTool("mousemove " + XDoPoint({start.X, start.Y - 4 * step})));
         ASSERT_TRUE(PumpUntil([&] { return amount.Value() >= 25 + 5 * step; }, WindowSystemLimit)) << step;
     }
     ASSERT_TRUE(Do("mouseup 1", [&] { return !amount.DragPressed(); }));

@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "controls/sx_textbox_numbers.h"
-#include "platform/rtl/filer.h"
-#include "platform/rtl/streams.h"
 #include "platform/ui/forms.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/controls/registered_classes.h"
 #include "tests/controls/stored_form.h"
 
 namespace {
 
 const char* TextBoxesForm = R"(object TextForm: TForm
-  Left = 0
-  Top = 0
   Width = 320
   Height = 240
   object scene: TsxScene
-    Left = 0
-    Top = 0
     Width = 320
     Height = 240
     Align = alClient
@@ -92,22 +87,12 @@ end
 )";
 
 using formfx::Find;
+using formfx::ReadFormText;
 using formfx::WrittenText;
-
-TOwned<TForm> ReadTextBoxesForm(const std::string& Text) {
-    RegisterClass(TForm::StaticClass());
-    TStringStream text(Text);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
-    return form;
-}
 
 TEST(TextBoxStream, EveryClassReadsFromTextAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
-    TOwned<TForm> form = ReadTextBoxesForm(TextBoxesForm);
+    TOwned<TForm> form = ReadFormText(TextBoxesForm);
 
     auto* name = Find<TsxTextBox>(*form, "name");
     EXPECT_TRUE(name->Password());
@@ -134,7 +119,7 @@ TEST(TextBoxStream, EveryClassReadsFromTextAndWritesBackTheSame) {
 
     const std::string written = WrittenText(*form);
     EXPECT_NE(written.find("      object amount: TsxNumberBox\n"), std::string::npos) << written;
-    EXPECT_EQ(WrittenText(*ReadTextBoxesForm(written)), written);
+    EXPECT_EQ(WrittenText(*ReadFormText(written)), written);
 
     // Leaving the loaded float box keeps its value.
     amount->Change();
@@ -144,31 +129,21 @@ TEST(TextBoxStream, EveryClassReadsFromTextAndWritesBackTheSame) {
 }
 
 TEST(TextBoxStream, AMaxAndIncrementsOfZeroAreWrittenAndReadBack) {
-    TOwned<TForm> form = ReadTextBoxesForm(TextBoxesForm);
+    TOwned<TForm> form = ReadFormText(TextBoxesForm);
     auto* amount = Find<TsxNumberBox>(*form, "amount");
     amount->SetMax(0);
     amount->SetHorzIncrement(0);
     Find<TsxSpinBox>(*form, "steps")->SetIncrement(0);
-    TOwned<TForm> read = ReadTextBoxesForm(WrittenText(*form));
+    TOwned<TForm> read = ReadFormText(WrittenText(*form));
     EXPECT_EQ(Find<TsxNumberBox>(*read, "amount")->Max(), 0);
     EXPECT_EQ(Find<TsxNumberBox>(*read, "amount")->HorzIncrement(), 0);
     EXPECT_EQ(Find<TsxSpinBox>(*read, "steps")->Increment(), 0);
 }
 
-// The classes of Category in registration order (each registration goes to
-// the front of its category).
-std::vector<std::string> RegisteredIn(const std::string& Category) {
-    std::vector<std::string> names;
-    for (const TsxObjectClassEntry& entry : sxObjectClassList())
-        if (entry.Category == Category) names.push_back(entry.ObjectClass->ClassName());
-    std::reverse(names.begin(), names.end());
-    return names;
-}
-
 TEST(TextBoxRegistration, TheUnitFilesItsClassesUnderTextEditsAndHudInOrder) {
-    EXPECT_EQ(RegisteredIn("Text Edits"),
+    EXPECT_EQ(RegisteredClasses("Text Edits"),
               (std::vector<std::string>{"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"}));
-    const std::vector<std::string> hud = RegisteredIn("HUD");
+    const std::vector<std::string> hud = RegisteredClasses("HUD");
     const std::vector<std::string> ours{"TsxHudTextBox", "TsxHudNumberBox", "TsxHudRoundTextBox", "TsxHudSpinBox"};
     EXPECT_NE(std::search(hud.begin(), hud.end(), ours.begin(), ours.end()), hud.end())
         << "in a row, in this order";

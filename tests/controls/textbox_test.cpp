@@ -409,8 +409,11 @@ TEST_F(TextBoxTest, TheDeleteKeysTextIsNeverInserted) {
     TsxTextBox* box = MakeBox(u"ab");
     box->SetFocus();
     Stroke(VK_END);
-    Stroke(VK_DELETE, {}, u"\x7f");
-    Stroke(0, {}, u"\x7f");
+    // Handed over as a typed character, as the window system of some
+    // platforms types it for the Delete key.
+    std::uint16_t key = 0;
+    char16_t typed = 0x7F;
+    box->KeyDown(key, typed, {});
     EXPECT_EQ(box->Text(), u"ab");
 }
 
