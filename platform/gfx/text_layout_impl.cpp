@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/gfx/font_catalog.h"
+#include "platform/rtl/utf.h"
 
 namespace {
 // Wider than any line the toolkit measures exactly; stands for "unlimited".
@@ -133,6 +134,8 @@ double TTextLayout::TImpl::CaretPosition(std::uint32_t Offset) {
     if (Lines.empty()) return 0;
     const auto size = static_cast<std::uint32_t>(Text.size());
     Offset = std::min(Offset, size);
+    // Between the halves of a pair: the pair's start.
+    if (Offset > 0 && Offset < size && IsLowSurrogate(Text[Offset]) && IsHighSurrogate(Text[Offset - 1])) --Offset;
     auto line = std::partition_point(Lines.begin(), Lines.end(), [Offset](const TLine& l) { return l.End <= Offset; });
     if (line == Lines.end()) --line;
     const TParagraph& paragraph = Paragraphs[line->Paragraph];
