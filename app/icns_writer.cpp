@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "app/atomic_file.h"
 #include "app/icns_pack.h"
+#include "platform/rtl/atomic_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/atomic_file.h"
+#include "platform/rtl/atomic_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // An icon style as a style file holds it: how the crop is placed in the icon,
-// and up to five layer images, each kept at its own size and as a 48 x 48
-// copy for the style list's thumbnails.
+// and up to five layer images, each kept at the icon's size, 256 x 256, and
+// as a 48 x 48 copy for the style list's thumbnails.
 #pragma once
 
 #include <array>
@@ -52,13 +52,16 @@ public:
 
     TIconPlacement Placement;
 
-    // The layer's image as stored, or its 48 x 48 copy; nullptr when absent.
+    // The layer's 256 x 256 image, or its 48 x 48 copy; nullptr when absent.
     const TsxBitmap* Layer(TStyleLayer Layer) const { return FLayers[Layer].get(); }
     const TsxBitmap* Layer48(TStyleLayer Layer) const { return FLayers48[Layer].get(); }
     // Takes Image (nullptr makes the layer absent) and makes its 48 x 48 copy.
+    // An image of another size than 256 x 256 is first scaled to it, each
+    // pixel the mean of the part of the image it covers, so that every
+    // composition shows the whole layer.
     void SetLayer(TStyleLayer Layer, TOwned<TsxBitmap> Image);
 
-    // The 48 x 48 copies for the thumbnail pass, the stored images for the icon pass.
+    // The 48 x 48 copies for the thumbnail pass, the 256 x 256 images for the icon pass.
     TIconLayers LayersFor(TComposePass Pass);
 
 private:

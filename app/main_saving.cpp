@@ -1,16 +1,16 @@
 // Saving what the size previews show: an ICNS or ICO file through the icon
-// writers, or the 256-pixel preview as a picture through the codec.
+// writers, or the 256-pixel preview as a PNG through the codec.
 #include <string>
 #include <vector>
 
-#include "app/atomic_file.h"
 #include "app/icon_bitmaps.h"
 #include "app/main_form.h"
 #include "controls/sx_controls_popupbox.h"
-#include "platform/gfx/codec.h"
+#include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
 #include "scene/sx_objects_image.h"
@@ -20,17 +20,18 @@ enum TSaveFormat { sfIcns, sfIco, sfPng };
 
 constexpr const char* ProposedName = "myicon";
 
-// Encodes Picture in the format of FileName's extension and writes the file
-// whole or not at all; false with the reason in Error.
-bool SavePicture(TsxBitmap& Picture, const std::string& FileName, std::string& Error) {
-    const std::string extension = LowerCase(ExtractFileExt(FileName));
-    if (extension.size() < 2 || ImageTypeForName(extension.substr(1)) == itUnknown) {
-        Error = "Pictures cannot be saved as \"" + extension + "\" files; choose a name ending in .png.";
-        return false;
-    }
+// The name a PNG is saved under: FileName, with ".png" appended unless it
+// ends in it (in any case). A PNG Image is PNG whatever extension was typed.
+std::string PngFileName(const std::string& FileName) {
+    return SameText(ExtractFileExt(FileName), ".png") ? FileName : FileName + ".png";
+}
+
+// Encodes Picture as PNG and writes the file whole or not at all; false with
+// the reason in Error.
+bool SavePng(TsxBitmap& Picture, const std::string& FileName, std::string& Error) {
     TOwned<TsxFilter> codec(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr);
     TMemoryStream encoded;
-    if (!codec || !codec->SaveToStream(encoded, Picture, extension.substr(1), {})) {
+    if (!codec || !codec->SaveToStream(encoded, Picture, "png", {}) || encoded.Size() == 0) {
         Error = "The picture could not be encoded.";
         return false;
     }
@@ -49,8 +50,15 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
         return;
     }
     TSaveDialog* dialog = format == sfIcns ? icnsSave : format == sfIco ? icoSave : pngSave;
+    // The dialogs open where the picture came from.
+    dialog->SetInitialDir(ExtractFilePath(FImageFileName));
     if (!dialog->Execute()) return;
-    const std::string fileName = dialog->FileName();
+    const std::string fileName = format == sfPng ? PngFileName(dialog->FileName()) : dialog->FileName();
+    // The dialog asked about replacing the name it was given, not the one with ".png" added.
+    if (fileName != dialog->FileName() && FileExists(fileName) &&
+        MessageDlg("\"" + fileName + "\" already exists. Do you want to replace it?", mtConfirmation,
+                   {mbYes, mbNo}) != mrYes)
+        return;
     try {
         switch (format) {
             case sfIcns:
@@ -63,7 +71,7 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
                 break;
             default: {
                 std::string error;
-                if (!SavePicture(*image256->Bitmap(), fileName, error)) throw Exception(error);
+                if (!SavePng(*image256->Bitmap(), fileName, error)) throw Exception(error);
             }
         }
     } catch (const Exception& E) {

@@ -1,5 +1,6 @@
 // The zoom of the picture view: best fit, 1:1, the zoom steps and the zoom
 // box, and laying the view out for the scale.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,16 @@ constexpr float SmallestScale = 0.05f;
 TsxScrollBar* IfVisible(TsxScrollBar* Bar) { return Bar && Bar->Visible() ? Bar : nullptr; }
 
 TsxRect Scaled(const TsxRect& R, float K) { return {R.Left * K, R.Top * K, R.Right * K, R.Bottom * K}; }
+
+// The zoom box shows Text: its entry when it has one, else the text itself
+// with no entry selected (a pop-up box alone would show nothing then). Its
+// style is applied first: applied at its first paint, it would show the
+// selected entry again, that is nothing.
+void ShowZoom(TsxPopupBox& Box, const std::u16string& Text) {
+    Box.ApplyResource();
+    Box.SetText(Text);
+    if (Box.ItemIndex() < 0) Box.TsxCustomButton::SetText(Text);
+}
 }  // namespace
 
 void TfrmMain::ZoomTo(float Value) {
@@ -33,11 +44,18 @@ void TfrmMain::ZoomTo(float Value) {
 }
 
 void TfrmMain::btnFitClick(TObject* Sender) {
-    TsxRect picture{0, 0, PictureWidth(), PictureHeight()};
-    const float ratio = sxFitRect(picture, scrollSource->GetLocalRect());
+    const float pw = PictureWidth(), ph = PictureHeight();
+    TsxRect picture{0, 0, pw, ph};
+    const TsxRect box = scrollSource->GetLocalRect();
+    const float ratio = sxFitRect(picture, box);
     // Best fit never enlarges.
-    ZoomTo(std::min(1 / ratio, 1.0f));
-    if (FScale != 1) labelScale->SetText(u"Best Fit");
+    float scale = std::min(1 / ratio, 1.0f);
+    // 1 / ratio may lift the view a rounding error past the box, which would
+    // bring up a scroll bar for nothing.
+    for (int step = 0; step < 8 && (pw * scale > sxRectWidth(box) || ph * scale > sxRectHeight(box)); ++step)
+        scale = std::nextafter(scale, 0.0f);
+    ZoomTo(scale);
+    if (FScale != 1) ShowZoom(*labelScale, u"Best Fit");
 }
 
 void TfrmMain::btnOriginalClick(TObject* Sender) { ZoomTo(1); }
@@ -62,20 +80,20 @@ void TfrmMain::ApplyScale() {
     const TsxRect box = scrollSource->GetLocalRect();
     const float boxWidth = sxRectWidth(box);
     const float boxHeight = sxRectHeight(box);
-    if (boxWidth > w && boxHeight > h) {
-        TsxRect view{0, 0, w, h};
-        sxFitRect(view, box);
-        imageSource->SetAlign(vaCenter);
-        imageSource->SetBounds(view.Left, view.Top, w, h);
-    } else {
-        imageSource->SetAlign(vaNone);
-        imageSource->SetBounds(boxWidth > w ? (boxWidth - w) / 2 : 0, boxHeight > h ? (boxHeight - h) / 2 : 0, w, h);
-    }
+    // A view as large as the box fits it too.
+    const bool fits = boxWidth >= w && boxHeight >= h;
+    // Placed first and centred only once the box has taken the view's extent:
+    // centred in the extent the content had before, the view could land
+    // beyond the box and bring up scroll bars.
+    imageSource->SetAlign(vaNone);
+    imageSource->SetBounds(boxWidth > w ? (boxWidth - w) / 2 : 0, boxHeight > h ? (boxHeight - h) / 2 : 0, w, h);
     scrollSource->ApplyResource();
     scrollSource->Realign();
+    // It stays in the middle as the window changes size.
+    if (fits) imageSource->SetAlign(vaCenter);
 
     const float k = oldWidth > 0 ? imageSource->Width() / oldWidth : 1;
-    labelScale->SetText(UTF8ToUTF16(IntToStr(Round(static_cast<double>(FScale) * 100)) + "%"));
+    ShowZoom(*labelScale, UTF8ToUTF16(IntToStr(Round(static_cast<double>(FScale) * 100)) + "%"));
     // The selection and every size's own rectangle keep covering the same
     // part of the picture.
     selectionSource->SetBounds(selectionSource->Position()->X() * k, selectionSource->Position()->Y() * k,

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/gfx/codec.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"
@@ -23,22 +24,32 @@ std::int64_t ReadCount(TStream& Stream, std::int64_t Unit) {
 
 float ReadSingle(TStream& Stream) { return std::bit_cast<float>(Stream.ReadInt32LE()); }
 
+// A layer picture larger than this on a side is refused before it is
+// decoded: the icon shows 256 x 256 of it, and a far larger one costs seconds
+// and hundreds of megabytes at every recompute.
+constexpr int LargestLayerSide = 1024;
+
 // Consumes one layer; with Build, answers its decoded picture, or nullptr when
-// the layer is absent or its picture does not decode.
+// the layer is absent. With Build, EReadError for a picture that is larger
+// than LargestLayerSide on a side or does not decode: the style is damaged.
 TOwned<TsxBitmap> LoadLayer(TStream& Stream, bool Build) {
     if (Stream.ReadInt32LE() == 0) return nullptr;
     std::string name;
     ReadStreamString(name, Stream);
     const std::int64_t size = ReadCount(Stream, 1);
-    if (!Build || size == 0) {
+    if (!Build) {
         Stream.Seek(size, soCurrent);
         return nullptr;
     }
     TMemoryStream picture;
     picture.CopyFrom(Stream, size);
+    int width = 0, height = 0;
+    if (!TImageSource::FromData(picture.Bytes()).GetImageSize(width, height) || width > LargestLayerSide ||
+        height > LargestLayerSide)
+        throw EReadError("Style layer picture unreadable or too large");
     picture.SetPosition(0);
     TOwned<TsxBitmap> image(new TsxBitmap(1, 1));
-    if (!image->LoadFromStream(picture)) return nullptr;
+    if (!image->LoadFromStream(picture)) throw EReadError("Style layer picture unreadable");
     return image;
 }
 

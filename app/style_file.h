@@ -19,13 +19,14 @@ inline constexpr const char* StyleFileSignature = "WI_STYLE_FILE_4";
 // negative or beyond the bytes left in the stream.
 void ReadStreamString(std::string& S, TStream& Stream);
 
-// Consumes one record. With Build, answers the style it makes (a layer
-// picture that does not decode is left out); without, nullptr. EReadError when
-// the record ends early or a count or length goes beyond the bytes left.
+// Consumes one record. With Build, answers the style it makes; without,
+// nullptr. EReadError when the record ends early or a count or length goes
+// beyond the bytes left, and with Build when a layer picture does not decode
+// or is larger than 1024 pixels on a side (refused before it is decoded).
 std::unique_ptr<TIconStyle> LoadStyleRecord(TStream& Stream, bool Build);
 
 // The style of a whole file read from the stream's position, or nullptr when
-// the file adds none: its signature differs in any byte, it ends early, or a
-// count or length in it goes beyond the bytes left. Nothing half built
-// outlives the call.
+// the file adds none: its signature differs in any byte, it ends early, a
+// count or length in it goes beyond the bytes left, or a layer of its style
+// is refused (LoadStyleRecord). Nothing half built outlives the call.
 std::unique_ptr<TIconStyle> LoadStyleFile(TStream& Stream);

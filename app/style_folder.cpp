@@ -17,8 +17,10 @@ std::vector<std::string> StyleFileNames(const std::string& Folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Only regular files (or links to them): opening a pipe or a device
+        // would wait for a writer or read forever.
         std::error_code typeError;
-        if (it->is_directory(typeError)) continue;
+        if (!it->is_regular_file(typeError)) continue;
         const std::string name = it->path().filename().string();
         if (SameText(ExtractFileExt(name), ".wisp")) names.push_back(name);
     }

@@ -11,9 +11,9 @@
 // ExecutableFileName's folder joined with "styles/".
 std::string StylesFolderOf(const std::string& ExecutableFileName);
 
-// The paths of the files in Folder whose extension is ".wisp" in any case,
-// sorted by name byte for byte; folders are left out. Empty when Folder is
-// missing or unreadable.
+// The paths of the regular files (or links to them) in Folder whose extension
+// is ".wisp" in any case, sorted by name byte for byte; folders, pipes and
+// devices are left out. Empty when Folder is missing or unreadable.
 std::vector<std::string> StyleFileNames(const std::string& Folder);
 
 // One style per file that makes one; a file that cannot be opened or read, or

@@ -171,6 +171,7 @@ public:
     void BeginPlatformDrag(TsxVisualObject* Source) override;
     void DesignSelectObject(TsxObject* Obj) override;
     bool GetAnimatedCaret() override { return FAnimatedCaret; }
+    void ForgetObjects(TsxObject* Obj) override;
 
     // Roots and hit testing --------------------------------------------------------
 
@@ -180,7 +181,8 @@ public:
     // The top-most object under the scene point: roots last to first; a root
     // that is not a visual object ends the search.
     TsxVisualObject* ObjectAtPoint(float X, float Y);
-    // The first root, when visual, covers the scene exactly (after its scale).
+    // The first root, when visual, covers the scene exactly (after its scale);
+    // a root whose scale is zero or not finite keeps its size.
     void RealignRoot();
     // Frees every root.
     void DeleteChildren();
@@ -302,7 +304,7 @@ protected:
     void DragFilesLeave() override;
     bool DragFilesDrop(const std::vector<std::u16string>& Files, const TPoint& P) override;
 
-    // The stored design settings: written while designing, read always
+    // The stored design settings: written always, read always
     // (DesignSnapGridShow only while designing).
     void DefineProperties(TFiler& Filer) override;
 

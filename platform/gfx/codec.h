@@ -5,7 +5,8 @@
 // bare codestream), PNG, BMP, TGA (with or without the version 2 footer) and
 // ICNS, recognised by their content; TGA, which has no signature, by a file's
 // ".tga" extension or as the last try. The first image of a file is taken;
-// orientation tags are not applied. Writing: JPEG (with a quality, alpha
+// orientation tags are not applied. A picture its decoder reports as damaged
+// (a JPEG that ends early) counts as unreadable. Writing: JPEG (with a quality, alpha
 // dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
 // (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
 // half opacity transparent). Dropping alpha keeps the premultiplied colours,
@@ -59,8 +60,8 @@ private:
 // 0.75 and JPEG 2000 is lossless. False for itUnknown, a null image or an encoder failure.
 bool EncodeImage(const TGfxImage& Image, TImageType Type, std::optional<float> Quality,
                  std::vector<std::uint8_t>& Bytes);
-// Encodes into FileName: written to a new file in the same folder and renamed
-// over FileName only when complete, so a failure leaves no file behind and an
+// Encodes into FileName, saved whole or not at all by WriteFileAtomically
+// (platform/rtl/atomic_file.h): a failure leaves no file behind and an
 // existing file untouched. False on any failure.
 bool WriteImageFile(const std::string& FileName, const TGfxImage& Image, TImageType Type,
                     std::optional<float> Quality);
@@ -69,3 +70,8 @@ bool WriteImageFile(const std::string& FileName, const TGfxImage& Image, TImageT
 // just large enough (sizes truncated) with transparent corners; Degrees 0 gives
 // the image itself.
 TGfxImage RotateImage(const TGfxImage& Image, double Degrees);
+// Image scaled to Width x Height, each new pixel the mean of the part of Image
+// it covers (pixels on that part's edges weighted by their share): a
+// reduction without moire, an enlargement that repeats pixels. Null for the
+// null image or a size below 1.
+TGfxImage ScaleImageByArea(const TGfxImage& Image, int Width, int Height);

@@ -4,12 +4,12 @@
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "platform/gfx/codec.h"
 #include "platform/gfx/gif_encoder.h"
 #include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/rtl/atomic_file.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
@@ -69,11 +69,6 @@ bool WriteImageFile(const std::string& FileName, const TGfxImage& Image, TImageT
                     std::optional<float> Quality) {
     std::vector<std::uint8_t> bytes;
     if (FileName.empty() || !EncodeImage(Image, Type, Quality, bytes)) return false;
-    // A new file beside the old one, renamed over it by commit; dropped unless committed.
-    QSaveFile file(QString::fromUtf8(FileName.data(), static_cast<qsizetype>(FileName.size())));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
-    return file.commit();
+    std::string error;
+    return WriteFileAtomically(FileName, bytes, error);
 }

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gfx/codec.h"
+#include "platform/gfx/qt_bridge.h"
+
 namespace {
 
-// The source pixels one reduced pixel covers along an axis, with their shares.
+// The source pixels one new pixel covers along an axis, with their shares.
 struct TSpan {
     int First = 0;
     int Count = 0;
@@ -18,7 +21,7 @@ struct TSpans {
     std::vector<float> Shares;
 };
 
-// Reduced pixels From .. To - 1 of an axis SourceLength long reduced to ReducedLength.
+// New pixels From .. To - 1 of an axis SourceLength long scaled to ReducedLength.
 TSpans SpansOf(int SourceLength, int ReducedLength, int From, int To) {
     TSpans s;
     const double step = double(SourceLength) / ReducedLength;
@@ -42,7 +45,7 @@ QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
     if (Image.format() != QImage::Format_ARGB32_Premultiplied &&
         Image.format() != QImage::Format_RGBA8888_Premultiplied)
         return {};
-    if (Size.isEmpty() || Size.width() > Image.width() || Size.height() > Image.height()) return {};
+    if (Size.isEmpty() || Image.isNull()) return {};
     Part = Part.intersected(QRect(QPoint(0, 0), Size));
     QImage out(Part.size(), Image.format());
     if (Part.isEmpty() || out.isNull()) return {};
@@ -79,4 +82,9 @@ QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
         }
     }
     return out;
+}
+
+TGfxImage ScaleImageByArea(const TGfxImage& Image, int Width, int Height) {
+    if (Image.IsNull() || Width < 1 || Height < 1) return {};
+    return GfxImageFromQt(AreaAveragedPart(GfxQtImage(Image), QSize(Width, Height), QRect(0, 0, Width, Height)));
 }

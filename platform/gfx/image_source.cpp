@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/decode_damage.h"
 #include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/pixel_limit.h"
 #include "platform/gfx/psd_reader.h"
@@ -132,7 +133,11 @@ private:
             const QSize size = reader.size();
             if (size.isValid() && FitInto(size, MaxPixelSize) != size) reader.setScaledSize(FitInto(size, MaxPixelSize));
         }
-        return ScaledToFit(reader.read(), MaxPixelSize);
+        TDamageWatch watch;
+        const QImage image = reader.read();
+        // A picture the reader made up in part is refused like an unreadable one.
+        if (watch.Damaged()) return {};
+        return ScaledToFit(image, MaxPixelSize);
     }
 
     TDecoder FDecoder = dcQt;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QThread>
 
@@ -33,6 +36,37 @@ std::string MessageOf(const std::exception_ptr& p) {
     } catch (...) {
         return UnknownExceptionMessage;
     }
+}
+// Qt looks for its plugins under every library path, and the program's own
+// folder is one of them by default: every file of the program's "styles"
+// folder would be opened as a candidate style plugin, and a plugin dropped
+// beside the program would be loaded into it.
+//
+// Qt adds that folder while it makes its application, and loads its platform,
+// theme and style plugins right then. A change made to the paths before is
+// replayed afterwards, but only the removal of a path the list held at the
+// time: QT_PLUGIN_PATH lends the folder to the list for the moment it is
+// removed, and gets its own value back before the application is made.
+void KeepPluginsOutOfTheProgramFolderFromTheStart() {
+    const std::string program = ExecutableFileName();
+    if (program.empty()) return;
+    const QString folder = QFileInfo(QString::fromStdString(program)).absoluteDir().canonicalPath();
+    if (folder.isEmpty()) return;
+    const QByteArray pluginPath = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(folder));
+    QCoreApplication::libraryPaths();
+    QCoreApplication::removeLibraryPath(folder);
+    if (pluginPath.isNull())
+        qunsetenv("QT_PLUGIN_PATH");
+    else
+        qputenv("QT_PLUGIN_PATH", pluginPath);
+}
+
+// Once the application is made, whoever made it.
+void KeepPluginsOutOfTheProgramFolder() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::removeLibraryPath(folder);
+    QCoreApplication::removeLibraryPath(QDir(folder).canonicalPath());
 }
 }  // namespace
 
@@ -105,7 +139,11 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 void CreatePlatformApplication(int& argc, char** argv) {
-    if (!QCoreApplication::instance()) gOwnedQtApplication = new QApplication(argc, argv);
+    if (!QCoreApplication::instance()) {
+        KeepPluginsOutOfTheProgramFolderFromTheStart();
+        gOwnedQtApplication = new QApplication(argc, argv);
+    }
+    KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
 }
 

@@ -57,7 +57,9 @@ private:
     std::string FLastExceptionMessage;
 };
 
-// Creates the Qt application (once) and the application object.
+// Creates the Qt application (once) and the application object. The
+// program's own folder is no plugin folder of the toolkit: nothing beside the
+// program is ever loaded as a toolkit plugin.
 void CreatePlatformApplication(int& argc, char** argv);
 // Removes the event-loop timers, frees the application object, then the Qt
 // application if CreatePlatformApplication made it.

@@ -32,6 +32,24 @@ TEST(IconCrop, ASelectionSmallerThanTheCropIsEnlarged) {
     ExpectQuarters(crop, 10);
 }
 
+TEST(IconCrop, AnOblongSelectionInsideThePictureCoversTheWholeCrop) {
+    auto picture = QuartersPicture(256);
+    // Wide and tall halves of the picture's middle: the crop shows their
+    // middle square, the picture from (64, 64) to (192, 192).
+    const TsxRect selections[] = {{0, 64, 256, 192}, {64, 0, 192, 256}};
+    for (const TsxRect& selection : selections) {
+        TsxBitmap crop(64, 64);
+        CutSelection(crop, {picture.get(), 256, selection});
+        ASSERT_EQ(crop.Width(), 64);
+        ASSERT_EQ(crop.Height(), 64);
+        int clear = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) clear += PixelAt(crop, x, y)[3] != 255;
+        EXPECT_EQ(clear, 0) << selection.Right - selection.Left << " x " << selection.Bottom - selection.Top;
+        ExpectQuarters(crop);
+    }
+}
+
 TEST(IconCrop, WhatHangsOutsideThePictureStaysTransparent) {
     auto picture = QuartersPicture(256);
     TsxBitmap crop(256, 256);

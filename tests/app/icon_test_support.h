@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/icon_pixels.h"
+#include "tests/support/temp_dir.h"
 
 namespace icontest {
 
@@ -54,31 +55,7 @@ inline TTestIcon PatternIcon(int Size) {
     return icon;
 }
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glyphary-icons-XXXXXX").string();
-        if (mkdtemp(pattern.data())) FPath = pattern;
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        if (!FPath.empty()) std::filesystem::remove_all(FPath, ec);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-
-    const std::string& Path() const { return FPath; }
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(FPath)) names.push_back(e.path().filename().string());
-        return names;
-    }
-
-private:
-    std::string FPath;
-};
+using ::TTempDir;
 
 struct TToolRun {
     bool Started = false;

@@ -55,6 +55,7 @@ protected:
         });
         SetFileDialogChooser([this](const TOpenDialog& Dialog) {
             Proposed.push_back(Dialog.FileName());
+            StartFolders.push_back(Dialog.InitialDir());
             return NextAnswer;
         });
     }
@@ -86,9 +87,10 @@ protected:
     icontest::TTempDir Work;
     TOwned<TfrmMain> Form;
     std::vector<std::string> Messages;
-    // What the next file dialog answers, and the names the dialogs proposed.
+    // What the next file dialog answers, and the names and folders the dialogs proposed.
     TFileDialogAnswer NextAnswer = TFileDialogAnswer::Cancelled();
     std::vector<std::string> Proposed;
+    std::vector<std::string> StartFolders;
 };
 
 }  // namespace mainform

@@ -113,7 +113,7 @@ TEST_F(PictureViewTest, ALargePictureIsFittedWithASelectionOf256PicturePixelsInT
     const TsxRect area = ViewArea(f);
     const float expected = 1 / std::max(4000 / sxRectWidth(area), 3000 / sxRectHeight(area));
     EXPECT_NEAR(f.Scale(), expected, 1e-5);
-    EXPECT_EQ(f.labelScale->Text(), u"") << "\"Best Fit\" is not an entry, so the box shows nothing";
+    EXPECT_EQ(f.labelScale->Text(), u"Best Fit") << "shown though it is no entry";
     EXPECT_EQ(f.labelScale->ItemIndex(), -1);
     const TsxRect s = SelectionRect(f);
     EXPECT_NEAR(sxRectWidth(s) / f.Scale(), 256, 1);
@@ -121,6 +121,22 @@ TEST_F(PictureViewTest, ALargePictureIsFittedWithASelectionOf256PicturePixelsInT
     EXPECT_NEAR(s.Left + sxRectWidth(s) / 2, f.imageSource->Width() / 2, 1);
     EXPECT_NEAR(s.Top + sxRectHeight(s) / 2, f.imageSource->Height() / 2, 1);
     EXPECT_LE(f.imageSource->Width(), sxRectWidth(area) + 0.5f);
+}
+
+// Bars would hide part of the picture that best fit is meant to show whole.
+TEST_F(PictureViewTest, BestFitNeverShowsScrollBars) {
+    for (const auto& [width, height] : {std::pair{3000, 2000}, std::pair{2000, 3000}}) {
+        TfrmMain& f = OpenWithPlain(width, height);
+        for (int press = 1; press <= 2; ++press) {
+            if (press == 2) f.btnFitClick(f.btnFit);
+            for (TsxScrollBar* bar : {f.scrollSource->HScrollBar(), f.scrollSource->VScrollBar()})
+                EXPECT_FALSE(bar && bar->Visible()) << width << " x " << height << ", press " << press;
+            const TsxRect viewport = f.scrollSource->ViewportRect();
+            EXPECT_LE(f.imageSource->Width(), sxRectWidth(viewport)) << width << " x " << height;
+            EXPECT_LE(f.imageSource->Height(), sxRectHeight(viewport)) << width << " x " << height;
+            EXPECT_EQ(f.imageSource->Align(), vaCenter);
+        }
+    }
 }
 
 struct TZoomCase {
@@ -152,10 +168,36 @@ TEST_F(PictureViewTest, TheZoomBoxSetsItsPercentageAndIgnoresATextWithoutDigits)
     f.labelScale->SetItemIndex(-1);
     EXPECT_FLOAT_EQ(f.Scale(), 1.5f) << "an empty text is no percentage";
     f.btnZoomInClick(nullptr);
-    EXPECT_EQ(f.labelScale->Text(), u"") << "165% is not an entry";
+    EXPECT_EQ(f.labelScale->Text(), u"165%") << "shown though it is no entry";
+    EXPECT_EQ(f.labelScale->ItemIndex(), -1);
     f.btnOriginalClick(nullptr);
     EXPECT_EQ(f.Scale(), 1);
     EXPECT_EQ(f.labelScale->Text(), u"100%");
+}
+
+TEST_F(PictureViewTest, TheZoomBoxShowsEveryZoomAndSelectsItsEntryWhenThereIsOne) {
+    TfrmMain& f = OpenWith(100, 100);
+    struct TCase {
+        int StepsIn, StepsOut;
+        std::u16string Shown;
+        int Entry;
+    };
+    for (const TCase& c : {TCase{3, 0, u"133%", -1}, TCase{2, 0, u"121%", -1}, TCase{0, 1, u"90%", -1},
+                           TCase{0, 0, u"100%", 5}}) {
+        f.btnOriginalClick(nullptr);
+        for (int i = 0; i < c.StepsIn; ++i) f.btnZoomInClick(nullptr);
+        for (int i = 0; i < c.StepsOut; ++i) f.btnZoomOutClick(nullptr);
+        // Painting the box applies its style if nothing did yet.
+        TsxBitmap shot(80, 30);
+        f.labelScale->PaintTo(shot.GetCanvas(), {0, 0, 80, 30}, nullptr);
+        EXPECT_EQ(f.labelScale->Text(), c.Shown);
+        EXPECT_EQ(f.labelScale->ItemIndex(), c.Entry);
+    }
+    // Choosing an entry afterwards still zooms to it.
+    f.btnZoomInClick(nullptr);
+    f.labelScale->SetItemIndex(7);
+    EXPECT_FLOAT_EQ(f.Scale(), 2);
+    EXPECT_EQ(f.labelScale->Text(), u"200%");
 }
 
 TEST_F(PictureViewTest, AZoomRescalesTheSelectionAndEverySizesOwnRectangle) {
@@ -264,6 +306,28 @@ TEST_F(PictureViewTest, APictureTheCodecCannotReadLeavesTheShownOneAndSaysSo) {
     f.btnRotateRightClick(nullptr);
     EXPECT_EQ(f.TurnAngle(), 90);
     EXPECT_EQ(Messages.size(), 2u);
+}
+
+// Its decoder would show it with the lower part grey.
+TEST_F(PictureViewTest, ATruncatedJpegIsRefusedLikeAnUnreadablePicture) {
+    TfrmMain& f = OpenWith(64, 48);
+    const std::string shown = f.ImageFileName();
+    TOwned<TsxBitmap> noise(new TsxBitmap(200, 200));
+    std::uint32_t seed = 7;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise->GetScanline(y)[x] = seed | 0xFF000000u;
+        }
+    const std::string cut = Work.File("cut.jpg");
+    ASSERT_TRUE(noise->SaveToFile(cut));
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    f.scrollSourceDragDrop(f.scrollSource, DropOf({cut}), {0, 0});
+    EXPECT_EQ(f.ImageFileName(), shown);
+    ASSERT_EQ(f.imageSource->Bitmap()->Width(), 64);
+    EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Red);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], "The picture \"" + cut + "\" could not be read.");
 }
 
 TEST_F(PictureViewTest, TheOpenDialogOffersTheCodecsPicturesAndItsCancelChangesNothing) {

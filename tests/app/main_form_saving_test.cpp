@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_popupbox.h"
@@ -19,6 +21,17 @@ namespace {
 
 enum { fmIcns, fmIco, fmPng };
 
+// Each size's preview in a colour of its own (pixels in memory order R, G, B,
+// A read as one number), so that a size written in another's place shows.
+const std::map<int, std::uint32_t> SizeColours = {{16, mainform::Red},  {32, mainform::Green},
+                                                  {48, mainform::Blue}, {64, 0xFF00FFFF},
+                                                  {128, 0xFFFF00FF},    {256, 0xFFFFFF00}};
+
+std::uint32_t BgraToPixel(const std::vector<std::uint8_t>& Bytes, std::size_t At) {
+    return Bytes.at(At + 2) | std::uint32_t{Bytes.at(At + 1)} << 8 | std::uint32_t{Bytes.at(At)} << 16 |
+           std::uint32_t{Bytes.at(At + 3)} << 24;
+}
+
 class SavingTest : public MainFormTest {
 protected:
     // The window with every preview as a composed style would leave it.
@@ -28,10 +41,15 @@ protected:
                                                       {f.image64, 64}, {f.image128, 128}, {f.image256, 256}};
         for (const auto& [image, size] : previews) {
             TOwned<TsxBitmap> icon(new TsxBitmap(size, size));
-            icon->Clear(0xFF3366CC);
+            icon->Clear(SizeColours.at(size));
             image->SetBitmap(icon.get());
         }
         return f;
+    }
+    void SaveAs(TfrmMain& F, int Format, const std::string& FileName) {
+        F.popupFormat->SetItemIndex(Format);
+        NextAnswer = TFileDialogAnswer::Chosen(FileName);
+        F.btnSaveClick(F.btnSave);
     }
     std::vector<std::uint8_t> Read(const std::string& FileName) {
         std::ifstream file(FileName, std::ios::binary);
@@ -51,7 +69,7 @@ TEST_F(SavingTest, EachFormatProposesMyiconWithItsExtensionOnEveryClick) {
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(SavingTest, TheFirstSaveAfterStartUpIsAnIcnsFileWithEverySize) {
+TEST_F(SavingTest, TheFirstSaveAfterStartUpIsAnIcnsFileWithEverySizeInItsPlace) {
     TfrmMain& f = OpenComposed();
     NextAnswer = TFileDialogAnswer::Chosen(Work.File("out.icns"));
     f.btnSaveClick(f.btnSave);
@@ -61,27 +79,90 @@ TEST_F(SavingTest, TheFirstSaveAfterStartUpIsAnIcnsFileWithEverySize) {
     EXPECT_EQ(FourCC(bytes, 0), "icns");
     EXPECT_EQ(ReadBE32(bytes, 4), bytes.size());
     EXPECT_TRUE(Messages.empty());
+
+    // Every element as an outside tool reads it: the 64-pixel preview has no place.
+    const TToolRun run = RunTool("icns2png", {"-x", "out.icns"}, Work.Path());
+    ASSERT_TRUE(run.Started) << "icns2png is missing (scripts/install-deps.sh installs icnsutils)";
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    for (int size : {16, 32, 48, 128, 256}) {
+        const std::string n = std::to_string(size);
+        TOwned<TsxBitmap> element(new TsxBitmap(1, 1));
+        ASSERT_TRUE(element->LoadFromFile(Work.File("out_" + n + "x" + n + "x32.png"))) << n << ":\n" << run.Output;
+        ASSERT_EQ(element->Width(), size);
+        EXPECT_EQ(PixelAt(*element, size / 2, size / 2), SizeColours.at(size)) << n;
+    }
 }
 
 TEST_F(SavingTest, IcoAndPngFilesHoldThePreviewsAsShown) {
     TfrmMain& f = OpenComposed();
-    f.popupFormat->SetItemIndex(fmIco);
-    NextAnswer = TFileDialogAnswer::Chosen(Work.File("out.ico"));
-    f.btnSaveClick(f.btnSave);
+    SaveAs(f, fmIco, Work.File("out.ico"));
     const std::vector<std::uint8_t> ico = Read(Work.File("out.ico"));
     ASSERT_GE(ico.size(), 6u);
     EXPECT_EQ(ReadLE16(ico, 2), 1);
-    EXPECT_EQ(ReadLE16(ico, 4), 6);
+    ASSERT_EQ(ReadLE16(ico, 4), 6);
+    std::set<int> sizes;
+    for (std::size_t entry = 6; entry < 6 + 6 * 16; entry += 16) {
+        const int size = ico.at(entry) ? ico.at(entry) : 256;
+        sizes.insert(size);
+        // The first pixel written is the bottom row's first: blue, green, red, alpha.
+        EXPECT_EQ(BgraToPixel(ico, ReadLE32(ico, entry + 12) + 40), SizeColours.at(size)) << size;
+    }
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 64, 128, 256}));
 
-    f.popupFormat->SetItemIndex(fmPng);
-    NextAnswer = TFileDialogAnswer::Chosen(Work.File("out.png"));
-    f.btnSaveClick(f.btnSave);
+    SaveAs(f, fmPng, Work.File("out.png"));
     TOwned<TsxBitmap> png(new TsxBitmap(1, 1));
     ASSERT_TRUE(png->LoadFromFile(Work.File("out.png")));
-    EXPECT_EQ(png->Width(), 256);
-    EXPECT_EQ(png->Height(), 256);
+    ASSERT_EQ(png->Width(), 256);
+    ASSERT_EQ(png->Height(), 256);
     EXPECT_EQ(PixelAt(*png, 128, 128), PixelAt(*f.image256->Bitmap(), 128, 128));
     EXPECT_TRUE(Messages.empty());
+}
+
+// A translucent preview shows whether the file kept its alpha channel.
+TEST_F(SavingTest, APngImageIsPngWhateverTheNameEndsIn) {
+    TfrmMain& f = OpenComposed();
+    TOwned<TsxBitmap> translucent(new TsxBitmap(256, 256));
+    translucent->Clear(0x80402010);
+    f.image256->SetBitmap(translucent.get());
+    struct TCase {
+        std::string Typed, Written;
+    };
+    for (const TCase& c : {TCase{"a.jpg", "a.jpg.png"}, TCase{"b.bmp", "b.bmp.png"}, TCase{"c", "c.png"},
+                           TCase{"d.PNG", "d.PNG"}, TCase{"e.png", "e.png"}}) {
+        SaveAs(f, fmPng, Work.File(c.Typed));
+        EXPECT_FALSE(c.Typed != c.Written && std::filesystem::exists(Work.File(c.Typed))) << c.Typed;
+        const std::vector<std::uint8_t> bytes = Read(Work.File(c.Written));
+        ASSERT_GE(bytes.size(), 8u) << c.Written;
+        EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG") << c.Written;
+        TOwned<TsxBitmap> png(new TsxBitmap(1, 1));
+        ASSERT_TRUE(png->LoadFromFile(Work.File(c.Written))) << c.Written;
+        ASSERT_EQ(png->Width(), 256);
+        EXPECT_EQ(PixelAt(*png, 5, 5), PixelAt(*translucent, 5, 5)) << c.Written;
+        EXPECT_EQ(PixelAt(*png, 5, 5) >> 24, 0x80u) << c.Written << ": alpha kept";
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(SavingTest, AnAppendedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
+    TfrmMain& f = OpenComposed();
+    std::ofstream(Work.File("kept.jpg.png")) << "older";
+    SaveAs(f, fmPng, Work.File("kept.jpg"));  // the answerer says OK, not Yes
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find("kept.jpg.png"), std::string::npos) << Messages[0];
+    EXPECT_EQ(Read(Work.File("kept.jpg.png")).size(), 5u);
+    SetMessageBoxAnswerer([](const TMessageBoxRequest&) { return mrYes; });
+    SaveAs(f, fmPng, Work.File("kept.jpg"));
+    EXPECT_GT(Read(Work.File("kept.jpg.png")).size(), 5u);
+}
+
+TEST_F(SavingTest, TheDialogsStartInTheFolderOfTheLoadedPicture) {
+    TfrmMain& f = OpenComposed();
+    f.btnSaveClick(f.btnSave);
+    WriteQuartersPicture(Work.File("photo.png"), 40, 30);
+    ASSERT_TRUE(f.LoadPicture(Work.File("photo.png"), 0));
+    f.popupFormat->SetItemIndex(fmPng);
+    f.btnSaveClick(f.btnSave);
+    EXPECT_EQ(StartFolders, (std::vector<std::string>{Styles.Path() + "/", Work.Path() + "/"}));
 }
 
 TEST_F(SavingTest, FailuresAreToldAndLeaveNoFile) {
@@ -91,8 +172,7 @@ TEST_F(SavingTest, FailuresAreToldAndLeaveNoFile) {
         std::string FileName;
     };
     const std::string noFolder = Work.File("missing/out");
-    for (const TCase& c : {TCase{fmPng, Work.File("out.xyz")}, TCase{fmPng, Work.File("out")},
-                           TCase{fmPng, noFolder + ".png"}, TCase{fmIcns, noFolder + ".icns"},
+    for (const TCase& c : {TCase{fmPng, noFolder + ".png"}, TCase{fmIcns, noFolder + ".icns"},
                            TCase{fmIco, noFolder + ".ico"}}) {
         Messages.clear();
         f.popupFormat->SetItemIndex(c.Format);

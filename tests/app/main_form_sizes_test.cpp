@@ -65,8 +65,8 @@ TEST_F(SizePanelTest, EverySizeIsDrawnAtItsOwnSizeFromTheStyledIcon) {
     std::vector<TsxImage*> previews = Previews(f);
     ASSERT_NE(f.Styled256(), nullptr);
     for (size_t i = 0; i < previews.size(); ++i) {
-        EXPECT_EQ(previews[i]->Bitmap()->Width(), sizes[i]);
-        EXPECT_EQ(previews[i]->Bitmap()->Height(), sizes[i]);
+        ASSERT_EQ(previews[i]->Bitmap()->Width(), sizes[i]);
+        ASSERT_EQ(previews[i]->Bitmap()->Height(), sizes[i]);
         TOwned<TsxBitmap> expected = MakeIconImage(*f.Styled256(), sizes[i]);
         EXPECT_EQ(PixelAt(*previews[i]->Bitmap(), 1, 1), PixelAt(*expected, 1, 1)) << sizes[i];
     }
@@ -143,6 +143,9 @@ TEST_F(SizePanelTest, AnUncheckedSizeShowsThePlainCropAndUnchecksAllSizes) {
     f.check32->SetIsChecked(false);
     EXPECT_FALSE(f.checkAllSizes->IsChecked());
     EXPECT_TRUE(f.check16->IsChecked());
+    ASSERT_TRUE(f.Source256() && f.Styled256());
+    ASSERT_EQ(f.image32->Bitmap()->Width(), 32);
+    ASSERT_EQ(f.image16->Bitmap()->Width(), 16);
     TOwned<TsxBitmap> plain = MakeIconImage(*f.Source256(), 32);
     TOwned<TsxBitmap> styled = MakeIconImage(*f.Styled256(), 16);
     EXPECT_EQ(PixelAt(*f.image32->Bitmap(), 1, 1), PixelAt(*plain, 1, 1));
@@ -159,6 +162,8 @@ TEST_F(SizePanelTest, AllSizesChecksAndUnchecksEverySize) {
     std::vector<TsxCheckBox*> sizes{f.check16, f.check32, f.check48, f.check64, f.check128, f.check256};
     f.checkAllSizes->SetIsChecked(false);
     for (TsxCheckBox* box : sizes) EXPECT_FALSE(box->IsChecked()) << box->Name();
+    ASSERT_TRUE(f.Source256() && f.Styled256());
+    ASSERT_EQ(f.image256->Bitmap()->Width(), 256);
     EXPECT_EQ(PixelAt(*f.image256->Bitmap(), 1, 1), PixelAt(*f.Source256(), 1, 1));
     f.checkAllSizes->SetIsChecked(true);
     for (TsxCheckBox* box : sizes) EXPECT_TRUE(box->IsChecked()) << box->Name();
@@ -169,7 +174,9 @@ TEST_F(SizePanelTest, AnotherStyleRedrawsAllSixWhateverSizeIsCurrent) {
     TfrmMain& f = OpenPanel();
     Click(f, f.image128);
     f.listStyle->SetItemIndex(1);
+    ASSERT_NE(f.Styled256(), nullptr);
     for (TsxImage* preview : Previews(f)) {
+        ASSERT_GE(preview->Bitmap()->Width(), 2) << preview->Name();
         TOwned<TsxBitmap> expected = MakeIconImage(*f.Styled256(), preview->Bitmap()->Width());
         EXPECT_EQ(PixelAt(*preview->Bitmap(), 1, 1), PixelAt(*expected, 1, 1)) << preview->Name();
     }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/style_item.h"
 #include "controls/sx_listbox_variants.h"
 #include "scene/sx_objects_image.h"
+#include "style_artwork.h"
+#include "style_file_writer.h"
 #include "tests/app/main_form_fixture.h"
 
 using namespace mainform;
@@ -22,6 +25,11 @@ const fs::path Damaged(GLYPHARY_FAULT_STYLES_DIR);
 class StyleListTest : public MainFormTest {
 protected:
     void AddStyle(const fs::path& From, const std::string& As) { fs::copy_file(From, Styles.File(As)); }
+    void AddStyle(const TStyleFileContent& Content, const std::string& As) {
+        const std::vector<std::uint8_t> bytes = WriteStyleFile(Content);
+        std::ofstream(Styles.File(As), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
 };
 
 void ExpectQuarters(TsxBitmap& B) {
@@ -50,6 +58,9 @@ TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped)
     AddStyle(Damaged / "cut-at-236.wisp", "b.wisp");
     AddStyle(Damaged / "count-at-628-huge.wisp", "d.wisp");
     AddStyle(Shipped / "01-plain.wisp", "e.wisp");
+    TStyleFileContent undecodable;
+    undecodable.Records[6].Layers[2] = TStyleFileLayer{"style", {'n', 'o', 't', ' ', 'p', 'n', 'g'}};
+    AddStyle(undecodable, "f.wisp");
     TfrmMain& f = OpenWith(512, 512);
     ASSERT_EQ(f.listStyle->GetCount(), 2);
     EXPECT_EQ(f.StyleItem(0)->Style().Placement.Kind, 1) << "c.wisp comes first";
@@ -88,6 +99,27 @@ TEST_F(StyleListTest, ThumbnailsAreComposedAt48PixelsAndTheIconAt256WhateverTheT
     f.ComposeIcon(wide, plain, cpThumbnail);
     EXPECT_EQ(wide.Width(), 48);
     ExpectQuarters(wide);
+}
+
+TEST_F(StyleListTest, ALayerOfAnotherSizeShowsWholeInTheIconAndEveryPreview) {
+    // A 512-pixel top layer, clear but for its opaque blue bottom-right quarter.
+    TsxBitmap top(512, 512);
+    top.Clear(0);
+    for (int y = 256; y < 512; ++y)
+        for (int x = 256; x < 512; ++x) top.GetScanline(y)[x] = mainform::Blue;
+    TStyleFileContent content;
+    content.Records[6].Layers[3] = TStyleFileLayer{"top", artwork::EncodePng(top)};
+    AddStyle(content, "large.wisp");
+    TfrmMain& f = OpenWith(512, 512);
+    ASSERT_EQ(f.listStyle->GetCount(), 1);
+    for (TsxImage* preview : {f.image16, f.image32, f.image48, f.image64, f.image128, f.image256}) {
+        TsxBitmap& icon = *preview->Bitmap();
+        ASSERT_GE(icon.Width(), 16) << preview->Name();
+        ASSERT_EQ(icon.Height(), icon.Width()) << preview->Name();
+        const int n = icon.Width();
+        EXPECT_EQ(PixelAt(icon, n / 4, n / 4), mainform::Red) << preview->Name() << ": the crop";
+        EXPECT_EQ(PixelAt(icon, n * 3 / 4, n * 3 / 4), mainform::Blue) << preview->Name() << ": the layer's corner";
+    }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
 #include "scene/sx_objects_shapes.h"
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_visual.h"
 
@@ -168,6 +169,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Platform controls and forms carry their bounds.
     {TControl::StaticClass(), "Left"},                {TControl::StaticClass(), "Top"},
     {TControl::StaticClass(), "Width"},               {TControl::StaticClass(), "Height"},
+    // A scene host carries its design settings.
+    {TsxCustomScene::StaticClass(), "DesignSnapGridShow"},
+    {TsxCustomScene::StaticClass(), "DesignSnapToGrid"},
+    {TsxCustomScene::StaticClass(), "DesignSnapToLines"},
     // Drawables.
     {TsxLine::StaticClass(), "LineType"},             {TsxImage::StaticClass(), "WrapMode"},
     {TsxImage::StaticClass(), "Bitmap.PNG"},          {TsxBlurRectangle::StaticClass(), "Stroke.Style"},

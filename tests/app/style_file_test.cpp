@@ -8,6 +8,7 @@
 
 #include "style_set.h"
 #include "style_test_support.h"
+#include "tests/scene/fake_codec.h"
 
 namespace {
 using namespace styletest;
@@ -51,20 +52,22 @@ TEST(StyleFile, OnlyTheLowestByteOfTheKindCounts) {
     EXPECT_EQ(ReadStyle(content)->Placement.Kind, 1);
 }
 
-TEST(StyleFile, EveryLayerIsKeptAtItsSizeAndAs48Pixels) {
+TEST(StyleFile, EveryLayerIsKeptAt256PixelsAndAs48Pixels) {
     TStyleFileContent content;
     const TRgba colours[5] = {Red, Green, Blue, White, {0, 0, 0, 255}};
-    for (int layer = 0; layer < 5; ++layer)
-        content.Records[6].Layers[layer] = SolidLayer(layer == Style ? 256 : 64 + layer, colours[layer]);
+    // Smaller, larger and as large as the icon.
+    const int sizes[5] = {64, 300, 256, 1024, 17};
+    for (int layer = 0; layer < 5; ++layer) content.Records[6].Layers[layer] = SolidLayer(sizes[layer], colours[layer]);
     auto style = ReadStyle(content);
     ASSERT_TRUE(style);
     for (int layer = 0; layer < 5; ++layer) {
         const auto which = static_cast<TStyleLayer>(layer);
         ASSERT_TRUE(style->Layer(which) && style->Layer48(which)) << StyleLayerName(which);
-        EXPECT_EQ(style->Layer(which)->Width(), layer == Style ? 256 : 64 + layer);
-        EXPECT_EQ(style->Layer48(which)->Width(), 48);
-        EXPECT_EQ(style->Layer48(which)->Height(), 48);
-        EXPECT_EQ(PixelAt(*style->Layer(which), 3, 3), colours[layer]);
+        ASSERT_EQ(style->Layer(which)->Width(), 256) << sizes[layer];
+        ASSERT_EQ(style->Layer(which)->Height(), 256) << sizes[layer];
+        ASSERT_EQ(style->Layer48(which)->Width(), 48);
+        ASSERT_EQ(style->Layer48(which)->Height(), 48);
+        for (int at : {0, 128, 255}) EXPECT_EQ(PixelAt(*style->Layer(which), at, at), colours[layer]) << sizes[layer];
         EXPECT_TRUE(Near(PixelAt(*style->Layer48(which), 24, 24), colours[layer], 1));
     }
     const TIconLayers thumbnail = style->LayersFor(cpThumbnail);
@@ -72,17 +75,66 @@ TEST(StyleFile, EveryLayerIsKeptAtItsSizeAndAs48Pixels) {
     EXPECT_EQ(style->LayersFor(cpIcon).Top, style->Layer(slTop));
 }
 
-TEST(StyleFile, ALayerThatDoesNotDecodeIsLeftOut) {
+// Each pixel of the 256-pixel layer is the mean of the part of the stored
+// picture it covers, so nothing of the picture is lost and fine detail turns
+// into its average colour.
+TEST(StyleFile, ALayerOfAnotherSizeIsAreaAveragedToTheWholeIcon) {
+    // 768 pixels: a one-pixel checkerboard of white and clear, the bottom-right
+    // 96 x 96 opaque blue.
+    TsxBitmap picture(768, 768);
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 768; ++x)
+            picture.GetScanline(y)[x] = x >= 672 && y >= 672 ? 0xFFFF0000 : (x + y) % 2 ? 0xFFFFFFFF : 0;
     TStyleFileContent content;
-    content.Records[6].Layers[Mask] = TStyleFileLayer{"mask", {'n', 'o', 't', ' ', 'p', 'n', 'g'}};
-    content.Records[6].Layers[Texture] = TStyleFileLayer{"texture", {}};
-    content.Records[6].Layers[Top] = SolidLayer(4, Blue);
+    content.Records[6].Layers[Style] = TStyleFileLayer{"style", artwork::EncodePng(picture)};
     auto style = ReadStyle(content);
     ASSERT_TRUE(style);
-    EXPECT_EQ(style->Layer(slMask), nullptr);
-    EXPECT_EQ(style->Layer48(slMask), nullptr);
-    EXPECT_EQ(style->Layer(slTexture), nullptr);
-    EXPECT_NE(style->Layer(slTop), nullptr);
+    const TsxBitmap& layer = *style->Layer(slStyle);
+    ASSERT_EQ(layer.Width(), 256);
+    ASSERT_EQ(layer.Height(), 256);
+    // Three by three pixels each: five of one kind and four of the other.
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{100, 37}})
+        EXPECT_TRUE(Near(PixelAt(layer, x, y), (x + y) % 2 ? TRgba{142, 142, 142, 142} : TRgba{113, 113, 113, 113}, 1))
+            << x << ", " << y;
+    EXPECT_EQ(PixelAt(layer, 255, 255), Blue) << "the picture's corner is in the layer's corner";
+    EXPECT_EQ(PixelAt(layer, 224, 224), Blue);
+}
+
+TEST(StyleFile, AStyleWithALayerThatDoesNotDecodeAddsNothing) {
+    std::vector<std::uint8_t> cutPng = SolidLayer(64, Red).Picture;
+    cutPng.resize(cutPng.size() / 2);
+    const std::vector<std::uint8_t> damaged[] = {{'n', 'o', 't', ' ', 'p', 'n', 'g'}, {}, cutPng};
+    for (const auto& picture : damaged) {
+        TStyleFileContent content;
+        content.Records[6].Layers[Mask] = TStyleFileLayer{"mask", picture};
+        content.Records[6].Layers[Top] = SolidLayer(4, Blue);
+        EXPECT_FALSE(ReadStyle(content)) << picture.size() << " bytes";
+        // In a record that makes no style it is only skipped over.
+        std::swap(content.Records[6], content.Records[2]);
+        EXPECT_TRUE(ReadStyle(content)) << picture.size() << " bytes";
+    }
+}
+
+// A layer larger than 1024 pixels on a side costs seconds and hundreds of
+// megabytes at every recompute; its size is read from the picture's header.
+TEST(StyleFile, ALayerLargerThan1024PixelsOnASideIsRefusedBeforeItIsDecoded) {
+    struct TCase {
+        int Width, Height;
+        bool Decoded;
+    };
+    for (const TCase& c : {TCase{1025, 1, false}, TCase{1, 1025, false}, TCase{1024, 1, true}}) {
+        TsxBitmap picture(c.Width, c.Height);
+        picture.Clear(0xFF0000FF);
+        TStyleFileContent content;
+        content.Records[6].Layers[Top] = TStyleFileLayer{"top", artwork::EncodePng(picture)};
+        EXPECT_EQ(static_cast<bool>(ReadStyle(content)), c.Decoded) << c.Width << " x " << c.Height;
+        TFakeCodecScope fake;  // logs every decoding
+        ReadStyle(content);
+        const bool decoded = std::any_of(fakecodec::Calls.begin(), fakecodec::Calls.end(), [](const auto& call) {
+            return call.Operation == "LoadFromStream";
+        });
+        EXPECT_EQ(decoded, c.Decoded) << c.Width << " x " << c.Height;
+    }
 }
 
 TEST(StyleFile, TheSignatureMustMatchByteForByte) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <set>
 
 #include "app/perspective_draw.h"
+#include "scene/sx_classes_filter.h"
 #include "style_set.h"
 #include "style_test_support.h"
 
@@ -59,6 +62,18 @@ TEST(StyleFolder, BadFilesAreSkippedAndTheOthersLoad) {
     EXPECT_EQ(KindsOf(LoadStyles(dir.File(""))), (std::vector<int>{1, 2}));
 }
 
+TEST(StyleFolder, OnlyRegularFilesAndLinksToThemAreListed) {
+    TTempDir dir;
+    WriteStyle(dir, "file.wisp", 1);
+    std::filesystem::create_symlink(dir.File("file.wisp"), dir.File("link.wisp"));
+    // A pipe would hold start-up until something wrote to it.
+    ASSERT_EQ(mkfifo(dir.File("pipe.wisp").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("pipe.wisp"), dir.File("pipelink.wisp"));
+    std::filesystem::create_directory(dir.File("folder.wisp"));
+    std::filesystem::create_symlink(dir.File("nowhere"), dir.File("dangling.wisp"));
+    EXPECT_EQ(StyleFileNames(dir.Path()), (std::vector<std::string>{dir.File("file.wisp"), dir.File("link.wisp")}));
+}
+
 // What the generator writes for the fault tests: the sound sample and its
 // damaged copies, read from files.
 TEST(StyleFolder, OfTheGeneratorsDamagedFilesNoneAddsAStyle) {
@@ -107,6 +122,19 @@ TEST(ShippedStyles, CoverEveryKindAndLayer) {
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(layers, (std::set<int>{slTexture, slMask, slStyle, slTop, slShadow}));
+}
+
+// The generator stops, rather than write a layer it could not encode as an
+// empty picture that would read as a damaged style.
+TEST(ShippedStyles, ALayerTheCodecCannotEncodeIsAnError) {
+    struct TNoCodec {
+        TsxFilterClass Saved = DefaultFilterClass;
+        TNoCodec() { DefaultFilterClass = nullptr; }
+        ~TNoCodec() { DefaultFilterClass = Saved; }
+    };
+    TsxBitmap layer(4, 4);
+    TNoCodec none;
+    EXPECT_THROW(artwork::EncodePng(layer), Exception);
 }
 
 }  // namespace

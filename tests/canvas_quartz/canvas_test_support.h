@@ -13,6 +13,7 @@
 
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_canvas.h"
+#include "tests/support/temp_dir.h"
 
 using TRgba = std::array<int, 4>;
 
@@ -54,29 +55,6 @@ struct TBitmapCanvas {
     TsxBitmap Bitmap;
     TsxCanvas& Canvas;
     TBitmapCanvas(int W, int H) : Bitmap(W, H), Canvas(*Bitmap.GetCanvas()) {}
-};
-
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glyphary-canvas-XXXXXX").string();
-        if (mkdtemp(pattern.data())) FPath = pattern;
-    }
-    ~TTempDir() {
-        std::error_code ignored;
-        if (!FPath.empty()) std::filesystem::remove_all(FPath, ignored);
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(FPath)) names.push_back(e.path().filename());
-        return names;
-    }
-
-private:
-    std::string FPath;
 };
 
 inline std::vector<std::uint8_t> ReadFileBytes(const std::string& FileName) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/gfx/codec.h"
 #include "tests/gfx/picture_fixtures.h"
@@ -149,27 +150,28 @@ TEST(Codec, ReadOnlyFormatsFromHandWrittenFiles) {
 }
 
 TEST(Codec, TgaColourMapsGreysAndSixteenBitColours) {
-    // Two pixels each, top row first (descriptor 0x20; 0x21 gives one alpha bit).
+    // One row each, top row first (descriptor 0x20; 0x21 gives one alpha bit, 0x28 eight).
     struct TCase {
         const char* Name;
         TBytes Bytes;
-        TRgba Left, Right;
+        std::vector<TRgba> Row;
     } cases[] = {
-        {"mapped",
-         {0, 1, 1, 1, 0, 2, 0, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 0, 255, 255, 0, 0, 2, 1},
-         Blue,
-         Red},
-        {"grey", {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 255}, {0, 0, 0, 255}, White},
+        {"mapped", {0, 1, 1, 1, 0, 2, 0, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 0, 255, 255, 0, 0, 2, 1}, {Blue, Red}},
+        {"grey", {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 255}, {{0, 0, 0, 255}, White}},
         {"sixteen bits",
          {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0x21, 0x00, 0xFC, 0x1F, 0x00},
-         Red,
-         {0, 0, 0, 0}},
+         {Red, {0, 0, 0, 0}}},
+        // Straight (3, 101, 255, 128) premultiplies to rounded values, not truncated ones.
+        {"straight alpha",
+         {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 32, 0x28, 255, 101, 3, 128},
+         {{2, 51, 128, 128}}},
     };
     for (const TCase& k : cases) {
         const TGfxImage image = TImageSource::FromData(k.Bytes).CreateImage();
         ASSERT_FALSE(image.IsNull()) << k.Name;
-        EXPECT_EQ(ImagePixel(image, 0, 0), k.Left) << k.Name;
-        EXPECT_EQ(ImagePixel(image, 1, 0), k.Right) << k.Name;
+        ASSERT_EQ(image.Width(), static_cast<int>(k.Row.size())) << k.Name;
+        for (size_t x = 0; x < k.Row.size(); ++x)
+            EXPECT_EQ(ImagePixel(image, static_cast<int>(x), 0), k.Row[x]) << k.Name << " " << x;
     }
 }
 
@@ -182,6 +184,17 @@ TEST(Codec, PsdTransparencyIsUnmattedFromWhite) {
         EXPECT_EQ(ImagePixel(back, 0, 0), Red);
         EXPECT_EQ(ImagePixel(back, 1, 0), (TRgba{0, 0, 64, 128}));
     }
+}
+
+// An opaque picture of noise, whose coded data outweighs the headers.
+TGfxImage NoiseImage(int Size) {
+    TPixels p(Size, Size);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < p.Bytes.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        p.Bytes[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(seed >> 24);
+    }
+    return p.Image();
 }
 
 TEST(Codec, DamagedFilesAreRefused) {
@@ -201,8 +214,11 @@ TEST(Codec, DamagedFilesAreRefused) {
     shortTga.resize(shortTga.size() - 1);
     TBytes shortJp2 = Encode(image, itJpeg2000);
     shortJp2.resize(shortJp2.size() / 2);
-    const TBytes cases[] = {shortPsd, psdLyingRun, hugePsd, longPsd, shortTga, shortJp2, {'8', 'B', 'P', 'S'},
-                            {1, 2, 3},  {}};
+    // Its reader would make up the missing lower part in grey.
+    TBytes shortJpeg = Encode(NoiseImage(64), itJpeg);
+    shortJpeg.resize(shortJpeg.size() * 3 / 4);
+    const TBytes cases[] = {shortPsd, psdLyingRun, hugePsd, longPsd, shortTga, shortJp2, shortJpeg,
+                            {'8', 'B', 'P', 'S'}, {1, 2, 3}, {}};
     int index = 0;
     for (const TBytes& bytes : cases) {
         const TImageSource source = TImageSource::FromData(bytes);
@@ -210,6 +226,16 @@ TEST(Codec, DamagedFilesAreRefused) {
         EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << index;
         ++index;
     }
+}
+
+TEST(Codec, AJpegWithStrayBytesBeforeItsEndStillReads) {
+    // Its reader warns about them, but every pixel is there.
+    TBytes jpeg = Encode(NoiseImage(64), itJpeg);
+    ASSERT_GE(jpeg.size(), 2u);
+    jpeg.insert(jpeg.end() - 2, {0x12, 0x34});
+    const TGfxImage read = TImageSource::FromData(jpeg).CreateImage();
+    ASSERT_FALSE(read.IsNull());
+    EXPECT_EQ(read.Width(), 64);
 }
 
 // The largest resident size the process has had so far, in MiB.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +30,15 @@ public:
 };
 
 TOwned<TApplication> NewApplication() { return TOwned<TApplication>(new TApplication(nullptr)); }
+
+TEST(ApplicationTest, NeitherTheProgramsFolderNorItsStylesFolderIsAPluginFolder) {
+    const QString folder = QCoreApplication::applicationDirPath();
+    ASSERT_FALSE(folder.isEmpty());
+    const QStringList paths = QCoreApplication::libraryPaths();
+    for (const QString& own : {folder, QDir(folder).canonicalPath(), folder + "/styles",
+                               QDir(folder).canonicalPath() + "/styles"})
+        EXPECT_FALSE(paths.contains(own)) << own.toStdString();
+}
 
 TEST(ApplicationTest, TitleKeepsUtf8Text) {
     const std::string saved = Application()->Title();

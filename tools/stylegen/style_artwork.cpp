@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/rtl/streams.h"
+#include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
 
@@ -155,7 +157,10 @@ TOwned<TsxBitmap> Render(int Size, const TShader& Shader) {
 std::vector<std::uint8_t> EncodePng(TsxBitmap& Bitmap) {
     TMemoryStream stream;
     TOwned<TsxFilter> codec(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr);
-    if (!codec || !codec->SaveToStream(stream, Bitmap, "png", "")) return {};
+    // An empty layer would read as a damaged style: better no style file at all.
+    if (!codec || !codec->SaveToStream(stream, Bitmap, "png", "") || stream.Size() == 0)
+        throw Exception("a " + std::to_string(Bitmap.Width()) + " x " + std::to_string(Bitmap.Height()) +
+                        " layer could not be encoded as PNG");
     return stream.Bytes();
 }
 

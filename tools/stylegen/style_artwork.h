@@ -72,7 +72,8 @@ using TShader = std::function<TColor(TPoint)>;
 // A Size x Size bitmap of the shader, each pixel the mean of 3 x 3 samples.
 TOwned<TsxBitmap> Render(int Size, const TShader& Shader);
 
-// The PNG bytes of a bitmap, through the program's image codec.
+// The PNG bytes of a bitmap, through the program's image codec; Exception
+// when it cannot be encoded.
 std::vector<std::uint8_t> EncodePng(TsxBitmap& Bitmap);
 
 }  // namespace artwork

@@ -4,6 +4,7 @@
 //   glyphary_stylegen --faults FOLDER
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,7 +54,12 @@ int main(int argc, char** argv) {
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
-    const bool written = faults ? WriteFaults(folder) : WriteShipped(folder);
+    bool written = false;
+    try {
+        written = faults ? WriteFaults(folder) : WriteShipped(folder);
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "glyphary_stylegen: %s\n", E.what());
+    }
     FinalizeUnits();
     DestroyPlatformApplication();
     return written ? 0 : 1;
