@@ -2,7 +2,9 @@
 // the keyboard delivers it, then the area the box asks to repaint painted:
 // with the caret at the end, and in the middle of the scrolled text; and the
 // key alone (the one layout of the new text and the scrolling). The text is
-// put back between runs, outside the timing.
+// put back between runs, outside the timing. The window is just large enough
+// for the box: the picture the paint event draws into is the window's size,
+// and clearing and copying a larger one would be counted too.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -36,19 +38,19 @@ TRect DirtyArea(TsxTextBox& Box) {
 void TypeIntoLongBox(benchmark::State& State, int Caret, bool Paint) {
     sxLoadDefaultStyle();
     TOwned<TForm> form(new TForm(nullptr));
-    form->SetBounds(0, 0, 400, 100);
+    form->SetBounds(0, 0, 340, 61);
     auto* scene = new TsxScene(form.get());
     scene->SetParent(form.get());
     scene->SetAlign(alClient);
     auto* box = new TsxTextBox(form.get());
     scene->AddObject(box);
-    box->SetBounds(20, 40, 300, 21);
+    box->SetBounds(20, 20, 300, 21);
     box->ApplyResource();
     const std::u16string text = LongText();
     box->SetText(text);
     box->SetFocus();
     box->SetSelStart(Caret);
-    RenderControl(*scene, {{0, 0, 400, 100}});
+    RenderControl(*scene, {{0, 0, 340, 61}});
     for (auto _ : State) {
         SendKeyDown(*scene, 0, {}, u"x");
         if (Paint) {
