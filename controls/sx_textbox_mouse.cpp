@@ -15,12 +15,9 @@ void TsxTextBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, floa
 void TsxTextBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, float Dy) {
     TWeakRef<TsxTextBox> alive(this);
     TsxControl::MouseMove(Shift, X, Y, Dx, Dy);
+    // A release that went elsewhere has ended the press already (the scene's
+    // lost-release rule), so a move without the button selects nothing.
     if (!alive || !FLeftPressed) return;
-    if (!Shift.Contains(ssLeft)) {
-        // The release went elsewhere: the press ends here, as a release would end it.
-        MouseUp(mbLeft, Shift, X, Y);
-        return;
-    }
     const int oldCaret = FCaretIndex;
     const int at = CharIndexAtX(X);
     // Held beyond the right edge, each move scrolls on by one character.

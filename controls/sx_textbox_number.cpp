@@ -141,6 +141,8 @@ void TsxNumberBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, floa
     Repaint();
 }
 
+// Also when the release went elsewhere: the moves have changed the value
+// already, and the drag ends committing it, as a release would.
 void TsxNumberBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxNumberBox> alive(this);
     TsxTextBox::MouseUp(Button, Shift, X, Y);

@@ -12,6 +12,7 @@
 #include "controls/sx_combobox.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_image.h"
@@ -199,6 +200,7 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxColorButton::StaticClass(), "Color"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
     {TsxImageControl::StaticClass(), "Bitmap.PNG"},
     {TsxBitmapStateButton::StaticClass(), "Bitmap.PNG"},
@@ -207,7 +209,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
-    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxScrollBar::StaticClass(), "Min"},
+    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxCustomTrack::StaticClass(), "Orientation"},
+    {TsxCustomTrack::StaticClass(), "Tracking"},      {TsxScrollBar::StaticClass(), "Orientation"},
+    {TsxScrollBar::StaticClass(), "Min"},
     {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
     {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
     {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},

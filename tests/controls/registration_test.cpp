@@ -21,8 +21,7 @@
 
 namespace {
 
-// Every class the category lists, in the order it is registered in; classes
-// another unit brings, or not built yet, are skipped while unknown.
+// Every class the category lists, in the order it is registered in.
 const std::vector<std::pair<std::string, std::vector<std::string>>> Categories = {
     {"Windows", {"TsxBackground", "TsxSizeGrip", "TsxCloseButton"}},
     {"Boxes", {"TsxCheckBox", "TsxPathCheckBox", "TsxRadioButton", "TsxGroupBox", "TsxPopupBox"}},
@@ -50,15 +49,14 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
-        std::vector<std::string> expected;
-        for (const std::string& name : classes)
-            if (GetClass(name)) expected.push_back(name);
-        EXPECT_EQ(RegisteredClasses(category), expected);
+        // Literally: a class left out of its registration shows here.
+        EXPECT_EQ(RegisteredClasses(category), classes);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = RegisteredClasses("Buttons");
     for (const char* name : {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton",
-                             "TsxSpeedButton", "TsxCornerButton", "TsxBitmapStateButton", "TsxPopupButton"})
+                             "TsxSpeedButton", "TsxCornerButton", "TsxColorButton", "TsxBitmapStateButton",
+                             "TsxPopupButton"})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
     const std::vector<std::string> controls = RegisteredClasses("Controls");
     EXPECT_NE(std::find(controls.begin(), controls.end(), "TsxImageControl"), controls.end());
