@@ -21,6 +21,7 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_extctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
@@ -123,4 +124,5 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
     RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
     RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
+    RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
 }

@@ -25,6 +25,7 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_extctrls.h"
 #include "controls/sx_listbox_strings.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
@@ -231,6 +232,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxStringComboBox::StaticClass(), "Resource"},   {TsxComboBox::StaticClass(), "ItemIndex"},
     // The numeric boxes show their value 0 when made.
     {TsxNumberBox::StaticClass(), "Text"},            {TsxSpinBox::StaticClass(), "Text"},
+    // Extra controls: the image lists and the viewer name their styles; the
+    // viewer's picture is always stored.
+    {TsxImageListBox::StaticClass(), "Resource"},     {TsxImageViewer::StaticClass(), "Resource"},
+    {TsxImageViewer::StaticClass(), "Bitmap.PNG"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

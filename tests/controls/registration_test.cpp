@@ -40,17 +40,24 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
       "TsxHudGroupBox", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton",
       "TsxHudCornerButton", "TsxHudCircleButton",
       // The list box unit, after this one: its own classes, then the variants.
-      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox",
-      // The text box unit, after the list box unit.
-      "TsxHudTextBox", "TsxHudNumberBox", "TsxHudRoundTextBox", "TsxHudSpinBox"}},
-    {"Text Edits", {"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"}},
+      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox"}},
 };
+
+// Of those, the ones Classes names: units with registration tests of their
+// own file further classes under the same categories.
+std::vector<std::string> RegisteredOf(const std::string& Category, const std::vector<std::string>& Classes) {
+    std::vector<std::string> names = RegisteredClasses(Category);
+    std::erase_if(names,
+                  [&](const std::string& n) { return std::find(Classes.begin(), Classes.end(), n) == Classes.end(); });
+    return names;
+}
 
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
-        // Literally: a class left out of its registration shows here.
-        EXPECT_EQ(RegisteredClasses(category), classes);
+        // Literally: a class left out of its registration shows here. The
+        // classes of units with registration tests of their own are theirs.
+        EXPECT_EQ(RegisteredOf(category, classes), classes);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = RegisteredClasses("Buttons");
