@@ -9,7 +9,6 @@
 
 #include "controls/sx_textbox.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/menus.h"
 #include "platform/ui/synthetic_input.h"
 #include "tests/controls/controls_fixture.h"
 
@@ -20,10 +19,6 @@ protected:
     void SetUp() override {
         ControlsTest::SetUp();
         Clipboard().Clear();
-    }
-    void TearDown() override {
-        SetPopupMenuChooser(nullptr);
-        ControlsTest::TearDown();
     }
 
     // A box of class T at (10, 10), 150 x 21, holding Text (when not empty),

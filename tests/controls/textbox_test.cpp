@@ -1,12 +1,10 @@
 // The text box edited as a user edits it: keys, the selection, the filter
 // and the length limit, the clipboard, the edit menu, the notifications, and
 // characters beyond 16 bits.
-#include <chrono>
-
 #include "platform/rtl/utf.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "tests/controls/textbox_fixture.h"
-#include "tests/ui/pump.h"
+#include "tests/support/menu_chooser.h"
 
 namespace {
 
@@ -227,29 +225,14 @@ TEST_F(TextBoxTest, ShiftDeleteCutsTheSelectionAndNonASCIITextGoesToAnotherBoxTh
 
 class TextBoxMenuTest : public TextBoxTest {
 protected:
-    // Opens the menu with a right click; it answers with the item captioned
-    // Choice (none: dismissed), whose handler then runs.
-    void RightClickAndChoose(TsxTextBox& Box, const std::string& Choice) {
-        SetPopupMenuChooser([&, Choice](TPopupMenu& Menu, const TPoint&) -> TMenuItem* {
-            Captions.clear();
-            Enabled.clear();
-            TMenuItem* chosen = nullptr;
-            for (int i = 0; i < Menu.Items()->Count(); ++i) {
-                TMenuItem* item = Menu.Items()->Items(i);
-                Captions.push_back(item->Caption());
-                Enabled.push_back(item->Enabled());
-                if (item->Caption() == Choice) chosen = item;
-            }
-            return chosen;
-        });
+    // A right click into the box, which opens its menu.
+    void RightClick(TsxTextBox& Box) {
         const TPoint p = At(Box, 20, 10);
         SendMouseDown(*Scene, mbRight, {}, p.X, p.Y);
         SendMouseUp(*Scene, mbRight, {}, p.X, p.Y);
-        PumpFor(std::chrono::milliseconds(20));
     }
 
-    std::vector<std::string> Captions;
-    std::vector<bool> Enabled;
+    TMenuChooser Menus;
 };
 
 TEST_F(TextBoxMenuTest, ItemsAreEnabledByWhatTheBoxHoldsAndAllows) {
@@ -278,44 +261,38 @@ TEST_F(TextBoxMenuTest, ItemsAreEnabledByWhatTheBoxHoldsAndAllows) {
             box->SetSelStart(0);
             box->SetSelLength(1);
         }
-        RightClickAndChoose(*box, "");
-        EXPECT_EQ(Captions, (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Select All"}));
-        EXPECT_EQ(Enabled, c.Expected);
+        const TMenuEntry& menu = Menus.Show([&] { RightClick(*box); });
+        EXPECT_EQ(menu.Captions(), (std::vector<std::string>{"Cut", "Copy", "Paste", "Delete", "Select All"}));
+        std::vector<bool> enabled;
+        for (const TMenuEntry& item : menu.Items) enabled.push_back(item.Enabled);
+        EXPECT_EQ(enabled, c.Expected);
         box->Free();
     }
 }
 
 TEST_F(TextBoxMenuTest, ChosenItemsCopyPasteDeleteAndSelectAll) {
     TsxTextBox* box = MakeBox(u"copy me");
-    RightClickAndChoose(*box, "Copy");
+    Menus.Choose({"Copy"}, [&] { RightClick(*box); });
     EXPECT_EQ(Clipboard().AsText(), "copy me") << "the right press focused the box, which selected all";
     box->SetSelStart(4);
     box->SetSelLength(3);
-    RightClickAndChoose(*box, "Delete");
+    Menus.Choose({"Delete"}, [&] { RightClick(*box); });
     EXPECT_EQ(box->Text(), u"copy");
-    RightClickAndChoose(*box, "Paste");
+    Menus.Choose({"Paste"}, [&] { RightClick(*box); });
     EXPECT_EQ(box->Text(), u"copycopy me");
-    RightClickAndChoose(*box, "Select All");
+    Menus.Choose({"Select All"}, [&] { RightClick(*box); });
     EXPECT_EQ(box->SelLength(), 11);
-    RightClickAndChoose(*box, "Cut");
+    Menus.Choose({"Cut"}, [&] { RightClick(*box); });
     EXPECT_EQ(box->Text(), u"");
 }
 
 TEST_F(TextBoxMenuTest, TheContextMenuKeyOpensTheMenuOverTheBoxsCentre) {
     TsxTextBox* box = MakeBox(u"abc");
     box->SetFocus();
-    TPoint at{};
-    int shown = 0;
-    SetPopupMenuChooser([&](TPopupMenu& Menu, const TPoint& P) -> TMenuItem* {
-        ++shown;
-        at = P;
-        return nullptr;
-    });
-    Stroke(VK_APPS);
-    EXPECT_EQ(shown, 1);
+    Menus.Show([&] { Stroke(VK_APPS); });
     const TsxPoint centre = Scene->LocalToScreen(box->LocalToAbsolute({75, 10.5f}));
-    EXPECT_NEAR(at.X, centre.X, 1);
-    EXPECT_NEAR(at.Y, centre.Y, 1);
+    EXPECT_NEAR(Menus.LastPoint().X, centre.X, 1);
+    EXPECT_NEAR(Menus.LastPoint().Y, centre.Y, 1);
 }
 
 // Mended faults ------------------------------------------------------------------------------
