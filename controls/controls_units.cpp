@@ -27,6 +27,7 @@
 #include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_tabcontrol.h"
+#include "controls/sx_textbox.h"
 #include "controls/sx_treeview.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
@@ -123,6 +124,7 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
+    RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
     RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
     RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
     RegisterUnit("sx_treeview", {"sx_controls"}, &sxRegisterTreeViews, nullptr);

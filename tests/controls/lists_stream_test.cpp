@@ -86,7 +86,7 @@ using formfx::WrittenText;
 
 TEST(ListsStream, AFormOfScrollAndListBoxesReadsAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
-    TOwned<TForm> form = formfx::ReadForm(StoredForm);
+    TOwned<TForm> form = formfx::ReadFormText(StoredForm);
 
     auto* box = Find<TsxScrollBox>(*form, "scrollSource");
     EXPECT_TRUE(box->MouseTracking());

@@ -12,8 +12,17 @@
 
 namespace formfx {
 
-// A new form read from the text form of a stored form.
-inline TOwned<TForm> ReadForm(const std::string& Text) {
+inline std::string WrittenText(TForm& Form) {
+    TMemoryStream binary;
+    TWriter(binary, 4096).WriteRootComponent(&Form);
+    binary.SetPosition(0);
+    TStringStream text("");
+    ObjectBinaryToText(binary, text);
+    return text.DataString();
+}
+
+// A form read from the text form of a stored form.
+inline TOwned<TForm> ReadFormText(const std::string& Text) {
     RegisterClass(TForm::StaticClass());
     TStringStream text(Text);
     TMemoryStream binary;
@@ -22,15 +31,6 @@ inline TOwned<TForm> ReadForm(const std::string& Text) {
     TOwned<TForm> form(new TForm(nullptr));
     form->LoadFromStream(binary);
     return form;
-}
-
-inline std::string WrittenText(TForm& Form) {
-    TMemoryStream binary;
-    TWriter(binary, 4096).WriteRootComponent(&Form);
-    binary.SetPosition(0);
-    TStringStream text("");
-    ObjectBinaryToText(binary, text);
-    return text.DataString();
 }
 
 template <class T>

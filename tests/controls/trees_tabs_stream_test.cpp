@@ -89,12 +89,12 @@ end
 )";
 
 using formfx::Find;
-using formfx::ReadForm;
+using formfx::ReadFormText;
 using formfx::WrittenText;
 
 TEST(TreesTabsStream, AFormOfATreeAndATabControlReadsAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
-    TOwned<TForm> form = ReadForm(TreesTabsForm);
+    TOwned<TForm> form = ReadFormText(TreesTabsForm);
 
     auto* tree = Find<TsxTreeView>(*form, "tree");
     ASSERT_EQ(tree->ItemCount(), 2);
@@ -138,7 +138,7 @@ TEST(TreesTabsStream, AFormOfATreeAndATabControlReadsAndWritesBackTheSame) {
         << "the item's IsSelected is stored, the selected tab's is not";
 
     // What was written reads back into the same tree and tabs.
-    TOwned<TForm> reread = ReadForm(written);
+    TOwned<TForm> reread = ReadFormText(written);
     EXPECT_EQ(WrittenText(*reread), written);
     form.reset();
     reread.reset();
