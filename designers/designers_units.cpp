@@ -1,9 +1,13 @@
 #include "designers/designers_units.h"
 
 #include "controls/controls_units.h"
+#include "designers/sx_dsgn.h"
+#include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
     RegisterControlsUnits();
     RegisterSceneDesignUnit();
+    RegisterBitmapEditorUnit();
+    RegisterBrushDesignerUnit();
 }

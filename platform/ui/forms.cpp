@@ -56,7 +56,26 @@ void TCustomForm::BeforeDestruction() {
     TWinControl::BeforeDestruction();
 }
 
-void TCustomForm::LoadFromStream(TStream& Stream) { ReadStoredForm(Stream, {}); }
+namespace {
+// Gives a form's root a name its owner does not hold yet (Name_1, Name_2, ...):
+// a second window read from the same stored form, or a copy.
+struct TCopyNamer : TObject {
+    TComponent* Root = nullptr;
+    void SetName(TReader* Reader, TComponent* Component, std::string& Name) {
+        TComponent* owner = Component == Root ? Root->Owner() : nullptr;
+        if (!owner || Name.empty()) return;
+        const std::string base = Name;
+        for (int n = 1; owner->FindComponent(Name) && owner->FindComponent(Name) != Root; ++n)
+            Name = base + "_" + std::to_string(n);
+    }
+};
+}  // namespace
+
+void TCustomForm::LoadFromStream(TStream& Stream) {
+    TCopyNamer namer;
+    namer.Root = this;
+    ReadStoredForm(Stream, Method<&TCopyNamer::SetName>(&namer));
+}
 
 void TCustomForm::ReadStoredForm(TStream& Stream, const TSetNameEvent& OnSetName) {
     // Kept, so that a copy of the form can be read from the same bytes.
@@ -69,20 +88,6 @@ void TCustomForm::ReadStoredForm(TStream& Stream, const TSetNameEvent& OnSetName
     reader.ReadRootComponent(this);
     FStoredForm = stored.Bytes();
 }
-
-namespace {
-// Gives the copy's root a name its owner does not hold yet (Name_1, Name_2, ...).
-struct TCopyNamer : TObject {
-    TComponent* Root = nullptr;
-    void SetName(TReader* Reader, TComponent* Component, std::string& Name) {
-        TComponent* owner = Component == Root ? Root->Owner() : nullptr;
-        if (!owner || Name.empty()) return;
-        const std::string base = Name;
-        for (int n = 1; owner->FindComponent(Name) && owner->FindComponent(Name) != Root; ++n)
-            Name = base + "_" + std::to_string(n);
-    }
-};
-}  // namespace
 
 TCustomForm* CreateFormCopy(const TCustomForm& Form) {
     TComponent* made = nullptr;
@@ -216,6 +221,12 @@ void TCustomForm::VisibleChanged() {
         Handle()->hide();
         if (OnHide) OnHide(this);
     }
+}
+
+void TCustomForm::BringToFront() {
+    if (!Visible() || !Handle()) return;
+    Handle()->raise();
+    Handle()->activateWindow();
 }
 
 TModalResult TCustomForm::ShowModal() {

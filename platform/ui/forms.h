@@ -57,7 +57,9 @@ public:
 
     // Reads the form's stored properties, children and handler names into
     // this instance (a binary component stream; resources are converted to
-    // it when the program is built). Raises what reading raises.
+    // it when the program is built). Raises what reading raises. A stored
+    // name the owner already holds becomes Name_1, Name_2, ..., so that one
+    // stored form can make several windows at once.
     void LoadFromStream(TStream& Stream);
     // EResNotFound when there is no resource of that name.
     void LoadFromResource(std::string_view Name);
@@ -99,6 +101,9 @@ public:
     // The form shown on the screen, placed as Position says the first time.
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+    // Raises a shown form above the other windows and activates it; nothing
+    // for a hidden one.
+    void BringToFront();
     // Shows the form and runs the event loop until a modal result is set and
     // the close query agrees, then hides it. mrCancel when the form is freed
     // meanwhile or the application terminates. EInvalidOperation for a form

@@ -30,6 +30,7 @@
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_textbox_numbers.h"
+#include "designers/sx_dsgn.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -236,6 +237,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     // viewer's picture is always stored.
     {TsxImageListBox::StaticClass(), "Resource"},     {TsxImageViewer::StaticClass(), "Resource"},
     {TsxImageViewer::StaticClass(), "Bitmap.PNG"},
+    // The brush dialog always stores which styles it shows and its "Make a Resource" switch.
+    {TsxBrushDialog::StaticClass(), "ShowStyles"},    {TsxBrushDialog::StaticClass(), "ShowMakeResource"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

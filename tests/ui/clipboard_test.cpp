@@ -1,12 +1,14 @@
 // The clipboard as text: UTF-8 in and out, the system clipboard's own text
-// in between.
+// in between; and as a picture.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <string>
 
+#include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
 
 namespace {
@@ -38,6 +40,27 @@ TEST(Clipboard, TextPutThereByAnotherProgramIsReadAsUTF8AndABadSequenceAsAReplac
     EXPECT_EQ(Clipboard().AsText(), "a\xEF\xBF\xBD" "b");
     Clipboard().Clear();
     EXPECT_EQ(Clipboard().AsText(), "");
+}
+
+TEST(Clipboard, APictureMakesTheRoundTripAndTextReplacesIt) {
+    TBitmap picture;
+    picture.SetSize(3, 2);
+    // Opaque, so that premultiplying changes nothing.
+    for (std::size_t i = 0; i < picture.Pixels().size(); ++i)
+        picture.Pixels()[i] = i % 4 == 3 ? 255 : static_cast<std::uint8_t>(40 * (i % 4) + 20 + i);
+    Clipboard().SetPicture(picture);
+    EXPECT_TRUE(Clipboard().HasPicture());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(3, 2));
+    TBitmap pasted;
+    ASSERT_TRUE(Clipboard().GetPicture(pasted));
+    ASSERT_EQ(pasted.Width(), 3);
+    ASSERT_EQ(pasted.Height(), 2);
+    EXPECT_EQ(pasted.Pixels(), picture.Pixels());
+
+    Clipboard().SetAsText("no picture");
+    EXPECT_FALSE(Clipboard().HasPicture());
+    EXPECT_FALSE(Clipboard().GetPicture(pasted));
+    EXPECT_EQ(pasted.Width(), 3) << "left as it was";
 }
 
 }  // namespace

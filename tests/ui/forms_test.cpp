@@ -81,12 +81,12 @@ const char* StoredForm = R"(object TestForm: TTestForm
 end
 )";
 
-TTestForm* ReadForm(const char* Text) {
+TTestForm* ReadForm(const char* Text, TComponent* Owner = nullptr) {
     TStringStream text(Text);
     TMemoryStream binary;
     ObjectTextToBinary(text, binary);
     binary.SetPosition(0);
-    TOwned<TTestForm> form(new TTestForm(nullptr));
+    TOwned<TTestForm> form(new TTestForm(Owner));
     form->LoadFromStream(binary);
     form->DoCreate();
     return form.release();
@@ -130,6 +130,17 @@ TEST_F(FormsTest, AStoredFormIsReadIntoItsClassWithAlignedControlsAndBoundHandle
     EXPECT_NE(text.DataString().find("object pnlClient: TPanel"), std::string::npos);
     EXPECT_NE(text.DataString().find("OnMouseDown = PanelMouseDown"), std::string::npos);
     EXPECT_NE(text.DataString().find("object itemIco: TMenuItem"), std::string::npos);
+}
+
+TEST_F(FormsTest, OneStoredFormMakesSeveralWindowsOfOneOwnerEachNamedApart) {
+    TComponent owner(nullptr);
+    TOwned<TTestForm> first(ReadForm(StoredForm, &owner));
+    TOwned<TTestForm> second(ReadForm(StoredForm, &owner));
+    TOwned<TTestForm> third(ReadForm(StoredForm, &owner));
+    EXPECT_EQ(first->Name(), "TestForm");
+    EXPECT_EQ(second->Name(), "TestForm_1");
+    EXPECT_EQ(third->Name(), "TestForm_2");
+    EXPECT_NE(second->FindComponent("pnlClient"), nullptr) << "the components keep their names";
 }
 
 TEST_F(FormsTest, ShowModalReturnsTheModalResultOnceTheCloseQueryAgrees) {
