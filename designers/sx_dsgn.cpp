@@ -40,6 +40,7 @@ namespace {
 constexpr float BrushListItemHeight = 23;
 constexpr float EmptyBrushListHeight = 4;
 constexpr float SwatchPadding = 2;
+constexpr float SwatchWidth = 28;
 
 // A list entry standing for Tag, captioned Text.
 TsxListBoxItem* AddListEntry(TsxListBox& List, TComponent* Owner, TObject* Tag, const std::string& Text) {
@@ -250,6 +251,7 @@ void TsxBrushDesign::FillResourceList() {
         TsxListBoxItem* item = AddListEntry(*resList, this, brushObject, brushObject->ResourceName());
         auto* swatch = new TsxRectangle(this);
         swatch->SetAlign(vaLeft);
+        swatch->SetWidth(SwatchWidth);
         swatch->SetHitTest(false);
         swatch->Padding()->SetRect({SwatchPadding, SwatchPadding, SwatchPadding, SwatchPadding});
         swatch->Fill()->SetStyle(sxBrushResource);

@@ -43,7 +43,7 @@ constexpr float CropPart = 0.8f;
 // The crop glyph: two interlocking corner brackets, as a cropping tool shows.
 void DrawCropGlyph(TsxBitmap& Bitmap) {
     constexpr int Size = 16;
-    constexpr std::uint32_t Ink = 0xFF3C3C3C;
+    constexpr std::uint32_t Ink = 0xFFD8D8D8;
     Bitmap.SetSize(Size, Size);
     Bitmap.Clear(0);
     auto plot = [&](int X, int Y) {

@@ -97,6 +97,8 @@ public:
     void BitmapEditorShown(TObject*) {
         ReportAt("crop", *BitmapEditor->cropButton);
         ReportAt("ok", *BitmapEditor->btnOk);
+        ReportAt("resize", *BitmapEditor->btnResize);
+        ReportAt("resizeCancel", *BitmapEditor->Button5);
     }
     void CropClicked(TObject* Sender) {
         BitmapEditor->cropButtonClick(Sender);

@@ -43,7 +43,7 @@ type_into() {  # type_into X0 Y0 NAME TEXT: replaces the box's text and commits 
 other_window() {
   local title="$1" id
   shift
-  for id in $(xdotool search --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null); do
+  for id in $(xdotool search --all --onlyvisible --pid "$pid" --name "^$title\$" 2>/dev/null); do
     [[ " $* " == *" $id "* ]] || { echo "$id"; return 0; }
   done
   return 1
@@ -75,6 +75,12 @@ read -r _ _ fl ft fr fb <<<"$(last_line "frame crop")"
 drag $((wx + fl + 60)) $((wy + ft + 60)) $((wx + fl + 90)) $((wy + ft + 80))
 sleep 0.3
 import -window "$wid2" "$work/bitmap_editor_crop.png"
+# The resize panel slides in, is looked at, and slides out again unused.
+click_in "$wx" "$wy" resize
+sleep 0.8
+import -window "$wid2" "$work/bitmap_editor_resize.png"
+click_in "$wx" "$wy" resizeCancel
+sleep 0.8
 click_in "$wx" "$wy" ok
 wait_for "the editor gave nothing back" test -n "$(last_line bitmap)"
 [[ "$(last_line bitmap)" =~ ^bitmap\ (3[12][0-9])x(2[34][0-9])\ first=([0-9]+),([0-9]+)$ ]] ||
@@ -119,6 +125,8 @@ await_window "Brush Designer" "$wid"
 wait_for_painted_frame "$wid2" "$work/brush_dialog.png"
 wait_for "the dialog did not say where its controls are" more_places
 type_into "$wx" "$wy" solidHex "#FF123456"
+sleep 0.3
+import -window "$wid2" "$work/brush_dialog_typed.png"
 click_in "$wx" "$wy" OK
 wait_for "the dialog did not answer" test -n "$(last_line dialog)"
 [ "$(last_line dialog)" = "dialog true #FF123456" ] || fail "wrong answer: $(last_line dialog)"
