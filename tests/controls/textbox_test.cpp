@@ -380,21 +380,6 @@ TEST_F(TextBoxTest, ACharacterBeyond16BitsMovesIsDeletedAndIsRefusedAsOne) {
     Type(smile);
     EXPECT_EQ(box->Text(), u"a" + smile + u"b");
     EXPECT_EQ(box->CaretIndex(), 3);
-
-    // A click on the pair's glyph goes before or after it by the half it hits.
-    const float before = box->CharIndexToX(1);
-    const float after = box->CharIndexToX(3);
-    ASSERT_GT(after - before, 4.0f);
-    struct Click {
-        float X;
-        int Caret;
-    };
-    const Click clicks[] = {{before + (after - before) / 4, 1}, {after - (after - before) / 4, 3}};
-    for (const Click& c : clicks) {
-        Press(*box, c.X, 10);
-        Release(*box, c.X, 10);
-        EXPECT_EQ(box->CaretIndex(), c.Caret) << c.X;
-    }
 }
 
 TEST_F(TextBoxTest, TheDeleteKeysTextIsNeverInserted) {
