@@ -206,7 +206,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
-    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxScrollBar::StaticClass(), "Min"},
+    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxCustomTrack::StaticClass(), "Orientation"},
+    {TsxCustomTrack::StaticClass(), "Tracking"},      {TsxScrollBar::StaticClass(), "Orientation"},
+    {TsxScrollBar::StaticClass(), "Min"},
     {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
     {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
     {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},
