@@ -19,6 +19,7 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_dbctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
@@ -117,4 +118,5 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
+    RegisterUnit("sx_dbctrls", {"sx_controls"}, &sxRegisterDBControls, nullptr);
 }
