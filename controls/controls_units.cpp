@@ -1,10 +1,12 @@
 #include "controls/controls_units.h"
 
 #include "controls/sx_actions.h"
+#include "controls/sx_colors.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_anglebutton.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_image.h"
@@ -76,6 +78,7 @@ void InitializeSxControls() {
         TsxPathButton::StaticClass(),
         TsxSpeedButton::StaticClass(),
         TsxCornerButton::StaticClass(),
+        TsxColorButton::StaticClass(),
         TsxAngleButton::StaticClass(),
         TsxBitmapStateButton::StaticClass(),
         TsxPopupButton::StaticClass(),
@@ -118,5 +121,6 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
+    RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
     RegisterUnit("sx_dbctrls", {"sx_controls"}, &sxRegisterDBControls, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "controls/sx_combobox.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_image.h"
@@ -198,6 +199,7 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxColorButton::StaticClass(), "Color"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
     {TsxImageControl::StaticClass(), "Bitmap.PNG"},
     {TsxBitmapStateButton::StaticClass(), "Bitmap.PNG"},

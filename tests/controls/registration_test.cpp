@@ -32,8 +32,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
-      // The colour button's unit, once there, puts it after TsxCornerButton.
-      "TsxCornerButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
+      "TsxCornerButton", "TsxColorButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
     {"HUD",
      {"TsxHudPanel", "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudAngleButton", "TsxHudTrack",
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
@@ -62,7 +61,8 @@ TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");
     for (const char* name : {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton",
-                             "TsxSpeedButton", "TsxCornerButton", "TsxBitmapStateButton", "TsxPopupButton"})
+                             "TsxSpeedButton", "TsxCornerButton", "TsxColorButton", "TsxBitmapStateButton",
+                             "TsxPopupButton"})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
     const std::vector<std::string> controls = Registered("Controls");
     EXPECT_NE(std::find(controls.begin(), controls.end(), "TsxImageControl"), controls.end());

@@ -1,5 +1,5 @@
-# Sourced by the end-to-end scripts: the X server scripts/test.sh starts, and
-# the program's main window on it.
+# Sourced by the end-to-end scripts: the X server scripts/test.sh starts, the
+# program's main window on it, and failing or waiting there.
 
 # Puts the script on the end-to-end display, or skips the test without one.
 use_e2e_display() {
@@ -11,7 +11,43 @@ use_e2e_display() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# The id of the visible window titled Title once it shows; fails after 60 s
+# without one.
+window_titled() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
 # The id of the program's window once it shows; fails after 60 s without one.
-glyphary_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1
+glyphary_window() { window_titled Glyphary; }
+
+# Sets wx, wy, ww and wh to the client area of the window on the screen.
+window_geometry() {
+  local geometry
+  geometry="$(xwininfo -id "$1")"
+  wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
+  wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+  ww="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
+  wh="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+}
+
+# Ends the test with the reason, a picture of the screen and what the program
+# wrote; the script names its folder in $work and the program's output in $log.
+fail() {
+  echo "FAILED: $*" >&2
+  import -window root "$work/failed.png" 2>/dev/null || true
+  echo "screen at the failure: $work/failed.png" >&2
+  echo "--- program output:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+# Waits until Command succeeds, for at most 30 s; fails with What otherwise.
+#   wait_for What Command...
+wait_for() {
+  local what="$1"; shift
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
 }
