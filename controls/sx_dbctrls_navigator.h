@@ -14,10 +14,9 @@
 
 #include "controls/sx_controls_glyph_buttons.h"
 #include "platform/db/datalink.h"
+#include "platform/rtl/strings.h"
 #include "scene/sx_layouts.h"
 
-class TStringList;
-class TStrings;
 class TsxDBNavigator;
 class TsxPath;
 class TsxTimer;
