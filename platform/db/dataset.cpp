@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/datasource.h"
+#include "platform/db/notify_each.h"
 
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -170,14 +171,9 @@ void TDataSet::AddDataSource(TDataSource* Source) {
 void TDataSet::RemoveDataSource(TDataSource* Source) { std::erase(FDataSources, Source); }
 
 void TDataSet::DataEvent(TDataEvent Event, TField* Field) {
-    TWeakRef<TDataSet> alive(this);
-    std::vector<TWeakRef<TDataSource>> sources(FDataSources.begin(), FDataSources.end());
-    for (const auto& ref : sources) {
-        if (!alive) return;
-        TDataSource* source = ref.Get();
-        // One that left meanwhile hears nothing more.
-        if (source && source->DataSet() == this) source->DataEvent(Event, Field);
-    }
+    NotifyEach(
+        this, FDataSources, [this](TDataSource& Source) { return Source.DataSet() == this; },
+        [&](TDataSource& Source) { Source.DataEvent(Event, Field); });
 }
 
 void TDataSet::SetState(TDataSetState Value) {
@@ -205,45 +201,28 @@ void TDataSet::Scrolled(bool Moved, bool Bof, bool Eof) {
     if (Moved || flagsChanged) DataEvent(deDataSetChange);
 }
 
-void TDataSet::First() {
+void TDataSet::MoveToEnd(bool ToLast) {
     CheckBrowseMode();
     TDBRecord record;
-    const bool found = FetchFirst(record);
+    const bool found = ToLast ? FetchLast(record) : FetchFirst(record);
     const bool moved = found && (!FHasRecord || record.Key != FRecord.Key);
     SetCurrent(found ? &record : nullptr, FBof, FEof);
-    Scrolled(moved, true, !found);
+    Scrolled(moved, !ToLast || !found, ToLast || !found);
 }
 
-void TDataSet::Last() {
+void TDataSet::Step(bool Forward) {
     CheckBrowseMode();
     TDBRecord record;
-    const bool found = FetchLast(record);
-    const bool moved = found && (!FHasRecord || record.Key != FRecord.Key);
-    SetCurrent(found ? &record : nullptr, FBof, FEof);
-    Scrolled(moved, !found, true);
+    const bool found = FHasRecord && (Forward ? FetchNext(FRecord.Key, record) : FetchPrior(FRecord.Key, record));
+    if (found) SetCurrent(&record, FBof, FEof);
+    // A step that finds nothing stands at its end.
+    Scrolled(found, !found && (!Forward || !FHasRecord), !found && (Forward || !FHasRecord));
 }
 
-void TDataSet::Next() {
-    CheckBrowseMode();
-    TDBRecord record;
-    if (FHasRecord && FetchNext(FRecord.Key, record)) {
-        SetCurrent(&record, FBof, FEof);
-        Scrolled(true, false, false);
-    } else {
-        Scrolled(false, !FHasRecord, true);
-    }
-}
-
-void TDataSet::Prior() {
-    CheckBrowseMode();
-    TDBRecord record;
-    if (FHasRecord && FetchPrior(FRecord.Key, record)) {
-        SetCurrent(&record, FBof, FEof);
-        Scrolled(true, false, false);
-    } else {
-        Scrolled(false, true, !FHasRecord);
-    }
-}
+void TDataSet::First() { MoveToEnd(false); }
+void TDataSet::Last() { MoveToEnd(true); }
+void TDataSet::Next() { Step(true); }
+void TDataSet::Prior() { Step(false); }
 
 void TDataSet::MoveOffKey(std::int64_t Key) {
     TDBRecord record;

@@ -145,6 +145,10 @@ private:
     void SetCurrent(const TDBRecord* Record, bool Bof, bool Eof);
     // After the current record went: the next one, else the prior one, else none.
     void MoveOffKey(std::int64_t Key);
+    // First or last record.
+    void MoveToEnd(bool ToLast);
+    // Next or prior record.
+    void Step(bool Forward);
     void ClearRecordBuffer();
     void Scrolled(bool Moved, bool Bof, bool Eof);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/datalink.h"
+#include "platform/db/notify_each.h"
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -53,22 +54,15 @@ void TDataSource::AddDataLink(TDataLink* Link) {
 
 void TDataSource::RemoveDataLink(TDataLink* Link) { std::erase(FDataLinks, Link); }
 
+template <class F>
+void TDataSource::ForEachLink(F Notify) {
+    NotifyEach(this, FDataLinks, [this](TDataLink& Link) { return Link.DataSource() == this; }, Notify);
+}
+
 void TDataSource::DataEvent(TDataEvent Event, TField* Field) {
-    TWeakRef<TDataSource> alive(this);
-    std::vector<TWeakRef<TDataLink>> links(FDataLinks.begin(), FDataLinks.end());
-    for (const auto& ref : links) {
-        if (!alive) return;
-        TDataLink* link = ref.Get();
-        if (link && link->DataSource() == this) link->DataEvent(Event, Field);
-    }
+    ForEachLink([&](TDataLink& Link) { Link.DataEvent(Event, Field); });
 }
 
 void TDataSource::DataSetReplaced() {
-    TWeakRef<TDataSource> alive(this);
-    std::vector<TWeakRef<TDataLink>> links(FDataLinks.begin(), FDataLinks.end());
-    for (const auto& ref : links) {
-        if (!alive) return;
-        TDataLink* link = ref.Get();
-        if (link && link->DataSource() == this) link->UpdateState(true);
-    }
+    ForEachLink([](TDataLink& Link) { Link.UpdateState(true); });
 }

@@ -36,8 +36,10 @@ private:
     void Detach();
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);
-    // To every link attached now, including one attached while the notice runs
-    // no earlier than its turn; stops once the source is freed.
+    // Notify(Link) for every link attached when it begins and still attached
+    // at its turn; stops once the source is freed.
+    template <class F>
+    void ForEachLink(F Notify);
     void DataEvent(TDataEvent Event, TField* Field);
     // The data set changed: every link checks whether it is active.
     void DataSetReplaced();

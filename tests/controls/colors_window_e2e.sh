@@ -13,12 +13,7 @@ demo="$1"
 work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-rm -rf "$work"
-mkdir -p "$work"
-log="$work/demo.log"
-pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
+start_work_folder
 
 "$demo" 120 >"$log" 2>&1 &
 pid=$!

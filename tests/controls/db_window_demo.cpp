@@ -49,11 +49,6 @@ private:
     }
 };
 
-template <class T>
-T* Place(TsxObject* Parent, const TsxRect& R) {
-    return DemoAdd<T>(Parent, R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
-}
-
 void Caption(TsxObject* Parent, float Y, const char16_t* Text) {
     auto* label = DemoAdd<TsxLabel>(Parent, 20, Y, 64, 22);
     label->SetTextAlign(sxTextAlignNear);
@@ -66,25 +61,25 @@ TsxVisualObject* BuildScene(TsxScene& Scene, TDataSource& Source) {
     root->SetBounds(0, 0, 460, 240);
     root->SetHitTest(false);
 
-    auto* navigator = Place<TsxDBNavigator>(root, NavigatorPlace);
+    auto* navigator = DemoPlace<TsxDBNavigator>(root, NavigatorPlace);
     navigator->SetDataSource(&Source);
     navigator->Hints()->SetText("First\nPrior\nNext\nLast\nInsert\nDelete\nEdit\nPost\nCancel\nRefresh");
 
     Caption(root, NamePlace.Top, u"Name");
-    auto* name = Place<TsxDBLabel>(root, NamePlace);
+    auto* name = DemoPlace<TsxDBLabel>(root, NamePlace);
     name->SetDataSource(&Source);
     name->SetDataField("name");
     Caption(root, ScorePlace.Top, u"Score");
-    auto* score = Place<TsxDBLabel>(root, ScorePlace);
+    auto* score = DemoPlace<TsxDBLabel>(root, ScorePlace);
     score->SetDataSource(&Source);
     score->SetDataField("score");
 
-    auto* frame = Place<TsxRectangle>(root, PhotoPlace);
+    auto* frame = DemoPlace<TsxRectangle>(root, PhotoPlace);
     frame->Fill()->SetSolidColor(0xFF202020);
     frame->Stroke()->SetSolidColor(0xFF505050);
     frame->SetxRadius(4);
     frame->SetyRadius(4);
-    auto* photo = Place<TsxDBImage>(root, {PhotoPlace.Left + 4, PhotoPlace.Top + 4, PhotoPlace.Right - 4,
+    auto* photo = DemoPlace<TsxDBImage>(root, {PhotoPlace.Left + 4, PhotoPlace.Top + 4, PhotoPlace.Right - 4,
                                            PhotoPlace.Bottom - 4});
     photo->SetDataSource(&Source);
     photo->SetDataField("photo");

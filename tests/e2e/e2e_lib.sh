@@ -11,6 +11,18 @@ use_e2e_display() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# Starts the test's work folder ($work) afresh and sets $log to the program's
+# output file in it; the program whose pid the script keeps in $pid is ended
+# with the script.
+start_work_folder() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  pid=""
+  trap end_program EXIT
+}
+end_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
+
 # The id of the visible window titled Title once it shows; fails after 60 s
 # without one.
 window_titled() {
