@@ -3,7 +3,10 @@
 // blobs byte for byte, and what other connections see and do meanwhile.
 // Stored data are read back with the sqlite3 program.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <functional>
 
@@ -246,32 +249,64 @@ TEST_F(SQLiteTable, RefreshShowsWhatOthersWroteAndStepsOffARecordTheyDeleted) {
     EXPECT_TRUE(table->Eof());
 }
 
-// As root every file is writable; the check then runs in a child process
-// that has given up root.
-bool OpensReadOnly(const std::string& File) {
-    auto check = [&] {
-        TOwned<TSQLiteTable> table(new TSQLiteTable(nullptr));
-        table->SetFileName(File);
-        table->SetTableName("people");
-        table->Open();
-        const bool readOnly = !table->CanModify() && NameOf(*table) == "Ann";
-        bool refused = false;
-        try {
-            table->Edit();
-        } catch (const EDatabaseError&) {
-            refused = true;
-        }
-        return readOnly && refused;
-    };
-    if (geteuid() != 0) return check();
+// Runs Check in a child process, so that limits it sets go with it; as
+// root, Unprivileged has the child give up root first.
+bool PassesInChild(const std::function<bool()>& Check, bool Unprivileged) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-        _exit(check() ? 0 : 1);
+        if (Unprivileged && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        _exit(Check() ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SQLiteTable, ARecordTheDiskCannotTakeIsRolledBackAndKeepsEditing) {
+    const std::string file = MakePeopleFile(Dir, ThreePeople);
+    const std::string before = Query(file, "SELECT id, name, length(photo) FROM people");
+    auto check = [&] {
+        // Files may grow by a page at the most: a write beyond fails as on a full disk.
+        const rlimit limit{static_cast<rlim_t>(FileBytes(file).size() + 4096), RLIM_INFINITY};
+        signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        TOwned<TSQLiteTable> table(new TSQLiteTable(nullptr));
+        table->SetFileName(file);
+        table->SetTableName("people");
+        table->Open();
+        table->Edit();
+        table->FieldByName("photo")->SetAsBytes(TBlobBytes(256 * 1024, 7));
+        try {
+            table->Post();
+        } catch (const EDatabaseError& e) {
+            // The write fails as the file would pass its limit, not on ENOSPC.
+            return std::string(e.what()) == "Cannot store the record in table \"people\": disk I/O error" &&
+                   table->State() == dsEdit && table->FieldByName("photo")->AsBytes().size() == 256 * 1024;
+        }
+        return false;
+    };
+    EXPECT_TRUE(PassesInChild(check, false));
+    EXPECT_EQ(Query(file, "SELECT id, name, length(photo) FROM people"), before);
+    EXPECT_EQ(Query(file, "PRAGMA integrity_check"), "ok\n");
+}
+
+// As root every file is writable: the check then runs without root.
+bool OpensReadOnly(const std::string& File) {
+    return PassesInChild(
+        [&] {
+            TOwned<TSQLiteTable> table(new TSQLiteTable(nullptr));
+            table->SetFileName(File);
+            table->SetTableName("people");
+            table->Open();
+            const bool readOnly = !table->CanModify() && NameOf(*table) == "Ann";
+            try {
+                table->Edit();
+            } catch (const EDatabaseError&) {
+                return readOnly;
+            }
+            return false;
+        },
+        true);
 }
 
 TEST_F(SQLiteTable, AnUnwritableFileOpensReadOnly) {
