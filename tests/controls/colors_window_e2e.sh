@@ -9,17 +9,9 @@
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
 set -euo pipefail
-demo="$1"
-work="$2"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
-start_work_folder
-
-"$demo" 120 >"$log" 2>&1 &
-pid=$!
-wid="$(window_titled 'Colour controls')" || fail "no visible window titled Colour controls within 60 s"
-xdotool windowactivate --sync "$wid"
-window_geometry "$wid"
+start_demo "$2" "Colour controls" "$1" 120
 
 # Colour of the window's pixel (x, y) as "r g b".
 pixel() {

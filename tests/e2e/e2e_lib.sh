@@ -11,18 +11,6 @@ use_e2e_display() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Starts the test's work folder ($work) afresh and sets $log to the program's
-# output file in it; the program whose pid the script keeps in $pid is ended
-# with the script.
-start_work_folder() {
-  rm -rf "$work"
-  mkdir -p "$work"
-  log="$work/demo.log"
-  pid=""
-  trap end_program EXIT
-}
-end_program() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-
 # The id of the visible window titled Title once it shows; fails after 60 s
 # without one.
 window_titled() {
@@ -62,4 +50,38 @@ wait_for() {
     [ "$SECONDS" -lt "$deadline" ] || fail "$what"
     sleep 0.1
   done
+}
+
+# Whether the active window is another than the program's ($wid), or is it.
+other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
+main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+
+# Closes the program's window ($wid) through the window manager and expects
+# the program ($pid) to end with exit code 0 within 30 s.
+close_and_expect_exit() {
+  xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# Starts a demo program in a fresh work folder and finds its window: sets
+# $work, $log (the demo's output there), $pid (ended with the script), $wid
+# and the window's client area (wx, wy, ww, wh).
+#   start_demo WORK_FOLDER "Window title" DEMO ARGUMENTS...
+start_demo() {
+  work="$1"
+  local title="$2"
+  shift 2
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  "$@" >"$log" 2>&1 &
+  pid=$!
+  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
+  wid="$(window_titled "$title")" || fail "no visible window titled \"$title\" within 60 s"
+  xdotool windowactivate --sync "$wid"
+  window_geometry "$wid"
 }

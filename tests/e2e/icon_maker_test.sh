@@ -47,8 +47,6 @@ pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
-main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 # Waits for Command to succeed for at most Seconds; answers whether it did.
 within() {
   local deadline=$((SECONDS + $1)); shift
@@ -176,10 +174,5 @@ for image in "$work/out/icon.png" "$work/out/icon_256x256x32.png"; do
   expect_pixel "$image" 100 100 255,255,255
 done
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit
 echo "icons checked; screenshots in $work"

@@ -45,10 +45,5 @@ read -r width height <<<"$size"
 [ "$width" -ge 900 ] && [ "$height" -ge 700 ] || fail "the window is $width x $height, below its minimum"
 echo "window $wid: $width x $height, $colours colours; screenshot $shot"
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the program did not end after its window was closed"; fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit
 echo "closed with exit code 0"
