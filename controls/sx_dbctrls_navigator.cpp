@@ -162,9 +162,12 @@ TStrings* TsxDBNavigator::Hints() const { return FHints.get(); }
 void TsxDBNavigator::SetHints(TStrings* Value) { FHints->Assign(Value); }
 
 void TsxDBNavigator::HintsChanged(TObject* Sender) {
-    for (int i = nbFirst; i <= nbRefresh; ++i)
-        if (TsxNavButton* button = FButtons[static_cast<std::size_t>(i)].Get())
-            button->SetHint(i < FHints->Count() ? UTF8ToUTF16(FHints->Get(i)) : std::u16string());
+    for (int i = nbFirst; i <= nbRefresh; ++i) {
+        TsxNavButton* button = FButtons[static_cast<std::size_t>(i)].Get();
+        if (!button) continue;
+        button->SetHint(i < FHints->Count() ? UTF8ToUTF16(FHints->Get(i)) : std::u16string());
+        button->SetShowHint(!button->Hint().empty());
+    }
 }
 
 bool TsxDBNavigator::Designing() {
@@ -284,7 +287,6 @@ void TsxDBNavigator::AdjustSize(float& W, float& H) {
     CalcMinSize(W, H);
     const int n = VisibleCount();
     const int buttonWidth = Trunc32(W / static_cast<float>(n));
-    FButtonWidth = buttonWidth;
     const float total = static_cast<float>(buttonWidth * n);
     if (Align() == vaNone) W = total;
     // The width left over goes one unit at a time to buttons spread over the row.

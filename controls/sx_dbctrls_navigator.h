@@ -6,8 +6,8 @@
 // rounded corners. The prior and next buttons act once when pressed, then
 // repeat after 400 ms every 100 ms for as long as they stay pressed and
 // enabled; the release acts no more. Delete asks first while ConfirmDelete.
-// Line i of Hints is the hint of button i. Keys pressed on the navigator are
-// ignored.
+// Line i of Hints is the hint of button i, shown when it is not empty. Keys
+// pressed on the navigator are ignored.
 #pragma once
 
 #include <array>
@@ -159,7 +159,6 @@ private:
     // Owned through the scene tree.
     std::array<TWeakRef<TsxNavButton>, 10> FButtons;
     TsxPoint FButtonSize{20, 18};
-    int FButtonWidth = 0;
     TOwned<TStringList> FHints;
     TsxNavButtonSet FVisibleButtons = AllNavButtons;
     TsxCornerType FCornerType = sxCornerRound;

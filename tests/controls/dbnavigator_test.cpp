@@ -175,10 +175,13 @@ TEST_F(DBNavigatorTest, LineIOfHintsIsTheHintOfButtonI) {
     EXPECT_EQ(nav->Buttons(nbFirst)->Hint(), u"First record");
     EXPECT_EQ(nav->Buttons(nbPrior)->Hint(), u"Previous record");
     EXPECT_EQ(nav->Buttons(nbNext)->Hint(), u"");
+    EXPECT_FALSE(nav->Buttons(nbNext)->ShowHint());
     EXPECT_EQ(nav->Buttons(nbLast)->Hint(), u"Last record");
+    EXPECT_TRUE(nav->Buttons(nbLast)->ShowHint());
     EXPECT_EQ(nav->Buttons(nbRefresh)->Hint(), u"");
     nav->Hints()->Clear();
     EXPECT_EQ(nav->Buttons(nbLast)->Hint(), u"");
+    EXPECT_FALSE(nav->Buttons(nbLast)->ShowHint());
 }
 
 // Repeating -----------------------------------------------------------------------------
