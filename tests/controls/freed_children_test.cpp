@@ -14,7 +14,7 @@ namespace {
 
 // The palette categories the control units file their classes under.
 const std::set<std::string> ControlCategories = {"Windows", "Boxes", "Controls", "Tool and Status", "Buttons",
-                                                 "HUD",     "Lists", "Items",    "Colors"};
+                                                 "HUD",     "Lists", "Items",    "Colors",          "Text Edits"};
 
 class FreedChildrenTest : public ctrlfx::ControlsTest {
 protected:

@@ -52,14 +52,33 @@ wait_for() {
   done
 }
 
+# Takes pictures of the window WID into the file SHOT until one shows a
+# painted frame (a blank window has a handful of colours), for at most 30 s;
+# fails the script if none does.
+wait_for_painted_frame() {
+  local colours=0 deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    import -window "$1" "$2" 2>/dev/null || true
+    colours="$(identify -format '%k' "$2" 2>/dev/null || echo 0)"
+    [ "$colours" -ge 200 ] && return 0
+  done
+  fail "the window shows only $colours colours (blank)"
+}
+
 # Whether the active window is another than the program's ($wid), or is it.
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 
-# Closes the program's window ($wid) through the window manager and expects
-# the program ($pid) to end with exit code 0 within 30 s.
+# For a script that runs a program in the background with its process id in
+# $pid: the program is ended when the script ends.
+#   trap stop_program EXIT
+stop_program() { [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; }
+
+# Closes the window WID (default: the program's, $wid) through the window
+# manager and expects the program ($pid) to end with exit code 0 within 30 s.
+#   close_and_expect_exit [WID]
 close_and_expect_exit() {
-  xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
+  xdotool windowactivate --sync "${1:-$wid}" key --clearmodifiers alt+F4
   timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
   local status=0
   wait "$pid" || status=$?
@@ -78,9 +97,10 @@ start_demo() {
   rm -rf "$work"
   mkdir -p "$work"
   log="$work/demo.log"
+  pid=""
+  trap stop_program EXIT
   "$@" >"$log" 2>&1 &
   pid=$!
-  trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
   wid="$(window_titled "$title")" || fail "no visible window titled \"$title\" within 60 s"
   xdotool windowactivate --sync "$wid"
   window_geometry "$wid"

@@ -27,8 +27,7 @@ convert -size 256x256 xc:'#FF0000' xc:'#00FF00' +append \
 
 log="$work/program.log"
 pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
+trap stop_program EXIT
 
 "$work/bin/glyphary" >"$log" 2>&1 &
 pid=$!
