@@ -9,6 +9,7 @@ void sxRegisterDBControls() {
         TsxDBNavigator::StaticClass(),
         TsxDBLabel::StaticClass(),
         TsxDBImage::StaticClass(),
+        TsxDBTextBox::StaticClass(),
     });
     RegisterClass(TsxNavButton::StaticClass());
 }

@@ -5,6 +5,7 @@
 #include "controls/sx_dbctrls_image.h"
 #include "controls/sx_dbctrls_label.h"
 #include "controls/sx_dbctrls_navigator.h"
+#include "controls/sx_dbctrls_textbox.h"
 
 // The unit's initialisation: the data components become known to streams,
 // the controls are listed under "DB-Aware", and the navigator's buttons are

@@ -1,5 +1,6 @@
 // A window on the table "people" (id, name, score, photo) of an SQLite file:
-// a data navigator over the name, score and photo of the current record.
+// a data navigator over boxes editing the name and score of the current
+// record, a label showing its id and an image showing its photo.
 // Every change of the record or of its state is written to standard output,
 // one line each, for the end-to-end test that drives the window:
 //   record id=2 name=Bob state=dsBrowse
@@ -25,6 +26,7 @@ namespace {
 constexpr TsxRect NavigatorPlace{20, 20, 320, 47};
 constexpr TsxRect NamePlace{90, 70, 300, 92};
 constexpr TsxRect ScorePlace{90, 102, 300, 124};
+constexpr TsxRect IdPlace{90, 134, 300, 156};
 constexpr TsxRect PhotoPlace{320, 70, 440, 190};
 
 // Writes a line for every change the data set makes to its current record.
@@ -66,13 +68,17 @@ TsxVisualObject* BuildScene(TsxScene& Scene, TDataSource& Source) {
     navigator->Hints()->SetText("First\nPrior\nNext\nLast\nInsert\nDelete\nEdit\nPost\nCancel\nRefresh");
 
     Caption(root, NamePlace.Top, u"Name");
-    auto* name = DemoPlace<TsxDBLabel>(root, NamePlace);
+    auto* name = DemoPlace<TsxDBTextBox>(root, NamePlace);
     name->SetDataSource(&Source);
     name->SetDataField("name");
     Caption(root, ScorePlace.Top, u"Score");
-    auto* score = DemoPlace<TsxDBLabel>(root, ScorePlace);
+    auto* score = DemoPlace<TsxDBTextBox>(root, ScorePlace);
     score->SetDataSource(&Source);
     score->SetDataField("score");
+    Caption(root, IdPlace.Top, u"Record");
+    auto* id = DemoPlace<TsxDBLabel>(root, IdPlace);
+    id->SetDataSource(&Source);
+    id->SetDataField("id");
 
     auto* frame = DemoPlace<TsxRectangle>(root, PhotoPlace);
     frame->Fill()->SetSolidColor(0xFF202020);

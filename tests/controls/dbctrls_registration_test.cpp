@@ -27,7 +27,7 @@ TEST(DBControlsRegistration, DBAwareListsTheControlsInOrder) {
         if (entry.Category == "DB-Aware") listed.push_back(entry.ObjectClass->ClassName());
     // Each registration goes to the front of its category.
     std::reverse(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"TsxDBNavigator", "TsxDBLabel", "TsxDBImage"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"TsxDBNavigator", "TsxDBLabel", "TsxDBImage", "TsxDBTextBox"}));
 }
 
 TEST(DBControlsRegistration, NavButtonsAndDataComponentsAreKnownToStreamsOnly) {

@@ -54,6 +54,10 @@ const char* const DataFormText = R"(object DataForm: TForm
         DataSource = source
         DataField = 'photo'
       end
+      object nameBox: TsxDBTextBox
+        DataSource = source
+        DataField = 'name'
+      end
       object spare: TsxNavButton
       end
     end
@@ -74,7 +78,8 @@ TEST(DBControlsStoredForm, EveryClassReadsFromTextAndWritesBack) {
         auto* nav = Find<TsxDBNavigator>(*form, "nav");
         auto* label = Find<TsxDBLabel>(*form, "nameLabel");
         auto* photo = Find<TsxDBImage>(*form, "photo");
-        ASSERT_TRUE(people && table && source && nav && label && photo);
+        auto* nameBox = Find<TsxDBTextBox>(*form, "nameBox");
+        ASSERT_TRUE(people && table && source && nav && label && photo && nameBox);
         EXPECT_NE(Find<TsxNavButton>(*form, "spare"), nullptr);
         EXPECT_TRUE(people->Active());
         EXPECT_EQ(table->TableName(), "it's \"odd\"");
@@ -89,6 +94,7 @@ TEST(DBControlsStoredForm, EveryClassReadsFromTextAndWritesBack) {
         EXPECT_TRUE(nav->Buttons(nbInsert)->Enabled()) << "enabled once loaded";
         EXPECT_EQ(label->DataLink().Field(), people->FieldByName("name"));
         EXPECT_EQ(photo->DataLink().Field(), people->FieldByName("photo"));
+        EXPECT_EQ(nameBox->DataLink().Field(), people->FieldByName("name"));
 
         const std::string written = WrittenText(*form);
         EXPECT_EQ(written.find("spare"), std::string::npos) << "the navigator's buttons are never stored";
