@@ -40,6 +40,13 @@ TsxNavButton::TsxNavButton(TComponent* AOwner) : TsxCornerButton(AOwner) {
     SetIndex(nbFirst);
 }
 
+void TsxNavButton::DeclareProperties(TPropertyList& p) {
+    using T = TsxNavButton;
+    // What a button of the navigator is made with.
+    p.Bool("Locked", &T::Locked, &T::SetLocked).Default(true);
+    p.Bool("CanFocused", &T::CanFocused, &T::SetCanFocused).Default(false);
+}
+
 TsxNavButton::~TsxNavButton() = default;
 
 TsxPath* TsxNavButton::Glyph() const { return FGlyph.Get(); }
@@ -137,8 +144,10 @@ TsxDBNavigator::TsxDBNavigator(TComponent* AOwner)
     }
     SetWidth(241);
     SetHeight(25);
-    // Laid out at once: a navigator made in code may never be resized.
+    // Laid out at once: a navigator made in code may never be resized. Cut
+    // as loading would cut it, so that a fresh one reads back unchanged.
     Realign();
+    FitSize();
 }
 
 TsxDBNavigator::~TsxDBNavigator() = default;

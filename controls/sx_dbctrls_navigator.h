@@ -38,6 +38,7 @@ class TsxNavButton : public TsxCornerButton {
     SX_CLASS(TsxNavButton, TsxCornerButton)
 public:
     explicit TsxNavButton(TComponent* AOwner);
+    static void DeclareProperties(TPropertyList& p);
 
     TsxNavigateBtn Index() const { return FIndex; }
     // Also gives the button the glyph of the index.
