@@ -21,6 +21,7 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_dbctrls.h"
 #include "controls/sx_extctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
@@ -129,4 +130,5 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
     RegisterUnit("sx_treeview", {"sx_controls"}, &sxRegisterTreeViews, nullptr);
     RegisterUnit("sx_tabcontrol", {"sx_controls"}, &sxRegisterTabControls, nullptr);
+    RegisterUnit("sx_dbctrls", {"sx_controls", "sx_textbox"}, &sxRegisterDBControls, nullptr);
 }
