@@ -158,6 +158,8 @@ public:
     // From (0, 0) to the end, the caret at the end.
     void SelectAll();
     int LeftmostChar() const { return FLeftmostChar; }
+    // The left button went down in the content and is not yet released.
+    bool LeftPressed() const { return FLeftPressed; }
 
     // Editing ------------------------------------------------------------------------------
 
@@ -204,6 +206,8 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseWheel(TShiftState Shift, int WheelDelta, bool& Handled) override;
     void KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override;
+    // Ends the stroke: a #13 after this is a break of its own.
+    void KeyUp(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override;
     void ContextMenu(const TsxPoint& ScreenPoint) override;
     void EnterFocus() override;
     void KillFocus() override;
@@ -317,7 +321,8 @@ private:
     float FIndexWrapWidth = -1;
     // OnChangeTracking waits for the primitive's index update.
     bool FTrackingPending = false;
-    // The Return key was handled; the #13 it types next is not a second break.
+    // The Return key was handled and not yet released: the #13 it types is
+    // not a second break.
     bool FReturnHandled = false;
     TsxTypedChars FTypedChars;
     TsxLink<TsxVisualObject> FPaintedPart;

@@ -2,8 +2,8 @@
 //
 // A stroke comes twice: once as a virtual key with no character, once as
 // the typed character with Key 0. Return is handled as the key, so the #13
-// it types right after is not a second break; a #13 alone (from code, or a
-// platform that sends no key) types one.
+// it types before the key is released is not a second break; a #13 alone
+// (from code, or a platform that sends no key) types one.
 #include "controls/sx_memo.h"
 
 namespace {
@@ -30,7 +30,7 @@ void TsxMemo::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) 
     if (!alive) return;
     const TsxLinePos oldCaret = FCaret;
     const bool swallowReturnChar = FReturnHandled && Key == 0 && KeyChar == ReturnChar;
-    FReturnHandled = false;
+    if (Key != 0 || KeyChar != 0) FReturnHandled = false;
     if (Key == VK_RETURN && !FReadOnly) {
         TypeText(u"\r\n");
         if (!alive) return;
@@ -66,6 +66,11 @@ void TsxMemo::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) 
         RepaintText();
     }
     PlaceCaret(true);
+}
+
+void TsxMemo::KeyUp(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) {
+    FReturnHandled = false;
+    TsxScrollBox::KeyUp(Key, KeyChar, Shift);
 }
 
 void TsxMemo::TypeText(const std::u16string& S) {
