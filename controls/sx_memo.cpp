@@ -55,7 +55,10 @@ void TsxMemo::DeclareProperties(TPropertyList& p) {
 
 void TsxMemo::SetText(const std::u16string& Value) {
     if (!ValidText(Value) || Value == FText) return;
-    FText = ConvertCharCase(Value, FCharCase);
+    if (FCharCase == ecNormal)
+        FText.assign(Value);
+    else
+        FText = ConvertCharCase(Value, FCharCase);
     TWeakRef<TsxMemo> alive(this);
     if (FIndexOnSet) {
         RebuildLineIndex();
@@ -92,6 +95,8 @@ void TsxMemo::SetHideSelection(bool Value) {
 
 void TsxMemo::FontChanged(TObject* Sender) {
     FLayouts.clear();
+    FLayoutChars = 0;
+    FAdvances.clear();
     if (InState(csLoading)) return;
     RebuildLineIndex();
     TWeakRef<TsxMemo> alive(this);
@@ -102,6 +107,8 @@ void TsxMemo::FontChanged(TObject* Sender) {
 void TsxMemo::Loaded() {
     TsxScrollBox::Loaded();
     FLayouts.clear();
+    FLayoutChars = 0;
+    FAdvances.clear();
     RebuildLineIndex();
 }
 

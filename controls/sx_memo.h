@@ -236,6 +236,10 @@ private:
     // the text (To at a paragraph's end), wrapped as the memo wraps.
     void ScanParagraphs(int From, int To, TLinesBegs& Starts, std::vector<float>& Widths);
     void WrapParagraph(int From, int To, float Width, TLinesBegs& Starts);
+    // The width of the text's characters [From, To) as the sum of their
+    // advances: the index measures a megabyte in milliseconds this way.
+    float AdvancesWidth(int From, int To);
+    float CharAdvance(char32_t C);
     void RebuildLineIndex();
     // After Text changed at Offset: Removed characters gave way to Inserted ones.
     void UpdateLineIndex(int Offset, int Removed, int Inserted);
@@ -332,8 +336,13 @@ private:
         int Length = 0;
     };
     TSpan LineSpan(int Line) const;
+    // Each character's advance in the font; dropped with the font.
+    std::unordered_map<char32_t, float> FAdvances;
+    // The text an edit builds, kept so that its memory is reused.
+    std::u16string FEditText;
     // One layout per line text, for caret positions; dropped with the font.
     std::unordered_map<std::u16string, std::unique_ptr<TsxTextLine>> FLayouts;
+    size_t FLayoutChars = 0;
 };
 
 // "hudmemostyle".

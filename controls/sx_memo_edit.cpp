@@ -171,9 +171,10 @@ void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Fla
     const int lengthBefore = TextLength();
     TWeakRef<TsxMemo> alive(this);
     if (!s.empty()) {
-        std::u16string text = FText;
-        text.insert(static_cast<size_t>(at), s);
-        ApplyEdit(text, at, 0, static_cast<int>(s.size()));
+        FEditText.assign(FText, 0, static_cast<size_t>(at));
+        FEditText.append(s);
+        FEditText.append(FText, static_cast<size_t>(at));
+        ApplyEdit(FEditText, at, 0, static_cast<int>(s.size()));
         if (!alive) return;
     }
     const int inserted = TextLength() == lengthBefore ? 0 : static_cast<int>(s.size());
@@ -211,9 +212,9 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     TWeakRef<TsxMemo> alive(this);
     if (count > 0) {
         const std::u16string fragment = FText.substr(start, count);
-        std::u16string text = FText;
-        text.erase(static_cast<size_t>(start), static_cast<size_t>(count));
-        ApplyEdit(text, start, count, 0);
+        FEditText.assign(FText, 0, static_cast<size_t>(start));
+        FEditText.append(FText, static_cast<size_t>(start + count));
+        ApplyEdit(FEditText, start, count, 0);
         if (!alive) return;
         if ((Flags & dfRecordUndo) && TextLength() != length) FActionStack.FragmentDeleted(start + 1, fragment);
     }

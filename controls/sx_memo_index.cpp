@@ -11,6 +11,7 @@
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_utils_tokens.h"
+#include "platform/rtl/utf.h"
 
 namespace {
 // Word wrapping breaks after these.
@@ -51,7 +52,7 @@ void TsxMemo::ScanParagraphs(int From, int To, TLinesBegs& Starts, std::vector<f
     const int length = TextLength();
     auto finish = [&](int ParaStart, int ParaEnd, size_t FirstLine) {
         if (!canvas) return;
-        const float width = TextWidth(FText.substr(ParaStart, ParaEnd - ParaStart));
+        const float width = AdvancesWidth(ParaStart, ParaEnd);
         Widths[FirstLine] = width;
         if (!FWordWrap || width <= wrapWidth) return;
         WrapParagraph(ParaStart, ParaEnd, wrapWidth, Starts);
@@ -82,26 +83,55 @@ void TsxMemo::ScanParagraphs(int From, int To, TLinesBegs& Starts, std::vector<f
 }
 
 void TsxMemo::WrapParagraph(int From, int To, float Width, TLinesBegs& Starts) {
-    TsxCanvas* canvas = Canvas();
-    if (!canvas) return;
-    const std::u16string paragraph = FText.substr(From, To - From);
-    canvas->Font()->Assign(FFont.get());
-    // Every prefix width from one layout of the paragraph.
-    const std::unique_ptr<TsxTextLine> layout = canvas->LayOutLine(paragraph);
+    const std::u16string_view paragraph = std::u16string_view(FText).substr(From, To - From);
     const int size = static_cast<int>(paragraph.size());
     int lineStart = 0;
-    float lineStartX = layout->CaretX(0);
+    // The width from the line's start to the current token's start.
+    float lineWidth = 0;
     int pos = 1;
     while (pos <= size) {
         const int tokenStart = pos - 1;
         GetTokenW(pos, paragraph, WrapSeparators);
         const int tokenEnd = pos - 1;
-        if (layout->CaretX(tokenEnd) - lineStartX > Width && tokenStart != lineStart) {
+        const float token = AdvancesWidth(From + tokenStart, From + tokenEnd);
+        if (lineWidth + token > Width && tokenStart != lineStart) {
             Starts.push_back(From + tokenStart + 1);
             lineStart = tokenStart;
-            lineStartX = layout->CaretX(tokenStart);
+            lineWidth = 0;
         }
+        lineWidth += token;
     }
+}
+
+float TsxMemo::CharAdvance(char32_t C) {
+    if (auto found = FAdvances.find(C); found != FAdvances.end()) return found->second;
+    float advance = 0;
+    if (TsxCanvas* canvas = Canvas()) {
+        std::u16string text;
+        if (C > 0xFFFF) {
+            text = {static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10)), static_cast<char16_t>(0xDC00 + (C & 0x3FF))};
+        } else {
+            text = std::u16string(1, static_cast<char16_t>(C));
+        }
+        canvas->Font()->Assign(FFont.get());
+        const std::unique_ptr<TsxTextLine> layout = canvas->LayOutLine(text);
+        advance = layout->CaretX(static_cast<int>(text.size())) - layout->CaretX(0);
+    }
+    FAdvances.emplace(C, advance);
+    return advance;
+}
+
+float TsxMemo::AdvancesWidth(int From, int To) {
+    float width = 0;
+    for (int i = From; i < To; ++i) {
+        char32_t c = FText[i];
+        if (IsHighSurrogate(FText[i]) && i + 1 < To && IsLowSurrogate(FText[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (FText[i + 1] - 0xDC00);
+            ++i;
+        }
+        width += CharAdvance(c);
+    }
+    return width;
 }
 
 void TsxMemo::FindWidestLine() {

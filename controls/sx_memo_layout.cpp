@@ -14,8 +14,8 @@
 namespace {
 // A line's height in font sizes.
 constexpr float LineHeightFactor = 1.25f;
-// Layouts kept for line texts before the cache starts again.
-constexpr size_t LayoutCacheSize = 512;
+// Characters of line texts whose layouts are kept before the cache starts again.
+constexpr size_t LayoutCacheChars = 100000;
 // Room kept right of the caret when scrolling by characters.
 constexpr float CaretRoom = 5;
 // Added to the widest line's width for the content's extent.
@@ -50,7 +50,11 @@ TsxTextLine* TsxMemo::LineLayout(const std::u16string& S) {
     if (auto found = FLayouts.find(S); found != FLayouts.end()) return found->second.get();
     TsxCanvas* canvas = Canvas();
     if (!canvas) return nullptr;
-    if (FLayouts.size() >= LayoutCacheSize) FLayouts.clear();
+    if (FLayoutChars + S.size() > LayoutCacheChars) {
+        FLayouts.clear();
+        FLayoutChars = 0;
+    }
+    FLayoutChars += S.size();
     canvas->Font()->Assign(FFont.get());
     return FLayouts.emplace(S, canvas->LayOutLine(S)).first->second.get();
 }
