@@ -25,6 +25,7 @@
 #include "controls/sx_extctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
+#include "controls/sx_memo.h"
 #include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_tabcontrol.h"
@@ -126,6 +127,7 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
     RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
+    RegisterUnit("sx_memo", {"sx_controls"}, &sxRegisterMemos, nullptr);
     RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
     RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
     RegisterUnit("sx_treeview", {"sx_controls"}, &sxRegisterTreeViews, nullptr);

@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/sx_text_editing.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas_types.h"
 #include "scene/sx_classes_font.h"
@@ -248,8 +249,7 @@ private:
     TOwned<TsxBrush> FSelectionBrush;
     std::u16string FAllowedChars;
     bool FShowCaret = true;
-    // The high half of a pair typed and waiting for its low half.
-    char16_t FPendingHigh = 0;
+    TsxTypedChars FTypedChars;
     TsxLink<TsxVisualObject> FContentPart;
     std::unique_ptr<TsxTextLine> FLine;
 };

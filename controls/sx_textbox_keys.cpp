@@ -5,12 +5,9 @@
 // the AllowedChars filter runs before them, so a box that takes only digits
 // ignores Ctrl+C and Ctrl+A (Ctrl+Insert still copies).
 #include "controls/sx_textbox.h"
-#include "platform/rtl/utf.h"
+#include "controls/sx_text_editing.h"
 
 namespace {
-// The text the Delete key types, never inserted.
-constexpr char16_t DeleteChar = 0x7F;
-
 bool MovesCaret(std::uint16_t Key) { return Key == VK_END || Key == VK_HOME || Key == VK_LEFT || Key == VK_RIGHT; }
 }  // namespace
 
@@ -52,7 +49,7 @@ void TsxTextBox::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shif
         }
         RepaintText();
     }
-    if (KeyChar >= 32 && KeyChar != DeleteChar && !FReadOnly) TypeCharacter(KeyChar);
+    if (sxIsTypedChar(KeyChar) && !FReadOnly) TypeCharacter(KeyChar);
     if (alive) UpdateCaret();
 }
 
@@ -102,19 +99,8 @@ bool TsxTextBox::CtrlLetter(char16_t KeyChar) {
 }
 
 void TsxTextBox::TypeCharacter(char16_t KeyChar) {
-    // A character beyond 16 bits arrives as its two halves: the first waits
-    // for the second, and the pair goes in (or is refused) as one.
-    if (IsHighSurrogate(KeyChar)) {
-        FPendingHigh = KeyChar;
-        return;
-    }
-    const char16_t high = FPendingHigh;
-    FPendingHigh = 0;
-    std::u16string typed(1, KeyChar);
-    if (IsLowSurrogate(KeyChar)) {
-        if (!high) return;
-        typed.insert(typed.begin(), high);
-    }
+    const std::u16string typed = FTypedChars.Take(KeyChar);
+    if (typed.empty()) return;
     TWeakRef<TsxTextBox> alive(this);
     InsertText(typed);
     if (alive) Typed();
@@ -126,29 +112,6 @@ void TsxTextBox::Typed() {
 
 // Word moves -------------------------------------------------------------------------------
 
-int TsxTextBox::NextWordStart(int P) const {
-    int q = P;
-    bool spaceSeen = false;
-    bool wordSeen = false;
-    while (q >= 0 && q + 2 <= Length() && (FText[q] == u' ' || !spaceSeen || !wordSeen)) {
-        if (FText[q] == u' ') {
-            spaceSeen = true;
-        } else {
-            wordSeen = true;
-            spaceSeen = false;
-        }
-        ++q;
-    }
-    if (!spaceSeen) ++q;
-    return q;
-}
+int TsxTextBox::NextWordStart(int P) const { return sxNextWordStart(FText, P); }
 
-int TsxTextBox::PrevWordStart(int P) const {
-    int q = std::min(P, Length());
-    bool wordPassed = false;
-    while (q > 0 && (FText[q - 1] != u' ' || !wordPassed)) {
-        if (FText[q - 1] != u' ') wordPassed = true;
-        --q;
-    }
-    return q;
-}
+int TsxTextBox::PrevWordStart(int P) const { return sxPrevWordStart(FText, P); }

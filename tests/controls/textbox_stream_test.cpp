@@ -141,8 +141,11 @@ TEST(TextBoxStream, AMaxAndIncrementsOfZeroAreWrittenAndReadBack) {
 }
 
 TEST(TextBoxRegistration, TheUnitFilesItsClassesUnderTextEditsAndHudInOrder) {
-    EXPECT_EQ(RegisteredClasses("Text Edits"),
-              (std::vector<std::string>{"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"}));
+    // Other units (the memo) file classes of their own under the same categories.
+    const std::vector<std::string> edits = RegisteredClasses("Text Edits");
+    const std::vector<std::string> boxes{"TsxTextBox", "TsxRoundTextBox", "TsxNumberBox", "TsxSpinBox"};
+    EXPECT_NE(std::search(edits.begin(), edits.end(), boxes.begin(), boxes.end()), edits.end())
+        << "in a row, in this order";
     const std::vector<std::string> hud = RegisteredClasses("HUD");
     const std::vector<std::string> ours{"TsxHudTextBox", "TsxHudNumberBox", "TsxHudRoundTextBox", "TsxHudSpinBox"};
     EXPECT_NE(std::search(hud.begin(), hud.end(), ours.begin(), ours.end()), hud.end())

@@ -1,0 +1,176 @@
+// TsxMemo: the line index, built whole or mended after an edit.
+//
+// An edit re-measures only the paragraphs it touched: the one before the
+// edit point (a CR and an LF may have met) through the one that holds the
+// first character after it. Later starts are shifted; the result equals a
+// rebuild. Each paragraph's width is kept on its first line, so the widest
+// line is found again without measuring.
+#include <algorithm>
+
+#include "controls/sx_memo.h"
+#include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_rects.h"
+#include "scene/sx_utils_tokens.h"
+#include "platform/rtl/utf.h"
+
+namespace {
+// Word wrapping breaks after these.
+constexpr std::u16string_view WrapSeparators = u" ,-";
+}  // namespace
+
+void TsxMemo::RebuildLineIndex() {
+    FWidestLine = 0;
+    FLinesBegs.clear();
+    FLineWidths.clear();
+    FIndexMeasured = Canvas() != nullptr;
+    FIndexWrapWidth = sxRectWidth(ContentRect());
+    if (FText.empty()) return;
+    ScanParagraphs(0, TextLength(), FLinesBegs, FLineWidths);
+    FindWidestLine();
+}
+
+void TsxMemo::RebuildKeepingPositions() {
+    const int caret = OffsetOf(FCaret);
+    const int from = OffsetOf(FSelFrom);
+    const int to = OffsetOf(FSelTo);
+    RebuildLineIndex();
+    FCaret = LinePosOf(caret);
+    if (FHasSelection) {
+        FSelFrom = LinePosOf(from);
+        FSelTo = LinePosOf(to);
+    }
+}
+
+void TsxMemo::MeasureIndexOnce() {
+    if (FIndexMeasured || !Canvas()) return;
+    RebuildKeepingPositions();
+}
+
+void TsxMemo::ScanParagraphs(int From, int To, TLinesBegs& Starts, std::vector<float>& Widths) {
+    TsxCanvas* canvas = Canvas();
+    const float wrapWidth = sxRectWidth(ContentRect());
+    const int length = TextLength();
+    auto finish = [&](int ParaStart, int ParaEnd, size_t FirstLine) {
+        if (!canvas) return;
+        const float width = AdvancesWidth(ParaStart, ParaEnd);
+        Widths[FirstLine] = width;
+        if (!FWordWrap || width <= wrapWidth) return;
+        WrapParagraph(ParaStart, ParaEnd, wrapWidth, Starts);
+        Widths.resize(Starts.size(), -1);
+    };
+    int paraStart = From;
+    size_t firstLine = Starts.size();
+    Starts.push_back(From + 1);
+    Widths.push_back(0);
+    int i = From;
+    while (i < To) {
+        if (!IsBreak(FText[i])) {
+            ++i;
+            continue;
+        }
+        const int next = i + (FText[i] == CR && i + 1 < length && FText[i + 1] == LF ? 2 : 1);
+        finish(paraStart, i, firstLine);
+        // A break at the region's end starts a line that is kept, unless it ends the text.
+        if (next < To || next == length) {
+            firstLine = Starts.size();
+            Starts.push_back(next + 1);
+            Widths.push_back(0);
+        }
+        paraStart = next;
+        i = next;
+    }
+    if (paraStart < To || paraStart == length) finish(paraStart, std::min(To, length), firstLine);
+}
+
+void TsxMemo::WrapParagraph(int From, int To, float Width, TLinesBegs& Starts) {
+    const std::u16string_view paragraph = std::u16string_view(FText).substr(From, To - From);
+    const int size = static_cast<int>(paragraph.size());
+    int lineStart = 0;
+    // The width from the line's start to the current token's start.
+    float lineWidth = 0;
+    int pos = 1;
+    while (pos <= size) {
+        const int tokenStart = pos - 1;
+        GetTokenW(pos, paragraph, WrapSeparators);
+        const int tokenEnd = pos - 1;
+        const float token = AdvancesWidth(From + tokenStart, From + tokenEnd);
+        if (lineWidth + token > Width && tokenStart != lineStart) {
+            Starts.push_back(From + tokenStart + 1);
+            lineStart = tokenStart;
+            lineWidth = 0;
+        }
+        lineWidth += token;
+    }
+}
+
+float TsxMemo::CharAdvance(char32_t C) {
+    if (auto found = FAdvances.find(C); found != FAdvances.end()) return found->second;
+    float advance = 0;
+    if (TsxCanvas* canvas = Canvas()) {
+        std::u16string text;
+        if (C > 0xFFFF) {
+            text = {static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10)), static_cast<char16_t>(0xDC00 + (C & 0x3FF))};
+        } else {
+            text = std::u16string(1, static_cast<char16_t>(C));
+        }
+        canvas->Font()->Assign(FFont.get());
+        const std::unique_ptr<TsxTextLine> layout = canvas->LayOutLine(text);
+        advance = layout->CaretX(static_cast<int>(text.size())) - layout->CaretX(0);
+    }
+    FAdvances.emplace(C, advance);
+    return advance;
+}
+
+float TsxMemo::AdvancesWidth(int From, int To) {
+    float width = 0;
+    for (int i = From; i < To; ++i) {
+        char32_t c = FText[i];
+        if (IsHighSurrogate(FText[i]) && i + 1 < To && IsLowSurrogate(FText[i + 1])) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (FText[i + 1] - 0xDC00);
+            ++i;
+        }
+        width += CharAdvance(c);
+    }
+    return width;
+}
+
+void TsxMemo::FindWidestLine() {
+    FWidestLine = 0;
+    for (int i = 1; i < static_cast<int>(FLineWidths.size()); ++i)
+        if (FLineWidths[i] > FLineWidths[FWidestLine]) FWidestLine = i;
+}
+
+int TsxMemo::EntryAtOrAfter(int Start) const {
+    return static_cast<int>(std::lower_bound(FLinesBegs.begin(), FLinesBegs.end(), Start) - FLinesBegs.begin());
+}
+
+void TsxMemo::UpdateLineIndex(int Offset, int Removed, int Inserted) {
+    const bool stale = !FIndexMeasured && Canvas();
+    const bool rewrap = FWordWrap && Canvas() && sxRectWidth(ContentRect()) != FIndexWrapWidth;
+    if (FLinesBegs.empty() || FText.empty() || stale || rewrap) {
+        RebuildLineIndex();
+        return;
+    }
+    const int length = TextLength();
+    // The paragraph before the edit point: its start is before the edit, the same in the old text.
+    int from = std::clamp(Offset - 1, 0, length);
+    while (from > 0 && !(IsBreak(FText[from - 1]) && !(FText[from - 1] == CR && from < length && FText[from] == LF)))
+        --from;
+    // Through the end of the paragraph holding the first character after the edit.
+    int to = std::min(Offset + Inserted, length);
+    while (to < length && !IsBreak(FText[to])) ++to;
+    if (to < length) to += FText[to] == CR && to + 1 < length && FText[to + 1] == LF ? 2 : 1;
+
+    const int delta = Inserted - Removed;
+    const int first = EntryAtOrAfter(from + 1);
+    const int last = to < length ? EntryAtOrAfter(to - delta + 1) : LineCount();
+    TLinesBegs starts;
+    std::vector<float> widths;
+    ScanParagraphs(from, to, starts, widths);
+    FLinesBegs.erase(FLinesBegs.begin() + first, FLinesBegs.begin() + last);
+    FLineWidths.erase(FLineWidths.begin() + first, FLineWidths.begin() + last);
+    FLinesBegs.insert(FLinesBegs.begin() + first, starts.begin(), starts.end());
+    FLineWidths.insert(FLineWidths.begin() + first, widths.begin(), widths.end());
+    for (size_t k = first + starts.size(); k < FLinesBegs.size(); ++k) FLinesBegs[k] += delta;
+    FindWidestLine();
+}

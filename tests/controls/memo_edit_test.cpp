@@ -1,0 +1,280 @@
+// The memo edited as a user edits it: typing, Return, deleting, moving and
+// selecting by keys, the clipboard, the edit menu and its "Undo", focus and
+// the notifications.
+#include "scene/sx_scene.h"
+#include "tests/controls/memo_fixture.h"
+#include "tests/support/menu_chooser.h"
+
+namespace {
+
+class MemoEditTest : public memofx::MemoTest {
+protected:
+    void RightClick(TsxMemo& Memo) {
+        const TPoint p = At(Memo, 30, 10);
+        SendMouseDown(*Scene, mbRight, {}, p.X, p.Y);
+        SendMouseUp(*Scene, mbRight, {}, p.X, p.Y);
+    }
+    // "Undo" chosen from the memo's menu.
+    void Undo(TsxMemo& Memo) { Menus.Choose({"Undo"}, [&] { RightClick(Memo); }); }
+
+    TMenuChooser Menus;
+};
+
+TEST_F(MemoEditTest, OneReturnPressIsOneBreakAndALoneReturnCharacterIsOneToo) {
+    TsxMemo* memo = FocusedMemo(u"ab", {0, 1});
+    Return();
+    EXPECT_EQ(memo->Text(), u"a\r\nb") << "the key, then the #13 it types";
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{1, 0}));
+    Stroke(0, {}, u"\r");
+    EXPECT_EQ(memo->Text(), u"a\r\n\r\nb") << "a #13 without the key";
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"ab") << "both breaks were typed in a row";
+}
+
+TEST_F(MemoEditTest, TypingRunsAreOneUndoStepAndAMovedCaretStartsAnother) {
+    TsxMemo* memo = FocusedMemo(u"", {});
+    Type(u"abc");
+    Stroke(VK_LEFT);
+    Type(u"x");
+    EXPECT_EQ(memo->Text(), u"abxc");
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"abc");
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"");
+    EXPECT_EQ(Tracking.Count(), 6) << "every edit and every undo step";
+}
+
+TEST_F(MemoEditTest, DeletionsAtOnePlaceUndoInOneStepRestoredAndSelected) {
+    struct Case {
+        const char* Name;
+        std::uint16_t Key;
+        TsxLinePos Caret;
+    };
+    const Case cases[] = {{"three Backspaces", VK_BACK, {0, 5}}, {"three Deletes", VK_DELETE, {0, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(u"abcdefg", c.Caret);
+        if (c.Key == VK_BACK)
+            Backspace(3);
+        else
+            Delete(3);
+        EXPECT_EQ(memo->Text(), u"abfg");
+        ASSERT_EQ(memo->ActionStack().Actions().size(), 1u);
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), u"abcdefg");
+        EXPECT_EQ(memo->SelText(), u"cde");
+        EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 5})) << "at the restored text's end";
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, ADeleteThenABackspaceOneFurtherLeftAreTwoRecords) {
+    TsxMemo* memo = FocusedMemo(u"abcde", {0, 3});
+    Delete();
+    Stroke(VK_LEFT);
+    Backspace();
+    EXPECT_EQ(memo->Text(), u"ace");
+    EXPECT_EQ(memo->ActionStack().Actions().size(), 2u);
+}
+
+TEST_F(MemoEditTest, ABackspaceAtALineStartJoinsTheLinesAndItsUndoSelectsNothing) {
+    TsxMemo* memo = FocusedMemo(u"ab\r\ncd", {1, 0});
+    Backspace();
+    EXPECT_EQ(memo->Text(), u"abcd");
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 2}));
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"ab\r\ncd");
+    EXPECT_EQ(memo->SelLength(), 0);
+    memo->SetCaret({0, 2});
+    Delete();
+    EXPECT_EQ(memo->Text(), u"abcd") << "Delete at a line's end does the same from above";
+}
+
+TEST_F(MemoEditTest, TypingOrReturnOverASelectionIsUndoneInOneStep) {
+    for (const bool withReturn : {false, true}) {
+        SCOPED_TRACE(withReturn ? "Return" : "typing");
+        TsxMemo* memo = FocusedMemo(u"one two three", {0, 4});
+        Strokes(VK_RIGHT, 3, {ssShift});
+        ASSERT_EQ(memo->SelText(), u"two");
+        if (withReturn)
+            Return();
+        else
+            Type(u"2");
+        EXPECT_EQ(memo->Text(), withReturn ? u"one \r\n three" : u"one 2 three");
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), u"one two three");
+        EXPECT_EQ(memo->SelText(), u"two");
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, MaxLengthTakesWhatFitsAndUndoRemovesExactlyThat) {
+    TsxMemo* memo = FocusedMemo(u"abcd", {0, 4});
+    memo->SetMaxLength(5);
+    Type(u"xyz");
+    EXPECT_EQ(memo->Text(), u"abcdx");
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"abcd");
+}
+
+TEST_F(MemoEditTest, UndoingADeletionRestoresItWholePastALoweredMaxLength) {
+    TsxMemo* memo = FocusedMemo(u"abcdef", {0, 6});
+    Backspace(3);
+    memo->SetMaxLength(4);
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"abcdef");
+    EXPECT_FALSE(memo->ActionStack().AtLeast(1));
+}
+
+TEST_F(MemoEditTest, ShiftEndThenLeftDropsTheSelectionOneLeftOfTheLineEnd) {
+    TsxMemo* memo = FocusedMemo(u"hello world\r\nnext", {0, 3});
+    Stroke(VK_END, {ssShift});
+    EXPECT_EQ(memo->SelText(), u"lo world");
+    Stroke(VK_LEFT);
+    EXPECT_FALSE(memo->HasSelection());
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 10}));
+}
+
+TEST_F(MemoEditTest, CtrlZChangesNothingAndAReadOnlyMemoIgnoresEditsButNotMoves) {
+    TsxMemo* memo = FocusedMemo(u"abc", {0, 3});
+    Type(u"d");
+    Stroke(VK_Z, {ssCtrl}, u"\x1a");
+    EXPECT_EQ(memo->Text(), u"abcd");
+    memo->SetReadOnly(true);
+    Return();
+    Type(u"e");
+    Backspace();
+    EXPECT_EQ(memo->Text(), u"abcd");
+    Stroke(VK_HOME);
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 0}));
+    const TMenuEntry& menu = Menus.Show([&] { RightClick(*memo); });
+    const TMenuEntry* undo = menu.Find({"Undo"});
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->Enabled);
+}
+
+TEST_F(MemoEditTest, TheDeleteKeysCharacterAndControlCharactersAreNeverInserted) {
+    TsxMemo* memo = FocusedMemo(u"ab", {0, 1});
+    Stroke(0, {}, u"\x7f");
+    Stroke(0, {}, u"\t");
+    Stroke(0, {}, u"\b");
+    EXPECT_EQ(memo->Text(), u"ab");
+}
+
+TEST_F(MemoEditTest, ACharacterBeyondSixteenBitsMovesAndGoesAsOne) {
+    TsxMemo* memo = FocusedMemo(u"ab", {0, 1});
+    Type(u"\U0001F600");
+    EXPECT_EQ(memo->Text(), u"a\U0001F600b");
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 3}));
+    Stroke(VK_LEFT);
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 1}));
+    memo->SetCaret({0, 2});
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 1})) << "never between the halves";
+    Delete();
+    EXPECT_EQ(memo->Text(), u"ab");
+}
+
+TEST_F(MemoEditTest, SelectAllRunsFromTheStartSoShiftLeftShrinksItFromTheEnd) {
+    TsxMemo* memo = FocusedMemo(u"ab\r\ncd", {0, 1});
+    Stroke(VK_A, {ssCtrl}, u"\x01");
+    EXPECT_EQ(memo->SelFrom(), (TsxLinePos{0, 0}));
+    EXPECT_EQ(memo->SelText(), u"ab\r\ncd");
+    Stroke(VK_LEFT, {ssShift});
+    EXPECT_EQ(memo->SelText(), u"ab\r\nc");
+
+    memo->SetText(u"");
+    memo->SelectAll();
+    EXPECT_EQ(memo->SelFrom(), (TsxLinePos{0, 0}));
+    EXPECT_EQ(memo->SelTo(), (TsxLinePos{0, 0}));
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 0}));
+}
+
+TEST_F(MemoEditTest, UpAndDownKeepTheColumnAndStopAtTheFirstAndLastLines) {
+    TsxMemo* memo = FocusedMemo(u"abcdef\r\nab\r\nabcdef", {0, 4});
+    Stroke(VK_DOWN);
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{1, 2})) << "the short line's end";
+    Stroke(VK_DOWN);
+    EXPECT_EQ(memo->Caret().Line, 2);
+    Stroke(VK_DOWN);
+    EXPECT_EQ(memo->Caret().Line, 2);
+    memo->SetCaret({0, 3});
+    Stroke(VK_UP);
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{0, 3}));
+}
+
+TEST_F(MemoEditTest, ClipboardKeysCopyCutAndPasteAndAPasteNotifiesAtOnce) {
+    TsxMemo* memo = FocusedMemo(u"one two", {0, 0});
+    Strokes(VK_RIGHT, 3, {ssShift});
+    Stroke(VK_C, {ssCtrl}, u"\x03");
+    EXPECT_EQ(Clipboard().AsText(), "one");
+    Stroke(VK_X, {ssCtrl}, u"\x18");
+    EXPECT_EQ(memo->Text(), u" two");
+    Stroke(VK_END);
+    Clipboard().SetAsText("\nthree");
+    Stroke(VK_INSERT, {ssShift});
+    EXPECT_EQ(memo->Text(), u" two\nthree");
+    EXPECT_EQ(memo->LineCount(), 2);
+    EXPECT_EQ(Changes.Count(), 1) << "a paste fires OnChange";
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u" two");
+}
+
+TEST_F(MemoEditTest, MenuItemsFollowTheSelectionTheClipboardAndReadOnly) {
+    struct Case {
+        const char* Name;
+        bool ReadOnly;
+        bool Edited;
+        bool Select;
+        const char* Clipboard;
+        std::vector<bool> Expected;  // Undo, Cut, Copy, Paste, Delete, Select All
+    };
+    const Case cases[] = {
+        {"fresh, nothing selected", false, false, false, "", {false, false, false, false, false, true}},
+        {"edited, part selected", false, true, true, "x", {true, true, true, true, true, true}},
+        {"read-only", true, true, true, "x", {false, false, true, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(u"abc", {0, 3});
+        if (c.Edited) Type(u"d");
+        if (c.Select) Stroke(VK_LEFT, {ssShift});
+        memo->SetReadOnly(c.ReadOnly);
+        Clipboard().SetAsText(c.Clipboard);
+        const TMenuEntry& menu = Menus.Show([&] { RightClick(*memo); });
+        EXPECT_EQ(menu.Captions(),
+                  (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+        std::vector<bool> enabled;
+        for (const TMenuEntry& item : menu.Items) enabled.push_back(item.Enabled);
+        EXPECT_EQ(enabled, c.Expected);
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, FocusSelectsAllWithAutoSelectElseTheCaretGoesToTheStart) {
+    for (const bool autoSelect : {true, false}) {
+        SCOPED_TRACE(autoSelect ? "AutoSelect" : "without");
+        TsxMemo* memo = MakeMemo(u"ab\r\ncd");
+        memo->SetAutoSelect(autoSelect);
+        memo->SetCaret({1, 1});
+        memo->SetFocus();
+        EXPECT_EQ(memo->SelText(), autoSelect ? u"ab\r\ncd" : u"");
+        EXPECT_EQ(memo->Caret(), autoSelect ? (TsxLinePos{1, 2}) : (TsxLinePos{0, 0}));
+        ASSERT_NE(memo->Content()->Caret(), nullptr);
+        EXPECT_TRUE(memo->Content()->Caret()->Visible()) << "the caret mark lives in the scrolling content";
+        Scene->SetFocused(nullptr);
+        EXPECT_FALSE(memo->Content()->Caret()->Visible());
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, LeavingAfterAnEditFiresOnChangeAndTrackingFiresPerEdit) {
+    TsxMemo* memo = FocusedMemo(u"ab", {0, 2});
+    Type(u"cd");
+    EXPECT_EQ(Tracking.Count(), 2);
+    EXPECT_EQ(Changes.Count(), 0);
+    Scene->SetFocused(nullptr);
+    EXPECT_EQ(Changes.Count(), 1);
+    EXPECT_TRUE(memo->Modified());
+}
+
+}  // namespace
