@@ -28,18 +28,31 @@ TsxComboListBox::TsxComboListBox(TComponent* AOwner) : TsxListBox(AOwner) {
     SetHideSelectionUnfocused(false);
 }
 
+void TsxComboListBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
+    if (Button == mbLeft) FIndexAtPress = ItemIndex();
+    TsxListBox::MouseDown(Button, Shift, X, Y);
+}
+
+TsxListBoxItem* TsxComboListBox::PickedItem(float X, float Y) {
+    if (ReleaseLost() || !sxPtInRect({X, Y}, GetLocalRect())) return nullptr;
+    const TsxPoint at = LocalToAbsolute({X, Y});
+    return ItemAtPoint(at.X, at.Y);
+}
+
 void TsxComboListBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxComboListBox> alive(this);
     TsxListBox::MouseUp(Button, Shift, X, Y);
     if (!alive) return;
+    const std::optional<int> indexAtPress = FIndexAtPress;
+    FIndexAtPress.reset();
     auto* popup = dynamic_cast<TsxPopup*>(Parent());
     TsxComboBox* combo = FComboBox.Get();
     if (!popup || !popup->IsOpen() || !combo) return;
     TWeakRef<TsxPopup> popupAlive(popup);
-    if (sxPtInRect({X, Y}, GetLocalRect())) {
-        const TsxPoint at = LocalToAbsolute({X, Y});
-        if (TsxListBoxItem* item = ItemAtPoint(at.X, at.Y)) combo->SetItemIndex(item->GetIndex());
-    }
+    if (TsxListBoxItem* item = PickedItem(X, Y))
+        combo->SetItemIndex(item->GetIndex());
+    else if (indexAtPress)
+        SetItemIndex(*indexAtPress);
     // The pick's handler may have freed the box and its pop-up.
     if (popupAlive) popupAlive->SetIsOpen(false);
 }

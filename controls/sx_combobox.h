@@ -8,6 +8,7 @@
 // current item into the style part "Content".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "controls/sx_listbox.h"
@@ -30,16 +31,24 @@ public:
     TsxComboBox* ComboBox() const { return FComboBox.Get(); }
     void SetComboBox(TsxComboBox* Value) { FComboBox.Set(Value); }
 
+    // Notes the current item: the press shows the item under the pointer,
+    // but only a release on it picks it.
+    void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     // After the list's own handling, a release while the list is dropped down
-    // makes the item under the point the box's current one (a release on no
-    // item picks nothing) and closes the pop-up.
+    // makes the item under the point the box's current one and closes the
+    // pop-up. A release on no item, outside the list or elsewhere picks
+    // nothing: the current item noted at the press comes back, and the box
+    // fires no OnChange.
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
 
 protected:
     ~TsxComboListBox() override = default;
 
 private:
+    TsxListBoxItem* PickedItem(float X, float Y);
+
     TsxLink<TsxComboBox> FComboBox;
+    std::optional<int> FIndexAtPress;
 };
 
 class TsxComboBox : public TsxControl, public IsxListBoxOwner {

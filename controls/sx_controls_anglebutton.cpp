@@ -19,14 +19,15 @@ TsxAngleButton::TsxAngleButton(TComponent* AOwner) : TsxControl(AOwner) {
 void TsxAngleButton::DeclareProperties(TPropertyList& p) {
     using T = TsxAngleButton;
     p.Component("BindingSource", &T::BindingSource, &T::SetBindingSource);
-    p.Float("Frequency", &T::Frequency, &T::SetFrequency).Default(0.0f);
+    p.Float("Frequency", &T::Frequency, &T::SetFrequency).NoDefault();
     p.Bool("Tracking", &T::Tracking, &T::SetTracking).Default(true);
     p.Bool("ShowValue", &T::ShowValue, &T::SetShowValue).Default(false);
-    p.Float("Value", &T::Value, &T::SetValue).Default(0.0f);
+    p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     p.Event("OnChange", &T::OnChange);
 }
 
 void TsxAngleButton::SetValue(float V) {
+    if (std::isnan(V)) return;
     if (FFrequency != 0) V = static_cast<float>(Round(V / FFrequency)) * FFrequency;
     if (!UpdateField(FValue, V)) return;
     TWeakRef<TsxAngleButton> alive(this);
@@ -34,6 +35,10 @@ void TsxAngleButton::SetValue(float V) {
     if (!alive) return;
     UpdateTexts();
     if (alive && OnChange && (!FPressing || FTracking)) OnChange(this);
+}
+
+void TsxAngleButton::SetFrequency(float V) {
+    if (!std::isnan(V)) FFrequency = V;
 }
 
 void TsxAngleButton::SetShowValue(bool V) {

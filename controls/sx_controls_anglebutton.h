@@ -20,9 +20,10 @@ public:
     float Value() const { return FValue; }
     // Snapped to Frequency (halves to even); a change turns the tick, shows
     // the text and fires OnChange, during a drag only with Tracking on.
+    // NaN is refused, here and by SetFrequency.
     void SetValue(float V);
     float Frequency() const { return FFrequency; }
-    void SetFrequency(float V) { FFrequency = V; }
+    void SetFrequency(float V);
     bool Tracking() const { return FTracking; }
     void SetTracking(bool V) { FTracking = V; }
     bool ShowValue() const { return FShowValue; }

@@ -103,7 +103,7 @@ void TsxCustomButton::StartRepeat() {
 }
 
 void TsxCustomButton::FirstRepeatTick(TObject* Sender) {
-    if (PressLost()) return EndPress();
+    if (PressLost()) return EndLostRepeat();
     FRepeatTimer->SetOnTimer(Method<&TsxCustomButton::RepeatTick>(this));
     FRepeatTimer->SetInterval(RepeatInterval);
 }
@@ -113,10 +113,19 @@ bool TsxCustomButton::PressLost() {
     return !FPressing || !scene || scene->GetCaptured() != this || !GetMouseButtons().Contains(ssLeft);
 }
 
+void TsxCustomButton::EndLostRepeat() {
+    // A held button gets no moves: the timer is the first to learn that the
+    // release went elsewhere, and ends the press the way every control's is.
+    if (FPressing)
+        EndLostPress({});
+    else
+        FRepeatTimer->SetEnabled(false);
+}
+
 void TsxCustomButton::RepeatTick(TObject* Sender) {
     // A click that runs a modal loop lets ticks through: they wait for it.
     if (FInRepeatClick) return;
-    if (PressLost()) return EndPress();
+    if (PressLost()) return EndLostRepeat();
     TWeakRef<TsxCustomButton> alive(this);
     FInRepeatClick = true;
     Click();

@@ -65,6 +65,7 @@ private:
     // The press is over although no release reached the button (the release
     // went to another window, or the capture went elsewhere).
     bool PressLost();
+    void EndLostRepeat();
     // Ends a press: the timer stops and, unless toggling, the button shows released.
     void EndPress();
     void HandModalResultToForm();

@@ -24,5 +24,5 @@ bool TsxCheckPress::MouseUp(TsxVisualObject& Owner, float X, float Y) {
     FPressing = false;
     TWeakRef<TsxVisualObject> alive(&Owner);
     Show(Owner, false);
-    return alive && sxPtInRect({X, Y}, Owner.GetLocalRect());
+    return alive && !Owner.ReleaseLost() && sxPtInRect({X, Y}, Owner.GetLocalRect());
 }

@@ -21,7 +21,8 @@ public:
 
     void MouseDown(TsxVisualObject& Owner, TMouseButton Button);
     void MouseMove(TsxVisualObject& Owner, TShiftState Shift, float X, float Y);
-    // True when a press ends inside the owner: the control toggles.
+    // True when a press ends inside the owner: the control toggles (never
+    // for a release that went elsewhere).
     bool MouseUp(TsxVisualObject& Owner, float X, float Y);
     static bool IsToggleKey(std::uint16_t Key) { return Key == VK_RETURN || Key == VK_SPACE; }
 

@@ -28,21 +28,22 @@ void TsxImageControl::DeclareProperties(TPropertyList& p) {
 
 void TsxImageControl::ApplyStyle() {
     TsxControl::ApplyStyle();
-    FImage = dynamic_cast<TsxImage*>(FindResource("image"));
-    if (FImage) FImage->Bitmap()->Assign(FBitmap.get());
+    FImage.Set(dynamic_cast<TsxImage*>(FindResource("image")));
+    if (TsxImage* image = FImage.Get()) image->Bitmap()->Assign(FBitmap.get());
 }
 
 void TsxImageControl::FreeStyle() {
-    FImage = nullptr;
+    FImage.Set(nullptr);
     TsxControl::FreeStyle();
 }
 
 void TsxImageControl::BitmapChanged(TObject* Sender) {
-    if (!FImage) return;
+    TsxImage* image = FImage.Get();
+    if (!image) return;
     const TsxRect whole{0, 0, static_cast<float>(FBitmap->Width()), static_cast<float>(FBitmap->Height())};
     TsxRect fitted = whole;
-    sxFitRect(fitted, {0, 0, FImage->Width(), FImage->Height()});
-    TsxBitmap& shown = *FImage->Bitmap();
+    sxFitRect(fitted, {0, 0, image->Width(), image->Height()});
+    TsxBitmap& shown = *image->Bitmap();
     shown.SetSize(Round32(fitted.Right - fitted.Left), Round32(fitted.Bottom - fitted.Top));
     // A picture of the same size as the last one would otherwise be drawn
     // over it, and a translucent one would let it show through.

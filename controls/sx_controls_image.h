@@ -6,6 +6,7 @@
 
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_scene_control.h"
+#include "scene/sx_scene_link.h"
 
 class TsxImage;
 
@@ -48,5 +49,7 @@ protected:
 
 private:
     TOwned<TsxBitmap> FBitmap;
-    TsxImage* FImage = nullptr;
+    // A part of the style clone: cleared when the clone goes, also without
+    // FreeStyle (DeleteChildren).
+    TsxLink<TsxImage> FImage;
 };

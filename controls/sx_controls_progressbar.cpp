@@ -1,6 +1,7 @@
 #include "controls/sx_controls_progressbar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/rtl/filer_scopes.h"
 #include "platform/rtl/update_field.h"
@@ -21,15 +22,15 @@ void TsxProgressBar::DeclareProperties(TPropertyList& p) {
 }
 
 void TsxProgressBar::SetMin(float V) {
-    if (UpdateField(FMin, V)) Realign();
+    if (!std::isnan(V) && UpdateField(FMin, V)) Realign();
 }
 
 void TsxProgressBar::SetMax(float V) {
-    if (UpdateField(FMax, V)) Realign();
+    if (!std::isnan(V) && UpdateField(FMax, V)) Realign();
 }
 
 void TsxProgressBar::SetValue(float V) {
-    if (UpdateField(FValue, V)) Realign();
+    if (!std::isnan(V) && UpdateField(FValue, V)) Realign();
 }
 
 void TsxProgressBar::SetOrientation(TsxOrientation V) {

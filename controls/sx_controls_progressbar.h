@@ -19,6 +19,7 @@ public:
     TsxOrientation Orientation() const { return FOrientation; }
     // Each setter realigns the indicator on a change. Value is kept as set,
     // also outside [Min, Max]; only the indicator stays within its track.
+    // NaN is refused.
     void SetMin(float V);
     void SetMax(float V);
     void SetValue(float V);

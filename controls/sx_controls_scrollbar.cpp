@@ -1,5 +1,7 @@
 #include "controls/sx_controls_scrollbar.h"
 
+#include <cmath>
+
 #include "controls/sx_controls_button.h"
 #include "controls/sx_controls_track.h"
 #include "scene/sx_scene_variant_refs.h"
@@ -14,7 +16,7 @@ void TsxScrollBar::DeclareProperties(TPropertyList& p) {
     p.Component("BindingSource", &T::BindingSource, &T::SetBindingSource);
     p.Float("Min", &T::Min, &T::SetMin).NoDefault();
     p.Float("Max", &T::Max, &T::SetMax).NoDefault();
-    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).Default(sxHorizontal);
+    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).NoDefault();
     p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     p.Float("ViewportSize", &T::ViewportSize, &T::SetViewportSize).NoDefault();
     p.Float("SmallChange", &T::SmallChange, &T::SetSmallChange).NoDefault();
@@ -23,7 +25,7 @@ void TsxScrollBar::DeclareProperties(TPropertyList& p) {
 
 void TsxScrollBar::SetValue(float V) {
     // Compared before the clamps: a step past the end still reports.
-    if (V == FValue) return;
+    if (V == FValue || std::isnan(V)) return;
     FValue = V;
     if (FValue > FMax - FViewportSize) FValue = FMax - FViewportSize;
     if (FValue < FMin) FValue = FMin;
@@ -34,7 +36,7 @@ void TsxScrollBar::SetValue(float V) {
 }
 
 void TsxScrollBar::SetMax(float V) {
-    if (V == FMax) return;
+    if (V == FMax || std::isnan(V)) return;
     FMax = V;
     if (FMax < FMin) FMax = FMin + 0.001f;
     TWeakRef<TsxScrollBar> alive(this);
@@ -45,7 +47,7 @@ void TsxScrollBar::SetMax(float V) {
 }
 
 void TsxScrollBar::SetMin(float V) {
-    if (V == FMin) return;
+    if (V == FMin || std::isnan(V)) return;
     FMin = V;
     TWeakRef<TsxScrollBar> alive(this);
     if (FValue < FMin) SetValue(FMin);
@@ -53,7 +55,7 @@ void TsxScrollBar::SetMin(float V) {
 }
 
 void TsxScrollBar::SetViewportSize(float V) {
-    if (V == FViewportSize) return;
+    if (V == FViewportSize || std::isnan(V)) return;
     FViewportSize = V;
     if (FViewportSize > FMax - FMin) FViewportSize = FMax - FMin;
     TWeakRef<TsxScrollBar> alive(this);

@@ -4,7 +4,7 @@
 // "rightbutton", or "topbutton" and "bottombutton"). Its parts are bound
 // again at every Realign, so a new style or Orientation takes effect at the
 // next layout. Value stays within [Min, Max - ViewportSize]; every change
-// fires OnChange.
+// fires OnChange. The range setters refuse NaN.
 #pragma once
 
 #include "scene/sx_scene_control.h"

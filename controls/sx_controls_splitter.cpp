@@ -1,5 +1,7 @@
 #include "controls/sx_controls_splitter.h"
 
+#include <cmath>
+
 #include "platform/rtl/update_field.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_objects_design_outline.h"
@@ -32,6 +34,10 @@ void TsxSplitter::DeclareProperties(TPropertyList& p) {
     p.Integer("Cursor", &T::Cursor, &T::SetCursor).Default(crHSplit);
     p.Float("MinSize", &T::MinSize, &T::SetMinSize).NoDefault();
     p.Bool("ShowGrip", &T::ShowGrip, &T::SetShowGrip).Default(true);
+}
+
+void TsxSplitter::SetMinSize(float Value) {
+    if (!std::isnan(Value)) FMinSize = Value;
 }
 
 void TsxSplitter::SetAlign(TsxAlign Value) {
@@ -156,6 +162,8 @@ void TsxSplitter::MouseDown(TMouseButton Button, TShiftState Shift, float X, flo
     FNeighbour.Reset(FindNeighbour());
     TsxVisualObject* neighbour = FNeighbour.Get();
     if (!neighbour) return;
+    // The neighbour may have been resized since the last drag.
+    FOldSize = IsHorizontal() ? neighbour->Width() : neighbour->Height();
     FMaxSize = ComputeMaxSize(*neighbour);
     FNewSize = SplitSize(FPressPos);
 }

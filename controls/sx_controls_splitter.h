@@ -14,7 +14,8 @@ public:
     static void DeclareProperties(TPropertyList& p);
 
     float MinSize() const { return FMinSize; }
-    void SetMinSize(float Value) { FMinSize = Value; }
+    // NaN is refused.
+    void SetMinSize(float Value);
     bool ShowGrip() const { return FShowGrip; }
     // Shows or hides the style part "grip".
     void SetShowGrip(bool Value);

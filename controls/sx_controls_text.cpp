@@ -1,5 +1,6 @@
 #include "controls/sx_controls_text.h"
 
+#include "platform/rtl/filer_scopes.h"
 #include "scene/sx_brush_object.h"
 #include "scene/sx_objects_text.h"
 #include "scene/sx_scene_translate.h"
@@ -62,6 +63,8 @@ void TsxTextControl::ApplyStyle() {
     SetVertTextAlign(FVertTextAlign);
     FontChanged(this);
     IsxScene* scene = Scene();
+    if (!AutoTranslate() || !scene || scene->GetDesignTime() || FTranslating) return;
     // The translation replaces the text, so a later style translates it again.
-    if (AutoTranslate() && scene && !scene->GetDesignTime()) SetText(sxTranslate(FText));
+    TScopedValue<bool> translating(FTranslating, true);
+    SetText(sxTranslate(FText));
 }

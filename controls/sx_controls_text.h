@@ -49,7 +49,10 @@ protected:
     // The inherited binding; then the foreground brush of the part
     // "foreground", and the text, alignment and font pushed into the new
     // style; then, when AutoTranslate and not designing, the translated text
-    // replaces Text.
+    // replaces Text, once per application: a style applied again while the
+    // translated text is being set (an auto-sized label measuring it)
+    // translates nothing, so a language that maps two texts onto each other
+    // cannot recurse.
     void ApplyStyle() override;
     // Copies Font into the part "text".
     virtual void FontChanged(TObject* Sender);
@@ -65,4 +68,5 @@ private:
     TsxTextAlign FTextAlign = sxTextAlignCenter;
     TsxTextAlign FVertTextAlign = sxTextAlignCenter;
     TOwned<TsxBrush> FForeground;
+    bool FTranslating = false;
 };

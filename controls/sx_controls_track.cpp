@@ -2,6 +2,8 @@
 // the published tracks.
 #include "controls/sx_controls_track.h"
 
+#include <cmath>
+
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_scene_variant_refs.h"
@@ -12,6 +14,7 @@ TsxCustomTrack::TsxCustomTrack(TComponent* AOwner) : TsxControl(AOwner) {
 }
 
 void TsxCustomTrack::SetValue(float V) {
+    if (std::isnan(V)) return;
     if (FFrequency != 0) V = static_cast<float>(Round(V / FFrequency)) * FFrequency;
     // Compared before the clamps: a request outside the range still reports.
     if (V == FValue) return;
@@ -30,13 +33,13 @@ void TsxCustomTrack::SetValue(float V) {
 }
 
 void TsxCustomTrack::SetMin(float V) {
-    if (V == FMin) return;
+    if (V == FMin || std::isnan(V)) return;
     FMin = V;
     Realign();
 }
 
 void TsxCustomTrack::SetMax(float V) {
-    if (V == FMax) return;
+    if (V == FMax || std::isnan(V)) return;
     FMax = V;
     if (FMax < FMin) FMax = FMin + 0.001f;
     if (FViewportSize > FMax - FMin) FViewportSize = FMax - FMin;
@@ -45,7 +48,7 @@ void TsxCustomTrack::SetMax(float V) {
 }
 
 void TsxCustomTrack::SetViewportSize(float V) {
-    if (V == FViewportSize) return;
+    if (V == FViewportSize || std::isnan(V)) return;
     FViewportSize = V;
     if (FViewportSize > FMax - FMin) FViewportSize = FMax - FMin;
     TWeakRef<TsxCustomTrack> alive(this);
@@ -54,7 +57,7 @@ void TsxCustomTrack::SetViewportSize(float V) {
 }
 
 void TsxCustomTrack::SetFrequency(float V) {
-    if (V == FFrequency) return;
+    if (V == FFrequency || std::isnan(V)) return;
     FFrequency = V;
     if (FFrequency != 0) SetValue(static_cast<float>(Round(FValue / FFrequency)) * FFrequency);
 }
@@ -213,10 +216,10 @@ void DeclareRange(P& p, bool WithViewport) {
     p.Float("Min", &T::Min, &T::SetMin).NoDefault();
     p.Float("Max", &T::Max, &T::SetMax).NoDefault();
     p.Float("Frequency", &T::Frequency, &T::SetFrequency).NoDefault();
-    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).Default(sxHorizontal);
+    p.Enum("Orientation", &T::Orientation, &T::SetOrientation).NoDefault();
     p.Float("Value", &T::Value, &T::SetValue).NoDefault();
     if (WithViewport) p.Float("ViewportSize", &T::ViewportSize, &T::SetViewportSize).NoDefault();
-    p.Bool("Tracking", &T::Tracking, &T::SetTracking).Default(true);
+    p.Bool("Tracking", &T::Tracking, &T::SetTracking).NoDefault();
     p.Event("OnChange", &T::OnChange);
 }
 }  // namespace

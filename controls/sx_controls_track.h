@@ -4,7 +4,8 @@
 //                   thumb is centred on the value; with a ViewportSize it is
 //                   a proportional scroll track whose thumb covers the
 //                   visible part. Value always stays within
-//                   [Min, Max - ViewportSize]; Frequency snaps it.
+//                   [Min, Max - ViewportSize]; Frequency snaps it. The
+//                   range setters refuse NaN, which no clamp would catch.
 //   TsxTrack, TsxTrackBar and their HUD forms: the published tracks (the bar
 //                   takes the focus and has no viewport).
 //   TsxThumb        the draggable part "thumb" of a track's style.

@@ -26,6 +26,11 @@ void TsxCloseButton::MouseUp(TMouseButton Button, TShiftState Shift, float X, fl
     TWeakRef<TsxCloseButton> alive(this);
     TsxControl::MouseUp(Button, Shift, X, Y);
     if (!alive || !FPressing) return;
+    if (ReleaseLost()) {
+        // Released elsewhere: the press ends without closing anything.
+        FPressing = false;
+        return;
+    }
     if (FCloseForm) {
         CloseOwnerForm();
         // Inside the platform's event the form's free waits for the event to

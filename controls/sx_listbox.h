@@ -212,6 +212,8 @@ private:
     TOwned<TsxBrush> FSelectionBrush;
     TOwned<TsxBrush> FAlternatingRowBrush;
     TsxLink<TsxListBoxItem> FAnchor;
+    // The item the held button last acted on.
+    TsxLink<TsxListBoxItem> FPointedItem;
     // A left press without MouseTracking is held.
     bool FButtonDown = false;
 };

@@ -12,11 +12,13 @@ TsxListBoxItem* TsxListBox::ItemAtPoint(float X, float Y) const {
 void TsxListBox::SelectByMouse(TsxListBoxItem& Item, TShiftState Shift, bool Press) {
     TWeakRef<TsxListBox> alive(this);
     TWeakRef<TsxListBoxItem> item(&Item);
+    FPointedItem.Set(&Item);
     if (FMultiSelect && Shift.Contains(ssCtrl)) {
-        // Made current first: becoming current selects the item, which
-        // would undo a toggle that clears it.
         const bool wasSelected = Item.IsSelected();
-        SetItemIndex(Item.GetIndex());
+        // A Ctrl press only toggles; a Ctrl drag also moves the current
+        // item, first, since becoming current selects the item, which would
+        // undo a toggle that clears it.
+        if (!Press) SetItemIndex(Item.GetIndex());
         if (alive && item) Item.SetIsSelected(!wasSelected);
         return;
     }
@@ -50,7 +52,9 @@ void TsxListBox::MouseMove(TShiftState Shift, float X, float Y, float Dx, float 
     if (!alive || !FButtonDown || !Shift.Contains(ssLeft)) return;
     const TsxPoint at = LocalToAbsolute({X, Y});
     TsxListBoxItem* item = ItemAtPoint(at.X, at.Y);
-    if (item && item != GetSelected()) SelectByMouse(*item, Shift, false);
+    // Only an item the pointer reaches anew: a Ctrl press left the current
+    // item elsewhere, and the pressed item is not toggled again.
+    if (item && item != GetSelected() && item != FPointedItem.Get()) SelectByMouse(*item, Shift, false);
 }
 
 void TsxListBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) {
@@ -58,7 +62,8 @@ void TsxListBox::MouseUp(TMouseButton Button, TShiftState Shift, float X, float 
     TsxScrollBox::MouseUp(Button, Shift, X, Y);
     if (!alive) return;
     FAnchor.Set(nullptr);
-    if (MouseTracking() && LastDelta().X == 0 && LastDelta().Y == 0) {
+    FPointedItem.Set(nullptr);
+    if (MouseTracking() && !ReleaseLost() && LastDelta().X == 0 && LastDelta().Y == 0) {
         const TsxPoint at = LocalToAbsolute({X, Y});
         if (TsxListBoxItem* item = ItemAtPoint(at.X, at.Y)) SetItemIndex(item->GetIndex());
     }

@@ -46,11 +46,15 @@ TsxRect TsxListBox::GetContentBounds() {
     if (IsUpdating() || !part || !Content()) return result;
     const TsxRect viewport{0, 0, part->Width(), part->Height()};
     std::vector<TsxListBoxItem*> items = Items();
+    TsxListBoxItem* current = GetSelected();
     if (FSorted) SortItems(items);
     // The items first, in layout order; other children stay behind them.
     TsxScrollContent* content = Content();
     for (size_t i = 0; i < items.size(); ++i)
         if (content->GetChild(static_cast<int>(i)) != items[i]) items[i]->SetIndex(static_cast<int>(i));
+    // Sorting moves the current item, not the current place: the index
+    // follows it (the stored number; the item is the same, so no event).
+    if (current) FItemIndex = current->GetIndex();
     if (!FMultiSelect)
         if (TsxListBoxItem* current = GetSelected()) current->SetIsSelected(true);
     // A handler of the selection may have changed the items.

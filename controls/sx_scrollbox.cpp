@@ -145,6 +145,8 @@ void TsxScrollBox::FreeStyle() {
     FContentPart.Set(nullptr);
     FHScrollBar.Set(nullptr);
     FVScrollBar.Set(nullptr);
+    FHBarHome.reset();
+    FVBarHome.reset();
     // They are children of the bars and go with them.
     FHScrollAnimation.Set(nullptr);
     FVScrollAnimation.Set(nullptr);
@@ -189,7 +191,10 @@ void TsxScrollBox::UpdateContentSize(const TsxRect& R) {
 void TsxScrollBox::ShowBar(TsxScrollBar& Bar, bool Vertical, float Viewport, float ContentExtent, bool FinalPass) {
     Bar.SetEnabled(Viewport < ContentExtent);
     if (FAutoHide) Bar.SetVisible(Bar.Enabled());
+    std::optional<TsxPoint>& home = Vertical ? FVBarHome : FHBarHome;
     if (FShowScrollBars) {
+        if (home) Bar.Position()->SetPoint(*home);
+        home.reset();
         Bar.SetOpacity(1);
         if (FinalPass) Bar.SetHitTest(true);
         Bar.SetAlign(static_cast<TsxAlign>(Bar.Tag()));
@@ -198,6 +203,7 @@ void TsxScrollBox::ShowBar(TsxScrollBar& Bar, bool Vertical, float Viewport, flo
     Bar.SetOpacity(0);
     Bar.SetAlign(vaNone);
     if (!FinalPass) return;
+    if (!home) home = Bar.Position()->Point();
     // Out of the box, where no press reaches it.
     if (Vertical)
         Bar.Position()->SetX(Width() + HiddenBarDistance);

@@ -19,6 +19,7 @@
 // their items through GetContentBounds and PaintContent.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "scene/sx_classes_geometry.h"
@@ -167,7 +168,8 @@ private:
     // Enabled, Visible, Opacity and Align of a bar for an extent of
     // ContentExtent shown in Viewport; the final pass also moves a bar that
     // ShowScrollBars hides off the box, past its right (Vertical) or bottom
-    // edge.
+    // edge, and a bar shown again returns to the place it left (which a bar
+    // the style does not align keeps).
     void ShowBar(TsxScrollBar& Bar, bool Vertical, float Viewport, float ContentExtent, bool FinalPass);
     // Value, range and step of a bar after the viewport settled.
     void SetBarRange(TsxScrollBar& Bar, float Extent, float Viewport, float Offset);
@@ -192,6 +194,9 @@ private:
     TsxLink<TsxScrollBar> FVScrollBar;
     TsxLink<TsxFloatAnimation> FHScrollAnimation;
     TsxLink<TsxFloatAnimation> FVScrollAnimation;
+    // Where a bar was before ShowScrollBars moved it off the box.
+    std::optional<TsxPoint> FHBarHome;
+    std::optional<TsxPoint> FVBarHome;
     float FHScrollOffset = 0;
     float FVScrollOffset = 0;
     int FUpdateCount = 0;

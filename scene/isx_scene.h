@@ -83,6 +83,12 @@ public:
     virtual void BeginPlatformDrag(TsxVisualObject* Source) = 0;
     virtual void DesignSelectObject(TsxObject* Obj) = 0;
     virtual bool GetAnimatedCaret() = 0;
+    // Obj and its subtree leave the scene (detached, moved to another scene
+    // or freed): the host drops every hold it keeps on one of them for input,
+    // the capture (with the platform's), the focus, the hover and the drag
+    // target. A focused object that is not being freed loses the focus as a
+    // hidden one does.
+    virtual void ForgetObjects(TsxObject* Obj) = 0;
 
     const std::shared_ptr<TsxSceneBlock>& SceneBlock() const { return FSceneBlock; }
 

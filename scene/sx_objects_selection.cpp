@@ -13,6 +13,8 @@ namespace {
 constexpr float MinGripSize = 1;
 constexpr float MaxGripSize = 20;
 constexpr float AbsoluteRectMargin = 5;
+// How far a grip's outline and its antialiasing reach past the grip's circle.
+constexpr float GripOutlineReach = 1;
 constexpr TsxColor FrameColor = 0xFF1072C5;
 constexpr TsxColor FrameGripColor = 0xFFFFFFFF;
 constexpr TsxColor HotFrameGripColor = 0xFFFF0000;
@@ -79,7 +81,10 @@ TsxRect TsxSelection::GetAbsoluteRect() {
 TsxRect TsxSelection::GetUpdateRect() {
     TsxRect r = TsxVisualObject::GetUpdateRect();
     sxInflateRect(r, FGripSize / 2, FGripSize / 2);
-    return r;
+    // The grips: circles of GripSize around the corners, their outline and its antialiased edge.
+    TsxRect grips = GetLocalRect();
+    sxInflateRect(grips, FGripSize + GripOutlineReach, FGripSize + GripOutlineReach);
+    return sxUnionRect(r, LocalToAbsoluteRect(grips));
 }
 
 TsxPoint TsxSelection::CornerPoint(TsxSelectionCorner Corner) {

@@ -148,13 +148,22 @@ void TsxSelection::ResizeFree(const TsxPoint& Target, const TsxVector& Change) {
 
 void TsxSelection::ResizeProportional(const TsxPoint& Target, const TsxVector& Change) {
     const bool left = IsLeftGrip(FDrag), top = IsTopGrip(FDrag);
-    const float y0 = Position()->Y(), h = Height();
-    SetWidth(left ? Width() + Change.X : Change.X);
+    const float x0 = Position()->X(), y0 = Position()->Y(), w = Width(), h = Height();
+    SetWidth(left ? w + Change.X : Change.X);
     const float setWidth = Width();
     const float minSize = static_cast<float>(FMinSize);
     if (Width() < minSize) SetWidth(minSize);
     if (Width() / FRatio < minSize) SetWidth(static_cast<float>(Round32(static_cast<double>(minSize) * FRatio)));
-    const float height = static_cast<float>(Round32(static_cast<double>(Width()) / FRatio));
+    float height = static_cast<float>(Round32(static_cast<double>(Width()) / FRatio));
+    TsxVisualObject* parent = VisualParent();
+    if (FParentBounds && parent) {
+        // The largest frame of the ratio between the edges that stay and the
+        // parent's far edges; it wins over the minimum size.
+        const float roomX = std::max(left ? x0 + w : parent->Width() - x0, 0.0f);
+        const float roomY = std::max(top ? y0 + h : parent->Height() - y0, 0.0f);
+        if (Width() > std::min(roomX, roomY * FRatio)) SetWidth(std::min(roomX, roomY * FRatio));
+        height = std::min(static_cast<float>(Round32(static_cast<double>(Width()) / FRatio)), roomY);
+    }
     // The opposite edges stay where they were, whatever the raises did.
     if (left) Position()->SetX(Target.X - (Width() - setWidth));
     if (top) Position()->SetY(y0 + h - height);

@@ -15,7 +15,10 @@
 // pointer, picks the receiving object (a press: the top-most hit object;
 // moves, releases and wheel turns: the captured object, else the hit one;
 // keys: the focused object) and calls its input operation with the point in
-// the object's local coordinates.
+// the object's local coordinates. A left press whose release went elsewhere
+// (a move comes without the left button, or a second left press comes) is
+// ended first: the captured object gets it as a release
+// (TsxVisualObject::EndLostPress).
 //
 // The files: sx_scene_host.cpp (life cycle, roots, dirty rectangles,
 // properties, IsxScene), sx_scene_draw.cpp (the drawing pass),
@@ -171,6 +174,7 @@ public:
     void BeginPlatformDrag(TsxVisualObject* Source) override;
     void DesignSelectObject(TsxObject* Obj) override;
     bool GetAnimatedCaret() override { return FAnimatedCaret; }
+    void ForgetObjects(TsxObject* Obj) override;
 
     // Roots and hit testing --------------------------------------------------------
 
@@ -180,7 +184,8 @@ public:
     // The top-most object under the scene point: roots last to first; a root
     // that is not a visual object ends the search.
     TsxVisualObject* ObjectAtPoint(float X, float Y);
-    // The first root, when visual, covers the scene exactly (after its scale).
+    // The first root, when visual, covers the scene exactly (after its scale);
+    // a root whose scale is zero or not finite keeps its size.
     void RealignRoot();
     // Frees every root.
     void DeleteChildren();
@@ -302,7 +307,7 @@ protected:
     void DragFilesLeave() override;
     bool DragFilesDrop(const std::vector<std::u16string>& Files, const TPoint& P) override;
 
-    // The stored design settings: written while designing, read always
+    // The stored design settings: written always, read always
     // (DesignSnapGridShow only while designing).
     void DefineProperties(TFiler& Filer) override;
 
@@ -324,6 +329,9 @@ private:
     // The platform's inherited parts have run; the rest of a press at run time.
     void RoutePress(TMouseButton Button, TShiftState Shift);
     void RouteMove(TShiftState Shift, int X, int Y);
+    // The routed left press is over although its release never came: the
+    // captured object ends it (TsxVisualObject::EndLostPress).
+    void EndLostPress(TShiftState Shift);
     void RecordPointer(int X, int Y);
     // The design-time branches (sx_scene_design_input.cpp).
     void DesignPress(TMouseButton Button, TShiftState Shift);
@@ -373,6 +381,8 @@ private:
     TsxPoint FPressPos;
     TPoint FStartSize;
     bool FWindowDragging = false;
+    // A left press was routed to an object and its release has not come.
+    bool FLeftPressHeld = false;
     bool FWindowResizing = false;
     bool FDesignTime = false;
     TsxBrush* FFill = nullptr;

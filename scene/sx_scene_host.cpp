@@ -158,7 +158,7 @@ void TsxCustomScene::DefineProperties(TFiler& Filer) {
                 const bool value = Reader.ReadBoolean();
                 if (!DesignOnly || FDesignTime) this->*Field = value;
             },
-            [this, Field](TWriter& Writer) { Writer.WriteBoolean(this->*Field); }, FDesignTime);
+            [this, Field](TWriter& Writer) { Writer.WriteBoolean(this->*Field); }, true);
     };
     define("DesignSnapGridShow", &TsxCustomScene::FDesignSnapGridShow, true);
     define("DesignSnapToGrid", &TsxCustomScene::FDesignSnapToGrid, false);
@@ -178,10 +178,11 @@ TsxObject* TsxCustomScene::GetRoot() { return GetChild(0); }
 
 void TsxCustomScene::AddObject(TsxObject* Obj) {
     if (!Obj) return;
-    if (Obj->Parent()) Obj->SetParent(nullptr);
+    // From a parent, or from the roots of another scene.
+    if (Obj->Parent() || (Obj->Scene() && Obj->Scene() != this)) Obj->LeaveCurrentPlace(this);
     if (!FChildren) FChildren = new TsxObjectList();
     if (FChildren->IndexOf(Obj) < 0) FChildren->Add(Obj);
-    Obj->SetScene(this);
+    Obj->SetSceneRecursive(this);
     TsxVisualObject* visual = Obj->AsVisual();
     if (!visual || InState(csDestroying)) return;
     visual->RecalcUpdateRect();
@@ -193,7 +194,7 @@ void TsxCustomScene::AddObject(TsxObject* Obj) {
 void TsxCustomScene::RemoveObject(TsxObject* Obj) {
     if (!FChildren || !Obj) return;
     Invalidate();
-    Obj->SetScene(nullptr);
+    Obj->LeaveScene();
     Notification(Obj, opRemove);
     FChildren->Remove(Obj);
 }
@@ -203,7 +204,7 @@ void TsxCustomScene::DeleteChildren() {
         TsxObject* root = FChildren->Items<TsxObject>(0);
         FChildren->Delete(0);
         root->SetParent(nullptr);
-        root->SetScene(nullptr);
+        root->LeaveScene();
         root->Free();
     }
     FreeAndNil(FChildren);
@@ -230,7 +231,11 @@ void TsxCustomScene::RealignRoot() {
     TsxVisualObject* root = first ? first->AsVisual() : nullptr;
     if (!root) return;
     const TsxPoint scale = root->Scale()->Point();
-    root->SetBounds(0, 0, Width() / scale.X, Height() / scale.Y);
+    // A stored scale may be zero or not finite (a point text that does not
+    // parse reads as zero): no size of the root covers the scene then.
+    const float width = Width() / scale.X, height = Height() / scale.Y;
+    if (!std::isfinite(scale.X) || !std::isfinite(scale.Y) || !std::isfinite(width) || !std::isfinite(height)) return;
+    root->SetBounds(0, 0, width, height);
 }
 
 // Dirty rectangles -------------------------------------------------------------------
@@ -275,6 +280,21 @@ void TsxCustomScene::SetFocused(TsxVisualObject* Obj) {
 void TsxCustomScene::SetCaptured(TsxVisualObject* Obj) {
     FCaptured.Reset(Obj);
     SetMouseCapture(Obj != nullptr);
+}
+
+void TsxCustomScene::ForgetObjects(TsxObject* Obj) {
+    if (!Obj) return;
+    const auto holds = [Obj](const TsxObject* Held) { return Obj->IsSelfOrAncestorOf(Held); };
+    if (holds(FCaptured.Get())) SetCaptured(nullptr);
+    for (TsxHostRef<TsxVisualObject>* field : {&FHovered, &FDesignPlaceObject})
+        if (holds(field->Get())) field->Reset();
+    if (holds(sxCurrentDragTarget())) sxSetCurrentDragTarget(nullptr);
+    if (!holds(FFocused.Get())) return;
+    // Nothing is asked of an object being freed, nor by a host that is going.
+    if (Obj->InState(csDestroying) || InState(csDestroying))
+        FFocused.Reset();
+    else
+        SetFocused(nullptr);
 }
 
 void TsxCustomScene::SetSelected(TsxVisualObject* Obj) {
@@ -377,6 +397,7 @@ void TsxCustomScene::Notification(TComponent* AComponent, TOperation Operation) 
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != opRemove || !AComponent) return;
     // AComponent may be part-way through its destruction: only addresses are compared.
+    if (FCaptured.Refers(AComponent)) SetMouseCapture(false);
     for (TsxHostRef<TsxVisualObject>* field :
          {&FCaptured, &FSelected, &FHovered, &FFocused, &FDesignPlaceObject, &FHostFrame})
         if (field->Refers(AComponent)) field->Reset();

@@ -46,6 +46,12 @@ void TsxCustomScene::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     TWeakRef<TsxCustomScene> self(this);
     TCustomControl::MouseDown(Button, Shift, X, Y);
     if (!self) return;
+    if (!FDesignTime && Button == mbLeft) {
+        // Two left presses without a release between them: the first one's
+        // release went elsewhere. Ended at the place it had.
+        EndLostPress(Shift - ssLeft);
+        if (!self) return;
+    }
     if (!FDesignTime) SetFocus();
     RecordPointer(X, Y);
     FPressPos = FMousePos;
@@ -68,6 +74,9 @@ void TsxCustomScene::RoutePress(TMouseButton Button, TShiftState Shift) {
         BeginWindowResize();
         return;
     }
+    // Noted before the object hears of it: a handler of the press may run a
+    // modal loop that takes the release.
+    if (Button == mbLeft) FLeftPressHeld = true;
     TWeakRef<TsxVisualObject> alive(target);
     const TsxPoint local = LocalPoint(*target, FMousePos);
     target->MouseDown(Button, Shift, local.X, local.Y);
@@ -94,12 +103,24 @@ void TsxCustomScene::MouseMove(TShiftState Shift, int X, int Y) {
         FDownPos = {static_cast<float>(X), static_cast<float>(Y)};
         return;
     }
+    if (!FDesignTime && !Shift.Contains(ssLeft)) {
+        // Ended before the pointer is recorded, at the place its release
+        // would have had.
+        EndLostPress(Shift);
+        if (!self) return;
+    }
     RecordPointer(X, Y);
     if (FDesignTime) {
         DesignMove(Shift);
         return;
     }
     RouteMove(Shift, X, Y);
+}
+
+void TsxCustomScene::EndLostPress(TShiftState Shift) {
+    if (!FLeftPressHeld) return;
+    FLeftPressHeld = false;
+    if (TsxVisualObject* captured = FCaptured.Get()) captured->EndLostPress(Shift);
 }
 
 void TsxCustomScene::RouteMove(TShiftState Shift, int X, int Y) {
@@ -145,6 +166,7 @@ void TsxCustomScene::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
         DesignRelease();
         return;
     }
+    if (Button == mbLeft) FLeftPressHeld = false;
     // The position is the one of the last press or move, not the release's own.
     TsxVisualObject* target = FCaptured.Get();
     if (!target) target = ObjectAtPoint(FMousePos.X, FMousePos.Y);

@@ -70,8 +70,10 @@ bool TsxLang::ReadResources(TStream& Stream) {
     if (!data) return false;
     FSourceTexts->SetTextStr(data->SourceTexts);
     for (const auto& [name, lines] : data->Languages) {
+        // A language read again replaces the earlier copy and the list never
+        // holds two of one name: a language file that Loaded reads after the
+        // form wins over the form's own copy of that language.
         AddLang(name);
-        // A language read again is replaced, never shadowed by the older copy.
         TsxWideStringList* list = GetLang(name);
         list->SetTextStr(lines);
     }

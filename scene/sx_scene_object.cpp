@@ -1,6 +1,7 @@
 #include "scene/sx_scene_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtl/update_field.h"
 #include "scene/sx_scene_registry.h"
@@ -44,12 +45,14 @@ void TsxObject::NotifyLinks() {
 
 // Tree ------------------------------------------------------------------------
 
-void TsxObject::LeaveCurrentPlace() {
+void TsxObject::LeaveCurrentPlace(IsxScene* Next) {
+    const bool stays = std::exchange(FStaysInScene, Next && Next == Scene());
     if (FParent) {
         FParent->RemoveObject(this);
     } else if (IsxScene* scene = Scene()) {
         scene->RemoveObject(this);
     }
+    FStaysInScene = stays;
 }
 
 bool TsxObject::IsSelfOrAncestorOf(const TsxObject* Obj) const {
@@ -60,7 +63,7 @@ bool TsxObject::IsSelfOrAncestorOf(const TsxObject* Obj) const {
 
 void TsxObject::SetParent(TsxObject* Value) {
     if (Value == FParent || IsSelfOrAncestorOf(Value)) return;
-    LeaveCurrentPlace();
+    LeaveCurrentPlace(Value ? Value->Scene() : nullptr);
     FParent = Value;
     if (Value) {
         Value->AddObject(this);
@@ -72,12 +75,11 @@ void TsxObject::AddObject(TsxObject* Child) {
     if (!Child || (FChildren && FChildren->IndexOf(Child) >= 0) || Child->IsSelfOrAncestorOf(this)) return;
     // An object lives in one list only: a child taken from elsewhere leaves it
     // (SetParent has already made it leave and names this object its parent).
-    if (Child->FParent != this) Child->LeaveCurrentPlace();
+    if (Child->FParent != this) Child->LeaveCurrentPlace(Scene());
     if (!FChildren) FChildren.reset(new TsxObjectList());
     FChildren->Add(Child);
     Child->FParent = this;
-    Child->FScene = FScene;
-    Child->FixupScene();
+    Child->SetSceneRecursive(Scene());
     Child->PlaceChanged();
     Child->ParentChanged();
     FHasEffectStale = true;
@@ -86,11 +88,13 @@ void TsxObject::AddObject(TsxObject* Child) {
 }
 
 void TsxObject::RemoveObject(TsxObject* Child) {
-    const int index = Child && FChildren ? FChildren->IndexOf(Child) : -1;
+    if (!Child || !FChildren || FChildren->IndexOf(Child) < 0) return;
+    // While the child is still in place: a focused one repaints where it was.
+    Child->LeaveScene();
+    const int index = FChildren ? FChildren->IndexOf(Child) : -1;
     if (index < 0) return;
     ChildRemoved(Child);
     Child->FParent = nullptr;
-    Child->FScene = TsxSceneRef();
     FChildren->Delete(index);
     Child->PlaceChanged();
     FHasEffectStale = true;
@@ -165,6 +169,11 @@ void TsxObject::SetStored(bool Value) {
 void TsxObject::SetSceneRecursive(IsxScene* Value) {
     FScene = TsxSceneRef(Value);
     for (TsxObject* child : ChildObjects()) child->SetSceneRecursive(Value);
+}
+
+void TsxObject::LeaveScene() {
+    if (IsxScene* scene = Scene(); scene && !FStaysInScene) scene->ForgetObjects(this);
+    SetSceneRecursive(nullptr);
 }
 
 void TsxObject::FixupScene() {

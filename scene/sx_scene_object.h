@@ -61,10 +61,10 @@ public:
     // Called on a child after it joined a parent.
     virtual void ParentChanged() {}
     // Appends Child, taking it out of the parent or scene it was in, and gives
-    // it this object's scene (and its descendants, where they have none).
-    // Nothing happens when Child is this object or one of its ancestors.
+    // it and its whole subtree this object's scene. Nothing happens when Child
+    // is this object or one of its ancestors.
     virtual void AddObject(TsxObject* Child);
-    // Detaches Child; only the child's own scene reference is cleared. Nothing
+    // Detaches Child: it and its subtree leave the scene (LeaveScene). Nothing
     // is repainted or realigned, and nothing happens for an object that is not
     // a child.
     virtual void RemoveObject(TsxObject* Child);
@@ -89,6 +89,13 @@ public:
     void SendToBack();
     void Sort(TsxListSortCompare Compare);
 
+    // Obj is this object or below it.
+    bool IsSelfOrAncestorOf(const TsxObject* Obj) const;
+    // Out of the parent's children, or out of the scene's roots, on the way to
+    // a place in Next (nullptr: out of every scene). A move between two places
+    // of one scene keeps the scene's hold on the subtree (focus, capture, hover).
+    void LeaveCurrentPlace(IsxScene* Next = nullptr);
+
     // The object, then every descendant in pre-order.
     void AddObjectsToList(std::vector<TsxObject*>& List);
     // The same walk, keeping only styled controls.
@@ -106,6 +113,11 @@ public:
     // The object's own reference only.
     void SetScene(IsxScene* Value) { FScene = TsxSceneRef(Value); }
     void SetSceneRecursive(IsxScene* Value);
+    // The object and its subtree leave their scene: the scene lets go of them
+    // (IsxScene::ForgetObjects), unless they only move to another place in it,
+    // and every Scene() of the subtree reads nil. The RemoveObject of parents
+    // and of scene hosts call it.
+    void LeaveScene();
     // Without a scene but with a parent, takes the parent's; then the same for
     // every descendant, pre-order. References already set are kept.
     void FixupScene();
@@ -242,10 +254,6 @@ protected:
 private:
     // The destruction steps, run from BeforeDestruction.
     void ReleaseFromTree();
-    // Out of the parent's children, or out of the scene's roots.
-    void LeaveCurrentPlace();
-    // Obj is this object or below it.
-    bool IsSelfOrAncestorOf(const TsxObject* Obj) const;
     void NotifyLinks();
     void MoveInParent(int NewIndex);
 
@@ -260,6 +268,8 @@ private:
     TOwned<TsxObjectList> FChildren;
     TsxObject* FParent = nullptr;
     TsxSceneRef FScene;
+    // Set while the object moves between two places of its scene.
+    bool FStaysInScene = false;
 };
 
 // The children of an object in order. The count is read again at every step,

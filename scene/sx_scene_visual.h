@@ -306,6 +306,29 @@ public:
     virtual void EnterFocus();
     virtual void KillFocus();
 
+    // A press that lost its release ------------------------------------------------
+    // The release of a left press can go elsewhere: to another window, or to
+    // a modal loop that a handler of the press ran. The press then ends here,
+    // in the one place every pressing object shares: the object receives
+    // MouseUp(mbLeft, Shift, X, Y) at the pointer's last known place (the
+    // place a release routed by the scene would have had), while
+    // ReleaseLost() answers true.
+    //
+    // So a control that ends its press, drag or capture in MouseUp needs no
+    // code of its own for it: the scene host calls EndLostPress on the
+    // captured object when a move arrives without the left button held, or a
+    // new left press arrives before the old one's release. The only thing a
+    // control must do is act on nothing that a release *on* it would do
+    // (a click, a toggle, a pick): the base MouseUp fires no Click then, and a
+    // control with a release action of its own tests ReleaseLost() there.
+    //
+    // A control that learns of the lost release otherwise (a repeat timer
+    // that finds the button up) calls EndLostPress itself. Without a scene
+    // the release comes at the local origin.
+    void EndLostPress(TShiftState Shift);
+    // True while EndLostPress runs MouseUp.
+    bool ReleaseLost() const { return FReleaseLost; }
+
     // Text caret ------------------------------------------------------------------
     // A thin rectangle child that shows an editor's insertion point; it
     // blinks through a float animation when the scene wants an animated
@@ -374,6 +397,7 @@ protected:
     bool FAutoCapture = false;
     bool FPressed = false;
     bool FDoubleClicked = false;
+    bool FReleaseLost = false;
 
     // Action(child) for every visual child, first to last.
     template <class TAction>

@@ -107,11 +107,27 @@ void TsxVisualObject::MouseUp(TMouseButton Button, TShiftState Shift, float X, f
     ReleaseCapture();
     if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
     if (!alive) return;
-    // Any button's release completes an outstanding left press.
-    const bool click = FPressed && !FDoubleClicked && sxPtInRect({X, Y}, GetLocalRect());
+    // Any button's release completes an outstanding left press; one that
+    // went elsewhere clicks nothing.
+    const bool click = FPressed && !FDoubleClicked && !FReleaseLost && sxPtInRect({X, Y}, GetLocalRect());
     FPressed = false;
     FDoubleClicked = false;
     if (click) Click();
+}
+
+void TsxVisualObject::EndLostPress(TShiftState Shift) {
+    IsxScene* scene = Scene();
+    const TsxPoint at = scene ? AbsoluteToLocal(scene->GetMousePos()) : TsxPoint{0, 0};
+    TWeakRef<TsxVisualObject> alive(this);
+    // Cleared however MouseUp ends, unless it freed the object.
+    struct TEnd {
+        TWeakRef<TsxVisualObject>& Alive;
+        ~TEnd() {
+            if (Alive) Alive->FReleaseLost = false;
+        }
+    } end{alive};
+    FReleaseLost = true;
+    MouseUp(mbLeft, Shift, at.X, at.Y);
 }
 
 void TsxVisualObject::Click() {

@@ -130,7 +130,11 @@ void TDrawContext::RestoreGState() {
 
 TAffineTransform TDrawContext::GetCTM() const { return GfxFromQt(FImpl->State.CTM); }
 
-void TDrawContext::ConcatCTM(const TAffineTransform& T) { FImpl->State.CTM = GfxToQt(T) * FImpl->State.CTM; }
+void TDrawContext::ConcatCTM(const TAffineTransform& T) {
+    const QTransform next = GfxToQt(T) * FImpl->State.CTM;
+    // Infinite or undefined coordinates would send the raster engine outside its images.
+    if (GfxIsFinite(next)) FImpl->State.CTM = next;
+}
 void TDrawContext::TranslateCTM(double TX, double TY) { ConcatCTM(TAffineTransform::Translation(TX, TY)); }
 void TDrawContext::ScaleCTM(double SX, double SY) { ConcatCTM(TAffineTransform::Scale(SX, SY)); }
 void TDrawContext::RotateCTM(double Angle) { ConcatCTM(TAffineTransform::Rotation(Angle)); }

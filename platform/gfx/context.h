@@ -75,6 +75,8 @@ public:
 
     TAffineTransform GetCTM() const;
     // The new CTM is T followed by the old one: T acts in the current user space.
+    // A T that is not finite, or that would make the CTM so, is refused: the
+    // CTM stays as it was.
     void ConcatCTM(const TAffineTransform& T);
     void TranslateCTM(double TX, double TY);
     void ScaleCTM(double SX, double SY);
@@ -140,6 +142,7 @@ public:
     void DrawShading(const TShading& Shading);
     // Draws the image scaled into R (user space), upright as described above,
     // with the alpha and the interpolation quality (iqNone: nearest pixel).
+    // Nothing is drawn for an R that is not finite.
     void DrawImage(const TGfxRect& R, const TGfxImage& Image);
 
     // Clipping: intersects the clip with the area given.

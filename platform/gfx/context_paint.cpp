@@ -199,6 +199,8 @@ void TDrawContext::DrawImage(const TGfxRect& R, const TGfxImage& Image) {
     const QTransform imageToUser(R.Width / image.width(), 0, 0, -R.Height / image.height(), R.X, R.Y + R.Height);
     const QTransform imageToDevice = imageToUser * d.State.CTM;
     QTransform toTarget = imageToDevice * d.DeviceToTarget;
+    // An infinite or undefined rectangle: the raster engine would read outside the image.
+    if (!GfxIsFinite(toTarget)) return;
     if (d.State.Interpolation != iqNone) ReduceForDrawing(d, imageToDevice, image, toTarget);
     if (image.isNull()) return;
     QPainter& p = d.Prepare();

@@ -1,6 +1,7 @@
 // Inside the graphics layer only: the Qt objects behind its public types.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include <QImage>
@@ -28,6 +29,12 @@ const QImage& GfxQtImage(const TGfxImage& Image);  // a null QImage for the null
 inline QTransform GfxToQt(const TAffineTransform& T) { return QTransform(T.A, T.B, T.C, T.D, T.TX, T.TY); }
 inline TAffineTransform GfxFromQt(const QTransform& T) {
     return {T.m11(), T.m12(), T.m21(), T.m22(), T.dx(), T.dy()};
+}
+// Every entry is a finite number: the raster engine can follow it.
+inline bool GfxIsFinite(const QTransform& T) {
+    for (double v : {T.m11(), T.m12(), T.m13(), T.m21(), T.m22(), T.m23(), T.m31(), T.m32(), T.m33()})
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 inline QRectF GfxToQt(const TGfxRect& R) { return QRectF(R.X, R.Y, R.Width, R.Height); }
 inline QPointF GfxToQt(const TGfxPoint& P) { return QPointF(P.X, P.Y); }

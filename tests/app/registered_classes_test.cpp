@@ -44,6 +44,7 @@
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
 #include "scene/sx_objects_shapes.h"
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_visual.h"
 
@@ -167,6 +168,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Platform controls and forms carry their bounds.
     {TControl::StaticClass(), "Left"},                {TControl::StaticClass(), "Top"},
     {TControl::StaticClass(), "Width"},               {TControl::StaticClass(), "Height"},
+    // A scene host carries its design settings.
+    {TsxCustomScene::StaticClass(), "DesignSnapGridShow"},
+    {TsxCustomScene::StaticClass(), "DesignSnapToGrid"},
+    {TsxCustomScene::StaticClass(), "DesignSnapToLines"},
     // Drawables.
     {TsxLine::StaticClass(), "LineType"},             {TsxImage::StaticClass(), "WrapMode"},
     {TsxImage::StaticClass(), "Bitmap.PNG"},          {TsxBlurRectangle::StaticClass(), "Stroke.Style"},
@@ -201,7 +206,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Range and two-state controls.
     {TsxCustomTrack::StaticClass(), "Min"},           {TsxCustomTrack::StaticClass(), "Max"},
     {TsxCustomTrack::StaticClass(), "Frequency"},     {TsxCustomTrack::StaticClass(), "Value"},
-    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxScrollBar::StaticClass(), "Min"},
+    {TsxCustomTrack::StaticClass(), "ViewportSize"},  {TsxCustomTrack::StaticClass(), "Orientation"},
+    {TsxCustomTrack::StaticClass(), "Tracking"},      {TsxScrollBar::StaticClass(), "Orientation"},
+    {TsxScrollBar::StaticClass(), "Min"},
     {TsxScrollBar::StaticClass(), "Max"},             {TsxScrollBar::StaticClass(), "Value"},
     {TsxScrollBar::StaticClass(), "ViewportSize"},    {TsxScrollBar::StaticClass(), "SmallChange"},
     {TsxCheckBox::StaticClass(), "IsPressed"},        {TsxCheckBox::StaticClass(), "IsChecked"},

@@ -1,13 +1,18 @@
 // The effects as a scene paints them through the real canvas: a blue panel
 // with one effect, rendered with its parent into a bitmap, and where each
-// effect's picture lands around it.
+// effect's picture lands around it; stored forms whose root scale is zero.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "canvas_test_support.h"
+#include "platform/rtl/filer.h"
+#include "platform/rtl/resources.h"
+#include "platform/ui/forms.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_effects.h"
+#include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
 #include "tests/scene/visual_scene_fixture.h"
 
@@ -98,6 +103,34 @@ TEST_F(EffectsPaintingTest, ReflectionFadesOutBelowThePanel) {
     EXPECT_GT(AlphaAt(*p, 80, 95), 0);
     EXPECT_EQ(AlphaAt(*p, 80, 110), 0);
     EXPECT_EQ(AlphaAt(*p, 80, 27), 0);
+}
+
+// The fixtures: a root scaled by (0, 1), and by a point text that does not
+// parse, which reads as (0, 0); its child fills it and casts a shadow.
+TEST(StoredZeroScale, TheRootKeepsAFiniteSizeAndPaintsWithItsChildsEffect) {
+    for (const char* form : {"zeroscaleform", "unreadablescaleform"}) {
+        TOwned<TForm> window(new TForm(nullptr));
+        window->SetBounds(0, 0, 200, 100);
+        auto* scene = new TsxScene(window.get());
+        scene->SetParent(window.get());
+        scene->SetAlign(alClient);
+        TResourceStream stream(form);
+        TReader(stream, 4096).ReadRootComponent(scene);
+        scene->RealignRoot();
+        TsxObject* first = scene->GetRoot();
+        TsxVisualObject* root = first ? first->AsVisual() : nullptr;
+        ASSERT_NE(root, nullptr) << form;
+        ASSERT_EQ(root->GetChildrenCount(), 1) << form;
+        for (TsxVisualObject* object : {root, root->GetChild(0)->AsVisual()}) {
+            ASSERT_NE(object, nullptr) << form;
+            EXPECT_TRUE(std::isfinite(object->Width()) && std::isfinite(object->Height()))
+                << form << ": " << object->Width() << " x " << object->Height();
+        }
+
+        TsxBitmap picture(64, 64);
+        root->PaintTo(picture.GetCanvas(), {0, 0, 64, 64}, nullptr);
+        EXPECT_EQ(PixelAt(picture, 32, 32), (TRgba{0xE0, 0xE0, 0xE0, 255})) << form << ": the child's grey";
+    }
 }
 
 }  // namespace

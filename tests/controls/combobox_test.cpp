@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "controls/sx_combobox.h"
 #include "controls/sx_listbox_strings.h"
@@ -53,6 +54,13 @@ protected:
         auto list = std::make_unique<TsxWideStringList>();
         for (const char16_t* text : Texts) list->Add(text);
         return list;
+    }
+    // Drops the list down with a click on the box; answers the pop-up's scene.
+    TsxCustomScene& DropDown(TsxComboBox& Combo) {
+        Press(Combo);
+        Release(Combo);
+        EXPECT_TRUE(Combo.Popup()->IsOpen());
+        return *Combo.Popup()->PopupScene();
     }
     static std::string StoredText(TsxObject& Obj) {
         TStringStream text("");
@@ -130,15 +138,12 @@ TEST_F(ComboBoxTest, AReleaseOnAnItemPicksItAndTheSameItemPickedAgainReportsAgai
     combo->OnChange = Changes.Handler();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        Press(*combo);
-        Release(*combo);
-        ASSERT_TRUE(combo->Popup()->IsOpen());
-        TsxCustomScene* scene = combo->Popup()->PopupScene();
+        TsxCustomScene& scene = DropDown(*combo);
         TsxListBoxItem* two = combo->ListBox()->ItemByIndex(1);
         ASSERT_NE(two, nullptr);
-        const TsxPoint p = two->LocalToAbsolute({10, 5});
-        SendMouseDown(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
-        SendMouseUp(*scene, mbLeft, {}, static_cast<int>(p.X), static_cast<int>(p.Y));
+        const TPoint p = At(*two, 10, 5);
+        SendMouseDown(scene, mbLeft, {}, p.X, p.Y);
+        SendMouseUp(scene, mbLeft, {}, p.X, p.Y);
         EXPECT_EQ(combo->ItemIndex(), 1);
         EXPECT_EQ(Changes.Count(), round);
         EXPECT_FALSE(combo->Popup()->IsOpen());
@@ -156,6 +161,38 @@ TEST_F(ComboBoxTest, AReleaseOutsideTheListClosesWithoutPicking) {
     list->MouseUp(mbLeft, {}, list->Width() + 10, 5);
     EXPECT_FALSE(combo->Popup()->IsOpen());
     EXPECT_EQ(Changes.Count(), 0);
+}
+
+TEST_F(ComboBoxTest, APressOnAnItemDraggedOffTheListPicksNothing) {
+    struct TCase {
+        const char* Name;
+        // Ends the press, the pointer at (X, Y) outside the list.
+        std::function<void(TsxCustomScene&, int X, int Y)> End;
+    };
+    const TCase cases[] = {
+        {"released outside", [](TsxCustomScene& S, int X, int Y) { SendMouseUp(S, mbLeft, {}, X, Y); }},
+        {"released in another window", [](TsxCustomScene& S, int X, int Y) { SendMouseMove(S, {}, X, Y); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxComboBox* combo = MakeCombo({u"One", u"Two", u"Three"});
+        combo->SetItemIndex(0);
+        combo->OnChange = Changes.Handler();
+        TsxCustomScene& scene = DropDown(*combo);
+        TsxListBoxItem* two = combo->ListBox()->ItemByIndex(1);
+        ASSERT_NE(two, nullptr);
+        const TPoint p = At(*two, 10, 5);
+        SendMouseDown(scene, mbLeft, {}, p.X, p.Y);
+        const TPoint off = At(*combo->ListBox(), combo->ListBox()->Width() + 10, 5);
+        SendMouseMove(scene, {ssLeft}, off.X, off.Y);
+        c.End(scene, off.X, off.Y);
+        EXPECT_EQ(combo->ItemIndex(), 0);
+        EXPECT_TRUE(combo->ListBox()->ItemByIndex(0)->IsSelected());
+        EXPECT_FALSE(two->IsSelected());
+        EXPECT_EQ(Changes.Count(), 0);
+        EXPECT_FALSE(combo->Popup()->IsOpen());
+        combo->Free();
+    }
 }
 
 // Keys, wheel and data ------------------------------------------------------------------------------

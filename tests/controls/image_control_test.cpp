@@ -121,6 +121,17 @@ TEST_F(ImageControlTest, IsAFocusablePictureBoxWithAPlaceholderAndItsStyle) {
     EXPECT_FLOAT_EQ(part->Height(), 50);
 }
 
+TEST_F(ImageControlTest, WithItsStyleFreedWithoutFreeStyleANewPictureIsKeptAndShownNowhere) {
+    TsxImageControl* control = NewControl();
+    ASSERT_NE(Part(*control), nullptr);
+    // The style clone goes with every other child, unannounced.
+    control->DeleteChildren();
+    TsxBitmap picture(40, 30);
+    control->SetBitmap(&picture);
+    EXPECT_EQ(control->Bitmap()->Width(), 40);
+    EXPECT_EQ(Changes.Count(), 0) << "no part took the picture";
+}
+
 TEST_F(ImageControlTest, ThePartShowsThePictureFittedWithoutEnlargingIt) {
     TsxImageControl* control = NewControl();
     TsxImage* part = Part(*control);

@@ -281,13 +281,40 @@ TEST_F(ListBoxTest, MultiSelectPressesSelectAloneByRangeOrByToggle) {
     ClickItem(*list, 4, {ssShift});
     EXPECT_EQ(Selected(*list), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(list->ItemIndex(), 4);
+    const int reported = Changes.Count();
     ClickItem(*list, 2, {ssCtrl});
     EXPECT_EQ(Selected(*list), (std::vector<int>{1, 3, 4})) << "Ctrl clears a selected item";
     ClickItem(*list, 5, {ssCtrl});
     EXPECT_EQ(Selected(*list), (std::vector<int>{1, 3, 4, 5}));
-    EXPECT_EQ(list->ItemIndex(), 5);
+    EXPECT_EQ(list->ItemIndex(), 4) << "a Ctrl press only toggles: the current item stays";
+    EXPECT_EQ(Changes.Count(), reported) << "and no new current item is reported";
     ClickItem(*list, 0);
     EXPECT_EQ(Selected(*list), std::vector<int>{0}) << "a plain press selects the item alone";
+}
+
+TEST_F(ListBoxTest, AShiftPressAboveTheCurrentItemSelectsTheRangeUpwards) {
+    TsxListBox* list = List(6);
+    list->SetMultiSelect(true);
+    ClickItem(*list, 4);
+    ClickItem(*list, 1, {ssShift});
+    EXPECT_EQ(Selected(*list), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(list->ItemIndex(), 1);
+}
+
+TEST_F(ListBoxTest, ACtrlDragTogglesEachItemItReachesOnceAndMakesItCurrent) {
+    TsxListBox* list = List(6);
+    list->SetMultiSelect(true);
+    ClickItem(*list, 0);
+    const TsxPoint two = ItemPoint(*list, 2);
+    list->MouseDown(mbLeft, {ssCtrl}, two.X, two.Y);
+    list->MouseMove({ssLeft, ssCtrl}, two.X + 3, two.Y + 1, 3, 1);
+    EXPECT_EQ(Selected(*list), (std::vector<int>{0, 2})) << "moving on the pressed item toggles it no more";
+    EXPECT_EQ(list->ItemIndex(), 0);
+    const TsxPoint three = ItemPoint(*list, 3);
+    list->MouseMove({ssLeft, ssCtrl}, three.X, three.Y, 0, three.Y - two.Y);
+    EXPECT_EQ(Selected(*list), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(list->ItemIndex(), 3);
+    list->MouseUp(mbLeft, {ssCtrl}, three.X, three.Y);
 }
 
 TEST_F(ListBoxTest, DraggingOverItemsSelectsTheRangeFromTheAnchor) {
@@ -377,6 +404,19 @@ TEST_F(ListBoxTest, SortedListsOrderTheirItemsByTextIgnoringCase) {
     for (int i = 0; i < list->GetCount(); ++i) texts.push_back(list->ItemByIndex(i)->Text());
     EXPECT_EQ(texts, (std::vector<std::u16string>{u"Apple", u"banana", u"pear"}));
     EXPECT_FLOAT_EQ(list->ItemByIndex(1)->Position()->Y(), 19) << "laid out in the new order";
+}
+
+TEST_F(ListBoxTest, SortingASingleSelectListKeepsTheSameItemSelectedAtItsNewPlace) {
+    TsxListBox* list = List(0);
+    for (const char* text : {"pear", "Apple", "banana"}) AddItem(*list, text);
+    list->SetItemIndex(0);
+    const int reported = Changes.Count();
+    list->SetSorted(true);
+    EXPECT_EQ(Selected(*list), std::vector<int>{2});
+    EXPECT_EQ(list->ItemIndex(), 2);
+    ASSERT_NE(list->GetSelected(), nullptr);
+    EXPECT_EQ(list->GetSelected()->Text(), u"pear");
+    EXPECT_EQ(Changes.Count(), reported) << "the current item is the same";
 }
 
 TEST_F(ListBoxTest, OnCompareDecidesTheOrder) {

@@ -20,8 +20,7 @@
 
 namespace {
 
-// Every class the category lists, in the order it is registered in; classes
-// another unit brings, or not built yet, are skipped while unknown.
+// Every class the category lists, in the order it is registered in.
 const std::vector<std::pair<std::string, std::vector<std::string>>> Categories = {
     {"Windows", {"TsxBackground", "TsxSizeGrip", "TsxCloseButton"}},
     {"Boxes", {"TsxCheckBox", "TsxPathCheckBox", "TsxRadioButton", "TsxGroupBox", "TsxPopupBox"}},
@@ -33,7 +32,8 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
-      "TsxCornerButton", "TsxColorButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
+      // The colour button's unit, once there, puts it after TsxCornerButton.
+      "TsxCornerButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
     {"HUD",
      {"TsxHudPanel", "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudAngleButton", "TsxHudTrack",
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
@@ -56,10 +56,8 @@ std::vector<std::string> Registered(const std::string& Category) {
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
-        std::vector<std::string> expected;
-        for (const std::string& name : classes)
-            if (GetClass(name)) expected.push_back(name);
-        EXPECT_EQ(Registered(category), expected);
+        // Literally: a class left out of its registration shows here.
+        EXPECT_EQ(Registered(category), classes);
     }
     // The classes of this library are all there.
     const std::vector<std::string> buttons = Registered("Buttons");

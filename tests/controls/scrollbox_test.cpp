@@ -162,6 +162,37 @@ TEST_F(ScrollBoxTest, ShowScrollBarsOffMovesTheBarsOutButStillScrolls) {
     EXPECT_EQ(v->Align(), vaRight) << "back to the alignment the style gave it";
 }
 
+TEST_F(ScrollBoxTest, ABarTheStyleDoesNotAlignComesBackToItsPlaceWithShowScrollBars) {
+    const std::string parts = std::string(ViewportPart) +
+                              "    object TsxScrollBar\n"
+                              "      ResourceName = 'vscrollbar'\n"
+                              "      Position.Point = '(170,10)'\n"
+                              "      Width = 16.0\n"
+                              "      Height = 120.0\n"
+                              "      Orientation = sxVertical\n"
+                              "    end\n";
+    stylefx::SetStyleText(Resources(), StyleWith("unalignedbarstyle", parts));
+    TsxScrollBox* box = TallAndWide();
+    box->SetResource("unalignedbarstyle");
+    TsxScrollBar* v = box->VScrollBar();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->Align(), vaNone);
+    box->SetShowScrollBars(false);
+    EXPECT_FLOAT_EQ(v->Position()->X(), box->Width() + 100);
+    box->SetShowScrollBars(true);
+    EXPECT_FLOAT_EQ(v->Position()->X(), 170);
+    EXPECT_FLOAT_EQ(v->Position()->Y(), 10);
+    EXPECT_EQ(v->Opacity(), 1);
+}
+
+TEST_F(ScrollBoxTest, HiddenChildrenTakeNoPartInTheExtent) {
+    TsxScrollBox* box = MakeBox(200, 150);
+    Block(*box, 0, 0, 500, 400)->SetVisible(false);
+    // Added last, so the extent is measured with both.
+    Block(*box, 0, 0, 50, 50);
+    for (TsxScrollBar* bar : {box->VScrollBar(), box->HScrollBar()}) EXPECT_FALSE(bar->Enabled());
+}
+
 TEST_F(ScrollBoxTest, AWheelNotchMovesThreeSmallChanges) {
     struct TCase {
         int Delta;

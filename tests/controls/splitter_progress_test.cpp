@@ -59,6 +59,20 @@ TEST_F(SplitterTest, DraggingALeftSplitterResizesItsPanelWithinMinSizeAndMaxSize
     }
 }
 
+TEST_F(SplitterTest, ADragAfterTheNeighbourWasResizedInCodeStartsFromItsNewSize) {
+    TsxSplitter* splitter = Split(vaLeft, 100);
+    DragBy(*splitter, 30, 0);
+    ASSERT_FLOAT_EQ(Neighbour->Width(), 130);
+    Neighbour->SetWidth(100);
+    // In one move, to the size the last drag ended at.
+    const TsxPoint start = splitter->LocalToAbsolute({2, 2});
+    const TPoint from{static_cast<int>(start.X), static_cast<int>(start.Y)};
+    SendMouseDown(*Scene, mbLeft, {}, from.X, from.Y);
+    SendMouseMove(*Scene, {ssLeft}, from.X + 30, from.Y);
+    SendMouseUp(*Scene, mbLeft, {}, from.X + 30, from.Y);
+    EXPECT_FLOAT_EQ(Neighbour->Width(), 130);
+}
+
 TEST_F(SplitterTest, MaxSizeCountsEverySiblingOfTheAxisAndTheParentsMargins) {
     Root->Margins()->SetRect({10, 0, 10, 0});
     auto* other = Add<TsxPanel>("other", 0, 0, 50, 50);

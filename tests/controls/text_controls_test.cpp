@@ -2,14 +2,18 @@
 // label, and the status bar's size grip.
 #include <gtest/gtest.h>
 
+#include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_panels.h"
+#include "controls/sx_controls_popupbox.h"
 #include "controls_fixture.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_widestrings.h"
 #include "scene/sx_objects_text.h"
 #include "scene/sx_scene_resources.h"
+#include "scene/sx_scene_translate.h"
 
 using namespace ctrlfx;
 
@@ -116,6 +120,38 @@ TEST_F(TextControlsTest, SettingTheSameTextAgainMeasuresNothing) {
     label->SetText(u"One more");
     EXPECT_GT(label->Width(), measuredWidth);
     EXPECT_LT(label->Width(), 300);
+}
+
+TEST_F(TextControlsTest, ALanguageMappingTwoTextsOntoEachOtherTranslatesOncePerStyle) {
+    // Language files are outside input: a cycle must not recurse.
+    TsxWideStringList language;
+    for (const char16_t* line : {u"Yes=Oui", u"Oui=Yes"}) language.Add(line);
+    sxLoadLangFromStrings(&language);
+    auto* label = new TsxLabel(Form.get());
+    label->SetAutoSize(true);
+    auto* button = new TsxButton(Form.get());
+    auto* popup = new TsxPopupBox(Form.get());
+    popup->Items()->Add(u"Yes");
+    popup->Items()->Add(u"Oui");
+    popup->SetItemIndex(0);
+    struct TCase {
+        TsxTextControl* Control;
+        std::u16string Shown;
+    };
+    // The pop-up box shows its entry, whatever the translation.
+    const TCase cases[] = {{label, u"Oui"}, {button, u"Oui"}, {popup, u"Yes"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Control->ClassName());
+        c.Control->SetText(u"Yes");
+        Root->AddObject(c.Control);
+        c.Control->ApplyResource();
+        EXPECT_EQ(c.Control->GetText(), c.Shown);
+        ASSERT_NE(TextPart(*c.Control), nullptr);
+        EXPECT_EQ(TextPart(*c.Control)->Text(), c.Shown);
+    }
+    EXPECT_EQ(popup->ItemIndex(), 0);
+    EXPECT_GT(label->Width(), 0) << "measured";
+    sxResetLang();
 }
 
 TEST_F(TextControlsTest, DefaultsOfTheCaptionedControlsAndBars) {

@@ -34,10 +34,13 @@ TEST_F(TwoStateRangeStreamTest, EveryClassReadsFromItsTextFormAndWritesItBack) {
         "  TextAlign = sxTextAlignNear\n  GroupName = 'hud'\nend\n",
         "object TsxTrack\n  Width = 100.0\n  Height = 15.0\n  Min = 10.0\n  Max = 200.0\n  Frequency = 5.0\n"
         "  Orientation = sxVertical\n  Value = 25.0\n  ViewportSize = 20.0\n  Tracking = False\nend\n",
-        "object TsxHudTrackBar\n  Width = 100.0\n  Height = 15.0\n  Max = 100.0\n  Value = 42.0\nend\n",
-        "object TsxScrollBar\n  Width = 150.0\n  Height = 18.0\n  Min = -20.0\n  Max = 500.0\n  Value = 120.0\n"
-        "  ViewportSize = 80.0\n  SmallChange = 10.0\nend\n",
-        "object TsxSmallScrollBar\n  Width = 150.0\n  Height = 8.0\n  Max = 100.0\n  SmallChange = 1.0\nend\n",
+        // Orientation and Tracking have no recorded default: written also at their first values.
+        "object TsxHudTrackBar\n  Width = 100.0\n  Height = 15.0\n  Max = 100.0\n  Orientation = sxHorizontal\n"
+        "  Value = 42.0\n  Tracking = True\nend\n",
+        "object TsxScrollBar\n  Width = 150.0\n  Height = 18.0\n  Min = -20.0\n  Max = 500.0\n"
+        "  Orientation = sxHorizontal\n  Value = 120.0\n  ViewportSize = 80.0\n  SmallChange = 10.0\nend\n",
+        "object TsxSmallScrollBar\n  Width = 150.0\n  Height = 8.0\n  Max = 100.0\n  Orientation = sxHorizontal\n"
+        "  SmallChange = 1.0\nend\n",
     };
     for (const char* form : forms) {
         TStringStream in(form);

@@ -79,6 +79,20 @@ TEST_F(WindowTest, ThePressedCloseButtonClosesItsFormWhereverItIsReleased) {
     EXPECT_EQ(Handlers.Queries, 2);
 }
 
+TEST_F(WindowTest, APressWhoseReleaseWentToAnotherWindowClosesNothing) {
+    TsxHudWindow* window = MakeWindow();
+    TsxCloseButton& close = CloseOf(*window);
+    close.OnClick = Clicks.Handler();
+    Press(close, 10, 10);
+    const TPoint back = At(*window, 150, 150);
+    SendMouseMove(*Scene, {}, back.X, back.Y);
+    EXPECT_EQ(Scene->GetCaptured(), nullptr);
+    EXPECT_EQ(Handlers.Queries, 0);
+    EXPECT_EQ(Clicks.Count(), 0);
+    Release(*window, 150, 150);
+    EXPECT_EQ(Handlers.Queries, 0) << "the press is over";
+}
+
 TEST_F(WindowTest, OnCloseClickRunsInsteadOfClosingTheForm) {
     auto* window = new TsxHudWindow(Form.get());
     window->OnCloseClick = Clicks.Handler();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/gfx/codec.h"
 #include "tests/gfx/picture_fixtures.h"
@@ -149,27 +150,28 @@ TEST(Codec, ReadOnlyFormatsFromHandWrittenFiles) {
 }
 
 TEST(Codec, TgaColourMapsGreysAndSixteenBitColours) {
-    // Two pixels each, top row first (descriptor 0x20; 0x21 gives one alpha bit).
+    // One row each, top row first (descriptor 0x20; 0x21 gives one alpha bit, 0x28 eight).
     struct TCase {
         const char* Name;
         TBytes Bytes;
-        TRgba Left, Right;
+        std::vector<TRgba> Row;
     } cases[] = {
-        {"mapped",
-         {0, 1, 1, 1, 0, 2, 0, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 0, 255, 255, 0, 0, 2, 1},
-         Blue,
-         Red},
-        {"grey", {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 255}, {0, 0, 0, 255}, White},
+        {"mapped", {0, 1, 1, 1, 0, 2, 0, 24, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 0, 255, 255, 0, 0, 2, 1}, {Blue, Red}},
+        {"grey", {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 8, 0x20, 0, 255}, {{0, 0, 0, 255}, White}},
         {"sixteen bits",
          {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 16, 0x21, 0x00, 0xFC, 0x1F, 0x00},
-         Red,
-         {0, 0, 0, 0}},
+         {Red, {0, 0, 0, 0}}},
+        // Straight (3, 101, 255, 128) premultiplies to rounded values, not truncated ones.
+        {"straight alpha",
+         {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 32, 0x28, 255, 101, 3, 128},
+         {{2, 51, 128, 128}}},
     };
     for (const TCase& k : cases) {
         const TGfxImage image = TImageSource::FromData(k.Bytes).CreateImage();
         ASSERT_FALSE(image.IsNull()) << k.Name;
-        EXPECT_EQ(ImagePixel(image, 0, 0), k.Left) << k.Name;
-        EXPECT_EQ(ImagePixel(image, 1, 0), k.Right) << k.Name;
+        ASSERT_EQ(image.Width(), static_cast<int>(k.Row.size())) << k.Name;
+        for (size_t x = 0; x < k.Row.size(); ++x)
+            EXPECT_EQ(ImagePixel(image, static_cast<int>(x), 0), k.Row[x]) << k.Name << " " << x;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "tests/gfx/pixels_test_support.h"
@@ -57,6 +58,33 @@ TEST(DrawContext, ConcatenatedTransformActsInTheCurrentUserSpace) {
     EXPECT_EQ(ink.Right, 12);
     EXPECT_EQ(ink.Top, 22);
     EXPECT_EQ(ink.Bottom, 22);
+}
+
+// Infinite or undefined coordinates would make the raster engine read outside
+// the image it draws.
+TEST(DrawContext, ATransformThatIsNotFiniteIsRefusedAndSoIsAnInfiniteImage) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* Name;
+        TAffineTransform Start, Refused;
+    } cases[] = {
+        {"infinite scale", {}, TAffineTransform::Scale(inf, 1)},
+        {"undefined move", {}, TAffineTransform::Translation(0, nan)},
+        {"overflow of the product", TAffineTransform::Scale(1e200, 1e200), TAffineTransform::Scale(1e200, 1)},
+    };
+    for (const Case& k : cases) {
+        TPixels p(8, 8);
+        auto c = TopLeftContext(p);
+        c->ConcatCTM(k.Start);
+        const TAffineTransform kept = c->GetCTM();
+        c->ConcatCTM(k.Refused);
+        EXPECT_EQ(c->GetCTM(), kept) << k.Name;
+    }
+    TPixels p(8, 8);
+    auto c = TopLeftContext(p);
+    for (TGfxRect r : {TGfxRect{0, 0, inf, 8}, TGfxRect{nan, 0, 8, 8}, TGfxRect{0, -inf, 8, inf}})
+        c->DrawImage(r, QuarterImage(2, 2));
+    EXPECT_EQ(InkOf(p).Top, -1) << "nothing drawn";
 }
 
 TEST(DrawContext, InverseOfTheTransformReturnsToDeviceSpace) {

@@ -222,10 +222,11 @@ TEST_F(ComponentStreamTest, StringPropertyReadsEveryStringCode) {
 
 TEST_F(ComponentStreamTest, ChildrenAreCreatedFromTheRegistryOwnedByTheRootAndLoadedAfterTheWholeRoot) {
     std::vector<std::string> log;
-    LoadedLog = &log;
     TOwned<TFxForm> form(new TFxForm(nullptr));
-    LoadFromBytes(form.get(), TextToBinary(kFormText));
-    LoadedLog = nullptr;
+    {
+        const TLoadedListener listening(log);
+        LoadFromBytes(form.get(), TextToBinary(kFormText));
+    }
 
     // Reading order, each after the whole root, references already fixed up.
     EXPECT_EQ(log, (std::vector<std::string>{"It's", "ok linked", "title"}));

@@ -25,6 +25,16 @@ inline int LiveNodes = 0;
 // What Loaded calls saw, when a test listens.
 inline std::vector<std::string>* LoadedLog = nullptr;
 
+// Points LoadedLog at Log for as long as it lives, so that a load that
+// throws never leaves it pointing at a local that is gone.
+class TLoadedListener {
+public:
+    explicit TLoadedListener(std::vector<std::string>& Log) { LoadedLog = &Log; }
+    ~TLoadedListener() { LoadedLog = nullptr; }
+    TLoadedListener(const TLoadedListener&) = delete;
+    TLoadedListener& operator=(const TLoadedListener&) = delete;
+};
+
 // A point kept out of the stream as X and Y, stored instead as the text "(x,y)".
 class TFxPoint : public TPersistent {
     SX_CLASS(TFxPoint, TPersistent)

@@ -53,4 +53,5 @@ public:
     void BeginPlatformDrag(TsxVisualObject*) override {}
     void DesignSelectObject(TsxObject*) override {}
     bool GetAnimatedCaret() override { return true; }
+    void ForgetObjects(TsxObject*) override {}
 };

@@ -29,6 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRecordsCase{"RelativeMoveThenRelativeLines", "m 1,1 2,2 l 1,0", {Move(1, 1), Line(3, 3), Line(4, 3)}},
         // Number tokens: a "-" starts a new number unless it follows an "e".
         TRecordsCase{"MinusSeparates", "M10-5", {Move(10, -5)}},
+        TRecordsCase{"MinusStartsARepeat", "M 0,0 L 5,5 -5,5", {Move(0, 0), Line(5, 5), Line(-5, 5)}},
         TRecordsCase{"SmallExponent", "M 1e-2,3", {Move(0.01f, 3)}},
         // A capital E ends the token: X is 1, Y is empty, the parse stops at the E.
         TRecordsCase{"CapitalExponent", "M 1E2,3 L 5,5", {}}, TRecordsCase{"TwoPoints", "M 1.2.3,4", {}},

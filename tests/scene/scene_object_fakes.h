@@ -159,7 +159,7 @@ public:
     }
     void RemoveObject(TsxObject* Obj) override {
         Log.push_back("Scene.RemoveObject " + Obj->Name());
-        Obj->SetScene(nullptr);
+        Obj->LeaveScene();
         Notification(Obj, opRemove);
         std::erase(FRoots, Obj);
     }
@@ -167,6 +167,7 @@ public:
         TComponent::Notification(AComponent, Operation);
         if (Operation == opRemove) Log.push_back("Scene.Notification " + Tagged(AComponent));
     }
+    void ForgetObjects(TsxObject* Obj) override { Log.push_back("Scene.ForgetObjects " + Obj->Name()); }
     TsxObject* GetRoot() override { return FRoots.empty() ? nullptr : FRoots.front(); }
     const std::vector<TsxObject*>& Roots() const { return FRoots; }
 

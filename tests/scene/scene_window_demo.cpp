@@ -1,15 +1,17 @@
 // A window holding a small scene, for looking at the scene host on a real
 // display: coloured boxes (one half transparent over two others), one that
 // turns yellow while the pointer is over it, and one that changes colour
-// after a second through a repaint of its own area only. Every paint prints
-// its dirty rectangles. The program ends by itself after the given number of
-// seconds (default 20).
+// after a second through a repaint of its own area only; in the dark box, a
+// selection frame with large grips that keeps its ratio and stays inside the
+// box. Every paint prints its dirty rectangles. The program ends by itself
+// after the given number of seconds (default 20).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
+#include "scene/sx_objects_selection.h"
 #include "scene/sx_scene_visual.h"
 #include "tests/support/demo_window.h"
 
@@ -89,7 +91,12 @@ int main(int argc, char** argv) {
     AddBox(root, 160, 20, 120, 80, 0xFF40C060)->HoverColour = 0xFFF0E040;
     Demo.Changing = AddBox(root, 300, 20, 100, 80, 0xFF4080E0);
     AddBox(root, 90, 60, 120, 60, 0x80FFFFFF);
-    AddBox(root, 20, 140, 380, 140, 0xFF3C3F41);
+    TDemoBox* dark = AddBox(root, 20, 140, 380, 140, 0xFF3C3F41);
+    auto* frame = new TsxSelection(nullptr);
+    dark->AddObject(frame);
+    frame->SetBounds(150, 30, 80, 60);
+    frame->SetGripSize(20);
+    frame->SetProportional(true);
     InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
     demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
     return 0;

@@ -9,6 +9,7 @@
 
 #include "drawable_fixture.h"
 #include "event_counter.h"
+#include "scene/sx_classes_rects.h"
 #include "scene/sx_objects_selection.h"
 #include "stream_text.h"
 
@@ -201,6 +202,28 @@ TEST_F(SelectionTest, ProportionalTopLeftResizeKeepsTheBottomRightCorner) {
     EXPECT_EQ(Bounds(), (TsxRect{80, 45, 110, 60}));
 }
 
+TEST_F(SelectionTest, ABoundProportionalFrameShrinksToFitItsParentFromEveryGrip) {
+    frame->SetProportional(true);
+    struct Case {
+        const char* Grip;
+        TsxRect Start;
+        TsxPoint Press, Pointer;
+        TsxRect End;
+    } cases[] = {
+        {"right-bottom", {10, 10, 110, 110}, {100, 100}, {1000, 1000}, {10, 10, 300, 300}},
+        {"left-top", {10, 10, 60, 110}, {0, 0}, {-100, -100}, {5, 0, 60, 110}},
+        {"right-top", {10, 20, 110, 70}, {100, 0}, {1000, -1000}, {10, 0, 150, 70}},
+        {"left-bottom", {300, 250, 340, 270}, {0, 20}, {-1000, 1000}, {240, 250, 340, 300}},
+    };
+    for (const Case& c : cases) {
+        frame->SetBounds(c.Start.Left, c.Start.Top, sxRectWidth(c.Start), sxRectHeight(c.Start));
+        Press(c.Press.X, c.Press.Y);
+        DragTo(c.Pointer.X, c.Pointer.Y);
+        EXPECT_EQ(Bounds(), c.End) << c.Grip;
+        Release();
+    }
+}
+
 TEST_F(SelectionTest, AFrameWithoutHeightKeepsAFiniteRatio) {
     Press(50, 20);
     Release();
@@ -210,8 +233,8 @@ TEST_F(SelectionTest, AFrameWithoutHeightKeepsAFiniteRatio) {
     EXPECT_EQ(frame->Ratio(), 2);
     DragTo(60, 0);
     EXPECT_TRUE(std::isfinite(frame->Height()));
-    EXPECT_EQ(frame->Width(), 60);
-    EXPECT_EQ(frame->Height(), 30);
+    // A top grip: the room of 10 above the frame holds it to 20 x 10.
+    EXPECT_EQ(Bounds(), (TsxRect{10, 0, 30, 10}));
 
     auto* flat = MakeIn<TsxSelection>(parent, 0, 0, 40, 0);
     flat->MouseDown(mbLeft, {}, 40, 0);
@@ -295,6 +318,19 @@ TEST_F(SelectionTest, AreasReachPastTheFrameForTheGrips) {
     frame->SetGripSize(6);
     EXPECT_EQ(frame->GetAbsoluteRect(), (TsxRect{5, 5, 115, 65}));
     EXPECT_EQ(frame->GetUpdateRect(), (TsxRect{2, 2, 118, 68}));
+}
+
+TEST_F(SelectionTest, TheUpdateRectangleCoversTheGripsAtEveryGripSizeAndScale) {
+    for (float grip : {3.0f, 20.0f})
+        for (float scale : {1.0f, 2.0f}) {
+            frame->SetGripSize(grip);
+            frame->Scale()->SetPoint({scale, scale});
+            // The grips' circles with their outline, half a unit wide.
+            const float reach = grip + 0.5f;
+            const TsxRect grips = frame->LocalToAbsoluteRect({-reach, -reach, 100 + reach, 50 + reach});
+            const TsxRect area = frame->GetUpdateRect();
+            EXPECT_EQ(sxUnionRect(area, grips), area) << "grip size " << grip << ", scale " << scale;
+        }
 }
 
 TEST(SelectionStorage, PropertiesAndTheirDefaults) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "scene/sx_classes_position.h"
 #include "scene/sx_scene_resources.h"
 #include "scene_host_fixture.h"
+#include "stream_text.h"
 #include "tests/ui/pump.h"
 
 using namespace hostfx;
@@ -271,6 +273,34 @@ TEST_F(SceneHostTest, TheFirstRootCoversTheSceneAfterItsOwnScale) {
     Scene->SetBounds(0, 0, 400, 100);
     EXPECT_EQ(Root->Width(), 200);
     EXPECT_EQ(Root->Height(), 25);
+}
+
+TEST_F(SceneHostTest, AZeroOrNonFiniteScaleLeavesTheRootAsItWas) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Scene->RealignRoot();
+    const float width = Root->Width(), height = Root->Height();
+    for (TsxPoint scale : {TsxPoint{0, 1}, TsxPoint{1, 0}, TsxPoint{0, 0}, TsxPoint{nan, 1}, TsxPoint{1, -inf}}) {
+        Root->Scale()->SetPoint(scale);
+        Scene->RealignRoot();
+        EXPECT_EQ(Root->Width(), width) << scale.X << ", " << scale.Y;
+        EXPECT_EQ(Root->Height(), height) << scale.X << ", " << scale.Y;
+    }
+}
+
+TEST_F(SceneHostTest, TheSnapSettingsAreStoredAlsoAtRunTime) {
+    Scene->SetDesignSnapToGrid(true);
+    Scene->SetDesignSnapToLines(false);
+    Scene->SetDesignSnapGridShow(true);
+    const std::string text = SaveAsText(*Scene);
+    for (const char* line : {"DesignSnapGridShow = True", "DesignSnapToGrid = True", "DesignSnapToLines = False"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+
+    TOwned<TsxScene> read(new TsxScene(nullptr));
+    LoadFromText(*read, "object s: TsxScene\n  DesignSnapGridShow = True\n  DesignSnapToGrid = True\n"
+                        "  DesignSnapToLines = False\nend\n");
+    EXPECT_TRUE(read->DesignSnapToGrid());
+    EXPECT_FALSE(read->DesignSnapToLines());
+    EXPECT_FALSE(read->DesignSnapGridShow()) << "shown only while designing";
 }
 
 TEST_F(SceneHostTest, SettingTheFillCopiesTheBrush) {

@@ -360,6 +360,85 @@ TEST_F(SceneInputTest, AnObjectFreedWhileHoveredCapturedFocusedSelectedAndDragTa
     EXPECT_EQ(Log, (Lines{"root Enter", "root Move (25,25)", "root Up (25,25)"}));
 }
 
+TEST_F(SceneInputTest, AnObjectLeavingTheSceneTakesCaptureFocusAndHoverWithItAndClicksGoOn) {
+    auto* elsewhere = new TsxScene(Form.get());
+    elsewhere->SetParent(Form.get());
+    TColourBox* elsewhereRoot = new TColourBox(Form.get());
+    elsewhere->AddObject(elsewhereRoot);
+    Box(Root, "b", 100, 10, 50, 50);
+    struct Case {
+        const char* Name;
+        void (*Leave)(TColourBox& Leaving, TsxObject& Parent, TsxObject& ElsewhereRoot);
+        bool HeldIsChild;
+    };
+    const Case ways[] = {
+        {"SetParent(nil)", [](TColourBox& A, TsxObject&, TsxObject&) { A.SetParent(nullptr); }},
+        {"RemoveObject", [](TColourBox& A, TsxObject& Parent, TsxObject&) { Parent.RemoveObject(&A); }},
+        {"moved to another scene", [](TColourBox& A, TsxObject&, TsxObject& Other) { A.SetParent(&Other); }},
+        {"freed", [](TColourBox& A, TsxObject&, TsxObject&) { A.Free(); }},
+    };
+    std::vector<Case> cases;
+    for (bool child : {false, true})
+        for (Case c : ways) cases.push_back({c.Name, c.Leave, child});
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.Name) + (c.HeldIsChild ? ", held by a child" : "");
+        TColourBox* a = Box(Root, "a", 10, 10, 50, 50);
+        TColourBox* k = Box(a, "k", 0, 0, 50, 50);
+        TColourBox* held = c.HeldIsChild ? k : a;
+        k->SetHitTest(c.HeldIsChild);
+        held->SetAutoCapture(true);
+        held->SetCanFocused(true);
+        SendMouseMove(*Scene, {}, 20, 20);
+        SendMouseDown(*Scene, mbLeft, {}, 20, 20);
+        ASSERT_EQ(Scene->GetCaptured(), held) << name;
+        ASSERT_EQ(Scene->GetFocused(), held) << name;
+        ASSERT_EQ(Scene->Hovered(), held) << name;
+        ASSERT_TRUE(Scene->MouseCapture()) << name;
+        TWeakRef<TColourBox> aAlive(a), heldAlive(held), childAlive(k);
+
+        c.Leave(*a, *Root, *elsewhereRoot);
+        EXPECT_EQ(Scene->GetCaptured(), nullptr) << name;
+        EXPECT_FALSE(Scene->MouseCapture()) << name;
+        EXPECT_EQ(Scene->GetFocused(), nullptr) << name;
+        EXPECT_EQ(Scene->Hovered(), nullptr) << name;
+        if (TColourBox* left = heldAlive.Get()) EXPECT_FALSE(left->IsFocused()) << name << ": it lost the focus";
+        // The whole subtree left: its objects take no focus in the old scene.
+        if (TColourBox* child = childAlive.Get()) {
+            EXPECT_NE(child->Scene(), static_cast<IsxScene*>(Scene)) << name;
+            child->SetCanFocused(true);
+            child->SetFocus();
+            EXPECT_EQ(Scene->GetFocused(), nullptr) << name;
+        }
+
+        Log.clear();
+        SendMouseDown(*Scene, mbLeft, {}, 120, 20);
+        SendMouseUp(*Scene, mbLeft, {}, 120, 20);
+        SendKeyDown(*Scene, VK_A, {}, u"a");
+        EXPECT_EQ(Log, (Lines{"b Down mbLeft [] (20,10)", "b Up (20,10)", "b Click"})) << name;
+        if (TColourBox* left = aAlive.Get()) left->Free();
+        SendMouseMove(*Scene, {}, 200, 150);
+    }
+}
+
+TEST_F(SceneInputTest, AMoveWithinTheSceneKeepsCaptureAndFocus) {
+    TColourBox* a = Box(Root, "a", 10, 10, 50, 50);
+    TColourBox* c = Box(Root, "c", 100, 100, 100, 50);
+    a->SetAutoCapture(true);
+    a->SetCanFocused(true);
+    SendMouseDown(*Scene, mbLeft, {}, 20, 20);
+    a->SetParent(c);
+    Root->AddObject(a);
+    Scene->AddObject(a);
+    EXPECT_EQ(Scene->GetCaptured(), a);
+    EXPECT_TRUE(Scene->MouseCapture());
+    EXPECT_EQ(Scene->GetFocused(), a);
+    EXPECT_TRUE(a->IsFocused());
+    Log.clear();
+    SendMouseUp(*Scene, mbLeft, {}, 20, 20);
+    ASSERT_FALSE(Log.empty());
+    EXPECT_EQ(Log.front().substr(0, 4), "a Up");
+}
+
 TEST_F(SceneInputTest, APressOnEmptyAreaMovesTheWindowUntilTheRelease) {
     Root->SetHitTest(false);
     Form->Show();

@@ -38,7 +38,7 @@ TEST_F(ObjectTreeTest, ChildObjectsWalkInOrderAndStopWhereTheBodyEmptiedTheList)
     EXPECT_EQ(walked, std::vector<std::string>{"a"});
 }
 
-TEST_F(ObjectTreeTest, RemovedChildLosesOnlyItsOwnSceneAndFixupFillsOnlyEmptyReferences) {
+TEST_F(ObjectTreeTest, ADetachedOrMovedChildTakesItsWholeSubtreeAlong) {
     TOwned<TFakeScene> first(new TFakeScene(nullptr));
     TOwned<TFakeScene> second(new TFakeScene(nullptr));
     auto* root1 = Make<TFakeVisual>(nullptr, "root1");
@@ -47,18 +47,35 @@ TEST_F(ObjectTreeTest, RemovedChildLosesOnlyItsOwnSceneAndFixupFillsOnlyEmptyRef
     second->AddObject(root2);
     auto* child = Make<TFakeVisual>(nullptr, "child", root1);
     auto* grandchild = Make<TFakeVisual>(nullptr, "grandchild", child);
+    const auto scenes = [&] { return std::vector<IsxScene*>{child->Scene(), grandchild->Scene()}; };
 
     root1->RemoveObject(child);
     EXPECT_EQ(child->Parent(), nullptr);
-    EXPECT_EQ(child->Scene(), nullptr);
-    EXPECT_EQ(grandchild->Scene(), first.get());
-
+    EXPECT_EQ(scenes(), (std::vector<IsxScene*>{nullptr, nullptr}));
     root2->AddObject(child);
-    EXPECT_EQ(child->Scene(), second.get());
-    EXPECT_EQ(grandchild->Scene(), first.get());
+    EXPECT_EQ(scenes(), (std::vector<IsxScene*>{second.get(), second.get()}));
+    child->SetParent(root1);
+    EXPECT_EQ(scenes(), (std::vector<IsxScene*>{first.get(), first.get()}));
+    child->SetParent(nullptr);
+    EXPECT_EQ(scenes(), (std::vector<IsxScene*>{nullptr, nullptr}));
+    TOwned<TFakeVisual> detached(child);
+}
 
-    child->SetSceneRecursive(second.get());
-    EXPECT_EQ(grandchild->Scene(), second.get());
+TEST_F(ObjectTreeTest, FixupSceneFillsOnlyEmptyReferences) {
+    TOwned<TFakeScene> first(new TFakeScene(nullptr));
+    TOwned<TFakeScene> second(new TFakeScene(nullptr));
+    TOwned<TFakeVisual> top(Make<TFakeVisual>(nullptr, "top"));
+    auto* middle = Make<TFakeVisual>(nullptr, "middle", top.get());
+    auto* leaf = Make<TFakeVisual>(nullptr, "leaf", middle);
+    top->SetScene(first.get());
+    leaf->SetScene(second.get());
+
+    middle->FixupScene();
+    EXPECT_EQ(middle->Scene(), first.get());
+    EXPECT_EQ(leaf->Scene(), second.get());
+    leaf->SetScene(nullptr);
+    middle->SetSceneRecursive(second.get());
+    EXPECT_EQ(leaf->Scene(), second.get());
 }
 
 TEST_F(ObjectTreeTest, ChildLivesInOneListOnly) {
@@ -210,10 +227,8 @@ TEST_F(ObjectTreeTest, DestructionTellsTheSceneThenTheLinksInOrderThenLeavesThen
         "ObjectFreed first obj",
         "Notification watcher of obj",
         "ObjectFreed last obj",
+        "Scene.ForgetObjects obj",
         "ChildRemoved root obj",
-        "Scene.Notification kid",
-        "Scene.RemoveObject kid",
-        "Scene.Notification kid",
     };
     EXPECT_EQ(Log, expected);
     EXPECT_EQ(first.Target, nullptr);
@@ -261,9 +276,10 @@ TEST_F(ObjectTreeTest, DetachedSubtreeNeverCallsIntoAFreedSceneHost) {
     TOwned<TFakeScene> scene(new TFakeScene(nullptr));
     auto* root = Make<TFakeVisual>(nullptr, "root");
     scene->AddObject(root);
-    TOwned<TFakeVisual> detached(Make<TFakeVisual>(nullptr, "detached", root));
+    TOwned<TFakeVisual> detached(Make<TFakeVisual>(nullptr, "detached"));
     auto* kept = Make<TFakeVisual>(nullptr, "kept", detached.get());
-    root->RemoveObject(detached.get());
+    // Pointed at the host without being one of its roots, as a pop-up's subtree is.
+    detached->SetSceneRecursive(scene.get());
     ASSERT_EQ(kept->Scene(), scene.get());
 
     scene.reset();
