@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
-
 #include <cstdlib>
 
 namespace {

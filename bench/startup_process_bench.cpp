@@ -137,8 +137,9 @@ private:
             // before its frame's report is read: a round trip to the server
             // brings every report made before the program went.
             ended = ended || waitpid(Pid, &FExitStatus, WNOHANG) == Pid;
-            if (ended) TXcbReply<xcb_get_input_focus_reply_t>(
-                xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
+            if (ended)
+                TXcbReply<xcb_get_input_focus_reply_t>(
+                    xcb_get_input_focus_reply(FConnection, xcb_get_input_focus(FConnection), nullptr));
             if (const bool seen = ReadEvents(Pid); seen) return Milliseconds(TClock::now() - Start);
             if (xcb_connection_has_error(FConnection)) {
                 FError = "the X connection broke";
@@ -169,8 +170,7 @@ private:
                 const xcb_window_t window = reinterpret_cast<xcb_create_notify_event_t*>(event)->window;
                 const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(FConnection, window, XCB_CW_EVENT_MASK, &mask);
-                xcb_damage_create(FConnection, xcb_generate_id(FConnection), window,
-                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_damage_create(FConnection, xcb_generate_id(FConnection), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 FWindowPids[window] = WindowPid(window);
             } else if (type == XCB_PROPERTY_NOTIFY) {
                 const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event);
