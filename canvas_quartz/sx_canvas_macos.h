@@ -86,6 +86,8 @@ public:
                      TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) override;
     bool TextToPath(TsxPathData& APath, const TsxRect& ARect, const std::u16string& AText, bool WordWrap,
                     TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) override;
+    // One layout; each caret position is read from it when first asked for.
+    std::unique_ptr<TsxTextLine> LayOutLine(const std::u16string& AText) override;
 
 protected:
     void ClearContextRect(const TsxCGRect& ARect) override;

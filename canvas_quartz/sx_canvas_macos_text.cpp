@@ -170,3 +170,30 @@ bool TsxCanvasQuartz::TextToPath(TsxPathData& APath, const TsxRect& ARect, const
     }
     return true;
 }
+
+namespace {
+// A line whose caret positions are read from its layout when first asked for
+// and kept: an editor asks for a few of them after each change, never for
+// every one.
+class TsxQuartzTextLine : public TsxTextLine {
+public:
+    TsxQuartzTextLine(const TsxFont& Font, const std::u16string& Text)
+        : FText(Font, Text), FCarets(Text.size() + 1, std::nanf("")) {}
+
+    float CaretX(int Pos) override {
+        const auto index = static_cast<size_t>(std::clamp(Pos, 0, static_cast<int>(FCarets.size()) - 1));
+        float& x = FCarets[index];
+        if (std::isnan(x))
+            x = static_cast<float>(TextFixedToUnits(FText.Layout().GetCaretPosition(static_cast<std::uint32_t>(index))));
+        return x;
+    }
+
+private:
+    TCanvasTextLayout FText;
+    std::vector<float> FCarets;
+};
+}  // namespace
+
+std::unique_ptr<TsxTextLine> TsxCanvasQuartz::LayOutLine(const std::u16string& AText) {
+    return std::make_unique<TsxQuartzTextLine>(*Font(), AText);
+}

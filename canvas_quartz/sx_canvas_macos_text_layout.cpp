@@ -63,13 +63,28 @@ TCanvasTextLayout::TCanvasTextLayout(const TsxFont& Font, const std::u16string& 
     if (lineWidth == 0) lineWidth = 1;
     FLayout.SetFlushFactor(WordWrap ? FlushFactorOf(HorzAlign) : FlushStart);
     FLayout.SetLineWidth(lineWidth);
-    FLayout.SetText(Text);
-    FLayout.SetRunStyle(StyleOf(Font));
-    FLayout.SetTransientFontMatching(true);
-
+    SetUp(Font, Text);
     std::uint32_t offset = 0, length = 0;
     FLayout.GetTextLocation(offset, length);
     FLayout.BatchBreakLines(offset, length, lineWidth);
+    CollectLines();
+}
+
+TCanvasTextLayout::TCanvasTextLayout(const TsxFont& Font, const std::u16string& Text)
+    : FLineHeight(TextLineHeight(Font)) {
+    SetUp(Font, Text);
+    CollectLines();
+}
+
+void TCanvasTextLayout::SetUp(const TsxFont& Font, const std::u16string& Text) {
+    FLayout.SetText(Text);
+    FLayout.SetRunStyle(StyleOf(Font));
+    FLayout.SetTransientFontMatching(true);
+}
+
+void TCanvasTextLayout::CollectLines() {
+    std::uint32_t offset = 0, length = 0;
+    FLayout.GetTextLocation(offset, length);
     // Every break is kept, however many lines the text makes.
     std::uint32_t start = offset;
     for (const std::uint32_t lineEnd : FLayout.GetSoftLineBreaks(offset, length)) {

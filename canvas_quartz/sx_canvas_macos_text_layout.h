@@ -56,6 +56,9 @@ public:
     // lines of 5000 units placed at their start.
     TCanvasTextLayout(const TsxFont& Font, const std::u16string& Text, float Width, bool WordWrap,
                       TsxTextAlign HorzAlign);
+    // Lays Text out in the canvas font without breaking it for any width
+    // (hard breaks still end lines).
+    TCanvasTextLayout(const TsxFont& Font, const std::u16string& Text);
 
     const TTextLayout& Layout() const { return FLayout; }
     float LineHeight() const { return FLineHeight; }
@@ -65,6 +68,10 @@ public:
     TCanvasTextBounds Bounds(const TCanvasTextLine& Line) const;
 
 private:
+    void SetUp(const TsxFont& Font, const std::u16string& Text);
+    // The lines the layout's breaks make.
+    void CollectLines();
+
     TTextLayout FLayout;
     float FLineHeight = 0;
     std::vector<TCanvasTextLine> FLines;

@@ -1,10 +1,12 @@
 #include "controls/controls_units.h"
 
 #include "controls/sx_actions.h"
+#include "controls/sx_colors.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_anglebutton.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_image.h"
@@ -19,10 +21,12 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_extctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
+#include "controls/sx_textbox.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_background.h"
@@ -75,6 +79,7 @@ void InitializeSxControls() {
         TsxPathButton::StaticClass(),
         TsxSpeedButton::StaticClass(),
         TsxCornerButton::StaticClass(),
+        TsxColorButton::StaticClass(),
         TsxAngleButton::StaticClass(),
         TsxBitmapStateButton::StaticClass(),
         TsxPopupButton::StaticClass(),
@@ -117,4 +122,7 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_controls", {"sx_scene", "sx_objects"}, &InitializeSxControls, nullptr);
     RegisterUnit("sx_actions", {"sx_scene"}, &InitializeSxActions, nullptr);
     RegisterUnit("sx_listbox", {"sx_controls", "sx_popup"}, &InitializeSxListBox, nullptr);
+    RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
+    RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
+    RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
 }

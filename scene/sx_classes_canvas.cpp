@@ -109,6 +109,26 @@ float TsxCanvas::TextWidth(const std::u16string& AText) {
     return sxRectWidth(r);
 }
 
+namespace {
+// Every caret position measured beforehand.
+class TsxMeasuredLine : public TsxTextLine {
+public:
+    explicit TsxMeasuredLine(std::vector<float> Offsets) : FOffsets(std::move(Offsets)) {}
+    float CaretX(int Pos) override {
+        return FOffsets[static_cast<size_t>(std::clamp(Pos, 0, static_cast<int>(FOffsets.size()) - 1))];
+    }
+
+private:
+    std::vector<float> FOffsets;
+};
+}  // namespace
+
+std::unique_ptr<TsxTextLine> TsxCanvas::LayOutLine(const std::u16string& AText) {
+    std::vector<float> offsets{0};
+    for (size_t i = 1; i <= AText.size(); ++i) offsets.push_back(TextWidth(AText.substr(0, i)));
+    return std::make_unique<TsxMeasuredLine>(std::move(offsets));
+}
+
 void TsxCanvas::AssignTo(TPersistent* Dest) {
     auto* bitmap = dynamic_cast<TsxBitmap*>(Dest);
     if (!bitmap) return TPersistent::AssignTo(Dest);

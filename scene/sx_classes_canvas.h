@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ using TsxCanvasClass = const TsxCanvasMetaclass*;
 
 // Set by the canvas backend's unit initialisation; nullptr until then.
 extern TsxCanvasClass DefaultCanvasClass;
+
+// One line of text laid out once in a canvas font, for an editor that asks
+// where its caret positions lie: the distance from the line's start to the
+// caret before each character, read from that one layout. It keeps what it
+// needs and outlives the canvas that made it.
+class TsxTextLine {
+public:
+    virtual ~TsxTextLine() = default;
+    // Pos from 0 (the start) to the length of the text (the end); outside
+    // that range the nearer end.
+    virtual float CaretX(int Pos) = 0;
+};
 
 // One saved state. Index -1 marks a record that is free for reuse; a used
 // record owns its brush and font copies.
@@ -162,6 +175,11 @@ public:
     // Appends the outlines of the laid-out text to APath; false for an empty text.
     virtual bool TextToPath(TsxPathData& APath, const TsxRect& ARect, const std::u16string& AText, bool WordWrap,
                             TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign);
+
+    // AText as one unwrapped line in the canvas font. Here each prefix is
+    // measured with MeasureText at once; a backend that can read every caret
+    // position from one layout does so instead.
+    virtual std::unique_ptr<TsxTextLine> LayOutLine(const std::u16string& AText);
 
     // Operations built on the ones above -----------------------------------
 

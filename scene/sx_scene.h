@@ -26,8 +26,8 @@
 // sx_scene_input.cpp (pointer and key routing), sx_scene_keys.cpp (key
 // dispatch and tab order), sx_scene_design_input.cpp (the design-time
 // branches of press, move, release and Delete), sx_scene_design_snap.cpp
-// (snapping the selection to its siblings) and sx_scene_design_menu.cpp (the
-// design menu).
+// (snapping the selection to its siblings), sx_scene_design_menu.cpp (the
+// design menu) and sx_scene_design_insert.cpp (inserting new objects).
 #pragma once
 
 #include <array>
@@ -109,9 +109,9 @@ enum TsxGrip { grRotate, grTopLeft, grTopRight, grBottomLeft, grBottomRight, grT
 
 class TsxCustomScene;
 // Fills the design menu of a scene with its entries; the design tools install
-// it. Without one no design menu opens.
+// it. Without one no design menu opens. Answers the filler it replaces.
 using TsxDesignMenuFiller = std::function<void(TsxCustomScene& Scene, TPopupMenu& Menu)>;
-void sxSetDesignMenuFiller(TsxDesignMenuFiller Filler);
+TsxDesignMenuFiller sxSetDesignMenuFiller(TsxDesignMenuFiller Filler);
 
 class TsxCustomScene : public TCustomControl, public IsxScene {
     SX_CLASS(TsxCustomScene, TCustomControl)
@@ -141,8 +141,13 @@ public:
     // Widens R to whole pixels and marks that area of the widget; nothing while
     // updates are locked, loading, destroying, without a handle or outside the scene.
     void AddUpdateRect(const TsxRect& R) override;
-    // Design-time insertion belongs to the design tools; nothing here.
-    void InsertObject(const std::string& ClassName) override {}
+    // Creates an object of the registered scene object class ClassName, owned
+    // by the host's owner, inside the design selection (or as the first root
+    // of an empty scene), names and reports it through the designer, places
+    // it at the design menu point when the menu is what asked, and selects
+    // it. Any other class name inserts nothing; a failure on the way is
+    // dropped, keeping what was done (sx_scene_design_insert.cpp).
+    void InsertObject(const std::string& ClassName) override;
     TsxControl* GetActiveControl() override;
     bool GetDisableUpdate() override { return FDisableUpdate; }
     void SetDisableUpdate(bool Value) override { FDisableUpdate = Value; }
@@ -234,6 +239,14 @@ public:
     // DesignMenuEnabled is set and a filler is installed.
     virtual void PopupDesignMenu();
     TPopupMenu* DesignPopupMenu() const { return FDesignPopupMenu; }
+    // The screen point the design menu last opened at; (-1, -1) once an
+    // insertion has used it, so that later insertions keep their class's place.
+    TPoint DesignMenuPoint() const { return FDesignMenuPoint; }
+    void SetDesignMenuPoint(const TPoint& Value) { FDesignMenuPoint = Value; }
+    // Frees the design selection; Next (when given) becomes the selection
+    // and hears DesignSelect first. The multi-selection and the designer
+    // forget the freed objects.
+    void DeleteDesignSelection(TsxVisualObject* Next = nullptr);
 
     // Published state ---------------------------------------------------------------
 
@@ -335,6 +348,9 @@ private:
     void RecordPointer(int X, int Y);
     // The design-time branches (sx_scene_design_input.cpp).
     void DesignPress(TMouseButton Button, TShiftState Shift);
+    // A grip of the selection, else the object under the press: selected,
+    // or with Ctrl added to the multi-selection.
+    void PickFromPress(TShiftState Shift);
     // The grip of the selection under the scene point P, grCount for none.
     TsxGrip GripAtPoint(const TsxPoint& P);
     void SelectFromPress(TsxVisualObject* Hit);
@@ -346,8 +362,15 @@ private:
     void RotateSelection();
     void ResizeSelection();
     void DesignRelease();
-    // Frees the selection; the multi-selection and the designer forget it.
-    void DeleteDesignSelection();
+    // The two ways of InsertObject (sx_scene_design_insert.cpp).
+    void InsertIntoSelection(TClass ObjectClass);
+    void InsertAsRoot(TClass ObjectClass);
+    // The designer selects Obj, the selection event fires, the designer hears
+    // of the change; false when that freed the scene or Obj.
+    bool ReportInserted(TsxObject* Obj);
+    // Obj becomes the selection and hears DesignSelect, then DesignInsert
+    // when TellInserted.
+    void SelectInserted(TsxVisualObject* Obj, bool TellInserted);
     void ReportSelection(TsxObject* Obj, const std::vector<TsxObject*>& Multi);
     void ReportModified();
     // The left-button drag moves the selection or resizes it by a grip.
@@ -376,6 +399,7 @@ private:
     TsxHostRef<TsxVisualObject> FHovered;
     TsxHostRef<TsxVisualObject> FFocused;
     TPopupMenu* FDesignPopupMenu = nullptr;
+    TPoint FDesignMenuPoint{-1, -1};
     TsxPoint FDownPos;
     TsxPoint FMousePos;
     TsxPoint FPressPos;

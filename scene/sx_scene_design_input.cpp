@@ -3,7 +3,8 @@
 // or one of its grips, a left drag moves the selection (snapped to the grid
 // and to its siblings; Alt drops it into the object under the pointer),
 // resizes it by one of eight grips or turns it by its rotation handle, and the
-// release commits the change.
+// release commits the change. A right press picks likewise and then opens the
+// design menu.
 //
 // The designer hook, the selection events and the objects' design hooks may
 // free anything, the scene included: each is followed by a check.
@@ -100,10 +101,14 @@ void TsxCustomScene::DesignPress(TMouseButton Button, TShiftState Shift) {
         AddObject(root);
         RealignRoot();
     }
-    if (Button == mbRight) {
-        PopupDesignMenu();
-        if (!self) return;
-    }
+    PickFromPress(Shift);
+    // Menu entries run once the press has returned: the menu is built for
+    // what the press picked, so that they act on what they were shown for.
+    if (self && Button == mbRight) PopupDesignMenu();
+}
+
+void TsxCustomScene::PickFromPress(TShiftState Shift) {
+    TWeakRef<TsxCustomScene> self(this);
     if (TsxVisualObject* selected = FSelected.Get(); selected && !selected->NoDesignFrame()) {
         const TsxGrip grip = GripAtPoint(FDownPos);
         if (grip != grCount) {
@@ -289,20 +294,26 @@ void TsxCustomScene::DesignRelease() {
 
 // Delete ----------------------------------------------------------------------------
 
-void TsxCustomScene::DeleteDesignSelection() {
+void TsxCustomScene::DeleteDesignSelection(TsxVisualObject* Next) {
     TsxVisualObject* selected = FSelected.Get();
-    if (!selected) return;
+    if (!selected || Next == selected) return;
     TWeakRef<TsxCustomScene> self(this);
+    TWeakRef<TsxVisualObject> doomed(selected);
     // Nothing freed with the selection stays picked.
     std::erase_if(FMultiSelection, [&](const TsxHostRef<TsxObject>& Entry) {
         TsxObject* obj = Entry.Get();
         return !obj || IsWithinObject(obj, selected);
     });
     selected->Repaint();
-    FSelected.Reset();
-    FreeObject(selected);
+    FSelected.Reset(Next && !IsWithinObject(Next, selected) ? Next : nullptr);
+    if (TsxVisualObject* next = FSelected.Get()) {
+        next->DesignSelect();
+        if (!self) return;
+        if (TsxVisualObject* now = FSelected.Get()) now->Repaint();
+    }
+    if (TsxVisualObject* obj = doomed.Get()) FreeObject(obj);
     if (!self) return;
-    ReportSelection(nullptr, MultiSelection());
+    ReportSelection(FSelected.Get(), MultiSelection());
     if (!self) return;
     ReportModified();
 }

@@ -15,9 +15,10 @@ bool IsSizeGrip(TsxVisualObject* Obj) { return dynamic_cast<IsxSizeGrip*>(Obj) !
 
 TsxPoint LocalPoint(TsxVisualObject& Obj, const TsxPoint& ScenePoint) { return Obj.AbsoluteToLocal(ScenePoint); }
 
-// The control characters of Ctrl+C, V, X and Z stand for their letters.
+// The control characters of Ctrl+A, C, V, X and Z stand for their letters.
 char16_t CommandLetter(char16_t Char) {
     switch (Char) {
+        case 1: return u'a';
         case 3: return u'c';
         case 22: return u'v';
         case 24: return u'x';
@@ -28,6 +29,7 @@ char16_t CommandLetter(char16_t Char) {
 
 char16_t CommandKeyLetter(std::uint16_t Key) {
     switch (Key) {
+        case VK_A: return u'a';
         case VK_C: return u'c';
         case VK_V: return u'v';
         case VK_X: return u'x';

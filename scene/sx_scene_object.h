@@ -170,11 +170,14 @@ public:
     virtual void UpdateStyle();
 
     // Fields for the object's users, never stored and meaning nothing to the
-    // library: a text (empty at creation) and a number (0 at creation).
+    // library: a text (empty at creation), a number (0 at creation) and an
+    // object that the object stands for (nil at creation, and once it is freed).
     const std::string& TagString() const { return FTagString; }
     void SetTagString(const std::string& Value) { FTagString = Value; }
     float TagFloat() const { return FTagFloat; }
     void SetTagFloat(float Value) { FTagFloat = Value; }
+    TObject* TagObject() const { return FTagObject.Get(); }
+    void SetTagObject(TObject* Value) { FTagObject.Reset(Value); }
 
     // Free notification -------------------------------------------------------
 
@@ -264,6 +267,7 @@ private:
     std::string FBindingName;
     std::string FTagString;
     float FTagFloat = 0;
+    TWeakRef<TObject> FTagObject;
     std::vector<IsxObjectLink*> FFreeNotifyList;
     TOwned<TsxObjectList> FChildren;
     TsxObject* FParent = nullptr;

@@ -92,6 +92,12 @@ void TsxResources::RebuildFromText() {
     FStyleRoot = std::move(root);
 }
 
+void TsxResources::SetStyleRoot(TsxObject* Root) {
+    if (Root == FStyleRoot.get()) return;
+    FStyleRoot.reset(Root);
+    UpdateScenes();
+}
+
 void TsxResources::UpdateResource() {
     if (!FStyleRoot) return;
     TMemoryStream text;

@@ -33,6 +33,9 @@ public:
 
     // The root of the style tree; nullptr when empty.
     TsxObject* StyleRoot() const { return FStyleRoot.get(); }
+    // Takes Root (an object without owner) as the whole tree, freeing the old
+    // one; the scenes re-style. Resource keeps its text until UpdateResource.
+    void SetStyleRoot(TsxObject* Root);
     // The text form of the tree.
     TStrings* Resource() const { return FResource.get(); }
     void SetResource(TStrings* Value) { FResource->Assign(Value); }

@@ -11,26 +11,14 @@
 #include <system_error>
 #include <thread>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "platform/rtl/threads.h"
 
 namespace {
-// The cores this process may run on, which a CPU set or an affinity mask can
-// make fewer than the machine has.
-long long UsableCores() {
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Of those, the ones the rest of the machine leaves idle, as the load average
-// of the last minute says: threads beyond them would mostly wait for a turn,
-// and the loop would wait for them.
+// Of the cores this process may run on, the ones the rest of the machine
+// leaves idle, as the load average of the last minute says: threads beyond
+// them would mostly wait for a turn, and the loop would wait for them.
 long long IdleCores() {
-    const long long cores = UsableCores();
+    const long long cores = ProcessorCount();
     double load = 0;
     if (getloadavg(&load, 1) != 1) return cores;
     return std::clamp(static_cast<long long>(std::lround(static_cast<double>(cores) - load)), 1LL, cores);

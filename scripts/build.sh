@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $GLYPHARY_BUILD_DIR). Extra arguments go to CMake.
+# Configures and builds into build/ (or $GLYPHARY_BUILD_DIR). Extra arguments go to CMake;
+# GLYPHARY_BUILD_TARGETS, when set, names the only targets built (blank-separated).
 # Compiles through ccache when it is installed. Paths are hashed relative to the
 # source root, so a clone in another folder still finds what an earlier build cached.
 set -euo pipefail
@@ -15,4 +16,6 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" "$@"
-cmake --build "$build" --parallel "$(nproc)"
+targets=()
+for target in ${GLYPHARY_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

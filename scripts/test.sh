@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test suite through CTest:
 # once in a normal build, once under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+# UndefinedBehaviorSanitizer; the suites of the worker threads run a third
+# time under ThreadSanitizer. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${GLYPHARY_BUILD_DIR:-$root/build}"
@@ -29,3 +30,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+
+# The worker pool and the thumbnail loader under ThreadSanitizer: only the two
+# suites that run them are built so. The toolkit is not instrumented, so what
+# it does inside itself is out of the sanitizer's sight; the suppressions
+# cover only its internals.
+GLYPHARY_BUILD_DIR="$build-tsan" GLYPHARY_BUILD_TARGETS="rtl_tests thumbnail_loader_tests" \
+  bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_THREAD_SANITIZE=ON -DGLYPHARY_DEMOS=OFF
+export TSAN_OPTIONS="suppressions=$root/tests/support/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+(cd "$build-tsan" && ctest --output-on-failure --parallel "$jobs" --timeout 900 \
+  -R '^(rtl_tests|thumbnail_loader_tests)[.]')

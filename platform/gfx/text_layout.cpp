@@ -73,6 +73,10 @@ void TTextLayout::GetUnjustifiedBounds(std::uint32_t Start, std::uint32_t Length
     Descent = ToFixed(placed.Descent, scale);
 }
 
+TFixed TTextLayout::GetCaretPosition(std::uint32_t Offset) const {
+    return ToFixed(FImpl->CaretPosition(Offset), FImpl->Scale());
+}
+
 std::vector<TLayoutGlyph> TTextLayout::GetGlyphs(std::uint32_t Start, std::uint32_t Length) const {
     const TPlacedText placed = FImpl->Place(Start, Length);
     const double scale = FImpl->Scale();

@@ -74,6 +74,13 @@ public:
     void GetUnjustifiedBounds(std::uint32_t Start, std::uint32_t Length, TFixed& Before, TFixed& After,
                               TFixed& Ascent, TFixed& Descent) const;
 
+    // Where the caret before the character at Offset (clamped to the text)
+    // stands, from the start of its line, without flushing. An offset inside a
+    // character (between the halves of a surrogate pair) answers the
+    // character's start. Unlike measuring each prefix on its own, every offset
+    // is read from the one layout.
+    TFixed GetCaretPosition(std::uint32_t Offset) const;
+
     // The glyphs of the range, positions from the start of the range. Blanks
     // are glyphs too (with empty outlines). The records hold until the layout's
     // text, style or breaks change.

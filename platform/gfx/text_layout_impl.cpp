@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/gfx/font_catalog.h"
+#include "platform/rtl/utf.h"
 
 namespace {
 // Wider than any line the toolkit measures exactly; stands for "unlimited".
@@ -86,6 +87,9 @@ void TTextLayout::TImpl::AddParagraph(std::uint32_t Start, std::uint32_t Length,
                                       const QFont& Font, const QTextOption& Option, double Width) {
     auto layout = std::make_unique<QTextLayout>(QString::fromUtf16(Text.data() + Start, Length), Font);
     layout->setTextOption(Option);
+    // Keeps the shaped glyphs after the lines are made: every later question
+    // (bounds, glyph runs, caret positions) would otherwise shape the text again.
+    layout->setCacheEnabled(true);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) line.setLineWidth(Width);
     layout->endLayout();
@@ -123,6 +127,23 @@ TPlacedText TTextLayout::TImpl::Place(std::uint32_t Start, std::uint32_t Length)
         PlaceLine(*line, begin, end, placed);
     } while (++line != Lines.end() && line->Start < end);
     return placed;
+}
+
+double TTextLayout::TImpl::CaretPosition(std::uint32_t Offset) {
+    Build();
+    if (Lines.empty()) return 0;
+    const auto size = static_cast<std::uint32_t>(Text.size());
+    Offset = std::min(Offset, size);
+    // Between the halves of a pair: the pair's start.
+    if (Offset > 0 && Offset < size && IsLowSurrogate(Text[Offset]) && IsHighSurrogate(Text[Offset - 1])) --Offset;
+    auto line = std::partition_point(Lines.begin(), Lines.end(), [Offset](const TLine& l) { return l.End <= Offset; });
+    if (line == Lines.end()) --line;
+    const TParagraph& paragraph = Paragraphs[line->Paragraph];
+    QTextLine qline = paragraph.Layout->lineAt(line->Index);
+    // The break characters stand at the end of the line's content.
+    const std::uint32_t onLine = std::min(Offset, line->ContentEnd);
+    const int from = int(line->Start - paragraph.Start);
+    return qline.cursorToX(int(onLine - paragraph.Start)) - qline.cursorToX(from);
 }
 
 // Appends the part of the range on this line after what is placed already.

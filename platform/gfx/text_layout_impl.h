@@ -43,6 +43,8 @@ struct TTextLayout::TImpl {
     void Invalidate() { Built = false; }
 
     TPlacedText Place(std::uint32_t Start, std::uint32_t Length);
+    // The caret before Offset from the start of its line, in layout units.
+    double CaretPosition(std::uint32_t Offset);
     // Line starts after the first line, in text order.
     std::vector<std::uint32_t> LineStarts();
     // The index of a font in Fonts, added when new.

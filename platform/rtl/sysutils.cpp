@@ -141,7 +141,11 @@ std::int64_t StrToIntDef(std::string_view text, std::int64_t fallback) {
     return TryStrToInt(text, v) ? v : fallback;
 }
 
-std::string FloatToStr(double value) {
+namespace {
+// The shortest text of a value in the platform's form: the exponent
+// as "E" with its sign only when negative and no leading zeros.
+template <class F>
+std::string ShortestFloatText(F value) {
     if (std::isnan(value)) return "Nan";
     if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
     char buf[64];
@@ -157,6 +161,11 @@ std::string FloatToStr(double value) {
     while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
     return mant + "E" + (neg ? "-" : "") + exp;
 }
+}  // namespace
+
+std::string FloatToStr(double value) { return ShortestFloatText(value); }
+
+std::string SingleToStr(float value) { return ShortestFloatText(value); }
 
 std::string FloatToStrF(double value, int decimals) {
     if (std::isnan(value) || std::isinf(value)) return FloatToStr(value);

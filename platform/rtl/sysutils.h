@@ -104,6 +104,9 @@ bool TryStrToInt(std::string_view text, std::int64_t& value);
 
 // Shortest text that reads back as the same double ("0.2", "1E20", "-3.5").
 std::string FloatToStr(double value);
+// The same for a 32-bit float: the shortest text that reads back as that
+// float ("0.1" for 0.1f, where the double's text would be 0.10000000149...).
+std::string SingleToStr(float value);
 // Fixed notation with `decimals` digits after the point.
 std::string FloatToStrF(double value, int decimals);
 // "." is the only decimal separator; an exponent is allowed. EConvertError on bad text.

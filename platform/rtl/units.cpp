@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/worker_pool.h"
 
 namespace {
 struct UnitTable {
@@ -60,6 +61,8 @@ void InitializeUnits() {
 }
 
 void FinalizeUnits() {
+    // No worker may run on into code whose unit is finalised.
+    WorkerPool().Shutdown();
     auto& order = Table().InitOrder;
     while (!order.empty()) {
         std::string name = order.back();

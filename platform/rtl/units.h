@@ -22,6 +22,7 @@ void RegisterUnit(const std::string& Name, std::initializer_list<const char*> Us
 // Runs the init function of every registered unit not yet initialised, after its
 // used units. A used unit that is not registered raises EInvalidOperation.
 void InitializeUnits();
-// Runs the fin functions of the initialised units in reverse order.
+// Shuts the program's worker pool down (platform/rtl/worker_pool.h), then
+// runs the fin functions of the initialised units in reverse order.
 void FinalizeUnits();
 bool UnitInitialized(const std::string& Name);

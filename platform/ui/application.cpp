@@ -15,6 +15,7 @@
 #include "platform/rtl/units.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/worker_results.h"
 
 namespace {
 // Only set when CreatePlatformApplication made the Qt application itself.
@@ -145,9 +146,11 @@ void CreatePlatformApplication(int& argc, char** argv) {
     }
     KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
+    InstallWorkerResultsDelivery();
 }
 
 void DestroyPlatformApplication() {
+    RemoveWorkerResultsDelivery();
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);
     delete gOwnedQtApplication;

@@ -1,6 +1,7 @@
 #include "platform/ui/menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include <algorithm>
@@ -13,9 +14,13 @@ TPopupMenuChooser gChooser;
 
 // Fills Menu with the visible sub-items of Item; Actions maps back to items.
 void BuildMenu(QMenu& Menu, const TMenuItem& Item, std::map<QAction*, TWeakRef<TMenuItem>>& Actions) {
+    // The radio group in progress: neighbouring radio entries of one GroupIndex.
+    QActionGroup* group = nullptr;
+    int groupIndex = -1;
     for (int i = 0; i < Item.Count(); ++i) {
         TMenuItem* sub = Item.Items(i);
         if (!sub->Visible()) continue;
+        if (!sub->RadioItem() || sub->GroupIndex() != groupIndex) group = nullptr;
         if (sub->IsSeparator()) {
             Menu.addSeparator();
             continue;
@@ -29,7 +34,17 @@ void BuildMenu(QMenu& Menu, const TMenuItem& Item, std::map<QAction*, TWeakRef<T
         }
         QAction* action = Menu.addAction(caption);
         action->setEnabled(sub->Enabled());
-        action->setCheckable(sub->Checked());
+        if (sub->RadioItem()) {
+            // An exclusive group is what makes the style draw a radio mark.
+            if (!group) {
+                group = new QActionGroup(&Menu);
+                groupIndex = sub->GroupIndex();
+            }
+            action->setActionGroup(group);
+            action->setCheckable(true);
+        } else {
+            action->setCheckable(sub->Checked());
+        }
         action->setChecked(sub->Checked());
         Actions[action] = TWeakRef<TMenuItem>(sub);
     }
@@ -58,6 +73,8 @@ void TMenuItem::DeclareProperties(TPropertyList& p) {
     p.String("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption);
     p.Bool("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked).Default(false);
     p.Bool("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
+    p.Integer("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(0);
+    p.Bool("RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
     p.Bool("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible).Default(true);
     p.Event("OnClick", &TMenuItem::OnClick);
 }

@@ -14,6 +14,7 @@
 // SetPopupMenuChooser instead of showing a menu.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ public:
     void SetEnabled(bool Value) { FEnabled = Value; }
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value) { FVisible = Value; }
+    // A radio entry: its check shows as a radio mark, and the radio entries
+    // next to each other with the same GroupIndex form one group of choices.
+    // Checking one leaves the others as they are: the caller checks exactly one.
+    bool RadioItem() const { return FRadioItem; }
+    void SetRadioItem(bool Value) { FRadioItem = Value; }
+    std::uint8_t GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(std::uint8_t Value) { FGroupIndex = Value; }
 
     // Sub-items: the parent frees those still inside when it goes.
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -76,6 +84,8 @@ private:
     bool FChecked = false;
     bool FEnabled = true;
     bool FVisible = true;
+    bool FRadioItem = false;
+    std::uint8_t FGroupIndex = 0;
     std::vector<TMenuItem*> FItems;
     TMenuItem* FParent = nullptr;
     TPopupMenu* FMenu = nullptr;  // set on the root item of a pop-up menu

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/units.h"
 #include "platform/ui/actions.h"
+#include "platform/ui/color_dialog.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/forms.h"
@@ -12,7 +13,7 @@ namespace {
 void InitializeUi() {
     for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass(), TAction::StaticClass(),
                      TActionList::StaticClass(), TImageList::StaticClass(), TOpenDialog::StaticClass(),
-                     TSaveDialog::StaticClass()})
+                     TSaveDialog::StaticClass(), TColorDialog::StaticClass()})
         RegisterClass(c);
 }
 // No timer may call back into code whose units are already finalised.

@@ -12,6 +12,7 @@
 #include "controls/sx_combobox.h"
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_expander.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_image.h"
@@ -24,9 +25,11 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_extctrls.h"
 #include "controls/sx_listbox_strings.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_scrollbox.h"
+#include "controls/sx_textbox_numbers.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -198,6 +201,7 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxBitmapButton::StaticClass(), "BitmapSize"},   {TsxBitmapButton::StaticClass(), "BitmapPadding"},
     {TsxPathButton::StaticClass(), "PathSize"},       {TsxPathButton::StaticClass(), "PathPadding"},
     {TsxCornerButton::StaticClass(), "xRadius"},      {TsxCornerButton::StaticClass(), "yRadius"},
+    {TsxColorButton::StaticClass(), "Color"},
     {TsxStatusBar::StaticClass(), "ShowSizeGrip"},
     {TsxImageControl::StaticClass(), "Bitmap.PNG"},
     {TsxBitmapStateButton::StaticClass(), "Bitmap.PNG"},
@@ -226,6 +230,12 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Lists that name their style when made; a combo box always stores its index.
     {TsxHorzListBox::StaticClass(), "Resource"},      {TsxStringListBox::StaticClass(), "Resource"},
     {TsxStringComboBox::StaticClass(), "Resource"},   {TsxComboBox::StaticClass(), "ItemIndex"},
+    // The numeric boxes show their value 0 when made.
+    {TsxNumberBox::StaticClass(), "Text"},            {TsxSpinBox::StaticClass(), "Text"},
+    // Extra controls: the image lists and the viewer name their styles; the
+    // viewer's picture is always stored.
+    {TsxImageListBox::StaticClass(), "Resource"},     {TsxImageViewer::StaticClass(), "Resource"},
+    {TsxImageViewer::StaticClass(), "Bitmap.PNG"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,34 @@ TEST(CanvasText, MeasuringAndOutliningNeedNoContext) {
     b.Canvas.TextToPath(fromBitmap, Box, u"Hag", false, sxTextAlignNear, sxTextAlignNear);
     EXPECT_EQ(fromWindow.PathPoints(), fromBitmap.PathPoints());
     window->FillText(Box, Box, u"Hag", false, 1, sxTextAlignNear, sxTextAlignNear);  // draws nowhere
+}
+
+// A line laid out once answers where each caret stands: at each prefix's
+// measured width (within a fraction of a unit: a glyph measured alone and in
+// its line differ by kerning), never between the
+// halves of a pair, past the 5000 units an unwrapped measurement breaks at,
+// and unchanged by later changes of the canvas font.
+TEST(CanvasText, ALaidOutLineAnswersTheCaretPositionsOfItsText) {
+    TBitmapCanvas b(4, 4);
+    SetFont(b.Canvas, 11);
+    const std::u16string text = u"Icon sizes";
+    std::unique_ptr<TsxTextLine> line = b.Canvas.LayOutLine(text);
+    EXPECT_EQ(line->CaretX(0), 0);
+    for (size_t i = 1; i <= text.size(); ++i)
+        EXPECT_NEAR(line->CaretX(static_cast<int>(i)), sxRectWidth(Measure(b.Canvas, text.substr(0, i))), 0.25)
+            << i;
+    EXPECT_EQ(line->CaretX(-3), 0);
+    EXPECT_EQ(line->CaretX(99), line->CaretX(static_cast<int>(text.size())));
+
+    std::unique_ptr<TsxTextLine> pair = b.Canvas.LayOutLine(u"a\U0001F600b");
+    EXPECT_EQ(pair->CaretX(2), pair->CaretX(1));
+    EXPECT_GT(pair->CaretX(3), pair->CaretX(1));
+
+    const std::u16string longText(2000, u'H');
+    std::unique_ptr<TsxTextLine> longLine = b.Canvas.LayOutLine(longText);
+    SetFont(b.Canvas, 30);
+    EXPECT_GT(longLine->CaretX(2000), 5000);
+    EXPECT_NEAR(longLine->CaretX(2000), 2000 * longLine->CaretX(1), 1);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 
 
 // The palette categories the control units file their classes under.
-const std::set<std::string> ControlCategories = {"Windows", "Boxes",   "Controls", "Tool and Status",
-                                                 "Buttons", "HUD",     "Lists",    "Items"};
+const std::set<std::string> ControlCategories = {"Windows", "Boxes", "Controls", "Tool and Status", "Buttons",
+                                                 "HUD",     "Lists", "Items",    "Colors",          "Text Edits"};
 
 class FreedChildrenTest : public ctrlfx::ControlsTest {
 protected:

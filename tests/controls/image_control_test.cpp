@@ -2,10 +2,7 @@
 // open dialog of a click, picture files and image objects dropped on it, its
 // data; and which files count as picture files for a drop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,39 +15,11 @@
 #include "scene/sx_scene_drag_object.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "tests/controls/controls_fixture.h"
+#include "tests/controls/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of its own for the files a test makes, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder() : FPath(fs::temp_directory_path() / ("glyphary_image_control_" + std::to_string(::getpid()))) {
-        fs::create_directories(FPath);
-    }
-    ~TTempFolder() { fs::remove_all(FPath); }
-    std::string File(const std::string& Name, const std::string& Content = "x") const {
-        const fs::path path = FPath / Name;
-        std::ofstream(path) << Content;
-        return path.string();
-    }
-    std::string Folder(const std::string& Name) const {
-        fs::create_directories(FPath / Name);
-        return (FPath / Name).string();
-    }
-    // A real picture the codec reads: W x H of one colour (pixel order).
-    std::string Picture(const std::string& Name, int W, int H, std::uint32_t Color) const {
-        TsxBitmap picture(W, H);
-        picture.Clear(Color);
-        const std::string path = (FPath / Name).string();
-        EXPECT_TRUE(picture.SaveToFile(path));
-        return path;
-    }
-
-private:
-    fs::path FPath;
-};
+using tempfx::TTempFolder;
 
 TEST(PictureFiles, AreRegularFilesWhoseLowerCasedExtensionIsExactlyInTheCodecsList) {
     ASSERT_NE(DefaultFilterClass, nullptr);

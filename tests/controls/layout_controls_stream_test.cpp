@@ -92,17 +92,8 @@ const char* StoredForm = R"(object LayoutForm: TForm
 end
 )";
 
-TForm* ReadText(const std::string& Text) {
-    TStringStream text(Text);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
-    return form.release();
-}
-
 using formfx::Find;
+using formfx::ReadFormText;
 using formfx::WrittenText;
 
 TEST(LayoutControlsStream, AFormReadsItsStoredStateAndWritesBackTheSame) {
@@ -110,7 +101,7 @@ TEST(LayoutControlsStream, AFormReadsItsStoredStateAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
     RegisterClass(TForm::StaticClass());
     {
-        TOwned<TForm> form(ReadText(StoredForm));
+        TOwned<TForm> form = ReadFormText(StoredForm);
         const std::string written = WrittenText(*form);
 
         auto* split = Find<TsxSplitter>(*form, "split");
@@ -150,7 +141,7 @@ TEST(LayoutControlsStream, AFormReadsItsStoredStateAndWritesBackTheSame) {
         EXPECT_FALSE(window->FindResource("caption")->AsVisual()->Visible());
         EXPECT_FLOAT_EQ(window->FindResource("caption")->AsVisual()->Height(), 23);
 
-        TOwned<TForm> again(ReadText(written));
+        TOwned<TForm> again = ReadFormText(written);
         EXPECT_EQ(WrittenText(*again), written) << "a second round trip changes nothing";
     }
     EXPECT_EQ(sxLiveObjectCount(), liveBefore);

@@ -86,13 +86,7 @@ using formfx::WrittenText;
 
 TEST(ListsStream, AFormOfScrollAndListBoxesReadsAndWritesBackTheSame) {
     const int liveBefore = sxLiveObjectCount();
-    RegisterClass(TForm::StaticClass());
-    TStringStream text(StoredForm);
-    TMemoryStream binary;
-    ObjectTextToBinary(text, binary);
-    binary.SetPosition(0);
-    TOwned<TForm> form(new TForm(nullptr));
-    form->LoadFromStream(binary);
+    TOwned<TForm> form = formfx::ReadFormText(StoredForm);
 
     auto* box = Find<TsxScrollBox>(*form, "scrollSource");
     EXPECT_TRUE(box->MouseTracking());

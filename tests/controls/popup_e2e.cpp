@@ -5,62 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include "controls/sx_combobox.h"
 #include "controls/sx_popup.h"
-#include "platform/rtl/sysutils.h"
 #include "platform/ui/deferred.h"
-#include "platform/ui/forms.h"
-#include "scene/sx_scene.h"
-#include "scene/sx_scene_default_style.h"
-#include "tests/support/e2e_display.h"
-#include "tests/ui/pump.h"
+#include "tests/support/e2e_scene.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-constexpr std::chrono::milliseconds WindowSystemLimit = 5s;
 
-// Runs xdotool with the given arguments (numbers and key names of the test's own).
-bool XDoTool(const std::string& Arguments) { return std::system(("xdotool " + Arguments).c_str()) == 0; }
-
-class PopupOnX11 : public ::testing::Test {
+class PopupOnX11 : public E2ESceneTest {
 protected:
     void SetUp() override {
-        if (E2EDisplay().empty()) GTEST_SKIP() << "no X server for end-to-end tests";
-        sxLoadDefaultStyle();
-        Form.reset(new TForm(nullptr));
-        Form->SetBounds(200, 150, 400, 300);
-        Scene = new TsxScene(Form.get());
-        Scene->SetParent(Form.get());
-        Scene->SetAlign(alClient);
+        E2ESceneTest::SetUp();
+        if (IsSkipped()) return;
         Root = new TsxVisualObject(Form.get());
         Scene->AddObject(Root);
         Target = new TsxVisualObject(Form.get());
         Root->AddObject(Target);
         Target->SetBounds(40, 30, 120, 20);
-        Form->Show();
-        Scene->SetFocus();
         // The window manager has mapped the main window and made it active.
-        ASSERT_TRUE(PumpUntil([&] { return Scene->Focused(); }, WindowSystemLimit));
-    }
-    void TearDown() override {
-        Form.reset();
-        PumpFor(0ms);
+        ASSERT_TRUE(ShowActive(200, 150, 400, 300));
     }
 
-    TPoint ScreenOf(TsxVisualObject& Obj, float X, float Y) {
-        const TsxPoint p = Obj.LocalToAbsolute({X, Y});
-        return Scene->ClientToScreen({Trunc32(p.X), Trunc32(p.Y)});
-    }
-    bool Click(const TPoint& Screen) {
-        return XDoTool("mousemove " + std::to_string(Screen.X) + " " + std::to_string(Screen.Y) + " click 1");
-    }
+    bool Click(const TPoint& Screen) { return XDoTool("mousemove " + XDoPoint(Screen) + " click 1"); }
 
-    TOwned<TForm> Form;
-    TsxScene* Scene = nullptr;
     TsxVisualObject* Root = nullptr;
     TsxVisualObject* Target = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_registry.h"
+#include "tests/controls/registered_classes.h"
 #include "tests/scene/stream_text.h"
 
 namespace {
@@ -32,8 +33,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
-      // The colour button's unit, once there, puts it after TsxCornerButton.
-      "TsxCornerButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
+      "TsxCornerButton", "TsxColorButton", "TsxAngleButton", "TsxBitmapStateButton", "TsxPopupButton"}},
     {"HUD",
      {"TsxHudPanel", "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudAngleButton", "TsxHudTrack",
       "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudPopupBox", "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton",
@@ -43,28 +43,29 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
       "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox"}},
 };
 
-// The classes of Category in registration order (each registration goes to
-// the front of its category).
-std::vector<std::string> Registered(const std::string& Category) {
-    std::vector<std::string> names;
-    for (const TsxObjectClassEntry& entry : sxObjectClassList())
-        if (entry.Category == Category) names.push_back(entry.ObjectClass->ClassName());
-    std::reverse(names.begin(), names.end());
+// Of those, the ones Classes names: units with registration tests of their
+// own file further classes under the same categories.
+std::vector<std::string> RegisteredOf(const std::string& Category, const std::vector<std::string>& Classes) {
+    std::vector<std::string> names = RegisteredClasses(Category);
+    std::erase_if(names,
+                  [&](const std::string& n) { return std::find(Classes.begin(), Classes.end(), n) == Classes.end(); });
     return names;
 }
 
 TEST(ControlsRegistration, ListsEachCategorysClassesInOrder) {
     for (const auto& [category, classes] : Categories) {
         SCOPED_TRACE(category);
-        // Literally: a class left out of its registration shows here.
-        EXPECT_EQ(Registered(category), classes);
+        // Literally: a class left out of its registration shows here. The
+        // classes of units with registration tests of their own are theirs.
+        EXPECT_EQ(RegisteredOf(category, classes), classes);
     }
     // The classes of this library are all there.
-    const std::vector<std::string> buttons = Registered("Buttons");
+    const std::vector<std::string> buttons = RegisteredClasses("Buttons");
     for (const char* name : {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton",
-                             "TsxSpeedButton", "TsxCornerButton", "TsxBitmapStateButton", "TsxPopupButton"})
+                             "TsxSpeedButton", "TsxCornerButton", "TsxColorButton", "TsxBitmapStateButton",
+                             "TsxPopupButton"})
         EXPECT_NE(std::find(buttons.begin(), buttons.end(), name), buttons.end()) << name;
-    const std::vector<std::string> controls = Registered("Controls");
+    const std::vector<std::string> controls = RegisteredClasses("Controls");
     EXPECT_NE(std::find(controls.begin(), controls.end(), "TsxImageControl"), controls.end());
 }
 

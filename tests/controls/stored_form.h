@@ -21,6 +21,18 @@ inline std::string WrittenText(TForm& Form) {
     return text.DataString();
 }
 
+// A form read from the text form of a stored form.
+inline TOwned<TForm> ReadFormText(const std::string& Text) {
+    RegisterClass(TForm::StaticClass());
+    TStringStream text(Text);
+    TMemoryStream binary;
+    ObjectTextToBinary(text, binary);
+    binary.SetPosition(0);
+    TOwned<TForm> form(new TForm(nullptr));
+    form->LoadFromStream(binary);
+    return form;
+}
+
 template <class T>
 T* Find(TComponent& Owner, const char* Name) {
     T* found = dynamic_cast<T*>(Owner.FindComponent(Name));

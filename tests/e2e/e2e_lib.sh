@@ -1,5 +1,5 @@
-# Sourced by the end-to-end scripts: the X server scripts/test.sh starts, and
-# the program's main window on it.
+# Sourced by the end-to-end scripts: the X server scripts/test.sh starts, the
+# program's main window on it, and failing or waiting there.
 
 # Puts the script on the end-to-end display, or skips the test without one.
 use_e2e_display() {
@@ -11,7 +11,97 @@ use_e2e_display() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# The id of the visible window titled Title once it shows; fails after 60 s
+# without one.
+window_titled() {
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
 # The id of the program's window once it shows; fails after 60 s without one.
-glyphary_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Glyphary$' | head -n1
+glyphary_window() { window_titled Glyphary; }
+
+# Sets wx, wy, ww and wh to the client area of the window on the screen.
+window_geometry() {
+  local geometry
+  geometry="$(xwininfo -id "$1")"
+  wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
+  wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
+  ww="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
+  wh="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+}
+
+# Ends the test with the reason, a picture of the screen and what the program
+# wrote; the script names its folder in $work and the program's output in $log.
+fail() {
+  echo "FAILED: $*" >&2
+  import -window root "$work/failed.png" 2>/dev/null || true
+  echo "screen at the failure: $work/failed.png" >&2
+  echo "--- program output:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
+# Waits until Command succeeds, for at most 30 s; fails with What otherwise.
+#   wait_for What Command...
+wait_for() {
+  local what="$1"; shift
+  local deadline=$((SECONDS + 30))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+# Takes pictures of the window WID into the file SHOT until one shows a
+# painted frame (a blank window has a handful of colours), for at most 30 s;
+# fails the script if none does.
+wait_for_painted_frame() {
+  local colours=0 deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    import -window "$1" "$2" 2>/dev/null || true
+    colours="$(identify -format '%k' "$2" 2>/dev/null || echo 0)"
+    [ "$colours" -ge 200 ] && return 0
+  done
+  fail "the window shows only $colours colours (blank)"
+}
+
+# Whether the active window is another than the program's ($wid), or is it.
+other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
+main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
+
+# For a script that runs a program in the background with its process id in
+# $pid: the program is ended when the script ends.
+#   trap stop_program EXIT
+stop_program() { [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; }
+
+# Closes the window WID (default: the program's, $wid) through the window
+# manager and expects the program ($pid) to end with exit code 0 within 30 s.
+#   close_and_expect_exit [WID]
+close_and_expect_exit() {
+  xdotool windowactivate --sync "${1:-$wid}" key --clearmodifiers alt+F4
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# Starts a demo program in a fresh work folder and finds its window: sets
+# $work, $log (the demo's output there), $pid (ended with the script), $wid
+# and the window's client area (wx, wy, ww, wh).
+#   start_demo WORK_FOLDER "Window title" DEMO ARGUMENTS...
+start_demo() {
+  work="$1"
+  local title="$2"
+  shift 2
+  rm -rf "$work"
+  mkdir -p "$work"
+  log="$work/demo.log"
+  pid=""
+  trap stop_program EXIT
+  "$@" >"$log" 2>&1 &
+  pid=$!
+  wid="$(window_titled "$title")" || fail "no visible window titled \"$title\" within 60 s"
+  xdotool windowactivate --sync "$wid"
+  window_geometry "$wid"
 }

@@ -27,16 +27,7 @@ convert -size 256x256 xc:'#FF0000' xc:'#00FF00' +append \
 
 log="$work/program.log"
 pid=""
-cleanup() { [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; }
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*" >&2
-  import -window root "$work/failed.png" 2>/dev/null || true
-  echo "screen at the failure: $work/failed.png" >&2
-  echo "--- program output:" >&2
-  cat "$log" >&2
-  exit 1
-}
+trap stop_program EXIT
 
 "$work/bin/glyphary" >"$log" 2>&1 &
 pid=$!
@@ -45,11 +36,7 @@ wid="$(glyphary_window)" ||
 xdotool windowactivate --sync "$wid"
 
 # The window's client area on the screen; every control is found from it.
-geometry="$(xwininfo -id "$wid")"
-wx="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$geometry")"
-wy="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$geometry")"
-ww="$(sed -n 's/^ *Width: *//p' <<<"$geometry")"
-wh="$(sed -n 's/^ *Height: *//p' <<<"$geometry")"
+window_geometry "$wid"
 echo "window $wid at $wx,$wy, $ww x $wh"
 
 shot() { import -window root "$work/$1.png"; }
@@ -59,16 +46,6 @@ pixel() {
     sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 click() { xdotool mousemove --sync "$1" "$2" click 1; }
-# Waits until Command succeeds, for at most 30 s.
-wait_for() {
-  local what="$1"; shift
-  local deadline=$((SECONDS + 30))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-  done
-}
-other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
-main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
 # Waits for Command to succeed for at most Seconds; answers whether it did.
 within() {
   local deadline=$((SECONDS + $1)); shift
@@ -196,10 +173,5 @@ for image in "$work/out/icon.png" "$work/out/icon_256x256x32.png"; do
   expect_pixel "$image" 100 100 255,255,255
 done
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit
 echo "icons checked; screenshots in $work"

@@ -32,23 +32,12 @@ wid="$(glyphary_window)" ||
 
 # The scene paints its first frame just after the window maps: take pictures
 # until one shows the window's content, for at most 30 s.
-colours=0
-deadline=$((SECONDS + 30))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  import -window "$wid" "$shot" 2>/dev/null || true
-  colours="$(identify -format '%k' "$shot" 2>/dev/null || echo 0)"
-  [ "$colours" -ge 200 ] && break
-done
-[ "$colours" -ge 200 ] || fail "the window shows only $colours colours (blank)"
+wait_for_painted_frame "$wid" "$shot"
+colours="$(identify -format '%k' "$shot")"
 size="$(identify -format '%w %h' "$shot")"
 read -r width height <<<"$size"
 [ "$width" -ge 900 ] && [ "$height" -ge 700 ] || fail "the window is $width x $height, below its minimum"
 echo "window $wid: $width x $height, $colours colours; screenshot $shot"
 
-xdotool windowactivate --sync "$wid" key --clearmodifiers alt+F4
-if ! timeout 30 tail --pid="$pid" -f /dev/null; then fail "the program did not end after its window was closed"; fi
-status=0
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "exit code $status"
+close_and_expect_exit
 echo "closed with exit code 0"

@@ -1,17 +1,32 @@
 // A window holding a scene in design mode, for looking at the design view on a
-// real display: click a box to select it (frame, grips, rotation handle), drag
-// it next to another to see the guide lines, over another to see the drop
-// target, drag a grip to resize or the handle to turn it. The program ends by
-// itself after the given number of seconds (default 30).
+// real display: click a box or a control to select it (frame, grips, rotation
+// handle), drag it next to another to see the guide lines, over another to
+// see the drop target, drag a grip to resize or the handle to turn it. A
+// right click opens the design menu: insert objects at the pointer, delete,
+// hide, reorder, copy and paste them, change the snap settings, or edit the
+// tab order of a selected control.
+//
+// The program ends by itself after the given number of seconds (default 30)
+// or when its window is closed. It writes each design menu it opens, one
+// entry a line with the position of the entry on the way to it
+// ("menu 0.2.1 Button"), and once it ends, the snap settings and the root's
+// objects with their places and tab orders, so that a script driving it can
+// find the entries and check what it did.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/all_units.h"
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_checkbox.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/application.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/menus.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_position.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
 
@@ -44,6 +59,37 @@ TDesignDemoBox* AddBox(TComponent* Owner, TsxObject* Parent, const char* Name, f
     return box;
 }
 
+template <class T>
+T* AddControl(TComponent* Owner, TsxObject* Parent, const char* Name, const char16_t* Text, float X, float Y, float W,
+              float H) {
+    T* control = new T(Owner);
+    control->SetName(Name);
+    Parent->AddObject(control);
+    control->SetBounds(X, Y, W, H);
+    control->SetText(Text);
+    return control;
+}
+
+void PrintMenu(const TMenuItem& Item, const std::string& Path) {
+    for (int i = 0; i < Item.Count(); ++i) {
+        const TMenuItem& sub = *Item.Items(i);
+        const std::string path = Path.empty() ? std::to_string(i) : Path + "." + std::to_string(i);
+        std::printf("menu %s %s\n", path.c_str(), sub.Caption().c_str());
+        PrintMenu(sub, path);
+    }
+}
+
+void PrintObjects(TsxObject& Parent, const std::string& Indent) {
+    for (TsxObject* child : Parent.ChildObjects()) {
+        TsxVisualObject* visual = child->AsVisual();
+        if (!visual || !child->Stored()) continue;
+        const TsxPoint at = visual->Position()->Point();
+        std::printf("object %s%s %s (%g,%g) tab=%d\n", Indent.c_str(), child->ClassName().c_str(),
+                    child->Name().empty() ? "-" : child->Name().c_str(), at.X, at.Y, visual->GetTabOrder());
+        PrintObjects(*child, Indent + "  ");
+    }
+}
+
 void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
 
 }  // namespace
@@ -53,10 +99,20 @@ int main(int argc, char** argv) {
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
+    // The design tools' menu, written out each time it opens.
+    const TsxDesignMenuFiller designMenu = sxSetDesignMenuFiller({});
+    if (designMenu)
+        sxSetDesignMenuFiller([designMenu](TsxCustomScene& Scene, TPopupMenu& Menu) {
+            designMenu(Scene, Menu);
+            std::printf("menu-begin\n");
+            PrintMenu(*Menu.Items(), "");
+            std::printf("menu-end\n");
+            std::fflush(stdout);
+        });
     {
         TOwned<TForm> form(new TForm(nullptr));
         form->SetCaption("Scene design view");
-        form->SetBounds(40, 40, 420, 300);
+        form->SetBounds(40, 40, 560, 320);
         form->SetDesigning(true);
         auto* scene = new TsxScene(form.get());
         scene->SetParent(form.get());
@@ -70,10 +126,16 @@ int main(int argc, char** argv) {
         AddBox(form.get(), root, "badge", 260, 24, 120, 52, 0xFFC0703A);
         TDesignDemoBox* panel = AddBox(form.get(), root, "panel", 20, 110, 360, 160, 0xFF3C3F41);
         AddBox(form.get(), panel, "inner", 20, 20, 140, 90, 0xFF56595C);
+        AddControl<TsxButton>(form.get(), root, "ok", u"OK", 420, 24, 110, 26);
+        AddControl<TsxButton>(form.get(), root, "cancel", u"Cancel", 420, 62, 110, 26);
+        AddControl<TsxCheckBox>(form.get(), root, "remember", u"Remember", 420, 100, 120, 20);
         Application()->SetMainForm(form.get());
         form->Show();
         InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
         Application()->Run();
+        std::printf("snap grid=%d lines=%d\n", scene->DesignSnapToGrid(), scene->DesignSnapToLines());
+        PrintObjects(*root, "");
+        std::fflush(stdout);
     }
     FinalizeUnits();
     DestroyPlatformApplication();

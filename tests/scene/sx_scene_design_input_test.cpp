@@ -265,9 +265,11 @@ TEST_F(DesignInputTest, HotGripsFollowThePointerAndRepaintTheirSquares) {
     EXPECT_EQ(Scene->Dirty.size(), 2u);
 }
 
-TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
+TEST_F(DesignInputTest, ARightPressSelectsAndThenOpensTheDesignMenuForTheSelection) {
     std::vector<std::string> shown;
-    sxSetDesignMenuFiller([](TsxCustomScene&, TPopupMenu& Menu) {
+    std::vector<TsxVisualObject*> builtFor;
+    const TsxDesignMenuFiller installed = sxSetDesignMenuFiller([&](TsxCustomScene& Built, TPopupMenu& Menu) {
+        builtFor.push_back(Built.GetSelected());
         auto* item = new TMenuItem(&Menu);
         item->SetCaption("Bring to front");
         Menu.Items()->Add(item);
@@ -279,6 +281,8 @@ TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
     SendMouseDown(*Scene, mbRight, {}, 60, 60);
     SendMouseUp(*Scene, mbRight, {}, 60, 60);
     EXPECT_EQ(shown, (std::vector<std::string>{"Bring to front"}));
+    EXPECT_EQ(builtFor, (std::vector<TsxVisualObject*>{A})) << "built for what the press picked";
+    EXPECT_EQ(Scene->DesignMenuPoint(), Scene->ClientToScreen({60, 60})) << "where the menu opened";
     EXPECT_EQ(Scene->GetSelected(), A);
     ASSERT_NE(Scene->DesignPopupMenu(), nullptr);
     EXPECT_EQ(Scene->DesignPopupMenu()->Owner(), Scene);
@@ -288,7 +292,7 @@ TEST_F(DesignInputTest, ARightPressOpensTheDesignMenuAndGoesOnToSelect) {
     SendMouseUp(*Scene, mbRight, {}, 60, 60);
     EXPECT_EQ(shown.size(), 1u);
     SetPopupMenuChooser({});
-    sxSetDesignMenuFiller({});
+    sxSetDesignMenuFiller(installed);
 }
 
 class EmptyDesignSceneTest : public DesignSceneTest {

@@ -145,6 +145,12 @@ TEST_F(SceneKeyTest, CommandAndCtrlLettersReachTheFocusedObjectAsCtrlCharacters)
     const Case cases[] = {
         {"Command+C", VK_C, {ssMeta}, u"c", {"text KeyDown 0 99 [Ctrl]", "text KeyUp 0 99 [Ctrl]"}},
         {"Command+Z", VK_Z, {ssMeta, ssShift}, u"Z", {"text KeyDown 0 122 [Ctrl]", "text KeyUp 0 122 [Ctrl]"}},
+        {"Command+A", VK_A, {ssMeta}, u"a", {"text KeyDown 0 97 [Ctrl]", "text KeyUp 0 97 [Ctrl]"}},
+        {"Ctrl+A",
+         VK_A,
+         {ssCtrl},
+         u"\x01",
+         {"text KeyDown 65 0 [Ctrl]", "text KeyDown 0 97 [Ctrl]", "text KeyUp 0 97 [Ctrl]"}},
         {"Ctrl+C",
          VK_C,
          {ssCtrl},

@@ -1,0 +1,9 @@
+#include "designers/designers_units.h"
+
+#include "controls/controls_units.h"
+#include "designers/sx_scenedesign.h"
+
+void RegisterDesignerUnits() {
+    RegisterControlsUnits();
+    RegisterSceneDesignUnit();
+}

@@ -1,0 +1,43 @@
+// A folder of its own for the files a test makes, removed afterwards, with
+// the files and real pictures (which the default codec reads) made in it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "scene/sx_classes_bitmap.h"
+#include "tests/support/temp_dir.h"
+
+namespace tempfx {
+
+class TTempFolder {
+public:
+    std::string File(const std::string& Name, const std::string& Content = "x") const {
+        const std::string path = FDir.File(Name);
+        std::ofstream(path) << Content;
+        return path;
+    }
+    std::string Folder(const std::string& Name) const {
+        std::filesystem::create_directories(FDir.File(Name));
+        return FDir.File(Name);
+    }
+    // A real picture the codec reads: W x H of one colour (pixel order).
+    std::string Picture(const std::string& Name, int W, int H, std::uint32_t Color) const {
+        TsxBitmap picture(W, H);
+        picture.Clear(Color);
+        const std::string path = FDir.File(Name);
+        EXPECT_TRUE(picture.SaveToFile(path));
+        return path;
+    }
+    // A path in the folder, no file made.
+    std::string Path(const std::string& Name) const { return FDir.File(Name); }
+
+private:
+    TTempDir FDir;
+};
+
+}  // namespace tempfx

@@ -1,0 +1,140 @@
+// Where the text box's text, dots, caret and selection stand: hit rules,
+// scrolling by keys and by a drag past the edge, the caret, the password
+// dots and what the style gives.
+#include "scene/sx_objects_shapes.h"
+#include "tests/controls/textbox_fixture.h"
+
+namespace {
+
+using textfx::TextBoxTest;
+
+// The brightness of an ARGB pixel.
+int TextBrightness(std::uint32_t Pixel) { return ((Pixel >> 16) & 0xFF) + ((Pixel >> 8) & 0xFF) + (Pixel & 0xFF); }
+
+TEST_F(TextBoxTest, PasswordDotsStandHalfAFontSizeApartAndAClickCountsWholeDots) {
+    TsxTextBox* box = MakeBox(u"abcdef");
+    box->SetPassword(true);
+    box->Font()->SetSize(12);
+    const TsxRect content = box->ContentRect();
+    for (int i = 0; i <= 6; ++i) EXPECT_FLOAT_EQ(box->CharIndexToX(i), content.Left + 6 * i) << i;
+
+    // The dots as painted: bright runs along the content's middle row.
+    const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+    ASSERT_EQ(image.Width, 400);
+    ASSERT_GE(image.Height, 40);
+    const TsxPoint origin = box->LocalToAbsolute({content.Left, content.Top});
+    const int row = static_cast<int>(origin.Y + (content.Bottom - content.Top) / 2);
+    std::vector<int> starts;
+    bool inDot = false;
+    for (int x = static_cast<int>(origin.X); x < static_cast<int>(origin.X) + 60; ++x) {
+        const bool bright = TextBrightness(image.Pixel(x, row)) > 3 * 128;
+        if (bright && !inDot) starts.push_back(x);
+        inDot = bright;
+    }
+    ASSERT_EQ(starts.size(), 6u);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 6) << i;
+
+    // 17 units into the content is inside the third dot: the caret goes before it.
+    Press(*box, content.Left + 17, 10);
+    Release(*box, content.Left + 17, 10);
+    EXPECT_EQ(box->CaretIndex(), 2);
+    EXPECT_EQ(box->SelLength(), 0) << "a click into an unfocused box empties the selection focusing made";
+}
+
+TEST_F(TextBoxTest, AClickPlacesTheCaretByTheHalfOfTheCharacterItHits) {
+    TsxTextBox* box = MakeBox(u"mmmm");
+    const float left = box->CharIndexToX(1);
+    const float right = box->CharIndexToX(2);
+    ASSERT_GT(right - left, 4.0f);
+    struct Case {
+        float X;
+        int Caret;
+    };
+    const Case cases[] = {{left + 1, 1}, {right - 1, 2}, {box->CharIndexToX(4) + 20, 4}, {-5, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(box->CharIndexAtX(c.X), c.Caret) << c.X;
+    }
+}
+
+TEST_F(TextBoxTest, AnEmptyCentredBoxPutsItsCaretWhereAnAWouldBegin) {
+    TsxTextBox* box = MakeBox(u"");
+    box->SetTextAlign(sxTextAlignCenter);
+    box->Font()->SetSize(12);
+    const TsxRect content = box->ContentRect();
+    const float a = box->TextWidth(u"a");
+    ASSERT_GT(a, 0.0f);
+    EXPECT_FLOAT_EQ(box->CharIndexToX(0), content.Left + (content.Right - content.Left - a) / 2);
+
+    box->SetFocus();
+    TsxRectangle* caret = box->Caret();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(caret->Visible());
+    EXPECT_EQ(caret->Width(), 2);
+    EXPECT_EQ(caret->Height(), 15);
+    EXPECT_NEAR(caret->Position()->X(), box->CharIndexToX(0) - 1, 0.5f);
+    EXPECT_EQ(caret->Fill()->GetSolidColor(), box->TextFill()->GetSolidColor());
+    Scene->SetFocused(nullptr);
+    EXPECT_FALSE(caret->Visible());
+}
+
+TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
+    TsxTextBox* box = MakeBox(u"x");
+    EXPECT_NE(box->TextFill()->GetSolidColor(), 0xFF000000u) << "the default style's text is light";
+    EXPECT_NE(box->SelectionBrush()->GetSolidColor(), 0x802A8ADFu);
+    const TsxRect content = box->ContentRect();
+    EXPECT_GT(content.Left, 0);
+    EXPECT_LT(content.Right, box->Width());
+}
+
+TEST_F(TextBoxTest, TypingPastTheRightEdgeScrollsAndHomeScrollsBack) {
+    TsxTextBox* box = MakeBox(u"", 60);
+    box->SetFocus();
+    Type(u"abcdefghijklmnopqrstuvwxyz");
+    EXPECT_GT(box->LeftmostChar(), 1);
+    const TsxRect content = box->ContentRect();
+    EXPECT_LE(box->CharIndexToX(box->CaretIndex()), content.Right + 0.01f) << "the caret stays in sight";
+    Stroke(VK_HOME);
+    EXPECT_EQ(box->LeftmostChar(), 1);
+    Stroke(VK_END);
+    const int first = box->LeftmostChar();
+    // Left of the first shown character: it scrolls back to show that character first.
+    box->SetSelStart(first - 3);
+    EXPECT_EQ(box->LeftmostChar(), first - 3);
+}
+
+TEST_F(TextBoxTest, DraggingPastTheRightEdgeScrollsOneCharacterAMove) {
+    TsxTextBox* box = MakeBox(std::u16string(60, u'x'));
+    box->SetFocus();
+    Stroke(VK_HOME);
+    // A content area of 10 1/4 characters.
+    const float w = (box->CharIndexToX(10) - box->CharIndexToX(0)) / 10;
+    ASSERT_GT(w, 4.0f);
+    box->SetWidth(box->Width() - (box->ContentRect().Right - box->ContentRect().Left) + 10.25f * w);
+    Press(*box, box->ContentRect().Left + 2, 10);
+    const float beyond = box->ContentRect().Right + 1;
+    std::vector<int> firsts;
+    for (int move = 0; move < 5; ++move) {
+        Drag(*box, beyond, 10 + (move % 2));
+        firsts.push_back(box->LeftmostChar());
+    }
+    Release(*box, beyond, 10);
+    EXPECT_EQ(firsts, (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(box->SelStart(), 0);
+    EXPECT_EQ(box->SelLength(), box->CaretIndex());
+}
+
+TEST_F(TextBoxTest, APressWhoseReleaseWasLostEndsAtTheNextMoveWithoutTheButton) {
+    TsxTextBox* box = MakeBox(u"some text here");
+    Press(*box, box->CharIndexToX(2), 10);
+    EXPECT_TRUE(box->LeftPressed());
+    // The release went to another window; the pointer comes back without the button.
+    const TPoint p = At(*box, box->CharIndexToX(9), 10);
+    SendMouseMove(*Scene, {}, p.X, p.Y);
+    EXPECT_FALSE(box->LeftPressed());
+    EXPECT_EQ(Scene->GetCaptured(), nullptr);
+    SendMouseMove(*Scene, {}, p.X + 10, p.Y);
+    EXPECT_EQ(box->SelLength(), 0) << "hovering selects nothing";
+    EXPECT_EQ(box->CaretIndex(), 2);
+}
+
+}  // namespace

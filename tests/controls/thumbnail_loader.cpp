@@ -1,0 +1,329 @@
+// The thumbnail loader at work: painted items of image list boxes load their
+// pictures on the program's worker pool, no more at once than the process
+// has cores, and hand them back through the event loop; lists cleared or
+// freed while loading drop their loaders, and so does the end of the
+// program. Also run under ThreadSanitizer (scripts/test.sh).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "controls/sx_extctrls_imagelist.h"
+#include "platform/rtl/units.h"
+#include "platform/rtl/worker_pool.h"
+#include "platform/ui/application.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_filter.h"
+#include "scene/sx_objects_image.h"
+#include "tests/controls/controls_fixture.h"
+#include "tests/controls/temp_folder.h"
+#include "tests/ui/pump.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sanitizers slow the decodes down many times.
+constexpr std::chrono::milliseconds Patience = 60s;
+
+// A codec whose thumbnail decodes wait at a gate and count how many wait at
+// once; its pictures are 3 x 2 and red. Its state is the namespace's, as the
+// bitmap makes a new codec for every load.
+namespace gate {
+std::mutex Lock;
+std::condition_variable Changed;
+bool Open = true;
+bool Raise = false;
+int Decoding = 0;
+int Peak = 0;
+int Decodes = 0;
+std::vector<TsxPoint> Fits;
+
+void Reset() {
+    std::lock_guard<std::mutex> hold(Lock);
+    Open = true;
+    Raise = false;
+    Decoding = Peak = Decodes = 0;
+    Fits.clear();
+}
+void SetOpen(bool Value) {
+    std::lock_guard<std::mutex> hold(Lock);
+    Open = Value;
+    Changed.notify_all();
+}
+// False when fewer than Count decodes wait after a while.
+bool WaitDecoding(int Count) {
+    std::unique_lock<std::mutex> hold(Lock);
+    return Changed.wait_for(hold, Patience, [&] { return Decoding >= Count; });
+}
+template <class T>
+T Read(const T& Value) {
+    std::lock_guard<std::mutex> hold(Lock);
+    return Value;
+}
+}  // namespace gate
+
+class TGateCodec : public TsxFilter {
+    SX_CLASS(TGateCodec, TsxFilter)
+public:
+    static std::string GetFileTypes() { return "*.png;*.jpg"; }
+    bool LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight, bool UseEmbedded,
+                               TsxBitmap& Bitmap) override {
+        bool raise;
+        {
+            std::unique_lock<std::mutex> hold(gate::Lock);
+            ++gate::Decoding;
+            gate::Peak = std::max(gate::Peak, gate::Decoding);
+            gate::Fits.push_back({FitWidth, FitHeight});
+            gate::Changed.notify_all();
+            gate::Changed.wait(hold, [] { return gate::Open; });
+            --gate::Decoding;
+            ++gate::Decodes;
+            raise = gate::Raise;
+        }
+        if (raise) {
+            Bitmap.SetSize(2, 2);
+            Bitmap.Clear(0xFFFFFFFF);
+            throw std::runtime_error("corrupt picture");
+        }
+        Bitmap.SetSize(3, 2);
+        Bitmap.Clear(0xFF0000FF);
+        return true;
+    }
+};
+
+class ThumbnailLoaderTest : public ctrlfx::ControlsTest {
+protected:
+    void TearDown() override {
+        gate::SetOpen(true);
+        EXPECT_TRUE(WorkerPool().WaitForIdle(Patience));
+        WorkerPool().DeliverResults();
+        // No loader runs any more: the codec may change.
+        if (FSavedCodec) DefaultFilterClass = *FSavedCodec;
+        gate::Reset();
+        ctrlfx::ControlsTest::TearDown();
+    }
+
+    void UseGateCodec() {
+        FSavedCodec = DefaultFilterClass;
+        DefaultFilterClass = sxFilterClass<TGateCodec>();
+    }
+    // A list over the whole scene whose Count items all show at once.
+    TsxImageListBox* ListShowingAll(int Count, const std::string& Name = "list") {
+        auto* list = Add<TsxImageListBox>(Name, 0, 0, 400, 300);
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(Count))));
+        list->SetColumns(columns);
+        list->SetItemHeight(std::floor(280.0f / static_cast<float>(columns)));
+        return list;
+    }
+    void PaintScene() { RenderControl(*Scene, {{0, 0, 400, 300}}); }
+    // Lets the event loop run until every loader finished and was handed over.
+    static bool LoadsDelivered() {
+        TWorkerPool& pool = WorkerPool();
+        return PumpUntil(
+            [&] { return pool.WaitingCount() == 0 && pool.RunningCount() == 0 && pool.ResultCount() == 0; },
+            Patience);
+    }
+    static std::vector<TsxImage*> Images(TsxImageListBox& List) {
+        std::vector<TsxImage*> images;
+        for (int i = 0; i < List.GetCount(); ++i) images.push_back(List.ItemImage(i));
+        return images;
+    }
+    // Marks an image so that a hand-over shows: 5 x 5 white.
+    static void Mark(TsxImage& Image) {
+        Image.Bitmap()->SetSize(5, 5);
+        Image.Bitmap()->Clear(0xFFFFFFFF);
+    }
+    static bool ShowsTheEmptyPicture(TsxImage& Image) {
+        const TsxBitmap& b = *Image.Bitmap();
+        return b.Width() == 1 && b.Height() == 1 && b.Bits()[0] == 0;
+    }
+
+private:
+    std::optional<TsxFilterClass> FSavedCodec;
+};
+
+TEST_F(ThumbnailLoaderTest, FortyPicturesMadeByTheTestBecomeThumbnailsFittedIntoTheirItems) {
+    struct TSource {
+        int W, H;
+        std::uint32_t Color;
+    };
+    tempfx::TTempFolder temp;
+    std::vector<TSource> sources;
+    TsxImageListBox* list = ListShowingAll(40);
+    for (int i = 0; i < 40; ++i) {
+        const TSource s{12 + (i * 13) % 90, 12 + (i * 29) % 70,
+                        0xFF000000u | static_cast<std::uint32_t>(i * 6) << 16 | static_cast<std::uint32_t>(200 - i * 4)};
+        sources.push_back(s);
+        ASSERT_NE(list->AddFile(temp.Picture("p" + std::to_string(i) + ".png", s.W, s.H, s.Color)), nullptr);
+    }
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    const std::vector<TsxImage*> images = Images(*list);
+    ASSERT_EQ(images.size(), 40u);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        TsxImage& image = *images[static_cast<size_t>(i)];
+        const TsxBitmap& shown = *image.Bitmap();
+        const TSource& s = sources[static_cast<size_t>(i)];
+        // The longer side fits the image's longer side (never enlarged), the
+        // other in proportion.
+        const int fit = static_cast<int>(std::max(image.Width(), image.Height()));
+        const int longer = std::max(s.W, s.H);
+        const double scale = longer > fit ? static_cast<double>(fit) / longer : 1.0;
+        EXPECT_EQ(std::max(shown.Width(), shown.Height()), std::min(longer, fit));
+        EXPECT_NEAR(shown.Width(), s.W * scale, 1);
+        EXPECT_NEAR(shown.Height(), s.H * scale, 1);
+        ASSERT_GT(shown.Width() * shown.Height(), 0);
+        EXPECT_EQ(shown.Bits()[(shown.Height() / 2) * shown.Width() + shown.Width() / 2], s.Color);
+    }
+}
+
+TEST_F(ThumbnailLoaderTest, AnUnreadableFileShowsTheEmptyPictureAndTheOthersLoad) {
+    tempfx::TTempFolder temp;
+    TsxImageListBox* list = ListShowingAll(3);
+    list->AddFile(temp.Picture("a.png", 30, 20, 0xFF00A000));
+    list->AddFile(temp.File("broken.png", "no picture in here"));
+    list->AddFile(temp.Picture("c.png", 20, 30, 0xFFA00000));
+    for (TsxImage* image : Images(*list)) Mark(*image);
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    const std::vector<TsxImage*> images = Images(*list);
+    EXPECT_TRUE(ShowsTheEmptyPicture(*images[1]));
+    EXPECT_EQ(images[0]->Bitmap()->Width(), 30);
+    EXPECT_EQ(images[2]->Bitmap()->Height(), 30);
+}
+
+TEST_F(ThumbnailLoaderTest, ADecodeThatRaisesShowsTheEmptyPicture) {
+    UseGateCodec();
+    {
+        std::lock_guard<std::mutex> hold(gate::Lock);
+        gate::Raise = true;
+    }
+    TsxImageListBox* list = ListShowingAll(1);
+    list->AddFile("corrupt.png");
+    Mark(*list->ItemImage(0));
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    EXPECT_TRUE(ShowsTheEmptyPicture(*list->ItemImage(0)));
+}
+
+TEST_F(ThumbnailLoaderTest, NoMoreDecodesRunAtOnceThanTheProcessHasCoresAndTheRestWait) {
+    UseGateCodec();
+    gate::SetOpen(false);
+    const int cores = ProcessorCount();
+    const int count = 2 * cores + 1;
+    TsxImageListBox* list = ListShowingAll(count);
+    for (int i = 0; i < count; ++i) list->AddFile("p" + std::to_string(i) + ".png");
+    PaintScene();
+    ASSERT_TRUE(gate::WaitDecoding(cores));
+    EXPECT_EQ(WorkerPool().RunningCount(), cores);
+    EXPECT_EQ(WorkerPool().WaitingCount(), count - cores);
+    gate::SetOpen(true);
+    ASSERT_TRUE(LoadsDelivered());
+    EXPECT_EQ(gate::Read(gate::Peak), cores);
+    EXPECT_EQ(gate::Read(gate::Decodes), count);
+    for (TsxImage* image : Images(*list)) EXPECT_EQ(image->Bitmap()->Width(), 3);
+    // The fit was read from the image on the user-interface thread.
+    const TsxImage& first = *list->ItemImage(0);
+    for (const TsxPoint& fit : gate::Read(gate::Fits)) {
+        EXPECT_EQ(fit.X, first.Width());
+        EXPECT_EQ(fit.Y, first.Height());
+    }
+}
+
+struct DropCase {
+    const char* Name;
+    bool Free;  // free the list instead of clearing it
+};
+
+void PrintTo(const DropCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ThumbnailLoaderDropTest : public ThumbnailLoaderTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(ThumbnailLoaderDropTest, AListClearedOrFreedWhileLoadingDropsItsLoadersAndNoOtherList) {
+    UseGateCodec();
+    gate::SetOpen(false);
+    const int cores = ProcessorCount();
+    const int count = 2 * cores;
+    TsxImageListBox* list = ListShowingAll(count);
+    for (int i = 0; i < count; ++i) list->AddFile("p" + std::to_string(i) + ".png");
+    auto* other = Add<TsxImageListBox>("other", 0, 0, 50, 50);
+    other->AddFile("o.png");
+    Mark(*other->ItemImage(0));
+    PaintScene();
+    ASSERT_TRUE(gate::WaitDecoding(cores));
+    EXPECT_EQ(WorkerPool().WaitingCount(), count + 1 - cores);
+
+    if (GetParam().Free)
+        list->Free();
+    else
+        list->Clear();
+    EXPECT_EQ(WorkerPool().WaitingCount(), 1) << "only the other list's loader still waits";
+    gate::SetOpen(true);
+    ASSERT_TRUE(WorkerPool().WaitForIdle(Patience));
+    EXPECT_EQ(WorkerPool().DeliverResults(), 1) << "the running loaders' results were dropped";
+    EXPECT_EQ(gate::Read(gate::Decodes), cores + 1);
+    EXPECT_EQ(other->ItemImage(0)->Bitmap()->Width(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ThumbnailLoaderDropTest,
+                         ::testing::Values(DropCase{"Cleared", false}, DropCase{"Freed", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ThumbnailLoaderTest, ThePoolShutDownWhileLoadingJoinsTheLoadersAndLaterPaintsLoadAgain) {
+    UseGateCodec();
+    gate::SetOpen(false);
+    const int cores = ProcessorCount();
+    // Room for one more item, added once the pool is down.
+    TsxImageListBox* list = ListShowingAll(cores + 3);
+    for (int i = 0; i < cores + 2; ++i) list->AddFile("p" + std::to_string(i) + ".png");
+    PaintScene();
+    ASSERT_TRUE(gate::WaitDecoding(cores));
+    std::thread opener([] {
+        std::this_thread::sleep_for(20ms);
+        gate::SetOpen(true);
+    });
+    // What the end of the program does first.
+    WorkerPool().Shutdown();
+    opener.join();
+    EXPECT_EQ(gate::Read(gate::Decoding), 0) << "the running loaders were joined";
+    EXPECT_EQ(WorkerPool().ResultCount() + WorkerPool().WaitingCount(), 0);
+    EXPECT_EQ(WorkerPool().ThreadCount(), 0);
+
+    list->AddFile("late.png");
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    EXPECT_EQ(list->ItemImage(cores + 2)->Bitmap()->Width(), 3);
+}
+
+TEST_F(ThumbnailLoaderTest, TheProgramEndingWhileLoadingEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                // Removed at the end of this scope, before the process ends.
+                tempfx::TTempFolder folder;
+                TsxImageListBox* list = ListShowingAll(30);
+                for (int i = 0; i < 30; ++i)
+                    list->AddFile(folder.Picture("p" + std::to_string(i) + ".png", 300, 200, 0xFF808080));
+                PaintScene();
+                // As the program ends: the window goes, then the units.
+                Form.reset();
+                FinalizeUnits();
+                DestroyPlatformApplication();
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
