@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/bench_units.h"
+#include "bench/paired_times.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
@@ -222,19 +223,6 @@ void DrawFrameWithQPainter(QImage& Image, const std::vector<TFrameCell>& Cells, 
     }
 }
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    const std::size_t n = Values.size();
-    return n == 0 ? 0 : n % 2 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2;
-}
-
-template <class F>
-double MicrosecondsOf(F&& Work) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The frame through the canvas (the timed part) and with QPainter, pair by
 // pair; counters: both medians and the median ratio canvas / QPainter.
 void BM_FullFrameNextToQPainter(benchmark::State& State) {
@@ -245,20 +233,16 @@ void BM_FullFrameNextToQPainter(benchmark::State& State) {
     QFont font(QString::fromStdString(canvas.Font()->Family()));
     font.setPixelSize(static_cast<int>(canvas.Font()->Size()));
     QImage image(FrameWidth, FrameHeight, QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> ours, direct, ratios;
+    TPairedTimes times;
     for (auto _ : State) {
-        const double c = MicrosecondsOf([&] { DrawFrameOnCanvas(canvas, cells, brushes); });
-        const double q = MicrosecondsOf([&] { DrawFrameWithQPainter(image, cells, *brushes.Background.Gradient(), font); });
-        State.SetIterationTime(c / 1e6);
-        ours.push_back(c);
-        direct.push_back(q);
-        ratios.push_back(c / q);
+        const double c = TimeOf<std::micro>([&] { DrawFrameOnCanvas(canvas, cells, brushes); });
+        const double q =
+            TimeOf<std::micro>([&] { DrawFrameWithQPainter(image, cells, *brushes.Background.Gradient(), font); });
+        times.Add(State, c, q, 1e6);
     }
     benchmark::DoNotOptimize(bitmap.Bits());
     benchmark::DoNotOptimize(image.bits());
-    State.counters["canvas_us"] = Median(ours);
-    State.counters["qpainter_us"] = Median(direct);
-    State.counters["ratio"] = Median(ratios);
+    times.Report(State, "canvas_us", "qpainter_us");
 }
 
 void Sizes(benchmark::internal::Benchmark* B) { B->Args({256, 256})->Args({1024, 768}); }

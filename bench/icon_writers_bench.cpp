@@ -27,6 +27,7 @@
 #include "app/icon_bitmaps.h"
 #include "app/ico_writer.h"
 #include "bench/bench_units.h"
+#include "bench/paired_times.h"
 #include "scene/sx_classes_bitmap.h"
 
 extern char** environ;
@@ -207,19 +208,6 @@ void BM_Png2icns(benchmark::State& state) {
 }
 BENCHMARK(BM_Png2icns)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    const std::size_t n = Values.size();
-    return n == 0 ? 0 : n % 2 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2;
-}
-
-template <class F>
-double MillisecondsOf(F&& Work) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The program's SaveIco from six previews of their own sizes, next to convert
 // writing an .ico from the same pictures. Argument: 0 warm, 1 cold.
 void BM_SaveIcoNextToConvert(benchmark::State& state) {
@@ -239,30 +227,25 @@ void BM_SaveIcoNextToConvert(benchmark::State& state) {
     command.insert(command.end(), pngs.begin(), pngs.end());
     command.push_back(f.Dir + "/tool.ico");
     const std::string file = f.Dir + "/save.ico";
-    std::vector<double> save, tool, ratios;
+    TPairedTimes times;
     for (auto _ : state) {
         if (cold) {
             std::remove(file.c_str());
             malloc_trim(0);
         }
-        const double s = MillisecondsOf([&] {
+        const double s = TimeOf<std::milli>([&] {
             SaveIco(previews[16].get(), previews[32].get(), previews[48].get(), previews[64].get(),
                     previews[128].get(), previews[256].get(), file);
         });
         bool converted = false;
-        const double t = MillisecondsOf([&] { converted = Run(command); });
+        const double t = TimeOf<std::milli>([&] { converted = Run(command); });
         if (!converted) {
             state.SkipWithError("convert failed");
             return;
         }
-        state.SetIterationTime(s / 1000);
-        save.push_back(s);
-        tool.push_back(t);
-        ratios.push_back(s / t);
+        times.Add(state, s, t, 1000);
     }
-    state.counters["save_ms"] = Median(save);
-    state.counters["convert_ms"] = Median(tool);
-    state.counters["ratio"] = Median(ratios);
+    times.Report(state, "save_ms", "convert_ms");
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }
 BENCHMARK(BM_SaveIcoNextToConvert)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/paired_times.h"
+
 extern char** environ;
 
 namespace {
@@ -233,12 +235,6 @@ std::string DisplayToUse() {
     return {};
 }
 
-double Median(std::vector<double> Values) {
-    std::sort(Values.begin(), Values.end());
-    const std::size_t n = Values.size();
-    return n == 0 ? 0 : n % 2 ? Values[n / 2] : (Values[n / 2 - 1] + Values[n / 2]) / 2;
-}
-
 void BM_StartupToFirstFrame(benchmark::State& State) {
     const std::string display = DisplayToUse();
     if (display.empty()) {
@@ -257,7 +253,7 @@ void BM_StartupToFirstFrame(benchmark::State& State) {
         State.SkipWithError(watch.Error().c_str());
         return;
     }
-    std::vector<double> bare, program, ratios;
+    TPairedTimes times;
     int pair = 0;
     for (auto _ : State) {
         // Each goes first in every other pair.
@@ -269,14 +265,9 @@ void BM_StartupToFirstFrame(benchmark::State& State) {
             State.SkipWithError(watch.Error().c_str());
             return;
         }
-        State.SetIterationTime(p / 1000);
-        bare.push_back(b);
-        program.push_back(p);
-        ratios.push_back(p / b);
+        times.Add(State, p, b, 1000);
     }
-    State.counters["bare_ms"] = Median(bare);
-    State.counters["program_ms"] = Median(program);
-    State.counters["ratio"] = Median(ratios);
+    times.Report(State, "program_ms", "bare_ms");
     char label[64];
     std::snprintf(label, sizeof label, "load %.1f", load);
     State.SetLabel(label);
