@@ -17,55 +17,99 @@ constexpr std::uint16_t BitsPerPixel = 32;
 // A directory size byte of 0 stands for 256.
 constexpr int LargestByteSize = 255;
 
-void WriteWordLE(TStream& Stream, std::uint16_t Value) {
-    Stream.WriteByte(static_cast<std::uint8_t>(Value));
-    Stream.WriteByte(static_cast<std::uint8_t>(Value >> 8));
+using TIcoImages = std::array<std::pair<int, const TIconPixels*>, ImageCount>;
+
+TIcoImages DirectoryOrder(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48,
+                          const TIconPixels& P64, const TIconPixels& P128, const TIconPixels& P256) {
+    return {{{32, &P32}, {48, &P48}, {64, &P64}, {128, &P128}, {256, &P256}, {16, &P16}}};
 }
 
-void WriteLongLE(TStream& Stream, std::uint32_t Value) { Stream.WriteInt32LE(static_cast<std::int32_t>(Value)); }
+// Little-endian numbers written at a moving position of the file's bytes.
+class TByteWriter {
+public:
+    explicit TByteWriter(std::uint8_t* At) : FAt(At) {}
+    void Byte(std::uint8_t Value) { *FAt++ = Value; }
+    void Word(std::uint16_t Value) {
+        Byte(static_cast<std::uint8_t>(Value));
+        Byte(static_cast<std::uint8_t>(Value >> 8));
+    }
+    void Long(std::uint32_t Value) {
+        Word(static_cast<std::uint16_t>(Value));
+        Word(static_cast<std::uint16_t>(Value >> 16));
+    }
+    std::uint8_t* At() const { return FAt; }
+    void Skip(std::size_t Count) { FAt += Count; }
+
+private:
+    std::uint8_t* FAt;
+};
 
 std::uint32_t MaskRowBytes(int Size) { return static_cast<std::uint32_t>((Size + 31) / 32 * 4); }
 
 std::uint32_t PixelBytes(int Size) { return static_cast<std::uint32_t>(Size) * static_cast<std::uint32_t>(Size) * 4; }
 
-void WriteDirectoryEntry(TStream& Stream, int Size, std::uint32_t Offset) {
+void WriteDirectoryEntry(TByteWriter& Out, int Size, std::uint32_t Offset) {
     const auto sizeByte = static_cast<std::uint8_t>(Size > LargestByteSize ? 0 : Size);
-    Stream.WriteByte(sizeByte);  // width
-    Stream.WriteByte(sizeByte);  // height
-    Stream.WriteByte(0);         // colour count
-    Stream.WriteByte(0);         // reserved
-    WriteWordLE(Stream, 1);      // planes
-    WriteWordLE(Stream, BitsPerPixel);
-    WriteLongLE(Stream, IcoImageSize(Size));
-    WriteLongLE(Stream, Offset);
+    Out.Byte(sizeByte);  // width
+    Out.Byte(sizeByte);  // height
+    Out.Byte(0);         // colour count
+    Out.Byte(0);         // reserved
+    Out.Word(1);         // planes
+    Out.Word(BitsPerPixel);
+    Out.Long(IcoImageSize(Size));
+    Out.Long(Offset);
 }
 
-void WriteBitmapHeader(TStream& Stream, int Size) {
-    WriteLongLE(Stream, BitmapHeaderSize);
-    WriteLongLE(Stream, static_cast<std::uint32_t>(Size));
-    WriteLongLE(Stream, static_cast<std::uint32_t>(Size) * 2);  // colour rows, then mask rows
-    WriteWordLE(Stream, 1);                                      // planes
-    WriteWordLE(Stream, BitsPerPixel);
-    WriteLongLE(Stream, 0);  // no compression
-    WriteLongLE(Stream, IcoImageSize(Size) - BitmapHeaderSize);
-    for (int i = 0; i < 4; ++i) WriteLongLE(Stream, 0);  // resolutions and colour counts
+void WriteBitmapHeader(TByteWriter& Out, int Size) {
+    Out.Long(BitmapHeaderSize);
+    Out.Long(static_cast<std::uint32_t>(Size));
+    Out.Long(static_cast<std::uint32_t>(Size) * 2);  // colour rows, then mask rows
+    Out.Word(1);                                     // planes
+    Out.Word(BitsPerPixel);
+    Out.Long(0);  // no compression
+    Out.Long(IcoImageSize(Size) - BitmapHeaderSize);
+    for (int i = 0; i < 4; ++i) Out.Long(0);  // resolutions and colour counts
 }
 
-void WriteImage(TStream& Stream, const TIconPixels& Image) {
+void WriteImage(TByteWriter& Out, const TIconPixels& Image) {
     const int n = Image.Width;
-    WriteBitmapHeader(Stream, n);
-    std::vector<std::uint8_t> pixels = StraightAlphaPixels(Image);
-    for (int y = n - 1; y >= 0; --y) WriteBmpRow(Stream, pixels.data() + static_cast<std::size_t>(y) * n * 4, n);
-    // Every mask bit 0: the alpha channel alone decides what shows.
-    const std::vector<std::uint8_t> mask(static_cast<std::size_t>(MaskRowBytes(n)) * n, 0);
-    Stream.WriteBuffer(mask.data(), static_cast<std::int64_t>(mask.size()));
+    WriteBitmapHeader(Out, n);
+    const std::size_t rowBytes = static_cast<std::size_t>(n) * 4;
+    for (int y = n - 1; y >= 0; --y) {
+        WriteBmpRow(Out.At(), Image.Data + static_cast<std::size_t>(y) * rowBytes, n);
+        Out.Skip(rowBytes);
+    }
+    // Every mask bit 0, as the bytes were made: the alpha channel alone
+    // decides what shows.
+    Out.Skip(static_cast<std::size_t>(MaskRowBytes(n)) * static_cast<std::size_t>(n));
+}
+
+// The file's bytes, made at their full size at once: the directory gives
+// every size up front, and the pixels go straight to their place.
+bool IcoFileBytes(const TIcoImages& Images, std::vector<std::uint8_t>& Bytes, std::string& Error) {
+    std::uint32_t size = FileHeaderSize + DirectoryEntrySize * ImageCount;
+    for (const auto& [n, image] : Images) {
+        if (!CheckIconSize(*image, n, Error)) return false;
+        size += IcoImageSize(n);
+    }
+    Bytes.assign(size, 0);
+    TByteWriter out(Bytes.data());
+    out.Word(0);  // reserved
+    out.Word(ResourceTypeIcon);
+    out.Word(ImageCount);
+    std::uint32_t offset = FileHeaderSize + DirectoryEntrySize * ImageCount;
+    for (const auto& [n, image] : Images) {
+        WriteDirectoryEntry(out, n, offset);
+        offset += IcoImageSize(n);
+    }
+    for (const auto& [n, image] : Images) WriteImage(out, *image);
+    return true;
 }
 
 }  // namespace
 
-void WriteBmpRow(TStream& Stream, std::uint8_t* Row, int Count) {
-    for (int i = 0; i < Count; ++i) std::swap(Row[i * 4], Row[i * 4 + 2]);
-    Stream.WriteBuffer(Row, static_cast<std::int64_t>(Count) * 4);
+void WriteBmpRow(std::uint8_t* Out, const std::uint8_t* Row, int Count) {
+    StraightAlphaRow(Row, static_cast<std::size_t>(Count), Out, true);
 }
 
 std::uint32_t IcoImageSize(int Size) {
@@ -74,27 +118,15 @@ std::uint32_t IcoImageSize(int Size) {
 
 bool MakeIco(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48, const TIconPixels& P64,
              const TIconPixels& P128, const TIconPixels& P256, TStream& Stream, std::string& Error) {
-    const std::array<std::pair<int, const TIconPixels*>, ImageCount> images = {{
-        {32, &P32}, {48, &P48}, {64, &P64}, {128, &P128}, {256, &P256}, {16, &P16}}};
-    for (const auto& [size, image] : images) {
-        if (!CheckIconSize(*image, size, Error)) return false;
-    }
-    WriteWordLE(Stream, 0);  // reserved
-    WriteWordLE(Stream, ResourceTypeIcon);
-    WriteWordLE(Stream, ImageCount);
-    std::uint32_t offset = FileHeaderSize + DirectoryEntrySize * ImageCount;
-    for (const auto& [size, image] : images) {
-        WriteDirectoryEntry(Stream, size, offset);
-        offset += IcoImageSize(size);
-    }
-    for (const auto& [size, image] : images) WriteImage(Stream, *image);
+    std::vector<std::uint8_t> bytes;
+    if (!IcoFileBytes(DirectoryOrder(P16, P32, P48, P64, P128, P256), bytes, Error)) return false;
+    Stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
     return true;
 }
 
-bool WriteIcoFile(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48,
-                  const TIconPixels& P64, const TIconPixels& P128, const TIconPixels& P256,
-                  const std::string& FileName, std::string& Error) {
-    TMemoryStream file;
-    return MakeIco(P16, P32, P48, P64, P128, P256, file, Error) &&
-           WriteFileAtomically(FileName, file.Bytes(), Error);
+bool WriteIcoFile(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48, const TIconPixels& P64,
+                  const TIconPixels& P128, const TIconPixels& P256, const std::string& FileName, std::string& Error) {
+    std::vector<std::uint8_t> bytes;
+    return IcoFileBytes(DirectoryOrder(P16, P32, P48, P64, P128, P256), bytes, Error) &&
+           WriteFileAtomically(FileName, bytes, Error);
 }

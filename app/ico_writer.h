@@ -9,15 +9,16 @@
 #include "app/icon_pixels.h"
 #include "platform/rtl/streams.h"
 
-// Turns Count straight R,G,B,A pixels of Row into B,G,R,A in place and writes them.
-void WriteBmpRow(TStream& Stream, std::uint8_t* Row, int Count);
+// Turns Count premultiplied R,G,B,A pixels of Row into straight B,G,R,A at Out.
+void WriteBmpRow(std::uint8_t* Out, const std::uint8_t* Row, int Count);
 
 // Bytes of one image in the file: its 40-byte header, N x N pixels of 4 bytes
 // and the AND mask, one bit a pixel with rows padded to 32 bits.
 std::uint32_t IcoImageSize(int Size);
 
-// The whole file: header, directory, then the images in directory order.
-// Nothing is written and Error says why when an image has the wrong size.
+// The whole file: header, directory, then the images in directory order,
+// written to the stream at once. Nothing is written and Error says why when
+// an image has the wrong size.
 bool MakeIco(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48, const TIconPixels& P64,
              const TIconPixels& P128, const TIconPixels& P256, TStream& Stream, std::string& Error);
 

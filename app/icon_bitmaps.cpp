@@ -20,13 +20,22 @@ TOwned<TsxBitmap> MakeIconImage(TsxBitmap& Source, int N) {
 }
 
 namespace {
-// Keeps the N x N image alive while the writer reads its pixels.
-struct TIconImage {
-    TIconImage(TsxBitmap* Source, int N) : Bitmap(MakeIconImage(*Source, N)) {}
-    TIconPixels Pixels() const {
-        return {Bitmap->Width(), Bitmap->Height(), reinterpret_cast<const std::uint8_t*>(Bitmap->Bits())};
+// The N x N image of a preview while the writer reads its pixels: the
+// preview's own pixels when it has that size (drawing it onto a cleared
+// bitmap of its size would copy them unchanged), else a scaled copy.
+class TIconImage {
+public:
+    TIconImage(TsxBitmap* Source, int N) : FSource(Source) {
+        if (Source->Width() != N || Source->Height() != N || !Source->Bits()) FScaled = MakeIconImage(*Source, N);
     }
-    TOwned<TsxBitmap> Bitmap;
+    TIconPixels Pixels() const {
+        const TsxBitmap& image = FScaled ? *FScaled : *FSource;
+        return {image.Width(), image.Height(), reinterpret_cast<const std::uint8_t*>(image.Bits())};
+    }
+
+private:
+    TsxBitmap* FSource;
+    TOwned<TsxBitmap> FScaled;
 };
 }  // namespace
 

@@ -22,3 +22,8 @@ bool CheckIconSize(const TIconPixels& Image, int Size, std::string& Error);
 // colour * 255 / alpha rounded half up (at most 255), so opaque pixels keep
 // their bytes; fully transparent pixels become all zeros.
 std::vector<std::uint8_t> StraightAlphaPixels(const TIconPixels& Image);
+
+// Count pixels of Row turned to straight alpha as StraightAlphaPixels does,
+// written to Out (Count x 4 bytes) with red and blue exchanged when
+// SwapRedBlue is set (B,G,R,A).
+void StraightAlphaRow(const std::uint8_t* Row, std::size_t Count, std::uint8_t* Out, bool SwapRedBlue);

@@ -1,18 +1,30 @@
 // The canvas and the codec as the scene uses them: rounded rectangles filled
 // and stroked, gradient and tiled bitmap fills and DrawBitmap into bitmaps of
 // 256 x 256 and 1024 x 768 pixels, a small piece of a large picture drawn; a
-// large JPEG loaded in full and as a thumbnail through TsxBitmap.
+// large JPEG loaded in full and as a thumbnail through TsxBitmap. A whole
+// frame of a scene (a gradient, rounded rectangles and labels) drawn through
+// the canvas and drawn with QPainter directly, pair by pair in one run.
 #include <benchmark/benchmark.h>
 
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/bench_units.h"
+#include "bench/paired_times.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_font.h"
+#include "scene/sx_classes_gradient.h"
 
 namespace {
 
@@ -134,6 +146,105 @@ void BM_LoadThumbnailOfLargeJpeg(benchmark::State& State) {
     State.SetLabel("4000 x 3000");
 }
 
+// A scene's frame: a vertical gradient over the whole, then ten rows of ten
+// cells, each a filled and stroked rounded rectangle with a centred label.
+constexpr int FrameWidth = 548, FrameHeight = 547, FrameColumns = 10, FrameRows = 10;
+
+struct TFrameCell {
+    TsxRect Bounds;
+    std::u16string Text;
+    TsxColor Color;
+};
+
+std::vector<TFrameCell> FrameCells() {
+    std::vector<TFrameCell> cells;
+    const float w = static_cast<float>(FrameWidth) / FrameColumns, h = static_cast<float>(FrameHeight) / FrameRows;
+    for (int i = 0; i < FrameColumns * FrameRows; ++i) {
+        const float x = static_cast<float>(i % FrameColumns) * w, y = static_cast<float>(i / FrameColumns) * h;
+        const std::string text = "Item " + std::to_string(i);
+        cells.push_back({{x + 3, y + 3, x + w - 3, y + h - 3},
+                         std::u16string(text.begin(), text.end()),
+                         0xFF000000u | (0x102030u * static_cast<unsigned>(i % 7 + 1))});
+    }
+    return cells;
+}
+
+// The brushes of the frame, made once, loaded into the canvas for every
+// shape as the scene's shapes and texts load theirs.
+struct TFrameBrushes {
+    TFrameBrushes() {
+        Background.SetStyle(sxBrushGradient);
+        Outline.SetSolidColor(0xFF202020);
+        Text.SetSolidColor(0xFFFFFFFF);
+    }
+    TsxBrush Background{sxBrushSolid, 0};
+    TsxBrush Cell{sxBrushSolid, 0};
+    TsxBrush Outline{sxBrushSolid, 0};
+    TsxBrush Text{sxBrushSolid, 0};
+};
+
+void DrawFrameOnCanvas(TsxCanvas& Canvas, const std::vector<TFrameCell>& Cells, TFrameBrushes& Brushes) {
+    Canvas.Fill()->Assign(&Brushes.Background);
+    Canvas.FillRect({0, 0, FrameWidth, FrameHeight}, 0, 0, AllCorners, 1, sxCornerRound);
+    Canvas.SetStrokeThickness(1);
+    for (const TFrameCell& cell : Cells) {
+        Brushes.Cell.SetSolidColor(cell.Color);
+        Canvas.Fill()->Assign(&Brushes.Cell);
+        Canvas.FillRect(cell.Bounds, 4, 4, AllCorners, 1, sxCornerRound);
+        Canvas.Stroke()->Assign(&Brushes.Outline);
+        Canvas.DrawRect(cell.Bounds, 4, 4, AllCorners, 1, sxCornerRound);
+        Canvas.Fill()->Assign(&Brushes.Text);
+        Canvas.FillText(cell.Bounds, cell.Bounds, cell.Text, false, 1, sxTextAlignCenter, sxTextAlignCenter);
+    }
+}
+
+QColor QtColorOf(TsxColor Color) { return QColor::fromRgba(Color); }
+
+// The same frame with QPainter on an image of the same size, the same
+// gradient stops and the canvas's font.
+void DrawFrameWithQPainter(QImage& Image, const std::vector<TFrameCell>& Cells, const TsxGradient& Gradient,
+                           const QFont& Font) {
+    QPainter p(&Image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, FrameHeight);
+    for (int i = 0; i < Gradient.Points()->Count(); ++i) {
+        const auto* point = static_cast<const TsxGradientPoint*>(Gradient.Points()->Items(i));
+        gradient.setColorAt(point->Offset(), QtColorOf(point->IntColor()));
+    }
+    p.fillRect(QRectF(0, 0, FrameWidth, FrameHeight), gradient);
+    p.setFont(Font);
+    for (const TFrameCell& cell : Cells) {
+        const QRectF r(cell.Bounds.Left, cell.Bounds.Top, sxRectWidth(cell.Bounds), sxRectHeight(cell.Bounds));
+        p.setPen(QPen(QtColorOf(0xFF202020), 1));
+        p.setBrush(QtColorOf(cell.Color));
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, QString::fromStdU16String(cell.Text));
+    }
+}
+
+// The frame through the canvas (the timed part) and with QPainter, pair by
+// pair; counters: both medians and the median ratio canvas / QPainter.
+void BM_FullFrameNextToQPainter(benchmark::State& State) {
+    const std::vector<TFrameCell> cells = FrameCells();
+    TFrameBrushes brushes;
+    TsxBitmap bitmap(FrameWidth, FrameHeight);
+    TsxCanvas& canvas = *bitmap.GetCanvas();
+    QFont font(QString::fromStdString(canvas.Font()->Family()));
+    font.setPixelSize(static_cast<int>(canvas.Font()->Size()));
+    QImage image(FrameWidth, FrameHeight, QImage::Format_ARGB32_Premultiplied);
+    TPairedTimes times;
+    for (auto _ : State) {
+        const double c = TimeOf<std::micro>([&] { DrawFrameOnCanvas(canvas, cells, brushes); });
+        const double q =
+            TimeOf<std::micro>([&] { DrawFrameWithQPainter(image, cells, *brushes.Background.Gradient(), font); });
+        times.Add(State, c, q, 1e6);
+    }
+    benchmark::DoNotOptimize(bitmap.Bits());
+    benchmark::DoNotOptimize(image.bits());
+    times.Report(State, "canvas_us", "qpainter_us");
+}
+
 void Sizes(benchmark::internal::Benchmark* B) { B->Args({256, 256})->Args({1024, 768}); }
 
 void SizesAnd(benchmark::internal::Benchmark* B, std::initializer_list<int> Modes) {
@@ -148,6 +259,7 @@ BENCHMARK(BM_TiledBitmapFill)->Apply(Sizes);
 BENCHMARK(BM_DrawBitmap)->Apply([](auto* b) { SizesAnd(b, {0, 1, 2}); });
 BENCHMARK(BM_DrawBitmapPiece);
 BENCHMARK(BM_LoadLargeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullFrameNextToQPainter)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadThumbnailOfLargeJpeg)->Arg(256)->Arg(64)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -1,6 +1,10 @@
 // Writing .icns and .ico files from a 256 x 256 source whose smaller sizes are
 // made by area averaging in the set-up, next to png2icns writing the same five
-// sizes from PNG files.
+// sizes from PNG files. The program's .ico save from its six previews, warm
+// (buffers reused from the run before) and cold (memory handed back to the
+// system before each save, a new file each time), is timed pair by pair with
+// ImageMagick's convert writing an .ico from the same six pictures as PNG
+// files, so the load of the machine weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,7 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <malloc.h>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +24,11 @@
 #include <vector>
 
 #include "app/icns_writer.h"
+#include "app/icon_bitmaps.h"
 #include "app/ico_writer.h"
+#include "bench/bench_units.h"
+#include "bench/paired_times.h"
+#include "scene/sx_classes_bitmap.h"
 
 extern char** environ;
 
@@ -131,6 +142,18 @@ void BM_WriteIcoFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteIcoFile)->Unit(benchmark::kMillisecond);
 
+// The .ico file's bytes alone, without the disk.
+void BM_MakeIco(benchmark::State& state) {
+    const Fixture& f = Shared();
+    for (auto _ : state) {
+        TMemoryStream stream;
+        std::string error;
+        MakeIco(f.View(16), f.View(32), f.View(48), f.View(64), f.View(128), f.View(256), stream, error);
+        benchmark::DoNotOptimize(stream.Memory());
+    }
+}
+BENCHMARK(BM_MakeIco)->Unit(benchmark::kMillisecond);
+
 // The JPEG 2000 element alone, the largest part of the .icns time.
 void BM_EncodeJpeg2000(benchmark::State& state) {
     Fixture& f = Shared();
@@ -146,26 +169,36 @@ void BM_EncodeJpeg2000(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeJpeg2000)->Unit(benchmark::kMillisecond);
 
-// png2icns (icnsutils) from PNG files of the same five sizes, made with
-// ImageMagick in the set-up; the time includes starting the program.
-void BM_Png2icns(benchmark::State& state) {
-    Fixture& f = Shared();
-    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
-    for (int n : {16, 32, 48, 128, 256}) {
+// The pictures of the given sizes as PNG files with straight alpha, made
+// with ImageMagick in Dir; empty when convert fails.
+std::vector<std::string> PngFiles(const Fixture& f, std::initializer_list<int> Sizes) {
+    std::vector<std::string> files;
+    for (int n : Sizes) {
         const std::string raw = f.Dir + "/" + std::to_string(n) + ".rgba";
         const std::string png = f.Dir + "/" + std::to_string(n) + ".png";
         const std::vector<std::uint8_t> straight = StraightAlphaPixels(f.View(n));
         FILE* out = std::fopen(raw.c_str(), "wb");
-        if (!out) break;
+        if (!out) return {};
         std::fwrite(straight.data(), 1, straight.size(), out);
         std::fclose(out);
         const std::string dims = std::to_string(n) + "x" + std::to_string(n);
-        if (!Run({"convert", "-size", dims, "-depth", "8", "rgba:" + raw, "png32:" + png})) {
-            state.SkipWithError("ImageMagick's convert could not make the PNG files");
-            return;
-        }
-        command.push_back(png);
+        if (!Run({"convert", "-size", dims, "-depth", "8", "rgba:" + raw, "png32:" + png})) return {};
+        files.push_back(png);
     }
+    return files;
+}
+
+// png2icns (icnsutils) from PNG files of the same five sizes; the time
+// includes starting the program.
+void BM_Png2icns(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
+    const std::vector<std::string> pngs = PngFiles(f, {16, 32, 48, 128, 256});
+    if (pngs.empty()) {
+        state.SkipWithError("ImageMagick's convert could not make the PNG files");
+        return;
+    }
+    command.insert(command.end(), pngs.begin(), pngs.end());
     for (auto _ : state) {
         if (!Run(command)) {
             state.SkipWithError("png2icns failed or is missing");
@@ -175,6 +208,48 @@ void BM_Png2icns(benchmark::State& state) {
 }
 BENCHMARK(BM_Png2icns)->Unit(benchmark::kMillisecond);
 
+// The program's SaveIco from six previews of their own sizes, next to convert
+// writing an .ico from the same pictures. Argument: 0 warm, 1 cold.
+void BM_SaveIcoNextToConvert(benchmark::State& state) {
+    Fixture& f = Shared();
+    const bool cold = state.range(0) == 1;
+    std::map<int, TOwned<TsxBitmap>> previews;
+    for (const auto& [n, pixels] : f.Images) {
+        previews[n].reset(new TsxBitmap(n, n));
+        std::copy(pixels.begin(), pixels.end(), reinterpret_cast<std::uint8_t*>(previews[n]->Bits()));
+    }
+    std::vector<std::string> command = {"convert"};
+    const std::vector<std::string> pngs = PngFiles(f, {16, 32, 48, 64, 128, 256});
+    if (pngs.empty()) {
+        state.SkipWithError("ImageMagick's convert could not make the PNG files");
+        return;
+    }
+    command.insert(command.end(), pngs.begin(), pngs.end());
+    command.push_back(f.Dir + "/tool.ico");
+    const std::string file = f.Dir + "/save.ico";
+    TPairedTimes times;
+    for (auto _ : state) {
+        if (cold) {
+            std::remove(file.c_str());
+            malloc_trim(0);
+        }
+        const double s = TimeOf<std::milli>([&] {
+            SaveIco(previews[16].get(), previews[32].get(), previews[48].get(), previews[64].get(),
+                    previews[128].get(), previews[256].get(), file);
+        });
+        bool converted = false;
+        const double t = TimeOf<std::milli>([&] { converted = Run(command); });
+        if (!converted) {
+            state.SkipWithError("convert failed");
+            return;
+        }
+        times.Add(state, s, t, 1000);
+    }
+    times.Report(state, "save_ms", "convert_ms");
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_SaveIcoNextToConvert)->Arg(0)->Arg(1)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchmarksWithUnits(argc, argv); }

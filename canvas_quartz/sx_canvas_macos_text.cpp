@@ -90,7 +90,8 @@ void TsxCanvasQuartz::FillText(const TsxRect& ARect, const TsxRect& AClipRect, c
         ReleaseBrush(ARect, AOpacity);
         return;
     }
-    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const auto shared = SharedCanvasTextLayout(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const TCanvasTextLayout& text = *shared;
     const double width = sxRectWidth(ARect), lineHeight = text.LineHeight();
     const int breaks = text.BreakCount();
     const double offset = DrawingOffset(AVTextAlign, sxRectHeight(ARect), breaks, lineHeight);
@@ -137,7 +138,8 @@ void TsxCanvasQuartz::MeasureText(TsxRect& ARect, const TsxRect& AClipRect, cons
         ARect.Right = ARect.Left;
         return;
     }
-    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const auto shared = SharedCanvasTextLayout(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const TCanvasTextLayout& text = *shared;
     const double lineHeight = text.LineHeight();
     // Each line from its advances, exactly a line height high, a line height below the one before.
     double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
@@ -158,7 +160,8 @@ bool TsxCanvasQuartz::TextToPath(TsxPathData& APath, const TsxRect& ARect, const
                                  TsxTextAlign ATextAlign, TsxTextAlign AVTextAlign) {
     if (AText.empty()) return false;
     APath.Clear();
-    const TCanvasTextLayout text(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const auto shared = SharedCanvasTextLayout(*Font(), AText, sxRectWidth(ARect), WordWrap, ATextAlign);
+    const TCanvasTextLayout& text = *shared;
     const double lineHeight = text.LineHeight();
     const int breaks = text.BreakCount();
     // Every line is placed inside the rectangle, wrapped or not.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,16 +38,18 @@ float TextLineHeight(const TsxFont& Font);
 // (far), half of it (centre) or nothing (near).
 double TextAlignOffset(TsxTextAlign Align, double Space);
 
-// A line of the text: its characters, break characters and hanging blanks included.
-struct TCanvasTextLine {
-    std::uint32_t Start = 0;
-    std::uint32_t Length = 0;
-};
-
 // Unjustified bounds in canvas units.
 struct TCanvasTextBounds {
     double Before = 0, After = 0, Ascent = 0, Descent = 0;
     double Width() const { return After - Before; }
+};
+
+// A line of the text: its characters, break characters and hanging blanks
+// included, and their bounds.
+struct TCanvasTextLine {
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+    TCanvasTextBounds Bounds;
 };
 
 class TCanvasTextLayout {
@@ -65,7 +68,7 @@ public:
     // The number of line breaks; the text has one line more.
     int BreakCount() const { return static_cast<int>(FLines.size()) - 1; }
     const std::vector<TCanvasTextLine>& Lines() const { return FLines; }
-    TCanvasTextBounds Bounds(const TCanvasTextLine& Line) const;
+    const TCanvasTextBounds& Bounds(const TCanvasTextLine& Line) const { return Line.Bounds; }
 
 private:
     void SetUp(const TsxFont& Font, const std::u16string& Text);
@@ -76,3 +79,12 @@ private:
     float FLineHeight = 0;
     std::vector<TCanvasTextLine> FLines;
 };
+
+// The layout the constructor makes for these arguments, kept for the texts
+// laid out last: a label drawn again unchanged is not laid out again. Without
+// the platform's text layout every call lays out anew. User-interface thread
+// only.
+std::shared_ptr<const TCanvasTextLayout> SharedCanvasTextLayout(const TsxFont& Font, const std::u16string& Text,
+                                                                float Width, bool WordWrap, TsxTextAlign HorzAlign);
+// Drops the kept layouts; the canvas unit does before the platform goes.
+void ClearSharedCanvasTextLayouts();

@@ -1,6 +1,7 @@
 // Loading pictures into bitmaps: files, thumbnails and streams.
 #include "canvas_quartz/sx_filter_macos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -21,9 +22,12 @@ namespace {
 // The picture replaces the old pixels, also when the size stays.
 bool DrawIntoBitmap(const TGfxImage& Image, TsxBitmap& Bitmap, int Width, int Height,
                     const TAffineTransform& Place) {
-    Bitmap.SetSize(Width, Height);
+    Bitmap.SetSizeForOverwrite(Width, Height);
     auto context = TDrawContext::CreateBitmapContext(Bitmap.Bits(), Bitmap.Width(), Bitmap.Height());
-    if (!context) return false;
+    if (!context) {
+        std::fill_n(Bitmap.Bits(), static_cast<std::size_t>(Bitmap.Width()) * Bitmap.Height(), 0u);
+        return false;
+    }
     context->ClearRect({0, 0, double(Bitmap.Width()), double(Bitmap.Height())});
     context->ConcatCTM(Place);
     context->DrawImage({0, 0, double(Image.Width()), double(Image.Height())}, Image);

@@ -34,19 +34,28 @@ void TsxBitmap::ReleaseSurface() {
     FHandle = nullptr;
 }
 
-void TsxBitmap::Reallocate(int AWidth, int AHeight) {
+void TsxBitmap::Reallocate(int AWidth, int AHeight, bool Clear) {
     ReleaseSurface();
     FWidth = std::max(AWidth, 1);
     FHeight = std::max(AHeight, 1);
     // Freed first: the old and the new block never exist at once.
     FBits = {};
-    FBits.assign(static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight), 0);
+    const std::size_t count = static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight);
+    if (Clear)
+        FBits.assign(count, 0);
+    else
+        FBits.resize(count);
     FPixelsChanged = true;
 }
 
 void TsxBitmap::SetSize(int AWidth, int AHeight) {
     if (AWidth == FWidth && AHeight == FHeight) return;
     Reallocate(AWidth, AHeight);
+}
+
+void TsxBitmap::SetSizeForOverwrite(int AWidth, int AHeight) {
+    if (AWidth == FWidth && AHeight == FHeight) return;
+    Reallocate(AWidth, AHeight, false);
 }
 
 TsxCanvas* TsxBitmap::GetCanvas() {

@@ -24,6 +24,7 @@
 #include "platform/rtl/events.h"
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/typinfo.h"
+#include "platform/rtl/uninitialized_allocator.h"
 #include "scene/sx_classes_colors.h"
 #include "scene/sx_scene_object_link.h"
 #include "scene/sx_scene_resource_link.h"
@@ -66,6 +67,9 @@ public:
     // freed, OnDestroyHandle called and the pixels replaced by a cleared block
     // of at least 1 x 1. Fires nothing.
     void SetSize(int AWidth, int AHeight);
+    // As SetSize, but a new block is left unset: for a caller that writes
+    // every pixel at once.
+    void SetSizeForOverwrite(int AWidth, int AHeight);
 
     // The drawing context the canvas backend made over the pixels, and the
     // hook that releases it; the bitmap calls the hook (Sender = the bitmap)
@@ -143,12 +147,13 @@ private:
     void PictureLoaded();
     // Frees the canvas and calls OnDestroyHandle: the pixels are about to go.
     void ReleaseSurface();
-    void Reallocate(int AWidth, int AHeight);
+    // Cleared unless the caller overwrites the new block whole.
+    void Reallocate(int AWidth, int AHeight, bool Clear = true);
     bool HasTranslucentPixel() const;
 
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<std::uint32_t> FBits;
+    std::vector<std::uint32_t, TUninitializedAllocator<std::uint32_t>> FBits;
     TDrawContext* FHandle = nullptr;
     bool FPixelsChanged = false;
     TOwned<TsxCanvas> FCanvas;

@@ -13,7 +13,7 @@ void TsxBitmap::Assign(TPersistent* Source) {
         SetResource(source->Resource());
         FLink.Name = source->FLink.Name;
     } else {
-        SetSize(source->FWidth, source->FHeight);
+        SetSizeForOverwrite(source->FWidth, source->FHeight);
         std::copy(source->FBits.begin(), source->FBits.end(), FBits.begin());
         FPixelsChanged = true;
     }

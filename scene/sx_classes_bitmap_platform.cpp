@@ -10,11 +10,12 @@ void TsxBitmap::AssignOther(TPersistent* Source) {
     auto* platform = dynamic_cast<TBitmap*>(Source);
     if (!platform) return TPersistent::Assign(Source);
     SetResource(nullptr);
-    SetSize(platform->Width(), platform->Height());
+    SetSizeForOverwrite(platform->Width(), platform->Height());
     // A platform bitmap of 0 x 0 leaves the 1 x 1 minimum transparent.
-    std::fill(FBits.begin(), FBits.end(), 0u);
     if (platform->Width() > 0 && platform->Height() > 0)
         std::memcpy(FBits.data(), platform->Pixels().data(), platform->Pixels().size());
+    else
+        std::fill(FBits.begin(), FBits.end(), 0u);
     FPixelsChanged = true;
     Changed();
 }

@@ -1,5 +1,6 @@
 #include "platform/gfx/text_layout.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 
 #include "platform/gfx/text_layout_impl.h"
@@ -8,6 +9,8 @@
 namespace {
 TFixed ToFixed(double LayoutUnits, double Scale) { return Round32(LayoutUnits * Scale * FixedOne); }
 }  // namespace
+
+bool TextLayoutAvailable() { return qGuiApp != nullptr; }
 
 TTextLayout::TTextLayout() : FImpl(std::make_unique<TImpl>()) {}
 TTextLayout::~TTextLayout() = default;

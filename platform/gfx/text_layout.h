@@ -29,6 +29,10 @@
 #include "platform/gfx/text_style.h"
 #include "platform/gfx/text_types.h"
 
+// True while the platform application (and so its font database) exists:
+// layouts made now measure and draw as they will later.
+bool TextLayoutAvailable();
+
 class TTextLayout {
 public:
     TTextLayout();

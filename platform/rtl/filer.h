@@ -151,8 +151,9 @@ private:
 class TReader : public TFiler {
     SX_CLASS(TReader, TFiler)
 public:
-    // Reads straight from Stream and leaves it after the last byte read;
-    // BufSize is accepted for the platform's signature.
+    // Reads straight from Stream (the bytes of a memory stream where they
+    // lie) and leaves it after the last byte read; BufSize is accepted for
+    // the platform's signature.
     TReader(TStream& Stream, int BufSize);
     ~TReader() override;
 
@@ -233,6 +234,10 @@ private:
     // Offers E to OnError; false when it stays unhandled.
     bool HandleError(const Exception& E);
 
+    // The next Count bytes, read past; EReadError when fewer are left. Valid
+    // until the next read.
+    const std::uint8_t* TakeBytes(std::int64_t Count);
+    std::int64_t Remaining();
     std::uint8_t ReadByte();
     std::int64_t ReadLength(int UnitSize);
     void ReadBytes(void* Buffer, std::int64_t Count);
@@ -241,6 +246,10 @@ private:
     std::u16string ReadUnits(std::int64_t Count);
 
     TStream& FStream;
+    // FStream when it is a memory stream, read in place.
+    TMemoryStream* FMemory;
+    // What TakeBytes read from any other stream.
+    std::vector<std::uint8_t> FTaken;
     TComponent* FOwner = nullptr;
     TComponent* FParent = nullptr;
     TComponent* FRoot = nullptr;

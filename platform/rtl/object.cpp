@@ -39,6 +39,7 @@ const TPropertyList& TClassInfo::Properties() const {
         auto list = std::make_unique<TPropertyList>();
         if (Parent) list->CopyFrom(Parent->Properties());
         if (DeclareProperties) DeclareProperties(*list);
+        list->BuildIndex();
         Props = std::move(list);
     });
     return *Props;

@@ -27,36 +27,65 @@ std::uint64_t LittleEndian(const std::uint8_t* Bytes, int Count) {
 }
 }  // namespace
 
-TReader::TReader(TStream& Stream, int /*BufSize*/) : FStream(Stream) {}
+TReader::TReader(TStream& Stream, int /*BufSize*/)
+    : FStream(Stream), FMemory(dynamic_cast<TMemoryStream*>(&Stream)) {}
 
 TReader::~TReader() = default;
 
 // Bytes and lengths --------------------------------------------------------
 
-std::uint8_t TReader::ReadByte() {
-    std::uint8_t b;
-    FStream.ReadBuffer(&b, 1);
-    return b;
+const std::uint8_t* TReader::TakeBytes(std::int64_t Count) {
+    if (Count < 0) ReadError();
+    if (!FMemory) {
+        FTaken.resize(static_cast<size_t>(Count));
+        FStream.ReadBuffer(FTaken.data(), Count);
+        return FTaken.data();
+    }
+    const std::int64_t left = FMemory->BytesLeft();
+    if (Count > left) {
+        // As a read through the stream would, up to its end.
+        FMemory->Advance(left);
+        ReadError();
+    }
+    const std::uint8_t* bytes = FMemory->PositionedBytes();
+    FMemory->Advance(Count);
+    return bytes;
 }
 
-void TReader::ReadBytes(void* Buffer, std::int64_t Count) { FStream.ReadBuffer(Buffer, Count); }
+std::int64_t TReader::Remaining() { return FMemory ? FMemory->BytesLeft() : FStream.Remaining(); }
+
+std::uint8_t TReader::ReadByte() {
+    if (FMemory && FMemory->BytesLeft() > 0) {
+        const std::uint8_t b = *FMemory->PositionedBytes();
+        FMemory->Advance(1);
+        return b;
+    }
+    return *TakeBytes(1);
+}
+
+void TReader::ReadBytes(void* Buffer, std::int64_t Count) {
+    if (Count > 0) std::memcpy(Buffer, TakeBytes(Count), static_cast<size_t>(Count));
+}
 
 std::int64_t TReader::ReadLength(int UnitSize) {
-    std::int64_t count = FStream.ReadInt32LE();
+    const std::int64_t count = static_cast<std::int32_t>(LittleEndian(TakeBytes(4), 4));
     // Checked before anything is allocated for it.
-    if (count < 0 || count * UnitSize > FStream.Remaining()) ReadError();
+    if (count < 0 || count * UnitSize > Remaining()) ReadError();
     return count;
 }
 
 void TReader::SkipBytes(std::int64_t Count) {
-    if (Count > FStream.Remaining()) ReadError();
-    FStream.Seek(Count, soCurrent);
+    if (Count > Remaining()) ReadError();
+    if (FMemory)
+        FMemory->Advance(Count);
+    else
+        FStream.Seek(Count, soCurrent);
 }
 
 std::string TReader::ReadChars(std::int64_t Count) {
-    std::string s(static_cast<size_t>(Count), '\0');
-    ReadBytes(s.data(), Count);
-    return s;
+    if (Count == 0) return {};
+    const std::uint8_t* bytes = TakeBytes(Count);
+    return std::string(reinterpret_cast<const char*>(bytes), static_cast<size_t>(Count));
 }
 
 std::u16string TReader::ReadUnits(std::int64_t Count) { return DecodeUTF16(ReadChars(Count * 2)); }
@@ -76,6 +105,7 @@ void TReader::ReadPrefix() {
 std::string TReader::ReadStr() { return ReadChars(ReadByte()); }
 
 TValueType TReader::NextValue() {
+    if (FMemory && FMemory->BytesLeft() > 0) return static_cast<TValueType>(*FMemory->PositionedBytes());
     std::uint8_t b = ReadByte();
     FStream.Seek(-1, soCurrent);
     return static_cast<TValueType>(b);
@@ -437,8 +467,7 @@ void TReader::DefineBinaryProperty(const std::string& Name, TStreamProc ReadData
     if (ReadValue() != TValueType::Binary) InvalidValue();
     std::int64_t count = ReadLength(1);
     TMemoryStream block;
-    block.SetSize(count);
-    ReadBytes(block.Memory(), count);
+    block.WriteBuffer(TakeBytes(count), count);
     block.SetPosition(0);
     ReadData(block);
 }

@@ -52,6 +52,17 @@ public:
 
     void Clear();
     std::uint8_t* Memory() { return FData.data(); }
+
+    // For readers that take the bytes where they lie, as Read hands them out
+    // (a subclass keeps Read and Seek moving over these same bytes): how many
+    // follow the position, the first of them, and a move past Count of them
+    // (at most BytesLeft).
+    std::int64_t BytesLeft() const {
+        const auto size = static_cast<std::int64_t>(FData.size());
+        return FPosition < size ? size - FPosition : 0;
+    }
+    const std::uint8_t* PositionedBytes() const { return FData.data() + FPosition; }
+    void Advance(std::int64_t Count) { FPosition += Count; }
     const std::vector<std::uint8_t>& Bytes() const { return FData; }
     std::string DataString() const { return std::string(FData.begin(), FData.end()); }
 

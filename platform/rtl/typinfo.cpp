@@ -48,9 +48,29 @@ bool TPropInfo::IsReadOnly() const {
 }
 
 const TPropInfo* TPropertyList::Find(std::string_view name) const {
+    if (!FIndex.empty()) {
+        const auto found = FIndex.find(name);
+        return found == FIndex.end() ? nullptr : found->second;
+    }
     for (const auto& p : FItems)
         if (SameText(p->Name, name)) return p.get();
     return nullptr;
+}
+
+std::size_t TPropertyList::TNameHash::operator()(std::string_view name) const {
+    // FNV-1a over the name with ASCII letters folded to upper case, as SameText compares.
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void TPropertyList::BuildIndex() {
+    FIndex.clear();
+    FIndex.reserve(FItems.size());
+    for (const auto& p : FItems) FIndex.emplace(p->Name, p.get());
 }
 
 TPropInfo& TPropertyList::Add(const char* name, TTypeKind kind) {

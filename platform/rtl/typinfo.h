@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/events.h"
@@ -288,8 +289,23 @@ private:
     // Adds a property; a name the parent already published is replaced in place,
     // so a class can republish with another default.
     TPropInfo& Add(const char* name, TTypeKind kind);
+    // Once the table is complete: Find looks names up by their hash instead
+    // of comparing them one by one (streams look up every property they read).
+    void BuildIndex();
+
+    struct TNameHash {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct TNameEqual {
+        bool operator()(std::string_view a, std::string_view b) const {
+            // Streams mostly spell a name as it was declared.
+            return a.size() == b.size() && (a == b || SameText(a, b));
+        }
+    };
 
     std::vector<std::unique_ptr<TPropInfo>> FItems;
+    // Keys view the names of FItems, which stay where they are.
+    std::unordered_map<std::string_view, const TPropInfo*, TNameHash, TNameEqual> FIndex;
 };
 
 template <class T>

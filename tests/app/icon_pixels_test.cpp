@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/icon_pixels.h"
 
@@ -32,6 +34,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, StraightAlphaTest,
                                            StraightCase{"FaintPixel", {1, 0, 1, 3}, {85, 0, 85, 3}},
                                            StraightCase{"ColourAboveAlphaIsCapped", {200, 50, 0, 100}, {255, 128, 0, 100}}),
                          [](const auto& info) { return info.param.Name; });
+
+// Every colour byte under every alpha, against the quotient worked out plainly,
+// with red and blue in both orders.
+TEST(StraightAlphaRow, EveryColourUnderEveryAlphaIsTheRoundedQuotient) {
+    std::vector<std::uint8_t> row;
+    for (unsigned alpha = 0; alpha < 256; ++alpha)
+        for (unsigned colour = 0; colour < 256; ++colour)
+            row.insert(row.end(), {std::uint8_t(colour), 7, 0, std::uint8_t(alpha)});
+    const std::size_t count = row.size() / 4;
+    std::vector<std::uint8_t> rgba(row.size()), bgra(row.size());
+    StraightAlphaRow(row.data(), count, rgba.data(), false);
+    StraightAlphaRow(row.data(), count, bgra.data(), true);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned colour = row[i * 4], alpha = row[i * 4 + 3];
+        const auto expected = [&](unsigned c) {
+            return alpha == 0 ? 0u : std::min((c * 255 + alpha / 2) / alpha, 255u);
+        };
+        const Pixel want{std::uint8_t(expected(colour)), std::uint8_t(expected(7)), 0, std::uint8_t(alpha)};
+        ASSERT_EQ(Pixel({rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]}), want)
+            << colour << "/" << alpha;
+        ASSERT_EQ(Pixel({bgra[i * 4 + 2], bgra[i * 4 + 1], bgra[i * 4], bgra[i * 4 + 3]}), want)
+            << colour << "/" << alpha;
+    }
+}
 
 TEST(CheckIconSize, RefusesAnotherSizeOrMissingPixels) {
     const std::uint8_t pixel[4] = {};

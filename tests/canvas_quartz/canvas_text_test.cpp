@@ -437,6 +437,51 @@ TEST(CanvasText, MeasuringAndOutliningNeedNoContext) {
     window->FillText(Box, Box, u"Hag", false, 1, sxTextAlignNear, sxTextAlignNear);  // draws nowhere
 }
 
+// Layouts are kept between calls: a text drawn again after a change of
+// anything its layout depends on looks as if it were laid out anew.
+TEST(CanvasText, ATextDrawnAgainFollowsEachChangeOfFontWidthAndAlignment) {
+    struct TCall {
+        std::string Family = "Tahoma";
+        float Size = 10;
+        TsxFontStyle Style = sxFontRegular;
+        TsxRect Rect{0, 0, 60, 100};
+        bool WordWrap = true;
+        TsxTextAlign Align = sxTextAlignNear;
+    };
+    const auto changed = [](auto Change) {
+        TCall call;
+        Change(call);
+        return call;
+    };
+    const struct {
+        const char* Name;
+        TCall After;
+    } cases[] = {
+        {"family", changed([](TCall& c) { c.Family = "DejaVu Serif"; })},
+        {"size", changed([](TCall& c) { c.Size = 14; })},
+        {"style", changed([](TCall& c) { c.Style = sxFontBold; })},
+        {"wrapped width", changed([](TCall& c) { c.Rect.Right = 25; })},
+        {"wrap", changed([](TCall& c) { c.WordWrap = false; })},
+        {"wrapped alignment", changed([](TCall& c) { c.Align = sxTextAlignFar; })},
+    };
+    const auto draw = [](const TCall& Call) {
+        TBitmapCanvas b(70, 100);
+        SetFont(b.Canvas, Call.Size, Call.Family, Call.Style);
+        b.Canvas.FillText(Call.Rect, Call.Rect, u"Hil HHH Hil HHH", Call.WordWrap, 1, Call.Align, sxTextAlignNear);
+        return std::vector<std::uint32_t>(b.Bitmap.Bits(), b.Bitmap.Bits() + 70 * 100);
+    };
+    for (const auto& c : cases) {
+        ClearSharedCanvasTextLayouts();
+        const auto before = draw(TCall{});
+        const auto kept = draw(c.After);
+        ClearSharedCanvasTextLayouts();
+        const auto fresh = draw(c.After);
+        EXPECT_NE(fresh, before) << c.Name;
+        EXPECT_EQ(kept, fresh) << c.Name;
+        EXPECT_EQ(draw(TCall{}), before) << c.Name;
+    }
+}
+
 // A line laid out once answers where each caret stands: at each prefix's
 // measured width (within a fraction of a unit: a glyph measured alone and in
 // its line differ by kerning), never between the

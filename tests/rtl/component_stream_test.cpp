@@ -3,6 +3,10 @@
 // handlers and hooks).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
 #include "platform/rtl/extended80.h"
 #include "tests/rtl/stream_fixture.h"
 
@@ -140,6 +144,54 @@ TEST_F(ComponentStreamTest, ReadingBringsBackEveryValue) {
     ASSERT_TRUE(ok->OnClick);
     ok->OnClick(ok);
     EXPECT_EQ(form->LastClicked, ok);
+}
+
+// A stream that is no memory stream: the reader takes its bytes through Read
+// and Seek, where it reads a memory stream's bytes in place.
+class TStringReadStream : public TStream {
+public:
+    explicit TStringReadStream(std::string Bytes) : FBytes(std::move(Bytes)) {}
+    std::int64_t Read(void* Buffer, std::int64_t Count) override {
+        const std::int64_t n = std::clamp<std::int64_t>(static_cast<std::int64_t>(FBytes.size()) - FPos, 0, Count);
+        std::memcpy(Buffer, FBytes.data() + FPos, static_cast<std::size_t>(n));
+        FPos += n;
+        return n;
+    }
+    std::int64_t Write(const void*, std::int64_t) override { return 0; }
+    std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+        std::int64_t base = 0;
+        if (Origin == soCurrent) base = FPos;
+        if (Origin == soEnd) base = static_cast<std::int64_t>(FBytes.size());
+        FPos = std::max<std::int64_t>(0, base + Offset);
+        return FPos;
+    }
+
+private:
+    std::string FBytes;
+    std::int64_t FPos = 0;
+};
+
+// Whatever the stream, reading starts at its position and leaves it right
+// after the root, the bytes around the root untouched; a stream that ends
+// inside the root raises a read error.
+TEST_F(ComponentStreamTest, ReadsFromTheStreamsPositionToJustAfterTheRoot) {
+    const std::string root = TextToBinary(kFormText);
+    const std::string before = "head", after = "tail";
+    for (bool inMemory : {true, false}) {
+        SCOPED_TRACE(inMemory ? "memory stream" : "other stream");
+        const auto read = [&](const std::string& Bytes, TOwned<TFxForm>& Form) {
+            std::unique_ptr<TStream> stream(inMemory ? static_cast<TStream*>(new TStringStream(Bytes))
+                                                     : new TStringReadStream(Bytes));
+            stream->SetPosition(static_cast<std::int64_t>(before.size()));
+            TReader(*stream, 4096).ReadRootComponent(Form.get());
+            return stream->Position();
+        };
+        TOwned<TFxForm> form(new TFxForm(nullptr));
+        EXPECT_EQ(read(before + root + after, form), static_cast<std::int64_t>((before + root).size()));
+        EXPECT_EQ(SaveToBytes(form.get()), root);
+        TOwned<TFxForm> cut(new TFxForm(nullptr));
+        EXPECT_THROW(read(before + root.substr(0, root.size() - 3), cut), EReadError);
+    }
 }
 
 TEST_F(ComponentStreamTest, GradientStopsReadBackAsCollection) {
