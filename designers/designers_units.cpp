@@ -1,9 +1,13 @@
 #include "designers/designers_units.h"
 
 #include "controls/controls_units.h"
+#include "designers/sx_dsgn_imglist.h"
+#include "designers/sx_dsgn_lang.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
     RegisterControlsUnits();
     RegisterSceneDesignUnit();
+    RegisterLangDesignerUnit();
+    RegisterImageListDesignerUnit();
 }
