@@ -202,6 +202,17 @@ TEST_F(NumberBoxTest, AShorterValueTextKeepsTheCaretInsideIt) {
     EXPECT_LE(box->LeftmostChar(), 3);
     Type(u"5");
     EXPECT_EQ(box->Text(), u"9995");
+
+    // Scrolled to the end of a long value, then a short one: the first shown
+    // character is inside the new text (painting starts there).
+    box->SetMax(1e12f);
+    box->SetWidth(40);
+    box->SetValue(123456789012.0f);
+    Stroke(VK_END);
+    ASSERT_GT(box->LeftmostChar(), 2);
+    box->SetValue(7);
+    EXPECT_EQ(box->LeftmostChar(), 1);
+    EXPECT_EQ(box->CaretIndex(), 1);
 }
 
 TEST_F(NumberBoxTest, NaNNeverBecomesTheValue) {

@@ -54,6 +54,18 @@ TEST_F(TextBoxTest, AClickPlacesTheCaretByTheHalfOfTheCharacterItHits) {
     for (const Case& c : cases) {
         EXPECT_EQ(box->CharIndexAtX(c.X), c.Caret) << c.X;
     }
+
+    // A character beyond 16 bits: a click goes before or after it, never
+    // between its halves.
+    box->SetText(u"a\U0001F600b");
+    const float before = box->CharIndexToX(1);
+    const float after = box->CharIndexToX(3);
+    ASSERT_GT(after - before, 4.0f);
+    for (const Case& c : {Case{before + (after - before) / 4, 1}, Case{after - (after - before) / 4, 3}}) {
+        Press(*box, c.X, 10);
+        Release(*box, c.X, 10);
+        EXPECT_EQ(box->CaretIndex(), c.Caret) << c.X;
+    }
 }
 
 TEST_F(TextBoxTest, AnEmptyCentredBoxPutsItsCaretWhereAnAWouldBegin) {
