@@ -82,7 +82,7 @@ TEST_F(LangDesignerTest, ImportThatCannotBeReadOrDecodedAddsNoLanguage) {
                           Case{"a missing file", false, ""}}) {
         SCOPED_TRACE(c.What);
         Messages.clear();
-        Lang->Languages()->Clear();
+        NewLang();
         SetOriginals({u"Open"});
         Open();
         Designer->inputLang->SetText(u"fr");
@@ -163,7 +163,7 @@ TEST_F(LangDesignerTest, DamagedLanguageFileIsRefusedAndTheListKept) {
                           Case{"empty", ""}}) {
         SCOPED_TRACE(c.What);
         Messages.clear();
-        Lang->Languages()->Clear();
+        NewLang();
         SetOriginals({u"Keep"});
         AddLanguage(u"de", {u"Keep=Behalten"});
         Lang->SetLang("de");

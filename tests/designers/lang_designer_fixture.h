@@ -52,8 +52,7 @@ protected:
             root->AddObject(button);
             button->SetText(caption);
         }
-        Lang = new TsxLang(Host.get());
-        Lang->SetAutoSelect(false);
+        NewLang();
         SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
             Messages.push_back(Request.Text);
             return mrOk;
@@ -70,6 +69,12 @@ protected:
         SetMessageBoxAnswerer({});
     }
 
+    // Lang := a fresh component on the host, the one before freed.
+    void NewLang() {
+        if (Lang) Lang->Free();
+        Lang = new TsxLang(Host.get());
+        Lang->SetAutoSelect(false);
+    }
     // The window over Lang, as ShowLangDesigner prepares it.
     TsxLangDesigner& Open() {
         Designer.reset(CreateForm<TsxLangDesigner>(nullptr, "sxlangdesigner"));

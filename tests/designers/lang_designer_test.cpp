@@ -136,7 +136,7 @@ TEST_F(LangDesignerTest, TranslationBoxesFollowTheChosenLanguage) {
                           Case{"the component's language chosen", true, "fr", true, u"Ouvrir"},
                           Case{"a language without this translation", true, "de", true, u""}}) {
         SCOPED_TRACE(c.What);
-        Lang->Languages()->Clear();
+        NewLang();
         SetOriginals({u"Open"});
         if (c.WithLanguages) {
             AddLanguage(u"de");
