@@ -21,12 +21,15 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "controls/sx_dbctrls.h"
 #include "controls/sx_extctrls.h"
 #include "controls/sx_listbox.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_popup.h"
 #include "controls/sx_scrollbox.h"
+#include "controls/sx_tabcontrol.h"
 #include "controls/sx_textbox.h"
+#include "controls/sx_treeview.h"
 #include "platform/rtl/units.h"
 #include "scene/scene_units.h"
 #include "scene/sx_scene_background.h"
@@ -125,4 +128,7 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
     RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
     RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
+    RegisterUnit("sx_treeview", {"sx_controls"}, &sxRegisterTreeViews, nullptr);
+    RegisterUnit("sx_tabcontrol", {"sx_controls"}, &sxRegisterTabControls, nullptr);
+    RegisterUnit("sx_dbctrls", {"sx_controls", "sx_textbox"}, &sxRegisterDBControls, nullptr);
 }

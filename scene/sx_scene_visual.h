@@ -386,6 +386,12 @@ protected:
 
     // Obj's Visible field alone, with nothing that the setter sets off.
     static void SetVisibleField(TsxVisualObject& Obj, bool Value) { Obj.FVisible = Value; }
+    // Obj's Opacity and the absolute opacities below it, without a repaint
+    // (for a change that lasts one paint pass).
+    static void SetOpacityField(TsxVisualObject& Obj, float Value) {
+        Obj.FOpacity = Value;
+        Obj.RecalcOpacity();
+    }
 
     bool FCanFocused = false;
     bool FIsFocused = false;

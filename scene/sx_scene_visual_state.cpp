@@ -150,12 +150,13 @@ bool TsxVisualObject::GetAbsoluteEnabled() {
 
 void TsxVisualObject::SetVisible(bool Value) {
     if (FVisible == Value) return;
-    if (FVisible && Scene()) Scene()->AddUpdateRect(GetUpdateRect());
+    // Through Repaint: nothing is measured for an object nobody sees.
+    Repaint();
     FVisible = Value;
     TsxVisualObject* parent = VisualParent();
     if (!InState(csLoading) && parent && FAlign != vaNone) parent->Realign();
     if (Value) {
-        if (Scene()) Scene()->AddUpdateRect(GetUpdateRect());
+        Repaint();
         StartTriggerAnimation(this, "IsVisible");
     } else if (FCanFocused && FIsFocused && Scene()) {
         Scene()->SetFocused(nullptr);

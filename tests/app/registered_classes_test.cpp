@@ -25,6 +25,7 @@
 #include "controls/sx_controls_state_button.h"
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_dbctrls.h"
 #include "controls/sx_extctrls.h"
 #include "controls/sx_listbox_strings.h"
 #include "controls/sx_listbox_variants.h"
@@ -236,6 +237,9 @@ const TAlwaysWritten AlwaysWritten[] = {
     // viewer's picture is always stored.
     {TsxImageListBox::StaticClass(), "Resource"},     {TsxImageViewer::StaticClass(), "Resource"},
     {TsxImageViewer::StaticClass(), "Bitmap.PNG"},
+    // Data-aware controls and the navigator's buttons name their styles.
+    {TsxDBLabel::StaticClass(), "Resource"},          {TsxDBTextBox::StaticClass(), "Resource"},
+    {TsxNavButton::StaticClass(), "Resource"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/streams.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/menus.h"
+#include "repeat_clock.h"
 #include "scene/sx_classes_timer.h"
 #include "scene/sx_scene_create.h"
 #include "scene/sx_scene_variant_refs.h"
@@ -17,31 +18,6 @@
 using namespace ctrlfx;
 
 namespace {
-
-// Plays a button's repeat timer as the test's time passes: every tick that
-// falls due runs the timer's handler at its time. Nothing waits.
-class TRepeatClock {
-public:
-    explicit TRepeatClock(TsxCustomButton& Button) : FButton(Button) {}
-    int Now = 0;
-    // The press (or release) that just happened started or stopped the timer.
-    void Restart() { FStarted = Now; }
-    void Advance(int Ms) {
-        const int end = Now + Ms;
-        while (TsxTimer* timer = FButton.RepeatTimer()) {
-            if (!timer->Enabled() || FStarted + static_cast<int>(timer->Interval()) > end) break;
-            Now = FStarted + static_cast<int>(timer->Interval());
-            // The timer starts over, with its new interval if the handler set one.
-            FStarted = Now;
-            timer->OnTimer()(timer);
-        }
-        Now = end;
-    }
-
-private:
-    TsxCustomButton& FButton;
-    int FStarted = 0;
-};
 
 class ButtonsTest : public ControlsTest {
 protected:

@@ -56,11 +56,6 @@ public:
     }
 };
 
-template <class T>
-T* Place(TsxObject* Parent, const TsxRect& R) {
-    return DemoAdd<T>(Parent, R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
-}
-
 void BuildScene(TsxScene& Scene, TReporter& Reporter) {
     auto* root = new TsxVisualObject(Scene.GetOwner());
     Scene.AddObject(root);
@@ -68,16 +63,16 @@ void BuildScene(TsxScene& Scene, TReporter& Reporter) {
     root->SetHitTest(false);
 
     DemoHeading(root, 20, 16, u"Hue, saturation and lightness");
-    auto* picker = Place<TsxColorPicker>(root, PickerPlace);
-    auto* quad = Place<TsxColorQuad>(root, QuadPlace);
-    auto* box = Place<TsxColorBox>(root, BoxPlace);
+    auto* picker = DemoPlace<TsxColorPicker>(root, PickerPlace);
+    auto* quad = DemoPlace<TsxColorQuad>(root, QuadPlace);
+    auto* box = DemoPlace<TsxColorBox>(root, BoxPlace);
     picker->SetColorQuad(quad);
     quad->SetColorBox(box);
     Reporter.Quad = quad;
     quad->OnChange = Method<&TReporter::QuadChanged>(&Reporter);
 
     DemoHeading(root, 20, 212, u"Gradient stops");
-    auto* gradient = Place<TsxGradientEdit>(root, GradientPlace);
+    auto* gradient = DemoPlace<TsxGradientEdit>(root, GradientPlace);
     TsxGradientPoints& points = *gradient->Gradient()->Points();
     points.GetPoint(0)->SetIntColor(0xFFE53935);
     points.GetPoint(1)->SetIntColor(0xFF1E88E5);

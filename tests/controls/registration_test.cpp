@@ -29,7 +29,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
      {"TsxPanel", "TsxLabel", "TsxValueLabel", "TsxImageControl", "TsxProgressBar", "TsxTrack", "TsxScrollBar",
       "TsxSmallScrollBar", "TsxAniIndicator", "TsxExpander", "TsxTrackBar", "TsxSplitter",
       // Handed to the layouts unit, which files them after the unit's own.
-      "TsxScrollBox", "TsxVertScrollBox", "TsxFramedScrollBox", "TsxFramedVertScrollBox"}},
+      "TsxScrollBox", "TsxVertScrollBox", "TsxFramedScrollBox", "TsxFramedVertScrollBox",
+      // The tab control unit, after the list box unit.
+      "TsxTabControl"}},
     {"Tool and Status", {"TsxStatusBar", "TsxToolBar", "TsxToolButton", "TsxToolPathButton"}},
     {"Buttons",
      {"TsxButton", "TsxRoundButton", "TsxCircleButton", "TsxBitmapButton", "TsxPathButton", "TsxSpeedButton",
@@ -40,7 +42,9 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> Categories =
       "TsxHudGroupBox", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton",
       "TsxHudCornerButton", "TsxHudCircleButton",
       // The list box unit, after this one: its own classes, then the variants.
-      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox"}},
+      "TsxHudListBox", "TsxHudHorzListBox", "TsxHudComboBox", "TsxHudStringListBox", "TsxHudStringComboBox",
+      // The tab control unit.
+      "TsxHudTabControl"}},
 };
 
 // Of those, the ones Classes names: units with registration tests of their

@@ -14,6 +14,21 @@
 
 namespace textfx {
 
+// A key going down and up on Host, with the text it types.
+inline void Stroke(TWinControl& Host, std::uint16_t Key, TShiftState Shift = {}, const std::u16string& Text = {}) {
+    SendKeyDown(Host, Key, Shift, Text);
+    SendKeyUp(Host, Key, Shift);
+}
+
+// Each character of Text typed on its own (a pair as one character).
+inline void Type(TWinControl& Host, const std::u16string& Text) {
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const size_t n = (i + 1 < Text.size() && Text[i] >= 0xD800 && Text[i] <= 0xDBFF) ? 2 : 1;
+        Stroke(Host, 0, {}, Text.substr(i, n));
+        i += n - 1;
+    }
+}
+
 class TextBoxTest : public ctrlfx::ControlsTest {
 protected:
     void SetUp() override {
@@ -33,19 +48,10 @@ protected:
         return box;
     }
 
-    // A key going down and up, with the text it types.
     void Stroke(std::uint16_t Key, TShiftState Shift = {}, const std::u16string& Text = {}) {
-        SendKeyDown(*Scene, Key, Shift, Text);
-        SendKeyUp(*Scene, Key, Shift);
+        textfx::Stroke(*Scene, Key, Shift, Text);
     }
-    // Each character of Text typed on its own (a pair as one character).
-    void Type(const std::u16string& Text) {
-        for (size_t i = 0; i < Text.size(); ++i) {
-            const size_t n = (i + 1 < Text.size() && Text[i] >= 0xD800 && Text[i] <= 0xDBFF) ? 2 : 1;
-            Stroke(0, {}, Text.substr(i, n));
-            i += n - 1;
-        }
-    }
+    void Type(const std::u16string& Text) { textfx::Type(*Scene, Text); }
     // The three notifications counted since the last reset.
     void ResetCounts() {
         Typing.Times.clear();

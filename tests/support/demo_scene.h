@@ -29,3 +29,9 @@ inline TsxText* DemoHeading(TsxObject* Parent, float X, float Y, const std::u16s
     text->SetHitTest(false);
     return text;
 }
+
+// An object of class T under Parent filling R, styled at once.
+template <class T>
+T* DemoPlace(TsxObject* Parent, const TsxRect& R) {
+    return DemoAdd<T>(Parent, R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+}

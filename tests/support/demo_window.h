@@ -1,7 +1,7 @@
 // A window with a scene host on the dark window background, for programs
 // that show a scene on a real display. The units live as long as the
 // object; Run shows the window and ends the program's event loop after the
-// given number of seconds.
+// given number of seconds (0: when the window is closed).
 //
 //   TDemoWindow demo(argc, argv, "Caption", 640, 480);
 //   BuildScene(demo.Scene());
@@ -45,7 +45,7 @@ public:
     void Run(double Seconds) {
         Application()->SetMainForm(FForm.get());
         FForm->Show();
-        InstallEventLoopTimer(Seconds, 0, &Quit, nullptr);
+        if (Seconds > 0) InstallEventLoopTimer(Seconds, 0, &Quit, nullptr);
         Application()->Run();
     }
 

@@ -1,0 +1,287 @@
+// Tree views: a scroll box whose content holds TsxTreeViewItem objects; each
+// item may hold further items as its own children. The tree lays the visible
+// items out as one column, indented 19 a level, and numbers them depth first
+// (descending only into expanded items). One item is the selected item; with
+// MultiSelect any number of items carry IsSelected. The tree paints the
+// selection itself, under the items, with a brush copied from the style part
+// "selection". Items take no pointer hits: a press on an item selects it
+// (Ctrl toggles and Shift selects a range, with MultiSelect), and Home, End,
+// Up, Down and the numeric-pad plus and minus move and fold the selection.
+//
+// Drags of items are not built in: a handler of OnMouseDown starts a platform
+// drag (IsxScene::BeginPlatformDrag, with AutoCapture off), and handlers of
+// OnDragOver and OnDragDrop find the item under the drop point with
+// ItemByPoint.
+//
+//   TsxTreeViewItem   a captioned item ("treeviewitemstyle") with an
+//                     expander button (the part "button") shown while it has
+//                     items, and a check box (the part "check") shown with
+//                     the tree's ShowCheckboxes.
+//   TsxTreeView       the tree ("treeviewstyle").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/sx_controls_text.h"
+#include "controls/sx_scrollbox.h"
+
+class TsxBrush;
+class TsxCheckBox;
+class TsxCustomButton;
+class TsxTreeView;
+class TsxTreeViewItem;
+
+using TOnCompareTreeViewItemEvent = TEvent<int(TsxTreeViewItem* Item1, TsxTreeViewItem* Item2)>;
+
+class TsxTreeViewItem : public TsxTextControl {
+    SX_CLASS(TsxTreeViewItem, TsxTextControl)
+public:
+    // 19 high, its caption near the left, translated; clicks reach the tree.
+    explicit TsxTreeViewItem(TComponent* AOwner);
+
+    static void DeclareProperties(TPropertyList& p);
+
+    bool IsExpanded() const { return FIsExpanded; }
+    // Shows the button while the item has items, turns it, and lays the
+    // tree out again.
+    void SetIsExpanded(bool Value);
+    bool IsChecked() const { return FIsChecked; }
+    // Shown in the part "check"; fires nothing.
+    void SetIsChecked(bool Value);
+    bool IsSelected() const { return FIsSelected; }
+    // Repaints; the tree's selected item stays what it is.
+    void SetIsSelected(bool Value);
+
+    // The children that are tree items.
+    int Count() const;
+    // The Index-th of them; nullptr out of range.
+    TsxTreeViewItem* Items(int Index) const;
+    // Tree-item ancestors: 0 for a top-level item.
+    int Level() const;
+    // The nearest tree view up the parents; nullptr outside one.
+    TsxTreeView* TreeView() const;
+    // The parent when it is a tree item.
+    TsxTreeViewItem* ParentItem() const;
+    // The place among the parent's items, and the running number among the
+    // visible items of the tree (an item below a collapsed one keeps its
+    // last number); both set by the tree.
+    int ItemIndex() const { return FItemIndex; }
+    int GlobalIndex() const { return FGlobalIndex; }
+    // The style parts "button" and "check" when they are of their classes.
+    TsxCustomButton* ButtonPart() const { return FButton.Get(); }
+    TsxCheckBox* CheckPart() const { return FCheck.Get(); }
+
+    // A child item joins the tree's numbering and layout.
+    void AddObject(TsxObject* Child) override;
+    void RemoveObject(TsxObject* Child) override;
+    // Held while the tree is being updated; the tree's next layout runs it.
+    void Realign() override;
+    // Nothing while the tree styles itself for a paint: the item is styled
+    // when it is painted itself.
+    void ApplyResource() override;
+    // Rows out of the tree's viewport are left out.
+    void PaintChildren() override;
+    // At design time a dashed frame shows an unlocked item.
+    void Paint() override;
+    // At design time a click folds and unfolds the item.
+    void DesignClick() override;
+    std::string ItemClass() override { return ClassName(); }
+
+protected:
+    ~TsxTreeViewItem() override = default;
+
+    void ApplyStyle() override;
+    void FreeStyle() override;
+
+private:
+    friend class TsxTreeView;
+
+    void ButtonClick(TObject* Sender);
+    // The check box was clicked.
+    void CheckChanged(TObject* Sender);
+    // IsChecked into the check box, without hearing it back.
+    void ShowChecked();
+    // The button shows while there are items, turned by IsExpanded.
+    void ShowButton();
+    void ItemsChanged();
+    // Moved by the tree's layout, which asks for no repaint meanwhile:
+    // whatever the item and its subtree cached of the old place goes.
+    void Place(float X, float Y, float W, float H);
+    // Where the last layout put the item's row and the rows of its visible
+    // descendants, in content coordinates.
+    bool RowMeets(const TsxRect& R) const;
+    bool RowsMeet(const TsxRect& R) const;
+
+    bool FIsExpanded = false;
+    bool FIsChecked = false;
+    bool FIsSelected = false;
+    bool FShowingChecked = false;
+    bool FRealignPending = false;
+    bool FLaidOut = false;
+    bool FHiddenByTree = false;
+    int FItemIndex = 0;
+    int FGlobalIndex = 0;
+    float FRowTop = 0;
+    float FRowBottom = 0;
+    float FRowsBottom = 0;
+    TsxLink<TsxCustomButton> FButton;
+    TsxLink<TsxCheckBox> FCheck;
+};
+
+class TsxTreeView : public TsxScrollBox {
+    SX_CLASS(TsxTreeView, TsxScrollBox)
+public:
+    // 100 x 100, focusable, capturing the pointer while pressed; a selection
+    // brush of its own.
+    explicit TsxTreeView(TComponent* AOwner);
+
+    static void DeclareProperties(TPropertyList& p);
+
+    float ItemHeight() const { return FItemHeight; }
+    // Above 0 every item gets this height; 0 keeps their own.
+    void SetItemHeight(float Value);
+    bool HideSelectionUnfocused() const { return FHideSelectionUnfocused; }
+    void SetHideSelectionUnfocused(bool Value) { FHideSelectionUnfocused = Value; }
+    bool MultiSelect() const { return FMultiSelect; }
+    void SetMultiSelect(bool Value) { FMultiSelect = Value; }
+    bool ShowCheckboxes() const { return FShowCheckboxes; }
+    // Shows or hides the check box of every item, nested ones too.
+    void SetShowCheckboxes(bool Value);
+    bool Sorted() const { return FSorted; }
+    // The top-level items are sorted by OnCompare, else by their texts
+    // (case ignored); nested items keep their order.
+    void SetSorted(bool Value);
+
+    // Items ------------------------------------------------------------------
+
+    // The top-level items: the content's children that are tree items.
+    int ItemCount() const;
+    TsxTreeViewItem* Items(int Index) const;
+    // The number of visible items at the last numbering.
+    int GlobalCount() const { return FGlobalCount; }
+    // The visible item with running number Index; nullptr when none.
+    TsxTreeViewItem* ItemByGlobalIndex(int Index) const;
+    // The item under the point (X, Y) of the tree's own coordinates,
+    // looked for among the visible items; nullptr when none.
+    TsxTreeViewItem* ItemByPoint(float X, float Y);
+    // The item's origin and size in content coordinates; empty for nullptr.
+    TsxRect GetItemRect(TsxTreeViewItem* Item);
+    // Frees every item in one update; a selection there was is cleared
+    // through SetSelected.
+    void Clear();
+    // Collapses the top-level items (nested ones keep their state).
+    void CollapseAll();
+
+    // Selection ----------------------------------------------------------------
+
+    TsxTreeViewItem* Selected() const { return FSelected.Get(); }
+    // Makes Item the selected item: without MultiSelect the old one loses
+    // IsSelected; Item's ancestors expand, it is scrolled into view and
+    // selected, and OnChange fires with the tree as Sender (also for nullptr).
+    virtual void SetSelected(TsxTreeViewItem* Item);
+    // The visible items numbered from A's to B's number (in either order)
+    // selected, every other item not.
+    void SelectRange(TsxTreeViewItem* A, TsxTreeViewItem* B);
+    // The item the last press with MultiSelect was on, until the release.
+    TsxTreeViewItem* Anchor() const { return FAnchor.Get(); }
+    TsxBrush* SelectionBrush() const { return FSelectionBrush.get(); }
+
+    // Layout and painting --------------------------------------------------------
+
+    // Numbers and lays the items out (sorting the top level first when
+    // Sorted), then moves a selection that went out of sight; the tree's
+    // own rectangle while an update is open or without a viewport.
+    TsxRect GetContentBounds() override;
+    void PaintContent(TsxCanvas* Canvas, const TsxRect& R) override;
+
+    // Children, input and focus ------------------------------------------------
+
+    // Items go into the content and are numbered.
+    void AddObject(TsxObject* Child) override;
+    // Items read with the tree are numbered.
+    void Loaded() override;
+    void EndUpdate() override;
+    // Styles the tree; the items are styled as they are painted, so a paint
+    // never visits the items out of sight.
+    void BeforePaint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
+    // Home, End, Up and Down select; numeric-pad plus and minus expand and
+    // collapse the selected item.
+    void KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override;
+    void EnterFocus() override;
+    void KillFocus() override;
+    std::string ItemClass() override { return "TsxTreeViewItem"; }
+
+    TNotifyEvent OnChange;
+    // Sender is the item whose check box was clicked.
+    TNotifyEvent OnChangeCheck;
+    TOnCompareTreeViewItemEvent OnCompare;
+
+protected:
+    ~TsxTreeView() override;
+
+    // Copies the brush of the part "selection" and hides a visual one.
+    void ApplyStyle() override;
+
+private:
+    friend class TsxTreeViewItem;
+    class TQuietContent;
+
+    // Visit(Item, InSight) for every item below Parent, depth first; InSight
+    // tells whether every tree-item ancestor of the item is expanded.
+    template <class TVisit>
+    static void ForEachItem(const TsxObject& Parent, bool InSight, TVisit&& Visit) {
+        for (TsxObject* child : Parent.ChildObjects())
+            if (auto* item = dynamic_cast<TsxTreeViewItem*>(child)) {
+                Visit(*item, InSight);
+                ForEachItem(*item, InSight && item->IsExpanded(), Visit);
+            }
+    }
+    // Every item of the tree, as ForEachItem.
+    template <class TVisit>
+    void ForEachTreeItem(TVisit&& Visit) const {
+        if (TsxScrollContent* content = Content()) ForEachItem(*content, true, Visit);
+    }
+    std::vector<TsxTreeViewItem*> TopLevelItems() const;
+    // Running numbers and places among the parents' items, afresh.
+    void Renumber();
+    static void NumberItems(TsxObject* Parent, bool InSight, int& Number);
+    // The items were added, removed or unfolded: numbered and laid out
+    // again, unless an update is open.
+    void ItemsChanged();
+    void SortTopLevel(std::vector<TsxTreeViewItem*>& Items);
+    void LayOutItem(TsxTreeViewItem& Item, TsxPoint& Cursor, int Level, float ViewportWidth);
+    // Visible with opacity 1, or hidden with opacity 0 below a collapsed item.
+    static void ShowTreeItem(TsxTreeViewItem& Item, bool Show);
+    static void HideTreeItems(TsxTreeViewItem& Parent);
+    // After a layout a selection below a collapsed item moves to the
+    // outermost collapsed ancestor.
+    void KeepSelectionInSight();
+    void ExpandAncestors(TsxTreeViewItem& Item);
+    void ScrollIntoView(TsxTreeViewItem& Item);
+    // The selection a left press on Item makes.
+    void SelectByPress(TsxTreeViewItem& Item, TShiftState Shift);
+    // The item whose check box was clicked.
+    void ItemCheckClicked(TsxTreeViewItem* Item);
+    void RepaintSelection();
+
+    float FItemHeight = 0;
+    bool FHideSelectionUnfocused = true;
+    bool FMultiSelect = false;
+    bool FShowCheckboxes = false;
+    bool FSorted = false;
+    int FGlobalCount = 0;
+    // Layouts run so far.
+    int FLayouts = 0;
+    // The tree's paint is styling what it paints, items aside.
+    bool FPaintStyling = false;
+    TOwned<TsxBrush> FSelectionBrush;
+    TsxLink<TsxTreeViewItem> FSelected;
+    TsxLink<TsxTreeViewItem> FAnchor;
+};
+
+// The tree view unit: its classes for stored forms and the design tools.
+void sxRegisterTreeViews();

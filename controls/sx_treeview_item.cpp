@@ -1,0 +1,216 @@
+// TsxTreeViewItem: an item of a tree view, with its expander button, its
+// check box and the rows it paints.
+#include <vector>
+
+#include "controls/sx_controls_button.h"
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_treeview.h"
+#include "platform/rtl/update_field.h"
+#include "scene/sx_layouts.h"
+
+TsxTreeViewItem::TsxTreeViewItem(TComponent* AOwner) : TsxTextControl(AOwner) {
+    SetAutoTranslate(true);
+    SetTextAlign(sxTextAlignNear);
+    SetHeight(19);
+    SetHitTest(false);
+    SetCanFocused(false);
+}
+
+void TsxTreeViewItem::DeclareProperties(TPropertyList& p) {
+    using T = TsxTreeViewItem;
+    p.Bool("IsExpanded", &T::IsExpanded, &T::SetIsExpanded).Default(false);
+    p.Bool("IsChecked", &T::IsChecked, &T::SetIsChecked).Default(false);
+    p.Bool("IsSelected", &T::IsSelected, &T::SetIsSelected).Default(false);
+    p.Bool("AutoTranslate", &T::AutoTranslate, &T::SetAutoTranslate).Default(true);
+    p.Object("Font", &T::Font, &T::SetFont);
+    p.WideString("Text", &T::Text, &T::SetText);
+    p.Enum("TextAlign", &T::TextAlign, &T::SetTextAlign).Default(sxTextAlignNear);
+    p.Bool("HitTest", &T::HitTest, &T::SetHitTest).Default(false);
+}
+
+// Tree ----------------------------------------------------------------------------------------
+
+int TsxTreeViewItem::Count() const {
+    int count = 0;
+    for (TsxObject* child : ChildObjects())
+        if (dynamic_cast<TsxTreeViewItem*>(child)) ++count;
+    return count;
+}
+
+TsxTreeViewItem* TsxTreeViewItem::Items(int Index) const {
+    for (TsxObject* child : ChildObjects())
+        if (auto* item = dynamic_cast<TsxTreeViewItem*>(child); item && Index-- == 0) return item;
+    return nullptr;
+}
+
+TsxTreeViewItem* TsxTreeViewItem::ParentItem() const { return dynamic_cast<TsxTreeViewItem*>(Parent()); }
+
+int TsxTreeViewItem::Level() const {
+    int level = 0;
+    for (TsxTreeViewItem* parent = ParentItem(); parent; parent = parent->ParentItem()) ++level;
+    return level;
+}
+
+TsxTreeView* TsxTreeViewItem::TreeView() const {
+    for (TsxObject* parent = Parent(); parent; parent = parent->Parent())
+        if (auto* tree = dynamic_cast<TsxTreeView*>(parent)) return tree;
+    return nullptr;
+}
+
+void TsxTreeViewItem::ItemsChanged() {
+    if (TsxTreeView* tree = TreeView(); tree && !tree->InState(csDestroying)) tree->ItemsChanged();
+}
+
+void TsxTreeViewItem::AddObject(TsxObject* Child) {
+    TsxTextControl::AddObject(Child);
+    if (dynamic_cast<TsxTreeViewItem*>(Child) && !InState(csLoading)) ItemsChanged();
+}
+
+void TsxTreeViewItem::RemoveObject(TsxObject* Child) {
+    const bool item = dynamic_cast<TsxTreeViewItem*>(Child) && Child->Parent() == this;
+    TsxTextControl::RemoveObject(Child);
+    if (item && !InState(csDestroying)) ItemsChanged();
+}
+
+void TsxTreeViewItem::Place(float X, float Y, float W, float H) {
+    const TsxPoint at = Position()->Point();
+    if (at.X == X && at.Y == Y && Width() == W && Height() == H) return;
+    SetBounds(X, Y, W, H);
+    PlaceChanged();
+    RecalcAbsoluteNow();
+}
+
+void TsxTreeViewItem::ApplyResource() {
+    TsxTreeView* tree = TreeView();
+    if (tree && tree->FPaintStyling) return;
+    TsxTextControl::ApplyResource();
+}
+
+void TsxTreeViewItem::Realign() {
+    TsxTreeView* tree = TreeView();
+    // Thousands of items may change inside one update: each is aligned once,
+    // when the update's layout places it.
+    if (tree && tree->IsUpdating()) {
+        FRealignPending = true;
+        return;
+    }
+    FRealignPending = false;
+    TsxTextControl::Realign();
+}
+
+// State ---------------------------------------------------------------------------------------
+
+void TsxTreeViewItem::SetIsExpanded(bool Value) {
+    if (!UpdateField(FIsExpanded, Value) || InState(csLoading)) return;
+    TWeakRef<TsxTreeViewItem> alive(this);
+    ShowButton();
+    if (!alive) return;
+    if (TsxTreeView* tree = TreeView(); tree && !tree->IsUpdating()) tree->Realign();
+}
+
+void TsxTreeViewItem::ShowButton() {
+    TsxCustomButton* button = FButton.Get();
+    if (!button) return;
+    button->SetVisible(Count() > 0);
+    if (!button->Visible()) return;
+    // Styled once it shows (most items never have items), so that the turn
+    // reaches the button's own style.
+    button->ApplyResource();
+    button->StartTriggerAnimation(this, "IsExpanded");
+}
+
+void TsxTreeViewItem::SetIsChecked(bool Value) {
+    if (UpdateField(FIsChecked, Value)) ShowChecked();
+}
+
+void TsxTreeViewItem::SetIsSelected(bool Value) {
+    if (UpdateField(FIsSelected, Value)) Repaint();
+}
+
+void TsxTreeViewItem::ShowChecked() {
+    TsxCheckBox* check = FCheck.Get();
+    if (!check || FShowingChecked) return;
+    FShowingChecked = true;
+    TWeakRef<TsxTreeViewItem> alive(this);
+    check->SetIsChecked(FIsChecked);
+    if (alive) FShowingChecked = false;
+}
+
+void TsxTreeViewItem::DesignClick() {
+    TWeakRef<TsxTreeViewItem> alive(this);
+    TsxTextControl::DesignClick();
+    if (alive) SetIsExpanded(!FIsExpanded);
+}
+
+// Style -----------------------------------------------------------------------------------------
+
+void TsxTreeViewItem::ApplyStyle() {
+    TsxTextControl::ApplyStyle();
+    if (auto* button = dynamic_cast<TsxCustomButton*>(FindResource("button"))) {
+        FButton.Set(button);
+        button->OnClick = Method<&TsxTreeViewItem::ButtonClick>(this);
+        button->SetCanFocused(false);
+        ShowButton();
+    }
+    if (auto* check = dynamic_cast<TsxCheckBox*>(FindResource("check"))) {
+        FCheck.Set(check);
+        check->OnChange = Method<&TsxTreeViewItem::CheckChanged>(this);
+        check->SetCanFocused(false);
+        TsxTreeView* tree = TreeView();
+        check->SetVisible(tree && tree->ShowCheckboxes());
+        ShowChecked();
+    }
+}
+
+void TsxTreeViewItem::FreeStyle() {
+    TsxTextControl::FreeStyle();
+    FButton.Set(nullptr);
+    FCheck.Set(nullptr);
+}
+
+void TsxTreeViewItem::ButtonClick(TObject* Sender) { SetIsExpanded(!FIsExpanded); }
+
+void TsxTreeViewItem::CheckChanged(TObject* Sender) {
+    TsxCheckBox* check = FCheck.Get();
+    if (FShowingChecked || !check || check != Sender) return;
+    FIsChecked = check->IsChecked();
+    if (TsxTreeView* tree = TreeView()) tree->ItemCheckClicked(this);
+}
+
+// Painting ------------------------------------------------------------------------------------
+
+bool TsxTreeViewItem::RowMeets(const TsxRect& R) const { return FRowTop < R.Bottom && FRowBottom > R.Top; }
+
+bool TsxTreeViewItem::RowsMeet(const TsxRect& R) const { return FRowTop < R.Bottom && FRowsBottom > R.Top; }
+
+void TsxTreeViewItem::PaintChildren() {
+    TsxTreeView* tree = TreeView();
+    TsxScrollContent* content = tree ? tree->Content() : nullptr;
+    IsxScene* scene = Scene();
+    const bool cull = FLaidOut && content && tree->ContentPart() && scene && !scene->GetDesignTime() && !InPaintTo();
+    if (!cull) return TsxTextControl::PaintChildren();
+    // Rows out of the viewport, the item's own look and nested items alike,
+    // are hidden for this pass only: a large expanded tree paints what shows.
+    const TsxRect seen = content->GetClipRect();
+    std::vector<TWeakRef<TsxVisualObject>> hidden;
+    ForEachVisualChild([&](TsxVisualObject& child) {
+        auto* item = dynamic_cast<TsxTreeViewItem*>(&child);
+        const bool inSight = item ? !item->FLaidOut || item->RowsMeet(seen) : RowMeets(seen);
+        if (child.Visible() && !inSight) hidden.emplace_back(&child);
+    });
+    // Shown again also when painting raises, or a paint handler freed one.
+    struct TShowAgain {
+        std::vector<TWeakRef<TsxVisualObject>>& Hidden;
+        ~TShowAgain() {
+            for (const TWeakRef<TsxVisualObject>& child : Hidden)
+                if (TsxVisualObject* visual = child.Get()) SetVisibleField(*visual, true);
+        }
+    } showAgain{hidden};
+    for (const TWeakRef<TsxVisualObject>& child : hidden) SetVisibleField(*child.Get(), false);
+    TsxTextControl::PaintChildren();
+}
+
+void TsxTreeViewItem::Paint() {
+    TsxTextControl::Paint();
+    sxPaintLayoutDesignFrame(*this);
+}

@@ -1,0 +1,68 @@
+#include "platform/db/datasource.h"
+
+#include <algorithm>
+
+#include "platform/db/datalink.h"
+#include "platform/db/notify_each.h"
+
+TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
+
+// Also for a source deleted without Free.
+TDataSource::~TDataSource() { Detach(); }
+
+void TDataSource::DeclareProperties(TPropertyList& p) {
+    p.Component("DataSet", &TDataSource::DataSet, &TDataSource::SetDataSet);
+}
+
+void TDataSource::BeforeDestruction() {
+    Detach();
+    TComponent::BeforeDestruction();
+}
+
+void TDataSource::Detach() {
+    SetDataSet(nullptr);
+    while (!FDataLinks.empty()) {
+        TDataLink* link = FDataLinks.front();
+        // Even a fixed link lets go of a source that goes.
+        link->SetDataSourceFixed(false);
+        link->SetDataSource(nullptr);
+    }
+}
+
+void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FDataSet) SetDataSet(nullptr);
+}
+
+void TDataSource::SetDataSet(TDataSet* Value) {
+    if (Value == FDataSet) return;
+    if (FDataSet) {
+        FDataSet->RemoveDataSource(this);
+        FDataSet->RemoveFreeNotification(this);
+    }
+    FDataSet = Value;
+    if (FDataSet) {
+        FDataSet->AddDataSource(this);
+        FDataSet->FreeNotification(this);
+    }
+    DataSetReplaced();
+}
+
+void TDataSource::AddDataLink(TDataLink* Link) {
+    if (std::find(FDataLinks.begin(), FDataLinks.end(), Link) == FDataLinks.end()) FDataLinks.push_back(Link);
+}
+
+void TDataSource::RemoveDataLink(TDataLink* Link) { std::erase(FDataLinks, Link); }
+
+template <class F>
+void TDataSource::ForEachLink(F Notify) {
+    NotifyEach(this, FDataLinks, [this](TDataLink& Link) { return Link.DataSource() == this; }, Notify);
+}
+
+void TDataSource::DataEvent(TDataEvent Event, TField* Field) {
+    ForEachLink([&](TDataLink& Link) { Link.DataEvent(Event, Field); });
+}
+
+void TDataSource::DataSetReplaced() {
+    ForEachLink([](TDataLink& Link) { Link.UpdateState(true); });
+}

@@ -1,0 +1,171 @@
+// A window with a three-level tree view with check boxes, a tab control of
+// three tabs with their pages and a HUD tab control, in their default styles,
+// for trying them on a real display. It writes what the user does to them
+// (the selection, checks, the tab chosen) to its output, one line each, and
+// at start the client coordinates of the rows and tabs, so that a script can
+// drive it. The program ends by itself after the given number of seconds
+// (default 20).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_tabcontrol.h"
+#include "controls/sx_treeview.h"
+#include "platform/rtl/utf.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_objects_shapes.h"
+#include "tests/support/demo_scene.h"
+#include "tests/support/demo_window.h"
+
+namespace {
+
+void Say(const std::string& Line) {
+    std::printf("%s\n", Line.c_str());
+    std::fflush(stdout);
+}
+
+std::string TextOf(const TsxTextControl& Control) { return UTF16ToUTF8(Control.Text()); }
+
+// Writes each change of the controls it is handed to the output.
+class TReporter : public TObject {
+    SX_CLASS(TReporter, TObject)
+public:
+    void TreeChanged(TObject* Sender) {
+        auto* tree = dynamic_cast<TsxTreeView*>(Sender);
+        if (!tree) return;
+        std::string selected;
+        std::vector<TsxTreeViewItem*> stack;
+        for (int i = tree->ItemCount() - 1; i >= 0; --i) stack.push_back(tree->Items(i));
+        while (!stack.empty()) {
+            TsxTreeViewItem* item = stack.back();
+            stack.pop_back();
+            if (item->IsSelected()) selected += (selected.empty() ? "" : ",") + TextOf(*item);
+            for (int i = item->Count() - 1; i >= 0; --i) stack.push_back(item->Items(i));
+        }
+        TsxTreeViewItem* current = tree->Selected();
+        Say("tree current=" + (current ? TextOf(*current) : std::string("-")) + " selected=" + selected +
+            " visible=" + std::to_string(tree->GlobalCount()));
+    }
+    void Checked(TObject* Sender) {
+        if (auto* item = dynamic_cast<TsxTreeViewItem*>(Sender))
+            Say("check " + TextOf(*item) + (item->IsChecked() ? " on" : " off"));
+    }
+    void TabChanged(TObject* Sender) {
+        if (auto* tabs = dynamic_cast<TsxTabControl*>(Sender))
+            Say(std::string(dynamic_cast<TsxHudTabControl*>(tabs) ? "hud" : "tabs") + " " +
+                std::to_string(tabs->ItemIndex()));
+    }
+};
+
+TsxTreeViewItem* Node(TsxObject& Parent, const char16_t* Text) {
+    auto* item = new TsxTreeViewItem(nullptr);
+    item->SetText(Text);
+    Parent.AddObject(item);
+    return item;
+}
+
+// Shapes (Rectangles (Rounded, Square), Ellipses (Circle), Paths),
+// Effects (Shadow, Glow), Layers (Background, Foreground); all collapsed.
+TsxTreeView* BuildTree(TsxObject& Root, TReporter& Reporter) {
+    DemoHeading(&Root, 20, 14, u"Tree view");
+    auto* tree = DemoAdd<TsxTreeView>(&Root, 20, 36, 220, 300);
+    tree->SetMultiSelect(true);
+    tree->SetShowCheckboxes(true);
+    tree->BeginUpdate();
+    TsxTreeViewItem* shapes = Node(*tree, u"Shapes");
+    TsxTreeViewItem* rectangles = Node(*shapes, u"Rectangles");
+    Node(*rectangles, u"Rounded");
+    Node(*rectangles, u"Square");
+    Node(*Node(*shapes, u"Ellipses"), u"Circle");
+    Node(*shapes, u"Paths");
+    TsxTreeViewItem* effects = Node(*tree, u"Effects");
+    Node(*effects, u"Shadow");
+    Node(*effects, u"Glow");
+    TsxTreeViewItem* layers = Node(*tree, u"Layers");
+    Node(*layers, u"Background");
+    Node(*layers, u"Foreground");
+    tree->EndUpdate();
+    tree->ApplyResource();
+    tree->OnChange = Method<&TReporter::TreeChanged>(&Reporter);
+    tree->OnChangeCheck = Method<&TReporter::Checked>(&Reporter);
+    return tree;
+}
+
+// Three tabs of class TTab on Tabs, each with a page holding a caption and,
+// on the first two, a check box and a button.
+template <class TTab>
+void AddTabs(TsxTabControl& Tabs, const std::vector<std::u16string>& Captions, TsxColor TextColor) {
+    for (const std::u16string& caption : Captions) {
+        auto* tab = new TTab(nullptr);
+        tab->SetText(caption);
+        Tabs.AddObject(tab);
+        auto* page = new TsxLayout(nullptr);
+        Tabs.AddObject(page);
+        tab->SetLayout(page);
+        DemoHeading(page, 14, 12, u"The " + caption + u" page", TextColor);
+        if (&caption == &Captions.back()) continue;
+        auto* check = DemoAdd<TsxCheckBox>(page, 14, 40, 160, 19);
+        check->SetText(u"Show " + caption);
+        auto* button = DemoAdd<TsxButton>(page, 14, 72, 90, 24);
+        button->SetText(u"Apply");
+    }
+}
+
+void SayPoint(const std::string& Name, TsxVisualObject& Obj, float X, float Y) {
+    const TsxPoint p = Obj.LocalToAbsolute({X, Y});
+    Say("at " + Name + " " + std::to_string(static_cast<int>(p.X)) + " " + std::to_string(static_cast<int>(p.Y)));
+}
+
+// "at <Prefix><number> X Y" for the middle of each tab.
+void SayTabs(const std::string& Prefix, TsxTabControl& Tabs) {
+    for (TsxObject* child : Tabs.ChildObjects())
+        if (auto* tab = dynamic_cast<TsxTabItem*>(child))
+            SayPoint(Prefix + std::to_string(tab->TabIndex()), *tab, tab->Width() / 2, tab->Height() / 2);
+}
+
+void BuildScene(TsxObject& Root, TReporter& Reporter) {
+    TsxTreeView* tree = BuildTree(Root, Reporter);
+
+    DemoHeading(&Root, 270, 14, u"Tab control");
+    auto* tabs = DemoAdd<TsxTabControl>(&Root, 270, 36, 250, 200);
+    AddTabs<TsxTabItem>(*tabs, {u"General", u"Colors", u"About"}, 0xFFB4B4B4);
+    tabs->ApplyResource();
+    tabs->OnChange = Method<&TReporter::TabChanged>(&Reporter);
+
+    auto* hud = DemoAdd<TsxRectangle>(&Root, 550, 14, 270, 300);
+    hud->Fill()->SetSolidColor(0xE0161616);
+    hud->Stroke()->SetSolidColor(0x40FFFFFF);
+    hud->SetxRadius(8);
+    hud->SetyRadius(8);
+    hud->SetHitTest(false);
+    DemoHeading(hud, 16, 12, u"HUD tab control", 0xFFB0B0B0);
+    auto* hudTabs = DemoAdd<TsxHudTabControl>(hud, 16, 34, 238, 200);
+    hudTabs->SetFullSize(true);
+    AddTabs<TsxHudTabItem>(*hudTabs, {u"Layers", u"Blend", u"Info"}, 0xFFD0D0D0);
+    hudTabs->ApplyResource();
+    hudTabs->SetItemIndex(1);
+    hudTabs->OnChange = Method<&TReporter::TabChanged>(&Reporter);
+
+    // Where a script finds the rows (19 high from the first) and the tabs.
+    SayPoint("row0", *tree->Content(), 0, 0);
+    SayTabs("tab", *tabs);
+    SayTabs("hudtab", *hudTabs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TDemoWindow demo(argc, argv, "Trees and tabs", 840, 360);
+    auto* root = new TsxLayout(nullptr);
+    demo.Scene().AddObject(root);
+    root->SetBounds(0, 0, 840, 360);
+    TReporter reporter;
+    BuildScene(*root, reporter);
+    Say("ready");
+    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    return 0;
+}

@@ -1,0 +1,589 @@
+// Tree views: the indented layout and the running numbers, folding, the
+// selected item and the selection flags, the pointer and the keys, sorting,
+// check boxes, the painting of the selection and of the rows in sight, and
+// the registration of the unit's classes.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "controls/sx_controls_button.h"
+#include "controls/sx_controls_checkbox.h"
+#include "controls/sx_treeview.h"
+#include "platform/rtl/utf.h"
+#include "scene/sx_brush_object.h"
+#include "scene/sx_layouts.h"
+#include "tests/controls/scroll_fixture.h"
+#include "tests/controls/palette_fixture.h"
+#include "tests/scene/recording_canvas.h"
+
+namespace {
+
+using scrollfx::ScrollTest;
+
+class TreeViewTest : public ScrollTest {
+protected:
+    // A W x H tree named "tree" whose OnChange goes to Changes.
+    TsxTreeView* Tree(float W = 120, float H = 100) {
+        TsxTreeView* tree = Make<TsxTreeView>("tree");
+        // The scene reaches the content, and through it the items, as in a
+        // real scene host.
+        tree->FixupScene();
+        tree->SetBounds(0, 0, W, H);
+        tree->OnChange = Changes.Handler();
+        return tree;
+    }
+    // A styled item named and captioned Name under Parent (a tree or an item).
+    static TsxTreeViewItem* Item(TsxObject& Parent, const std::string& Name, bool Expanded = false) {
+        auto* item = new TsxTreeViewItem(nullptr);
+        item->SetName(Name);
+        item->SetText(UTF8ToUTF16(Name));
+        Parent.AddObject(item);
+        item->ApplyResource();
+        item->SetIsExpanded(Expanded);
+        return item;
+    }
+    // The tree of most tests, every item collapsed:
+    //   a (a1 (a11, a12), a2), b, c
+    struct TSample {
+        TsxTreeView* Tree;
+        TsxTreeViewItem *A, *A1, *A11, *A12, *A2, *B, *C;
+    };
+    TSample Sample() {
+        TSample s{};
+        s.Tree = Tree();
+        s.A = Item(*s.Tree, "a");
+        s.A1 = Item(*s.A, "a1");
+        s.A11 = Item(*s.A1, "a11");
+        s.A12 = Item(*s.A1, "a12");
+        s.A2 = Item(*s.A, "a2");
+        s.B = Item(*s.Tree, "b");
+        s.C = Item(*s.Tree, "c");
+        return s;
+    }
+    // The names of the selected items, depth first.
+    static std::vector<std::string> SelectedNames(TsxTreeView& Tree) {
+        std::vector<std::string> names;
+        std::vector<TsxTreeViewItem*> stack;
+        for (int i = Tree.ItemCount() - 1; i >= 0; --i) stack.push_back(Tree.Items(i));
+        while (!stack.empty()) {
+            TsxTreeViewItem* item = stack.back();
+            stack.pop_back();
+            if (item->IsSelected()) names.push_back(item->Name());
+            for (int i = item->Count() - 1; i >= 0; --i) stack.push_back(item->Items(i));
+        }
+        return names;
+    }
+    // A left press and release on the middle of Item, in the tree's coordinates.
+    static void ClickItem(TsxTreeView& Tree, TsxTreeViewItem& Item, TShiftState Shift = {}) {
+        const TsxPoint p = Tree.AbsoluteToLocal(Item.LocalToAbsolute({Item.Width() / 2, Item.Height() / 2}));
+        Tree.MouseDown(mbLeft, Shift, p.X, p.Y);
+        Tree.MouseUp(mbLeft, Shift, p.X, p.Y);
+    }
+    static std::uint16_t KeyThrough(TsxTreeView& Tree, std::uint16_t Key) {
+        char16_t none = 0;
+        Tree.KeyDown(Key, none, {});
+        return Key;
+    }
+};
+
+// Layout -----------------------------------------------------------------------------------
+
+TEST_F(TreeViewTest, EachLevelIsIndentedBy19AndAsMuchNarrower) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    s.A1->SetIsExpanded(true);
+    const float width = sxRectWidth(s.Tree->ViewportRect());
+    ASSERT_GT(width, 60);
+    struct TCase {
+        TsxTreeViewItem* Item;
+        int Level;
+        float Top;
+    };
+    for (const TCase& c : {TCase{s.A, 0, 0}, TCase{s.A1, 1, 19}, TCase{s.A11, 2, 38}, TCase{s.A2, 1, 76},
+                           TCase{s.B, 0, 95}}) {
+        SCOPED_TRACE(c.Item->Name());
+        const TsxRect r = s.Tree->GetItemRect(c.Item);
+        EXPECT_EQ(c.Item->Level(), c.Level);
+        EXPECT_FLOAT_EQ(r.Left, 19.0f * static_cast<float>(c.Level));
+        EXPECT_FLOAT_EQ(r.Top, c.Top);
+        EXPECT_FLOAT_EQ(sxRectWidth(r), width - 19.0f * static_cast<float>(c.Level));
+    }
+    EXPECT_EQ(s.Tree->GlobalCount(), 7);
+    EXPECT_EQ(s.A2->GlobalIndex(), 4);
+    EXPECT_EQ(s.Tree->ItemByGlobalIndex(4), s.A2);
+    EXPECT_EQ(s.Tree->ItemByGlobalIndex(7), nullptr);
+    EXPECT_FLOAT_EQ(sxRectWidth(s.Tree->GetItemRect(nullptr)), 0);
+}
+
+TEST_F(TreeViewTest, CollapsingHidesEveryDescendantAndShortensTheContent) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    s.A1->SetIsExpanded(true);
+    EXPECT_FLOAT_EQ(s.Tree->Content()->Height(), 7 * 19);
+    EXPECT_TRUE(s.A->ButtonPart()->Visible()) << "an item with items shows its button";
+    EXPECT_FALSE(s.B->ButtonPart()->Visible());
+    s.A->SetIsExpanded(false);
+    for (TsxTreeViewItem* hidden : {s.A1, s.A11, s.A12, s.A2}) {
+        SCOPED_TRACE(hidden->Name());
+        EXPECT_FALSE(hidden->Visible());
+        EXPECT_FLOAT_EQ(hidden->Opacity(), 0);
+    }
+    EXPECT_FLOAT_EQ(s.Tree->Content()->Height(), 3 * 19);
+    EXPECT_EQ(s.Tree->GlobalCount(), 3);
+    EXPECT_EQ(s.C->GlobalIndex(), 2);
+    EXPECT_TRUE(s.A1->IsExpanded()) << "a nested item keeps its state";
+    s.A->SetIsExpanded(true);
+    EXPECT_TRUE(s.A11->Visible());
+    EXPECT_FLOAT_EQ(s.A11->Opacity(), 1);
+}
+
+TEST_F(TreeViewTest, AnItemTakenFromACollapsedBranchToTheTopLevelShows) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    s.A->SetIsExpanded(false);
+    ASSERT_FALSE(s.A2->Visible());
+    s.A2->SetParent(s.Tree);
+    EXPECT_TRUE(s.A2->Visible());
+    EXPECT_FLOAT_EQ(s.A2->Opacity(), 1);
+    EXPECT_EQ(s.A2->GlobalIndex(), 3);
+    EXPECT_EQ(s.Tree->GlobalCount(), 4);
+}
+
+TEST_F(TreeViewTest, TheAreasOfAMovedItemsPartsMoveWithIt) {
+    TSample s = Sample();
+    Item(*s.B, "b1");
+    TsxVisualObject* button = s.B->ButtonPart();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Visible());
+    const float before = button->GetUpdateRect().Top;
+    s.A->SetIsExpanded(true);
+    s.A1->SetIsExpanded(true);
+    const float moved = s.B->LocalToAbsolute({0, 0}).Y - before;
+    ASSERT_FLOAT_EQ(moved, 4 * 19);
+    EXPECT_FLOAT_EQ(button->GetUpdateRect().Top, before + moved) << "no area is left where the item was";
+    EXPECT_GE(s.B->GetUpdateRect().Bottom, button->GetUpdateRect().Bottom);
+}
+
+TEST_F(TreeViewTest, ItemHeightSetsEveryHeightAndZeroKeepsTheItemsOwn) {
+    TsxTreeView* tree = Tree();
+    const float heights[] = {19, 30, 25};
+    std::vector<TsxTreeViewItem*> items;
+    for (float h : heights) {
+        items.push_back(Item(*tree, "i" + std::to_string(items.size())));
+        items.back()->SetHeight(h);
+    }
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FLOAT_EQ(items[1]->Height(), 30);
+    EXPECT_FLOAT_EQ(items[2]->Position()->Y(), 49) << "rows follow the items' own heights";
+    tree->SetItemHeight(24);
+    for (TsxTreeViewItem* item : items) EXPECT_FLOAT_EQ(item->Height(), 24);
+    EXPECT_FLOAT_EQ(items[2]->Position()->Y(), 48);
+}
+
+TEST_F(TreeViewTest, AnItemIndentedPastTheTreesWidthGetsNoNegativeWidth) {
+    TsxTreeView* tree = Tree(100, 100);
+    TsxObject* parent = tree;
+    TsxTreeViewItem* deepest = nullptr;
+    for (int level = 0; level <= 6; ++level) {
+        deepest = Item(*parent, "level" + std::to_string(level), true);
+        parent = deepest;
+    }
+    ASSERT_EQ(deepest->Level(), 6);
+    EXPECT_FLOAT_EQ(deepest->Width(), 0);
+    EXPECT_FLOAT_EQ(deepest->ParentItem()->ParentItem()->Width(), sxRectWidth(tree->ViewportRect()) - 76);
+}
+
+// Selection ----------------------------------------------------------------------------------
+
+TEST_F(TreeViewTest, SelectingANestedItemInACollapsedBranchExpandsToItAndScrollsItIntoView) {
+    TsxTreeView* tree = Tree(120, 60);
+    for (const char* name : {"a", "b", "c", "d"}) Item(*tree, name);
+    TsxTreeViewItem* e = Item(*tree, "e");
+    TsxTreeViewItem* e1 = Item(*e, "e1");
+    TsxTreeViewItem* e11 = Item(*e1, "e11");
+    tree->SetSelected(e11);
+    EXPECT_TRUE(e->IsExpanded());
+    EXPECT_TRUE(e1->IsExpanded());
+    EXPECT_TRUE(e11->IsSelected());
+    EXPECT_EQ(tree->Selected(), e11);
+    const TsxPoint p = tree->ContentPart()->AbsoluteToLocal(e11->LocalToAbsolute({0, 0}));
+    EXPECT_GE(p.Y, 0);
+    EXPECT_LE(p.Y + e11->Height(), tree->ContentPart()->Height());
+    EXPECT_GT(tree->VScrollBar()->Value(), 0);
+    EXPECT_EQ(Changes.Senders, std::vector<std::string>{"tree"});
+}
+
+TEST_F(TreeViewTest, AfterALayoutAHiddenSelectionMovesToItsOutermostCollapsedAncestor) {
+    struct TCase {
+        const char* Collapse;  // collapsed in this order
+        std::vector<std::string> Order;
+        const char* Selected;
+    };
+    for (const TCase& c : {TCase{"b", {"b"}, "a11"}, TCase{"a1", {"a1"}, "a1"}, TCase{"a", {"a"}, "a"},
+                           TCase{"a1 then a", {"a1", "a"}, "a"}}) {
+        SCOPED_TRACE(c.Collapse);
+        TSample s = Sample();
+        s.Tree->SetSelected(s.A11);
+        Changes.Senders.clear();
+        for (const std::string& name : c.Order) (name == "a" ? s.A : name == "a1" ? s.A1 : s.B)->SetIsExpanded(false);
+        ASSERT_NE(s.Tree->Selected(), nullptr);
+        EXPECT_EQ(s.Tree->Selected()->Name(), c.Selected);
+        const bool moved = std::string(c.Selected) != "a11";
+        EXPECT_EQ(Changes.Count(), moved ? static_cast<int>(c.Order.size()) : 0);
+        s.Tree->Free();
+    }
+}
+
+TEST_F(TreeViewTest, KeysMoveAmongTheVisibleItemsAndStopAtTheEnds) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    // Visible: a, a1, a2, b, c; a11 and a12 lie below the collapsed a1.
+    struct TCase {
+        TsxTreeViewItem* From;
+        std::uint16_t Key;
+        TsxTreeViewItem* To;
+    };
+    for (const TCase& c : {TCase{s.C, VK_DOWN, s.C}, TCase{s.A, VK_UP, s.A}, TCase{s.A1, VK_DOWN, s.A2},
+                           TCase{s.B, VK_UP, s.A2}, TCase{s.B, VK_HOME, s.A}, TCase{s.A, VK_END, s.C}}) {
+        s.Tree->SetSelected(c.From);
+        Changes.Senders.clear();
+        EXPECT_EQ(KeyThrough(*s.Tree, c.Key), 0) << "consumed";
+        EXPECT_EQ(s.Tree->Selected(), c.To) << c.From->Name() << " key " << c.Key;
+        EXPECT_EQ(Changes.Count(), c.From == c.To ? 0 : 1);
+    }
+    // End takes the last visible item, not the hidden one after it.
+    TsxTreeViewItem* d = Item(*s.Tree, "d");
+    Item(*d, "d1");
+    s.Tree->SetSelected(s.A);
+    KeyThrough(*s.Tree, VK_END);
+    EXPECT_EQ(s.Tree->Selected(), d);
+}
+
+TEST_F(TreeViewTest, WithMultiSelectTheKeysAddToTheSelection) {
+    TSample s = Sample();
+    s.Tree->SetMultiSelect(true);
+    s.Tree->SetSelected(s.A);
+    KeyThrough(*s.Tree, VK_DOWN);
+    KeyThrough(*s.Tree, VK_END);
+    EXPECT_EQ(s.Tree->Selected(), s.C);
+    EXPECT_EQ(SelectedNames(*s.Tree), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(TreeViewTest, NumericPadPlusAndMinusFoldTheSelectedItemWhileOtherKeysPassThrough) {
+    TSample s = Sample();
+    s.Tree->SetSelected(s.A);
+    EXPECT_EQ(KeyThrough(*s.Tree, VK_ADD), 0);
+    EXPECT_TRUE(s.A->IsExpanded());
+    EXPECT_EQ(KeyThrough(*s.Tree, VK_SUBTRACT), 0);
+    EXPECT_FALSE(s.A->IsExpanded());
+    for (std::uint16_t key : {VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT})
+        EXPECT_EQ(KeyThrough(*s.Tree, key), key) << "not handled: " << key;
+    EXPECT_EQ(s.Tree->Selected(), s.A);
+}
+
+TEST_F(TreeViewTest, ClearFreesTheItemsAndReportsTheClearedSelection) {
+    TSample s = Sample();
+    s.Tree->SetSelected(s.B);
+    Changes.Senders.clear();
+    s.Tree->Clear();
+    EXPECT_EQ(s.Tree->ItemCount(), 0);
+    EXPECT_EQ(s.Tree->GlobalCount(), 0);
+    EXPECT_EQ(s.Tree->Selected(), nullptr);
+    EXPECT_EQ(Changes.Senders, std::vector<std::string>{"tree"});
+}
+
+TEST_F(TreeViewTest, AFreedSelectedItemIsClearedWithoutAChange) {
+    TSample s = Sample();
+    s.Tree->SetSelected(s.C);
+    Changes.Senders.clear();
+    s.C->Free();
+    EXPECT_EQ(s.Tree->Selected(), nullptr);
+    EXPECT_EQ(Changes.Count(), 0);
+    EXPECT_EQ(s.Tree->GlobalCount(), 2);
+}
+
+TEST_F(TreeViewTest, CollapseAllFoldsOnlyTheTopLevel) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    s.A1->SetIsExpanded(true);
+    s.Tree->CollapseAll();
+    EXPECT_FALSE(s.A->IsExpanded());
+    EXPECT_TRUE(s.A1->IsExpanded());
+    EXPECT_EQ(s.Tree->GlobalCount(), 3);
+}
+
+// Pointer --------------------------------------------------------------------------------------
+
+TEST_F(TreeViewTest, PressesSelectAloneByToggleOrByRangeWithMultiSelect) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    ClickItem(*s.Tree, *s.A1);
+    EXPECT_EQ(s.Tree->Selected(), s.A1);
+    ClickItem(*s.Tree, *s.B);
+    EXPECT_EQ(SelectedNames(*s.Tree), std::vector<std::string>{"b"}) << "alone without MultiSelect";
+
+    s.Tree->SetMultiSelect(true);
+    struct TCase {
+        TsxTreeViewItem* Item;
+        TShiftState Shift;
+        std::vector<std::string> Selected;
+        TsxTreeViewItem* Current;
+    };
+    for (const TCase& c : {TCase{s.A1, {}, {"a1"}, s.A1}, TCase{s.C, {ssShift}, {"a1", "a2", "b", "c"}, s.C},
+                           TCase{s.A2, {ssCtrl}, {"a1", "b", "c"}, s.C}, TCase{s.A, {ssShift}, {"a", "a1", "a2", "b", "c"}, s.A},
+                           TCase{s.B, {}, {"b"}, s.B}}) {
+        ClickItem(*s.Tree, *c.Item, c.Shift);
+        EXPECT_EQ(SelectedNames(*s.Tree), c.Selected) << c.Item->Name();
+        EXPECT_EQ(s.Tree->Selected(), c.Current) << c.Item->Name();
+    }
+}
+
+TEST_F(TreeViewTest, TheAnchorLastsFromAMultiSelectPressToItsRelease) {
+    TSample s = Sample();
+    s.Tree->SetMultiSelect(true);
+    const TsxPoint p = s.Tree->AbsoluteToLocal(s.B->LocalToAbsolute({5, 5}));
+    s.Tree->MouseDown(mbLeft, {}, p.X, p.Y);
+    EXPECT_EQ(s.Tree->Anchor(), s.B);
+    s.Tree->MouseUp(mbLeft, {}, p.X, p.Y);
+    EXPECT_EQ(s.Tree->Anchor(), nullptr);
+    s.Tree->MouseDown(mbLeft, {}, p.X, p.Y);
+    s.B->Free();
+    EXPECT_EQ(s.Tree->Anchor(), nullptr) << "a freed anchor is forgotten";
+}
+
+TEST_F(TreeViewTest, ShiftPressWithoutASelectedItemSelectsTheItemAloneAndAnchorsIt) {
+    TSample s = Sample();
+    s.Tree->SetMultiSelect(true);
+    s.A->SetIsSelected(true);
+    s.C->SetIsSelected(true);
+    ASSERT_EQ(s.Tree->Selected(), nullptr);
+    const TsxPoint p = s.Tree->AbsoluteToLocal(s.B->LocalToAbsolute({5, 5}));
+    s.Tree->MouseDown(mbLeft, {ssShift}, p.X, p.Y);
+    EXPECT_EQ(SelectedNames(*s.Tree), std::vector<std::string>{"b"});
+    EXPECT_EQ(s.Tree->Selected(), s.B);
+    EXPECT_EQ(s.Tree->Anchor(), s.B);
+}
+
+TEST_F(TreeViewTest, ARangeSelectsOnlyVisibleItemsWhateverNumbersHiddenOnesKept) {
+    TSample s = Sample();
+    s.A->SetIsExpanded(true);
+    // a1 and a2 were numbered 1 and 2; collapsed, they keep those numbers
+    // while b and c take 1 and 2.
+    s.A->SetIsExpanded(false);
+    ASSERT_EQ(s.A1->GlobalIndex(), 1);
+    ASSERT_EQ(s.B->GlobalIndex(), 1);
+    s.A2->SetIsSelected(true);
+    s.Tree->SelectRange(s.B, s.C);
+    EXPECT_EQ(SelectedNames(*s.Tree), (std::vector<std::string>{"b", "c"}));
+}
+
+// Handlers that free items in the middle of a press.
+class TFreeingHandler : public TObject {
+    SX_CLASS(TFreeingHandler, TObject)
+public:
+    void FreeVictim(TObject*) {
+        if (TsxTreeViewItem* item = Victim.Get()) item->Free();
+    }
+    void ClearTree(TObject* Sender) {
+        if (auto* tree = dynamic_cast<TsxTreeView*>(Sender); tree && tree->Selected()) tree->Clear();
+    }
+    TWeakRef<TsxTreeViewItem> Victim;
+};
+
+TEST_F(TreeViewTest, AHandlerFreeingThePressedOrCheckedItemEndsThePress) {
+    for (const char* way : {"free the item", "clear the tree"}) {
+        SCOPED_TRACE(way);
+        TSample s = Sample();
+        s.Tree->SetMultiSelect(true);
+        s.Tree->SetShowCheckboxes(true);
+        TFreeingHandler handler;
+        handler.Victim.Reset(s.B);
+        const bool clear = std::string(way) == "clear the tree";
+        s.Tree->OnChange = clear ? Method<&TFreeingHandler::ClearTree>(&handler)
+                                 : Method<&TFreeingHandler::FreeVictim>(&handler);
+        rangefx::TChangeLog checks;
+        s.Tree->OnChangeCheck = checks.Handler();
+        const TsxPoint p = s.Tree->AbsoluteToLocal(s.B->LocalToAbsolute({60, 5}));
+        s.Tree->MouseDown(mbLeft, {}, p.X, p.Y);
+        EXPECT_FALSE(handler.Victim);
+        EXPECT_EQ(s.Tree->Anchor(), nullptr);
+        s.Tree->MouseUp(mbLeft, {}, p.X, p.Y);
+
+        s.Tree->SetSelected(nullptr);
+        TsxTreeViewItem* checked = clear ? Item(*s.Tree, "d") : s.C;
+        handler.Victim.Reset(checked);
+        Click(*checked->CheckPart(), 5, 5);
+        EXPECT_FALSE(handler.Victim);
+        EXPECT_EQ(checks.Count(), 0) << "nothing is reported with a freed item";
+        s.Tree->Free();
+    }
+}
+
+// Sorting and check boxes -------------------------------------------------------------------------
+
+// Answers the same whatever it is asked: no consistent order either way.
+class TFixedAnswer : public TObject {
+    SX_CLASS(TFixedAnswer, TObject)
+public:
+    int Compare(TsxTreeViewItem*, TsxTreeViewItem*) { return Answer; }
+    int Answer = 1;
+};
+
+TEST_F(TreeViewTest, SortedOrdersTheTopLevelByTextIgnoringCaseAndLeavesNestedItems) {
+    TsxTreeView* tree = Tree();
+    TsxTreeViewItem* b = Item(*tree, "b", true);
+    Item(*b, "z");
+    Item(*b, "y");
+    Item(*tree, "C");
+    Item(*tree, "a");
+    tree->SetSorted(true);
+    std::vector<std::string> order;
+    for (int i = 0; i < tree->ItemCount(); ++i) order.push_back(tree->Items(i)->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "C"}));
+    EXPECT_EQ(b->Items(0)->Name(), "z");
+    EXPECT_EQ(tree->ItemByGlobalIndex(2)->Name(), "z") << "laid out in the new order";
+}
+
+TEST_F(TreeViewTest, AnInconsistentCompareHandlerGivesSomeOrderOfTheSameItems) {
+    for (int answer : {1, -1}) {
+        SCOPED_TRACE(answer);
+        TsxTreeView* tree = Tree();
+        tree->BeginUpdate();
+        for (int i = 0; i < 40; ++i) Item(*tree, "i" + std::to_string(i));
+        tree->EndUpdate();
+        TFixedAnswer order;
+        order.Answer = answer;
+        tree->OnCompare = Method<&TFixedAnswer::Compare>(&order);
+        tree->SetSorted(true);
+        std::vector<std::string> names;
+        for (int i = 0; i < tree->ItemCount(); ++i) names.push_back(tree->Items(i)->Name());
+        ASSERT_EQ(names.size(), 40u);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "each item once";
+        tree->Free();
+    }
+}
+
+TEST_F(TreeViewTest, CheckBoxesShowEverywhereAndAClickChecksFocusesSelectsAndReports) {
+    TSample s = Sample();
+    s.Tree->SetShowCheckboxes(true);
+    for (TsxTreeViewItem* item : {s.A, s.A1, s.A11, s.C}) EXPECT_TRUE(item->CheckPart()->Visible()) << item->Name();
+    rangefx::TChangeLog checks;
+    s.Tree->OnChangeCheck = checks.Handler();
+    s.A->SetIsExpanded(true);
+    Click(*s.A2->CheckPart(), 5, 5);
+    EXPECT_TRUE(s.A2->IsChecked());
+    EXPECT_EQ(s.Tree->Selected(), s.A2);
+    EXPECT_EQ(Scene().Focused, s.Tree) << "the tree takes the focus";
+    EXPECT_EQ(checks.Senders, std::vector<std::string>{"a2"});
+    s.A2->SetIsChecked(false);
+    EXPECT_FALSE(s.A2->CheckPart()->IsChecked()) << "code reaches the check box";
+    EXPECT_EQ(checks.Count(), 1) << "and reports nothing";
+    s.Tree->SetShowCheckboxes(false);
+    EXPECT_FALSE(s.A11->CheckPart()->Visible());
+}
+
+TEST_F(TreeViewTest, TheExpanderButtonFoldsItsItem) {
+    TSample s = Sample();
+    Click(*s.A->ButtonPart(), 5, 5);
+    EXPECT_TRUE(s.A->IsExpanded());
+    EXPECT_EQ(s.Tree->GlobalCount(), 5);
+    Click(*s.A->ButtonPart(), 5, 5);
+    EXPECT_FALSE(s.A->IsExpanded());
+}
+
+// Painting ----------------------------------------------------------------------------------------
+
+class TreeViewPaintTest : public TreeViewTest {
+protected:
+    // The selection rectangles PaintContent fills.
+    static std::vector<TsxRect> SelectionFills(TsxTreeView& Tree) {
+        TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(200, 200);
+        Tree.PaintContent(canvas.get(), Tree.Content()->GetLocalRect());
+        std::vector<TsxRect> rects;
+        for (const TCanvasCall& c : canvas->Calls)
+            if (c.Name == "FillRect") {
+                EXPECT_EQ(c.FillColor, Tree.SelectionBrush()->GetSolidColor());
+                EXPECT_EQ(c.XRadius, 0) << "square corners";
+                rects.push_back(c.Rect);
+            }
+        return rects;
+    }
+};
+
+TEST_F(TreeViewPaintTest, TheSelectionIsPaintedWithTheStylesBrushWhileFocused) {
+    TSample s = Sample();
+    s.Tree->SetSelected(s.B);
+    EXPECT_TRUE(SelectionFills(*s.Tree).empty()) << "unfocused, the selection hides";
+    s.Tree->EnterFocus();
+    const std::vector<TsxRect> fills = SelectionFills(*s.Tree);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_FLOAT_EQ(fills[0].Top, 19);
+    auto* part = dynamic_cast<TsxBrushObject*>(s.Tree->FindResource("selection"));
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(s.Tree->SelectionBrush()->GetSolidColor(), part->Brush()->GetSolidColor()) << "copied from the style";
+}
+
+TEST_F(TreeViewPaintTest, WithMultiSelectEveryVisibleSelectedItemIsPainted) {
+    TSample s = Sample();
+    s.Tree->SetHideSelectionUnfocused(false);
+    s.Tree->SetMultiSelect(true);
+    s.A->SetIsExpanded(true);
+    for (TsxTreeViewItem* item : {s.A1, s.A11, s.C}) item->SetIsSelected(true);
+    std::vector<float> tops;
+    for (const TsxRect& r : SelectionFills(*s.Tree)) tops.push_back(r.Top);
+    EXPECT_EQ(tops, (std::vector<float>{19, 76})) << "a11 lies below the collapsed a1";
+}
+
+TEST_F(TreeViewPaintTest, OnlyTheRowsMeetingTheViewportArePainted) {
+    auto* root = Make<TsxLayout>("root");
+    root->SetBounds(0, 0, 400, 400);
+    TsxTreeView* tree = Make<TsxTreeView>("tree", root);
+    tree->SetBounds(0, 0, 150, 100);
+    tree->BeginUpdate();
+    for (int i = 0; i < 10; ++i) {
+        TsxTreeViewItem* top = Item(*tree, "t" + std::to_string(i));
+        for (int j = 0; j < 10; ++j) Item(*top, "t" + std::to_string(i) + "_" + std::to_string(j));
+        top->SetIsExpanded(true);
+    }
+    tree->EndUpdate();
+    ASSERT_EQ(tree->GlobalCount(), 110);
+    // Scrolled into the middle of the third branch.
+    tree->VScrollBar()->SetValue(19 * 30);
+    TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(400, 400);
+    Scene().Canvas = canvas.get();
+    Scene().DirtyRects = {{0, 0, 400, 400}};
+    root->PaintChildren();
+    Scene().Canvas = nullptr;
+    std::vector<std::u16string> rows;
+    for (const TCanvasCall& c : canvas->Calls)
+        if (c.Name == "FillText" && !c.Text.empty()) rows.push_back(c.Text);
+    const float viewport = tree->ContentPart()->Height();
+    EXPECT_LE(rows.size(), static_cast<size_t>(viewport / 19) + 2) << "rows painted: " << rows.size();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), u"t2_7") << "the first row in sight";
+}
+
+TEST_F(TreeViewPaintTest, AtDesignTimeAnUnlockedItemDrawsADashedFrame) {
+    TSample s = Sample();
+    TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(200, 200);
+    Scene().Canvas = canvas.get();
+    Scene().DesignTime = true;
+    s.B->Paint();
+    Scene().DesignTime = false;
+    Scene().Canvas = nullptr;
+    const TCanvasCall& frame = canvas->Last("DrawRect");
+    EXPECT_EQ(frame.StrokeColor, 0xA0909090u);
+    EXPECT_FLOAT_EQ(frame.Rect.Left, 0.5f);
+    EXPECT_FLOAT_EQ(frame.Rect.Bottom, s.B->Height() - 0.5f);
+}
+
+// Registration -------------------------------------------------------------------------------------
+
+TEST(TreeViewRegistration, TheUnitsClassesStandInARowUnderTheirCategories) {
+    palettefx::ExpectInARow("Trees", {"TsxTreeView"});
+    palettefx::ExpectInARow("Items", {"TsxTreeViewItem"});
+}
+
+}  // namespace
