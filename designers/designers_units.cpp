@@ -3,6 +3,8 @@
 #include "controls/controls_units.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
+#include "designers/sx_dsgn_imglist.h"
+#include "designers/sx_dsgn_lang.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
@@ -10,4 +12,6 @@ void RegisterDesignerUnits() {
     RegisterSceneDesignUnit();
     RegisterBitmapEditorUnit();
     RegisterBrushDesignerUnit();
+    RegisterLangDesignerUnit();
+    RegisterImageListDesignerUnit();
 }
