@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "app/icon_composer.h"
+#include "app/startup_loads.h"
 #include "app/style_folder.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_controls_buttons.h"
@@ -27,9 +28,13 @@ TfrmMain* frmMain = nullptr;
 
 namespace {
 std::string StylesFolderSetByTest;
+constexpr const char* StartPictureName = "default.jpg";
 }  // namespace
 
-TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner), FComposer(new TIconComposer) {}
+TfrmMain::TfrmMain(TComponent* AOwner)
+    : TForm(AOwner),
+      FComposer(new TIconComposer),
+      FStartupLoads(new TStartupLoads(StylesFolder(), StylesFolder() + StartPictureName)) {}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
@@ -132,13 +137,16 @@ void TfrmMain::FormCreate(TObject* Sender) {
     FComposer->SetSourceDirty();
     FUpdateAllSizes = true;
     FScale = 1;
+    // Begun when the window was made; again only for a second call.
+    if (!FStartupLoads) FStartupLoads.reset(new TStartupLoads(StylesFolder(), StylesFolder() + StartPictureName));
     LoadStyles();
     // The picture is laid out in the window's own size, before it shows.
     sxScene1->RealignRoot();
-    const std::string startPicture = StylesFolder() + "default.jpg";
+    const std::unique_ptr<TStartupLoads> loads = std::move(FStartupLoads);
     // Without a start-up picture the window still loads one: only what needs
     // a picture waits for the first load.
-    if (!FileExists(startPicture) || !LoadPicture(startPicture, 0)) SetToolsEnabled(false);
+    if (!loads->HasPicture() || !ShowPicture(loads->TakePicture(), StylesFolder() + StartPictureName, 0))
+        SetToolsEnabled(false);
 }
 
 void TfrmMain::FormDestroy(TObject* Sender) {

@@ -40,6 +40,7 @@ class TsxSpeedButton;
 class TsxStyleItem;
 class TsxVisualObject;
 class TIconComposer;
+class TStartupLoads;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -96,7 +97,7 @@ public:
     // and the per-size rectangles with it.
     void ApplyScale();
     // One style item in listStyle per style file of StylesFolder, each with
-    // its thumbnail composed.
+    // its thumbnail composed. At start-up the files were read meanwhile.
     void LoadStyles();
     // Renders Item's style for the current selection into Target: the
     // 48-pixel thumbnail or the 256-pixel icon, as Pass says.
@@ -202,10 +203,16 @@ private:
     void Turn(float Delta);
     // Tells the user, in a message box, what went wrong.
     void ReportError(const std::string& Message);
+    // LoadPicture once Picture is decoded from FileName; nullptr stands for
+    // a file the codec could not read.
+    bool ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle);
 
     // Holds the plain crops of the selection, 48 and 256 pixels, and knows
     // when they must be cut again.
     std::unique_ptr<TIconComposer> FComposer;
+    // The style files and the start-up picture, read from when the window is
+    // made until FormCreate takes them.
+    std::unique_ptr<TStartupLoads> FStartupLoads;
     TOwned<TsxBitmap> FStyled256;
     bool FUpdateAllSizes = false;
     bool FSyncingChecks = false;

@@ -1,6 +1,7 @@
 // Loading the picture (start-up, turns), the reset after every load, and
 // mirroring.
 #include "app/main_form.h"
+#include "app/startup_loads.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_picture_files.h"
@@ -30,12 +31,15 @@ float TfrmMain::PictureHeight() const { return static_cast<float>(imageSource->B
 bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
     // Decoded aside, so that a file the codec cannot read leaves the shown
     // picture whole.
-    TOwned<TsxBitmap> picture(new TsxBitmap(1, 1));
-    if (!picture->LoadFromFile(FileName, Angle)) {
+    return ShowPicture(DecodePicture(FileName, Angle), FileName, Angle);
+}
+
+bool TfrmMain::ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle) {
+    if (!Picture) {
         ReportError("The picture \"" + FileName + "\" could not be read.");
         return false;
     }
-    imageSource->SetBitmap(picture.get());
+    imageSource->SetBitmap(Picture.get());
     FImageFileName = FileName;
     SetTurnAngle(Angle);
     ImageLoaded();

@@ -30,15 +30,19 @@ std::vector<std::string> StyleFileNames(const std::string& Folder) {
     return names;
 }
 
+std::unique_ptr<TIconStyle> LoadStyleFromFile(const std::string& FileName) {
+    try {
+        TFileStream file(FileName, fmOpenRead);
+        return LoadStyleFile(file);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder) {
     std::vector<std::unique_ptr<TIconStyle>> styles;
-    for (const std::string& fileName : StyleFileNames(Folder)) {
-        try {
-            TFileStream file(fileName, fmOpenRead);
-            if (auto style = LoadStyleFile(file)) styles.push_back(std::move(style));
-        } catch (const std::exception&) {
-            // Unreadable: the other files still load.
-        }
-    }
+    for (const std::string& fileName : StyleFileNames(Folder))
+        // Unreadable: the other files still load.
+        if (auto style = LoadStyleFromFile(fileName)) styles.push_back(std::move(style));
     return styles;
 }

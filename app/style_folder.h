@@ -16,6 +16,10 @@ std::string StylesFolderOf(const std::string& ExecutableFileName);
 // devices are left out. Empty when Folder is missing or unreadable.
 std::vector<std::string> StyleFileNames(const std::string& Folder);
 
+// The style FileName makes; nullptr when it cannot be opened or read, or
+// adds no style.
+std::unique_ptr<TIconStyle> LoadStyleFromFile(const std::string& FileName);
+
 // One style per file that makes one; a file that cannot be opened or read, or
 // adds no style, is skipped and the others still load.
 std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder);

@@ -236,6 +236,33 @@ TEST_F(PictureViewTest, AZoomBeyondTheViewShowsTheBarsWithTheSelectionsCentreInT
     EXPECT_EQ(f.imageSource->Align(), vaCenter) << "a picture smaller than the view is centred in it";
 }
 
+// What start-up shows and what the icons are cut from is every pixel of the
+// file: the quarters meet in the middle of the 256-pixel crop, blended only
+// across the pixel the crop's smoothing shares.
+TEST_F(PictureViewTest, TheStartPictureIsShownAndCutAtItsFullResolution) {
+    std::filesystem::copy_file(std::filesystem::path(GLYPHARY_STYLES_DIR) / "01-plain.wisp", Styles.File("1.wisp"));
+    const struct {
+        int Width, Height;
+    } sizes[] = {{1024, 1024}, {2000, 1200}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.Width) + " x " + std::to_string(size.Height));
+        TfrmMain& f = OpenWith(size.Width, size.Height);
+        TsxBitmap& shown = *f.imageSource->Bitmap();
+        ASSERT_EQ(shown.Width(), size.Width);
+        ASSERT_EQ(shown.Height(), size.Height);
+        EXPECT_EQ(PixelAt(shown, size.Width / 2 - 1, size.Height / 2 - 1), Red);
+        EXPECT_EQ(PixelAt(shown, size.Width / 2, size.Height / 2), White);
+        ASSERT_TRUE(f.Source256());
+        TsxBitmap& crop = *f.Source256();
+        ASSERT_EQ(crop.Width(), 256);
+        ASSERT_EQ(crop.Height(), 256);
+        EXPECT_EQ(PixelAt(crop, 126, 126), Red);
+        EXPECT_EQ(PixelAt(crop, 129, 126), Green);
+        EXPECT_EQ(PixelAt(crop, 126, 129), Blue);
+        EXPECT_EQ(PixelAt(crop, 129, 129), White);
+    }
+}
+
 TEST_F(PictureViewTest, TurnsReadTheFileAgainSoTwoRightTurnsShowItUpsideDownAndLoseAMirror) {
     TfrmMain& f = OpenWith(64, 48);
     TsxBitmap& picture = *f.imageSource->Bitmap();

@@ -1,0 +1,43 @@
+#include "app/startup_loads.h"
+
+#include "app/style_folder.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/threads.h"
+
+TOwned<TsxBitmap> DecodePicture(const std::string& FileName, float Angle) {
+    TOwned<TsxBitmap> picture(new TsxBitmap(1, 1));
+    if (!picture->LoadFromFile(FileName, Angle)) return nullptr;
+    return picture;
+}
+
+TStartupLoads::TStartupLoads(const std::string& Folder, const std::string& PictureFileName)
+    : FPool(ProcessorCount(), WorkerStackSize, tpNormal) {
+    for (const std::string& fileName : StyleFileNames(Folder))
+        FStyles.push_back(std::make_unique<TWorkerTask<std::unique_ptr<TIconStyle>>>(
+            FPool, 0, [fileName] { return LoadStyleFromFile(fileName); }));
+    if (FileExists(PictureFileName))
+        // Made where it decodes and known to nothing else until taken.
+        FPicture.emplace(FPool, 0, [PictureFileName] { return DecodePicture(PictureFileName, 0); });
+}
+
+TStartupLoads::~TStartupLoads() { FPool.Shutdown(); }
+
+std::vector<std::unique_ptr<TIconStyle>> TStartupLoads::TakeStyles() {
+    std::vector<std::unique_ptr<TIconStyle>> styles;
+    for (auto& task : FStyles)
+        if (auto style = task->Take()) styles.push_back(std::move(style));
+    FStyles.clear();
+    EndWhenTaken();
+    return styles;
+}
+
+TOwned<TsxBitmap> TStartupLoads::TakePicture() {
+    TOwned<TsxBitmap> picture = FPicture->Take();
+    FPicture.reset();
+    EndWhenTaken();
+    return picture;
+}
+
+void TStartupLoads::EndWhenTaken() {
+    if (FStyles.empty() && !FPicture) FPool.Shutdown();
+}
