@@ -14,7 +14,7 @@ namespace {
 // The glyph runs of a range and where they go: Transform maps layout units
 // (y downwards, origin on the baseline at the line's start) to user space.
 struct TPlacedLine {
-    TPlacedText Text;
+    const TPlacedText& Text;
     QTransform Transform;
 };
 
