@@ -1,6 +1,7 @@
 #include "app/ico_writer.h"
 
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -79,21 +80,28 @@ void WriteImage(TByteWriter& Out, const TIconPixels& Image) {
         WriteBmpRow(Out.At(), Image.Data + static_cast<std::size_t>(y) * rowBytes, n);
         Out.Skip(rowBytes);
     }
-    // Every mask bit 0, as the bytes were made: the alpha channel alone
-    // decides what shows.
-    Out.Skip(static_cast<std::size_t>(MaskRowBytes(n)) * static_cast<std::size_t>(n));
+    // Every mask bit 0: the alpha channel alone decides what shows. Cleared
+    // here, as the bytes may be a reused stream's.
+    const std::size_t maskBytes = static_cast<std::size_t>(MaskRowBytes(n)) * static_cast<std::size_t>(n);
+    std::memset(Out.At(), 0, maskBytes);
+    Out.Skip(maskBytes);
 }
 
-// The file's bytes, made at their full size at once: the directory gives
-// every size up front, and the pixels go straight to their place.
-bool IcoFileBytes(const TIcoImages& Images, std::vector<std::uint8_t>& Bytes, std::string& Error) {
+// The file's size from the directory; false with Error when an image has the wrong size.
+bool IcoFileSize(const TIcoImages& Images, std::size_t& Size, std::string& Error) {
     std::uint32_t size = FileHeaderSize + DirectoryEntrySize * ImageCount;
     for (const auto& [n, image] : Images) {
         if (!CheckIconSize(*image, n, Error)) return false;
         size += IcoImageSize(n);
     }
-    Bytes.assign(size, 0);
-    TByteWriter out(Bytes.data());
+    Size = size;
+    return true;
+}
+
+// The whole file into At, which holds IcoFileSize bytes: the pixels go
+// straight to their place.
+void WriteIcoBytes(const TIcoImages& Images, std::uint8_t* At) {
+    TByteWriter out(At);
     out.Word(0);  // reserved
     out.Word(ResourceTypeIcon);
     out.Word(ImageCount);
@@ -103,6 +111,13 @@ bool IcoFileBytes(const TIcoImages& Images, std::vector<std::uint8_t>& Bytes, st
         offset += IcoImageSize(n);
     }
     for (const auto& [n, image] : Images) WriteImage(out, *image);
+}
+
+bool IcoFileBytes(const TIcoImages& Images, std::vector<std::uint8_t>& Bytes, std::string& Error) {
+    std::size_t size = 0;
+    if (!IcoFileSize(Images, size, Error)) return false;
+    Bytes.resize(size);
+    WriteIcoBytes(Images, Bytes.data());
     return true;
 }
 
@@ -118,8 +133,20 @@ std::uint32_t IcoImageSize(int Size) {
 
 bool MakeIco(const TIconPixels& P16, const TIconPixels& P32, const TIconPixels& P48, const TIconPixels& P64,
              const TIconPixels& P128, const TIconPixels& P256, TStream& Stream, std::string& Error) {
+    const TIcoImages images = DirectoryOrder(P16, P32, P48, P64, P128, P256);
+    std::size_t size = 0;
+    if (!IcoFileSize(images, size, Error)) return false;
+    // A memory stream is sized once and written in place.
+    if (auto* memory = dynamic_cast<TMemoryStream*>(&Stream)) {
+        const std::int64_t at = memory->Position();
+        const std::int64_t end = at + static_cast<std::int64_t>(size);
+        if (end > memory->Size()) memory->SetSize(end);
+        WriteIcoBytes(images, memory->Memory() + at);
+        memory->SetPosition(end);
+        return true;
+    }
     std::vector<std::uint8_t> bytes;
-    if (!IcoFileBytes(DirectoryOrder(P16, P32, P48, P64, P128, P256), bytes, Error)) return false;
+    IcoFileBytes(images, bytes, Error);
     Stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
     return true;
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas_quartz/sx_canvas_macos_outline.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/shading.h"
@@ -145,4 +146,5 @@ private:
 
     TPreparedPaint FFillPaint;
     TPreparedPaint FStrokePaint;
+    TRectOutlineCache FRectOutlines;
 };

@@ -1,6 +1,7 @@
 #include "canvas_quartz/sx_canvas_macos_outline.h"
 
 #include "platform/gfx/context.h"
+#include "platform/gfx/path.h"
 
 namespace {
 
@@ -76,7 +77,13 @@ std::vector<TsxPathPoint> RectOutline(const TsxRect& R, float XRadius, float YRa
     return std::move(outline.Points);
 }
 
-void AddPathPoints(TDrawContext& C, std::span<const TsxPathPoint> Points, const TAffineTransform& Place) {
+namespace {
+void CloseSubpathOf(TDrawContext& C) { C.ClosePath(); }
+void CloseSubpathOf(TGfxPath& P) { P.CloseSubpath(); }
+
+// The records into a context's current path or a path value alike.
+template <class TTarget>
+void WalkPathPoints(TTarget& C, std::span<const TsxPathPoint> Points, const TAffineTransform& Place) {
     auto at = [&](std::size_t i) { return GfxApply({Points[i].Point.X, Points[i].Point.Y}, Place); };
     for (std::size_t i = 0; i < Points.size(); ++i) {
         switch (Points[i].Kind) {
@@ -97,7 +104,26 @@ void AddPathPoints(TDrawContext& C, std::span<const TsxPathPoint> Points, const 
                 i += 2;
                 break;
             }
-            case sxPathPointClose: C.ClosePath(); break;
+            case sxPathPointClose: CloseSubpathOf(C); break;
         }
     }
 }
+}  // namespace
+
+void AddPathPoints(TDrawContext& C, std::span<const TsxPathPoint> Points, const TAffineTransform& Place) {
+    WalkPathPoints(C, Points, Place);
+}
+
+void TRectOutlineCache::Add(TDrawContext& C, const TsxRect& R, float XRadius, float YRadius, TsxCorners ACorners,
+                            TsxCornerType ACornerType) {
+    const TKey key{R, XRadius, YRadius, ACorners, ACornerType};
+    if (!FPath || !(key == FKey)) {
+        FPath = std::make_unique<TGfxPath>();
+        WalkPathPoints(*FPath, RectOutline(R, XRadius, YRadius, ACorners, ACornerType), {});
+        FKey = key;
+    }
+    C.AddPath(*FPath);
+}
+
+TRectOutlineCache::TRectOutlineCache() = default;
+TRectOutlineCache::~TRectOutlineCache() = default;

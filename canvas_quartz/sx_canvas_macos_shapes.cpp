@@ -6,12 +6,12 @@
 
 namespace {
 // Radii both below Epsilon give the plain rectangle.
-void AddRectPath(TDrawContext& C, const TsxRect& R, float XRadius, float YRadius, TsxCorners ACorners,
-                 TsxCornerType ACornerType) {
+void AddRectPath(TDrawContext& C, TRectOutlineCache& Outlines, const TsxRect& R, float XRadius, float YRadius,
+                 TsxCorners ACorners, TsxCornerType ACornerType) {
     if (XRadius < Epsilon && YRadius < Epsilon)
         C.AddRect(GfxRectFromRect(R));
     else
-        AddPathPoints(C, RectOutline(R, XRadius, YRadius, ACorners, ACornerType), {});
+        Outlines.Add(C, R, XRadius, YRadius, ACorners, ACornerType);
     C.ClosePath();
 }
 }  // namespace
@@ -35,7 +35,7 @@ void TsxCanvasQuartz::FillRect(const TsxRect& ARect, float XRadius, float YRadiu
     FContext->SaveGState();
     ApplyFill(ARect, AOpacity);
     FContext->BeginPath();
-    AddRectPath(*FContext, ARect, XRadius, YRadius, ACorners, ACornerType);
+    AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
     FillStage();
     ReleaseBrush(ARect, AOpacity);
     FContext->RestoreGState();
@@ -46,7 +46,7 @@ void TsxCanvasQuartz::DrawRect(const TsxRect& ARect, float XRadius, float YRadiu
     if (!FContext || Stroke()->Style() == sxBrushNone) return;
     ApplyStroke(ARect, AOpacity);
     FContext->BeginPath();
-    AddRectPath(*FContext, ARect, XRadius, YRadius, ACorners, ACornerType);
+    AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
     StrokeStage();
     ReleaseBrush(ARect, AOpacity);
 }

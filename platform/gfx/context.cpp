@@ -244,7 +244,13 @@ void TDrawContext::AddArc(double X, double Y, double Radius, double StartAngle, 
     }
 }
 
-void TDrawContext::AddPath(const TGfxPath& Path) { FImpl->Path.addPath(FImpl->State.CTM.map(Path.Impl().Path)); }
+void TDrawContext::AddPath(const TGfxPath& Path) {
+    // Into an empty path the mapped one is taken as it is, not copied element by element.
+    if (FImpl->HasCurrentPoint())
+        FImpl->Path.addPath(FImpl->State.CTM.map(Path.Impl().Path));
+    else
+        FImpl->Path = FImpl->State.CTM.map(Path.Impl().Path);
+}
 
 bool TDrawContext::IsPathEmpty() const { return !FImpl->HasCurrentPoint(); }
 

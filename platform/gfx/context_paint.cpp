@@ -54,10 +54,15 @@ Qt::FillRule RuleOf(TPathDrawingMode Mode) {
 
 bool IsWhole(double V) { return V == std::floor(V); }
 
+// Unscaled and unturned (flips and moves allowed): lengths and pens stay as they are.
+bool KeepsLengths(const QTransform& T) {
+    return std::abs(T.m11()) == 1 && std::abs(T.m22()) == 1 && T.m12() == 0 && T.m21() == 0 && T.m13() == 0 &&
+           T.m23() == 0;
+}
+
 // Unscaled, unturned (flips allowed) and moved by whole pixels.
 bool MapsPixelOntoPixel(const QTransform& T) {
-    return std::abs(T.m11()) == 1 && std::abs(T.m22()) == 1 && T.m12() == 0 && T.m21() == 0 && T.m13() == 0 &&
-           T.m23() == 0 && IsWhole(T.dx()) && IsWhole(T.dy());
+    return KeepsLengths(T) && IsWhole(T.dx()) && IsWhole(T.dy());
 }
 
 }  // namespace
@@ -87,8 +92,14 @@ void TDrawContext::DrawPath(TPathDrawingMode Mode) {
         }
         if (Strokes(Mode) && d.State.CTM.isInvertible()) {
             QPainter& p = d.Prepare();
-            p.setWorldTransform(d.State.CTM * d.DeviceToTarget);
-            p.strokePath(d.State.CTM.inverted().map(d.Path), d.StrokePen());
+            if (KeepsLengths(d.State.CTM)) {
+                // The pen is the same in device space: the path need not be mapped back.
+                p.setWorldTransform(d.DeviceToTarget);
+                p.strokePath(d.Path, d.StrokePen());
+            } else {
+                p.setWorldTransform(d.State.CTM * d.DeviceToTarget);
+                p.strokePath(d.State.CTM.inverted().map(d.Path), d.StrokePen());
+            }
         }
     }
     d.Path = QPainterPath();

@@ -9,6 +9,15 @@
 
 namespace {
 
+// The four channels of a pixel side by side: every channel takes the same
+// steps in the same order as one at a time would, so the sums are the same
+// to the last bit, four at once.
+using TChannels = float __attribute__((vector_size(16)));
+
+TChannels ChannelsOf(const std::uint8_t* P) {
+    return TChannels{float(P[0]), float(P[1]), float(P[2]), float(P[3])};
+}
+
 // The source pixels one new pixel covers along an axis, with their shares.
 struct TSpan {
     int First = 0;
@@ -52,10 +61,10 @@ QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
     const TSpans columns = SpansOf(Image.width(), Size.width(), Part.left(), Part.right() + 1);
     const TSpans rows = SpansOf(Image.height(), Size.height(), Part.top(), Part.bottom() + 1);
     const std::size_t width = static_cast<std::size_t>(Part.width());
-    std::vector<float> across(width * 4), sum(width * 4);
+    std::vector<TChannels> across(width), sum(width);
     for (std::size_t j = 0; j < rows.Spans.size(); ++j) {
         const TSpan& row = rows.Spans[j];
-        std::fill(sum.begin(), sum.end(), 0.0f);
+        std::fill(sum.begin(), sum.end(), TChannels{});
         for (int k = 0; k < row.Count; ++k) {
             // One source row reduced across, then added with its share.
             const std::uint8_t* source = Image.constScanLine(row.First + k);
@@ -63,17 +72,16 @@ QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
                 const TSpan& column = columns.Spans[i];
                 const std::uint8_t* p = source + std::size_t(column.First) * 4;
                 const float* share = &columns.Shares[column.Weights];
-                float c[4] = {0, 0, 0, 0};
-                for (int n = 0; n < column.Count; ++n, p += 4)
-                    for (int ch = 0; ch < 4; ++ch) c[ch] += p[ch] * share[n];
-                for (int ch = 0; ch < 4; ++ch) across[i * 4 + ch] = c[ch];
+                TChannels c{};
+                for (int n = 0; n < column.Count; ++n, p += 4) c += ChannelsOf(p) * share[n];
+                across[i] = c;
             }
             const float rowShare = rows.Shares[row.Weights + k];
-            for (std::size_t n = 0; n < sum.size(); ++n) sum[n] += across[n] * rowShare;
+            for (std::size_t i = 0; i < width; ++i) sum[i] += across[i] * rowShare;
         }
         std::uint8_t* target = out.scanLine(static_cast<int>(j));
         for (std::size_t i = 0; i < width; ++i) {
-            const float* c = &sum[i * 4];
+            const TChannels& c = sum[i];
             const int alpha = std::clamp(static_cast<int>(c[3] + 0.5f), 0, 255);
             // Rounding must not leave a colour above its alpha.
             for (int ch = 0; ch < 3; ++ch)

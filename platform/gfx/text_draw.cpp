@@ -14,7 +14,7 @@ namespace {
 // The glyph runs of a range and where they go: Transform maps layout units
 // (y downwards, origin on the baseline at the line's start) to user space.
 struct TPlacedLine {
-    TPlacedText Text;
+    const TPlacedText& Text;
     QTransform Transform;
 };
 
@@ -38,12 +38,12 @@ void DrawTextLayout(TDrawContext& Context, const TTextLayout& Layout, std::uint3
                     TFixed X, TFixed Y) {
     const TPlacedLine line = PlaceLine(Layout, Start, Length, X, Y);
     if (line.Text.Runs.empty()) return;
+    // No save and restore around it: every painting call of the context sets
+    // the transformation it needs, and none reads the pen.
     QPainter& painter = GfxBeginPainting(Context);
-    painter.save();
     painter.setWorldTransform(line.Transform, true);
     painter.setPen(QPen(QBrush(GfxFillColor(Context)), 0));
     for (const QGlyphRun& run : line.Text.Runs) painter.drawGlyphRun(QPointF(0, 0), run);
-    painter.restore();
 }
 
 void AddTextLayoutToPath(TDrawContext& Context, const TTextLayout& Layout, std::uint32_t Start,

@@ -68,7 +68,7 @@ std::vector<std::uint32_t> TTextLayout::GetSoftLineBreaks(std::uint32_t Start, s
 
 void TTextLayout::GetUnjustifiedBounds(std::uint32_t Start, std::uint32_t Length, TFixed& Before, TFixed& After,
                                        TFixed& Ascent, TFixed& Descent) const {
-    const TPlacedText placed = FImpl->Place(Start, Length);
+    const TPlacedText& placed = FImpl->Place(Start, Length);
     const double scale = FImpl->Scale();
     Before = 0;
     After = ToFixed(placed.Width, scale);
@@ -81,7 +81,7 @@ TFixed TTextLayout::GetCaretPosition(std::uint32_t Offset) const {
 }
 
 std::vector<TLayoutGlyph> TTextLayout::GetGlyphs(std::uint32_t Start, std::uint32_t Length) const {
-    const TPlacedText placed = FImpl->Place(Start, Length);
+    const TPlacedText& placed = FImpl->Place(Start, Length);
     const double scale = FImpl->Scale();
     std::vector<TLayoutGlyph> glyphs;
     for (const QGlyphRun& run : placed.Runs) {

@@ -72,6 +72,7 @@ void TTextLayout::TImpl::Build() {
     Built = true;
     Paragraphs.clear();
     Lines.clear();
+    PlacedRanges.clear();
     Fonts.clear();
     if (!qGuiApp) return;
     QTextOption option;
@@ -114,12 +115,16 @@ std::vector<std::uint32_t> TTextLayout::TImpl::LineStarts() {
     return starts;
 }
 
-TPlacedText TTextLayout::TImpl::Place(std::uint32_t Start, std::uint32_t Length) {
+const TPlacedText& TTextLayout::TImpl::Place(std::uint32_t Start, std::uint32_t Length) {
     Build();
-    TPlacedText placed;
-    if (Lines.empty()) return placed;
     std::uint32_t begin = 0, end = 0;
     ClampRange(Start, Length, begin, end);
+    const std::uint64_t key = std::uint64_t(begin) << 32 | end;
+    for (const auto& [range, placed] : PlacedRanges)
+        if (range == key) return placed;
+    if (PlacedRanges.size() == PlacedRangeCount) PlacedRanges.clear();
+    TPlacedText& placed = PlacedRanges.emplace_back(key, TPlacedText{}).second;
+    if (Lines.empty()) return placed;
     // Lines follow each other without gaps; an empty range at the end of the text is on the last line.
     auto line = std::partition_point(Lines.begin(), Lines.end(), [begin](const TLine& l) { return l.End <= begin; });
     if (line == Lines.end()) --line;

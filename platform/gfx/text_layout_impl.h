@@ -42,7 +42,10 @@ struct TTextLayout::TImpl {
     // Drops the lines; the next query lays the text out again.
     void Invalidate() { Built = false; }
 
-    TPlacedText Place(std::uint32_t Start, std::uint32_t Length);
+    // The range's glyph runs, placed once per lay-out and kept for the ranges
+    // asked for last: a label drawn again unchanged is not placed again. The
+    // reference holds until the next call.
+    const TPlacedText& Place(std::uint32_t Start, std::uint32_t Length);
     // The caret before Offset from the start of its line, in layout units.
     double CaretPosition(std::uint32_t Offset);
     // Line starts after the first line, in text order.
@@ -71,5 +74,8 @@ private:
 
     bool Built = false;
     std::vector<TParagraph> Paragraphs;
+    // Placed ranges by (begin << 32 | end), at most PlacedRangeCount.
+    static constexpr std::size_t PlacedRangeCount = 8;
+    std::vector<std::pair<std::uint64_t, TPlacedText>> PlacedRanges;
     std::vector<TLine> Lines;
 };

@@ -85,6 +85,42 @@ TEST(IcoWriter, RowsGoBottomUpAsBgraWithStraightAlphaThenAZeroMask) {
     EXPECT_EQ(Bytes(file.begin() + mask, file.end()), Bytes(64, 0));
 }
 
+// A stream that already holds bytes: the file lands at the position, over
+// whatever lay there (the zero mask included), and the rest is kept.
+TEST(IcoWriter, AStreamHoldingBytesGetsTheFileAtItsPosition) {
+    const IcoIcons icons;
+    const Bytes fresh = MakeFile(icons);
+    ASSERT_EQ(fresh.size(), ExpectedFileSize);
+    struct Case {
+        const char* Name;
+        std::size_t Held;      // 0xAB bytes in the stream before
+        std::size_t Position;  // where the file is written
+    };
+    const Case cases[] = {
+        {"longer, from the start", ExpectedFileSize + 10, 0},
+        {"shorter, after a prefix", 5, 5},
+        {"longer, inside", ExpectedFileSize + 20, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMemoryStream stream;
+        const Bytes held(c.Held, 0xAB);
+        stream.WriteBuffer(held.data(), static_cast<std::int64_t>(held.size()));
+        stream.SetPosition(static_cast<std::int64_t>(c.Position));
+        std::string error;
+        ASSERT_TRUE(MakeIco(icons.I16.View(), icons.I32.View(), icons.I48.View(), icons.I64.View(),
+                            icons.I128.View(), icons.I256.View(), stream, error))
+            << error;
+        const std::size_t end = c.Position + ExpectedFileSize;
+        EXPECT_EQ(stream.Position(), static_cast<std::int64_t>(end));
+        const Bytes& all = stream.Bytes();
+        ASSERT_EQ(all.size(), std::max(end, c.Held));
+        EXPECT_EQ(Bytes(all.begin(), all.begin() + c.Position), Bytes(c.Position, 0xAB));
+        EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), all.begin() + c.Position));
+        EXPECT_EQ(Bytes(all.begin() + end, all.end()), Bytes(all.size() - end, 0xAB));
+    }
+}
+
 TEST(IcoWriter, IdentifyListsSixImagesOfTheirSizes) {
     TTempDir dir;
     ASSERT_FALSE(dir.Path().empty());

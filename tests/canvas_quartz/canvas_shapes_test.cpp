@@ -1,6 +1,9 @@
 // Rectangle outlines, strokes and the dash of round caps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "canvas_quartz/sx_canvas_macos_outline.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 
@@ -50,6 +53,40 @@ TEST(CanvasShapes, OneBevelledCornerCutsOnlyThatCorner) {
     EXPECT_EQ(AlphaAt(b.Bitmap, 19, 0), 255);
     EXPECT_EQ(AlphaAt(b.Bitmap, 19, 19), 255);
     EXPECT_EQ(AlphaAt(b.Bitmap, 0, 19), 255);
+}
+
+// A canvas that has just filled one shaped rectangle fills the next as a
+// fresh canvas would, whichever of its values changed.
+TEST(CanvasShapes, EachRectangleGetsItsOwnOutlineAfterAnother) {
+    struct TShape {
+        TsxRect R;
+        float XRadius, YRadius;
+        TsxCorners Corners;
+        TsxCornerType Type;
+    };
+    const TShape first{{2, 2, 18, 18}, 6, 6, AllCorners, sxCornerRound};
+    const TShape nexts[] = {
+        {{4, 2, 18, 18}, 6, 6, AllCorners, sxCornerRound},
+        {{2, 2, 18, 18}, 3, 6, AllCorners, sxCornerRound},
+        {{2, 2, 18, 18}, 6, 3, AllCorners, sxCornerRound},
+        {{2, 2, 18, 18}, 6, 6, {sxCornerTopLeft}, sxCornerRound},
+        {{2, 2, 18, 18}, 6, 6, AllCorners, sxCornerBevel},
+        {{2, 2, 18, 18}, 6, 6, AllCorners, sxCornerRound},
+    };
+    const auto fill = [](TsxCanvas& Canvas, const TShape& S) {
+        Canvas.FillRect(S.R, S.XRadius, S.YRadius, S.Corners, 1, S.Type);
+    };
+    for (std::size_t i = 0; i < std::size(nexts); ++i) {
+        SCOPED_TRACE(i);
+        TBitmapCanvas alone(20, 20), after(20, 20);
+        fill(alone.Canvas, nexts[i]);
+        fill(after.Canvas, first);
+        after.Bitmap.Clear(0);
+        fill(after.Canvas, nexts[i]);
+        ASSERT_EQ(alone.Bitmap.Width(), after.Bitmap.Width());
+        ASSERT_EQ(alone.Bitmap.Height(), after.Bitmap.Height());
+        EXPECT_TRUE(std::equal(alone.Bitmap.Bits(), alone.Bitmap.Bits() + 20 * 20, after.Bitmap.Bits()));
+    }
 }
 
 TEST(CanvasShapes, SolidFillCarriesTheOpacityInItsAlpha) {

@@ -412,3 +412,47 @@ TEST(Codec, WrittenFilesAreRecognisedByImageMagick) {
 }
 
 }  // namespace
+
+namespace {
+// Premultiplied pixels of many values: colours below their alpha, which
+// runs from transparent to opaque.
+TPixels VariedPixels(int W, int H) {
+    TPixels p(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            std::uint8_t* q = &p.Bytes[(std::size_t(y) * W + x) * 4];
+            q[3] = static_cast<std::uint8_t>((x * 53 + y * 97) % 256);
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>((x * 29 + y * 71 + c * 89) % (q[3] + 1));
+        }
+    return p;
+}
+}  // namespace
+
+// The exact pixels the reduction has always given, for whole and fractional
+// steps: a faster reduction must not change a picture by a single level.
+TEST(Codec, ScalingByAreaGivesTheSamePixelsAsAlways) {
+    struct TCase {
+        int SourceWidth, SourceHeight, Width, Height;
+        std::vector<int> Pixels;  // R, G, B, A, row by row
+    } cases[] = {
+        {8, 4, 4, 1, {76, 30, 68, 108, 70, 48, 47, 118, 58, 92, 55, 128, 64, 47, 57, 106}},
+        {7, 5, 3, 2, {72, 27, 66, 108, 62, 39, 56, 112, 42, 49, 53, 94, 82, 57, 71, 136, 71, 99, 40, 140, 53, 93, 47, 122}},
+        {9, 9, 2, 2, {73, 50, 58, 121, 56, 69, 50, 117, 61, 66, 55, 123, 61, 53, 75, 131}},
+        {13, 6, 5, 4, {48, 23, 46, 77,   68, 65, 63, 126, 49, 42, 40, 94,  36, 92, 82, 128,  67, 65, 58, 111,
+                       115, 29, 92, 167, 52, 32, 55, 98,  39, 62, 43, 106, 41, 37, 56, 113,  47, 52, 74, 110,
+                       71, 64, 54, 112,  76, 125, 40, 161, 90, 79, 84, 129, 39, 54, 33, 97,  84, 47, 81, 114,
+                       62, 94, 56, 136,  51, 64, 69, 133, 49, 67, 80, 141, 51, 98, 46, 148,  73, 64, 81, 112}},
+    };
+    for (const TCase& k : cases) {
+        const TPixels source = VariedPixels(k.SourceWidth, k.SourceHeight);
+        const TGfxImage scaled = ScaleImageByArea(source.Image(), k.Width, k.Height);
+        ASSERT_FALSE(scaled.IsNull());
+        ASSERT_EQ(scaled.Width(), k.Width);
+        ASSERT_EQ(scaled.Height(), k.Height);
+        std::vector<int> pixels;
+        for (int y = 0; y < k.Height; ++y)
+            for (int x = 0; x < k.Width; ++x)
+                for (int channel : ImagePixel(scaled, x, y)) pixels.push_back(channel);
+        EXPECT_EQ(pixels, k.Pixels) << k.SourceWidth << " x " << k.SourceHeight << " to " << k.Width << " x " << k.Height;
+    }
+}
