@@ -104,6 +104,17 @@ TEST_F(PathDesignerTest, ThePreviewFollowsEveryTypedCharacter) {
     EXPECT_EQ(form.previewPath->Data()->LastPoint(), (TsxPoint{10, 10}));
 }
 
+TEST_F(PathDesignerTest, ReturnInTheMemoBreaksTheLineAndLeavesTheWindowOpen) {
+    TsxPathDataDesigner& form = Open();
+    Type(form, u"M 0,0", [] {});
+    SendKeyDown(*form.sxScene1, VK_RETURN, {}, u"\r");
+    SendKeyUp(*form.sxScene1, VK_RETURN, {});
+    Type(form, u"L 5,5", [] {});
+    EXPECT_EQ(form.PathData->Text(), u"M 0,0\r\nL 5,5");
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed("M 0,0 L 5,5"));
+}
+
 TEST_F(PathDesignerTest, WithThePreviewHiddenTypingNeverTouchesIt) {
     TsxPathDataDesigner& form = Open();
     form.previewPath->Data()->SetData("M 1,1 L 2,2");
