@@ -377,6 +377,6 @@ void sxRegisterInspector() { sxRegisterObjects("Design", {TsxInspector::StaticCl
 }  // namespace
 
 void RegisterInspectorUnit() {
-    RegisterUnit("sx_inspector", {"sx_scene", "sx_controls", "sx_treeview", "sx_textbox", "sx_dsgn", "sx_dsgn_bmp"},
+    RegisterUnit("sx_inspector", {"sx_scene", "sx_controls", "sx_treeview", "sx_textbox", "sx_dsgn", "sx_dsgn_bmp", "sx_dsgn_path"},
                  &sxRegisterInspector, nullptr);
 }

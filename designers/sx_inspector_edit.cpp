@@ -5,12 +5,14 @@
 #include "controls/sx_textbox.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
+#include "designers/sx_dsgn_path.h"
 #include "designers/sx_inspector.h"
 #include "platform/rtl/utf.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_font.h"
 #include "scene/sx_classes_gradient.h"
+#include "scene/sx_font_dialog.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene_designer.h"
 
@@ -67,5 +69,9 @@ void TsxInspector::OpenValueEditor(TObject* Value) {
         BitmapEditor = editor.get();
         editor->AssignFromBitmap(bitmap);
         if (editor->ShowModal() == mrOk && edited) editor->AssignToBitmap(edited.Get());
+    } else if (auto* path = dynamic_cast<TsxPathData*>(Value)) {
+        EditPathData(path);
+    } else if (auto* font = dynamic_cast<TsxFont*>(Value)) {
+        sxEditFontInDialog(font);
     }
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_memo.h"
 #include "designers/sx_dsgn_bmp.h"
+#include "designers/sx_dsgn_path.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_widestrings.h"
@@ -325,6 +328,53 @@ TEST_P(InspectorBitmapEditor, OkWritesTheBitmapAndCancelLeavesIt) {
 INSTANTIATE_TEST_SUITE_P(Ends, InspectorBitmapEditor,
                          ::testing::Values(WindowCase{"Ok", mrOk, 8}, WindowCase{"Cancel", mrCancel, 4}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+class InspectorValueWindows : public InspectorTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        SetFontDialogChooser({});
+        InspectorTest::TearDown();
+    }
+};
+
+TEST_P(InspectorValueWindows, PathTextIsWrittenOnOkOnly) {
+    const bool ok = GetParam();
+    Subject->GetPath()->SetData("M 0 0 L 4 4");
+    const std::string before = Subject->GetPath()->GetData();
+    Inspector->SetSelectedObject(Subject);
+    Select("Path");
+    QueueCall([ok, before] {
+        ASSERT_NE(PathDataDesigner, nullptr);
+        EXPECT_EQ(UTF16ToUTF8(PathDataDesigner->PathData->Text()), before) << "the path's own text";
+        PathDataDesigner->PathData->SetText(u"M 0,0 L 10,10");
+        ok ? PathDataDesigner->Button2Click(nullptr) : PathDataDesigner->Button3Click(nullptr);
+    });
+    Inspector->EditorChange(Inspector->ButtonEditor());
+    EXPECT_EQ(PathDataDesigner, nullptr) << "the window is freed";
+    TsxPathData typed;
+    typed.SetData("M 0,0 L 10,10");
+    EXPECT_EQ(Subject->GetPath()->GetData(), ok ? typed.GetData() : before);
+}
+
+TEST_P(InspectorValueWindows, TheFontDialogWorksOnACopyAndOkAssignsItBack) {
+    const bool ok = GetParam();
+    Subject->GetFont()->SetFamily("Serif");
+    Subject->GetFont()->SetSize(12);
+    std::string offered;
+    SetFontDialogChooser([&](const TFontDialog& Dialog) {
+        offered = Dialog.Font()->Name();
+        return ok ? TFontDialogAnswer::Chosen("Sans", -20, {}) : TFontDialogAnswer::Cancelled();
+    });
+    Inspector->SetSelectedObject(Subject);
+    Select("Font");
+    Inspector->EditorChange(Inspector->ButtonEditor());
+    EXPECT_EQ(offered, "Serif");
+    EXPECT_EQ(Subject->GetFont()->Family(), ok ? "Sans" : "Serif");
+    EXPECT_FLOAT_EQ(Subject->GetFont()->Size(), ok ? 20 : 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, InspectorValueWindows, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "Ok" : "Cancel"; });
 
 // Nothing freed is touched -----------------------------------------------------------------
 
