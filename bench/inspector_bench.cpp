@@ -9,6 +9,7 @@
 #include "designers/sx_inspector.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/synthetic_input.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
 
@@ -42,34 +43,64 @@ public:
     bool Flag = true;
 };
 
+// A window of an inspector on the component.
+class TInspectorWindow {
+public:
+    TInspectorWindow() : FForm(new TForm(nullptr)) {
+        FForm->SetBounds(0, 0, 400, 600);
+        FScene = new TsxScene(FForm.get());
+        FScene->SetParent(FForm.get());
+        FScene->SetAlign(alClient);
+        auto* root = new TsxLayout(FForm.get());
+        FScene->AddObject(root);
+        root->SetBounds(0, 0, 400, 600);
+        Inspector = new TsxInspector(FForm.get());
+        root->AddObject(Inspector);
+        Inspector->SetBounds(10, 10, 300, 560);
+        Inspector->ApplyResource();
+        // Name and Tag come from the component class itself.
+        Inspector->DisabledProperties()->Add("Name");
+        Inspector->DisabledProperties()->Add("Tag");
+    }
+    void Show() {
+        Inspector->SetSelectedObject(Subject.get());
+        Inspector->SetSelected(Inspector->Items(0));
+    }
+    void Paint() { RenderControl(*FScene, {{0, 0, 400, 600}}); }
+
+    TsxInspector* Inspector = nullptr;
+    TOwned<TSixtyProperties> Subject{new TSixtyProperties(nullptr)};
+
+private:
+    TOwned<TForm> FForm;
+    TsxScene* FScene = nullptr;
+};
+
 void BM_ShowSixtyProperties(benchmark::State& State) {
-    TOwned<TForm> form(new TForm(nullptr));
-    form->SetBounds(0, 0, 400, 600);
-    auto* scene = new TsxScene(form.get());
-    scene->SetParent(form.get());
-    scene->SetAlign(alClient);
-    auto* root = new TsxLayout(form.get());
-    scene->AddObject(root);
-    root->SetBounds(0, 0, 400, 600);
-    auto* inspector = new TsxInspector(form.get());
-    root->AddObject(inspector);
-    inspector->SetBounds(10, 10, 300, 560);
-    inspector->ApplyResource();
-    // Name and Tag come from the component class itself.
-    inspector->DisabledProperties()->Add("Name");
-    inspector->DisabledProperties()->Add("Tag");
-    TOwned<TSixtyProperties> subject(new TSixtyProperties(nullptr));
+    TInspectorWindow window;
     for (auto _ : State) {
-        inspector->SetSelectedObject(subject.get());
-        inspector->SetSelected(inspector->Items(0));
+        window.Show();
         State.PauseTiming();
-        inspector->SetSelectedObject(nullptr);
+        window.Inspector->SetSelectedObject(nullptr);
         State.ResumeTiming();
     }
-    inspector->SetSelectedObject(subject.get());
-    if (inspector->ItemCount() != 60) State.SkipWithError("not every property has a row");
+    window.Show();
+    if (window.Inspector->ItemCount() != 60) State.SkipWithError("not every property has a row");
 }
 BENCHMARK(BM_ShowSixtyProperties)->Unit(benchmark::kMillisecond);
+
+// The same, and the first frame after it: the rows in sight styled and drawn.
+void BM_ShowAndPaintSixtyProperties(benchmark::State& State) {
+    TInspectorWindow window;
+    for (auto _ : State) {
+        window.Show();
+        window.Paint();
+        State.PauseTiming();
+        window.Inspector->SetSelectedObject(nullptr);
+        State.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowAndPaintSixtyProperties)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
