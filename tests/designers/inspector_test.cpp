@@ -200,6 +200,8 @@ TEST_F(InspectorTest, ARowChangeCommitsTheTextFirst) {
     Select("Ratio");
     EXPECT_EQ(Subject->Count, 5);
     EXPECT_EQ(LabelOf("Count"), "5");
+    EXPECT_DOUBLE_EQ(Subject->Ratio, 1.5) << "the text went to its own row only";
+    EXPECT_EQ(LabelOf("Ratio"), "1.5");
     EXPECT_TRUE(TsxInspector::ValueLabel(Row("Count"))->Visible()) << "uncovered again";
 }
 
