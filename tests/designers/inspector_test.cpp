@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/sx_memo.h"
+#include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_path.h"
 #include "platform/ui/font_dialog.h"
@@ -330,6 +331,17 @@ TEST_P(InspectorBitmapEditor, OkWritesTheBitmapAndCancelLeavesIt) {
 INSTANTIATE_TEST_SUITE_P(Ends, InspectorBitmapEditor,
                          ::testing::Values(WindowCase{"Ok", mrOk, 8}, WindowCase{"Cancel", mrCancel, 4}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(InspectorTest, EditOnTheBrushRowShowsTheSharedBrushDesignerOnIt) {
+    Inspector->SetSelectedObject(Subject);
+    Select("Fill");
+    Inspector->EditorChange(Inspector->ButtonEditor());
+    ASSERT_NE(BrushDesign, nullptr);
+    TOwned<TsxBrushDesign> design(BrushDesign);
+    EXPECT_FALSE(design->IsModal()) << "modeless, every edit live on the brush";
+    EXPECT_EQ(design->Brush(), Subject->GetFill());
+    EXPECT_EQ(design->Component(), Subject);
+}
 
 class InspectorValueWindows : public InspectorTest, public ::testing::WithParamInterface<bool> {
 protected:
