@@ -5,7 +5,9 @@
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
+#include "designers/sx_dsgn_path.h"
 #include "designers/sx_dsgn_styles.h"
+#include "designers/sx_inspector.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
@@ -15,5 +17,7 @@ void RegisterDesignerUnits() {
     RegisterBrushDesignerUnit();
     RegisterLangDesignerUnit();
     RegisterImageListDesignerUnit();
+    RegisterPathDesignerUnit();
+    RegisterInspectorUnit();
     RegisterStyleDesignerUnit();
 }
