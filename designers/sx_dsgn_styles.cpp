@@ -8,6 +8,7 @@
 #include "controls/sx_treeview.h"
 #include "designers/stored_component.h"
 #include "designers/sx_dsgn.h"
+#include "designers/sx_inspector.h"
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/resources.h"
 #include "platform/rtl/streams.h"
@@ -79,6 +80,7 @@ void TsxStyleDesigner::Loaded() {
     StoredComponent(form, sxScene2, "sxScene2");
     StoredComponent(form, Root2, "Root2");
     StoredComponent(form, Expander2, "Expander2");
+    StoredComponent(form, Inspector, "Inspector");
     StoredComponent(form, DesignScene, "DesignScene");
     StoredComponent(form, sxScene3, "sxScene3");
     StoredComponent(form, Root4, "Root4");
@@ -245,9 +247,9 @@ void TsxStyleDesigner::SelectStyleObject(TsxObject* Obj) {
     if (TsxTreeViewItem* item = ItemOf(Obj)) ObjectsTree->SetSelected(item);
 }
 
-void TsxStyleDesigner::InspectObject(TsxObject* Obj) { FInspected.Reset(Obj); }
+void TsxStyleDesigner::InspectObject(TsxObject* Obj) { Inspector->SetSelectedObject(Obj); }
 
-TsxObject* TsxStyleDesigner::InspectedObject() const { return FInspected.Get(); }
+TsxObject* TsxStyleDesigner::InspectedObject() const { return dynamic_cast<TsxObject*>(Inspector->SelectedObject()); }
 
 void TsxStyleDesigner::ObjectsTreeChange(TObject* Sender) {
     TsxObject* chosen = StyleObjectOf(ObjectsTree->Selected());

@@ -32,6 +32,7 @@ class TsxBitmap;
 class TsxBrushDialog;
 class TsxButton;
 class TsxExpander;
+class TsxInspector;
 class TsxObject;
 class TsxPathButton;
 class TsxRectangle;
@@ -111,6 +112,7 @@ public:
     TsxScene* sxScene2 = nullptr;
     TsxBackground* Root2 = nullptr;
     TsxExpander* Expander2 = nullptr;
+    TsxInspector* Inspector = nullptr;
     TsxScene* DesignScene = nullptr;
     TsxScene* sxScene3 = nullptr;
     TsxBackground* Root4 = nullptr;
@@ -143,8 +145,6 @@ private:
     void ReportError(const std::string& Message) const;
 
     TWeakRef<TsxResources> FResources;
-    // Stands in for the inspector's own selection until it is on the form.
-    TWeakRef<TsxObject> FInspected;
 };
 
 // The window while ShowStyleDesigner runs; nullptr otherwise.

@@ -104,6 +104,6 @@ bool ShowStyleDesigner(TsxResources* Resources, const std::string& StyleName) {
 }
 
 void RegisterStyleDesignerUnit() {
-    RegisterUnit("sx_dsgn_styles", {"sx_scene", "sx_controls", "sx_treeview", "sx_dsgn", "sx_reg"},
+    RegisterUnit("sx_dsgn_styles", {"sx_scene", "sx_controls", "sx_treeview", "sx_dsgn", "sx_inspector", "sx_reg"},
                  &InitializeStyleDesigner, &FinalizeStyleDesigner);
 }

@@ -17,6 +17,7 @@
 #include "controls/sx_treeview.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_styles.h"
+#include "designers/sx_inspector.h"
 #include "designers/sx_scenedesign_styles.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/strings.h"
@@ -214,6 +215,10 @@ TEST_F(StyleDesignerTest, StoredFormHasItsScenesToolBarAndDialogs) {
     EXPECT_EQ(form.Expander1->Text(), u"Objects Tree");
     EXPECT_FALSE(form.Expander1->ShowCheck());
     EXPECT_EQ(form.Expander2->Text(), u"Object Inspector");
+    ASSERT_EQ(form.Inspector->Parent(), form.Expander2->Content());
+    EXPECT_EQ(form.Inspector->Resource(), "treeviewstyle");
+    EXPECT_EQ(form.Inspector->ItemHeight(), 19);
+    EXPECT_FALSE(form.Inspector->HideSelectionUnfocused());
 
     TsxPathButton& del = *form.btnDelete;
     EXPECT_EQ(del.Position()->Point(), (TsxPoint{203, 7}));
