@@ -264,6 +264,8 @@ void TsxStyleDesigner::ObjectsTreeChange(TObject* Sender) {
     } else if (top) {
         if (TsxVisualObject* parent = top->Parent() ? top->Parent()->AsVisual() : nullptr) parent->SetDesignHide(false);
     }
+    // Shown again, the rows read what showing it changed.
+    if (InspectedObject() == chosen) InspectObject(nullptr);
     InspectObject(chosen);
     if (TsxVisualObject* visual = chosen->AsVisual()) DesignScene->SetSelected(visual);
 }
