@@ -37,6 +37,7 @@
 #include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_designer_ide.h"
 #include "scene/sx_scene_resources.h"
+#include "tests/support/default_style_names.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -667,31 +668,8 @@ TEST_F(StyleDesignerTest, EditingStylesUnderTheRunningProgramsHookOpensTheDesign
 
 // The default style ----------------------------------------------------------------------------
 
-TEST(DefaultStyleNames, AreTheListInOrder) {
-    const std::vector<std::string> expected = {
-        "thumbbarstyle", "scrollbarvtrackstyle", "scrollbarhtrackstyle", "scrollbarleftbutton",
-        "scrollbarrightbutton", "scrollbartopbutton", "scrollbarbottombutton", "hthumbstyle", "vthumbstyle",
-        "trackstyle", "trackbarstyle", "scrollbarstyle", "smallscrollbarhtrackstyle", "smallscrollbarvtrackstyle",
-        "smallscrollbarstyle", "scrollboxstyle", "framedscrollboxstyle", "messagepopupstyle", "toolbuttonstyle",
-        "toolpathbuttonstyle", "backgroundstyle", "panelstyle", "statusbarstyle", "toolbarstyle",
-        "expandercheckboxstyle", "expanderstyle", "groupboxstyle", "imagecontrolstyle", "buttonstyle",
-        "popupbuttonstyle", "roundbuttonstyle", "circlebuttonstyle", "colorbuttonstyle", "cornerbuttonstyle",
-        "bitmapbuttonstyle", "pathbuttonstyle", "speedbuttonstyle", "anglebuttonstyle", "splitterstyle",
-        "textboxstyle", "roundtextboxstyle", "spinboxstyle", "popupboxstyle", "memostyle", "numberboxstyle",
-        "labelstyle", "valuelabelstyle", "listboxstyle", "listboxitemstyle", "imagelistboxitemstyle",
-        "tabitemstyle", "checkboxstyle", "pathcheckboxstyle", "radiobuttonstyle", "progressbarstyle",
-        "sizegripstyle", "combolistboxstyle", "comboboxstyle", "CloseButtonStyle", "expanderbuttonstyle",
-        "treeviewstyle", "treeviewitemstyle", "treeviewexpanderbuttonstyle", "gridstyle", "tabcontrolstyle",
-        "droptargetstyle", "hudtrackbarstyle", "hudnumberboxstyle", "hudtextboxstyle", "hudroundtextboxstyle",
-        "hudspinboxstyle", "hudmemostyle", "hudscrollbarstyle", "hudwindowstyle", "hudSizeGripStyle",
-        "hudCloseButtonStyle", "hudlabelstyle", "hudbuttonstyle", "hudroundbuttonstyle", "hudcirclebuttonstyle",
-        "hudcornerbuttonstyle", "hudcheckboxstyle", "hudradiobuttonstyle", "hudgroupboxstyle", "hudpopupboxstyle",
-        "hudanglebuttonstyle", "hudthumbbarstyle", "hudscrollbarvtrackstyle", "hudscrollbarhtrackstyle",
-        "hudscrollbarleftbutton", "hudscrollbarrightbutton", "hudscrollbartopbutton", "hudscrollbarbottombutton",
-        "grad", "hudhthumbstyle", "hudvthumbstyle", "hudcomboboxstyle", "hudcombolistboxstyle", "hudtrackstyle",
-        "hudtabcontrolstyle", "hudtabitemstyle", "hudstatusbarstyle", "hudpanelstyle", "hudscrollboxstyle",
-        "hudlistboxstyle", "hudlistboxitemstyle", "iconconfirmation", "iconinformation", "iconwarning",
-        "iconerror", "iphonebuttonstyle"};
+TEST(DefaultStyleObjects, AreNamedByTheListInOrderAndTheIconsAreDrawn) {
+    const std::vector<std::string> expected(std::begin(DefaultStyleNames), std::end(DefaultStyleNames));
     TsxObject* root = sxLoadDefaultStyle();
     ASSERT_NE(root, nullptr);
     std::vector<std::string> names;
