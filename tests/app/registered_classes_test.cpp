@@ -38,6 +38,7 @@
 #include "platform/rtl/streams.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_dialog.h"
 #include "scene/sx_ani_bitmap.h"
 #include "scene/sx_ani_color.h"
 #include "scene/sx_ani_keys.h"
@@ -243,6 +244,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxNavButton::StaticClass(), "Resource"},
     // The brush dialog always stores which styles it shows and its "Make a Resource" switch.
     {TsxBrushDialog::StaticClass(), "ShowStyles"},    {TsxBrushDialog::StaticClass(), "ShowMakeResource"},
+    // The font dialog always stores its font's face.
+    {TFontDialog::StaticClass(), "Font.Name"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
