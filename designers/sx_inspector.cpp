@@ -80,6 +80,8 @@ void TsxInspector::DeclareProperties(TPropertyList& p) {
     p.Object("DisabledProperties", &T::DisabledProperties, &T::SetDisabledProperties);
     p.Bool("ShowProperties", &T::ShowProperties, &T::SetShowProperties).Default(true);
     p.Bool("ShowEvents", &T::ShowEvents, &T::SetShowEvents).Default(false);
+    // The selected row stays marked while the focus is in an editor.
+    p.Bool("HideSelectionUnfocused", &T::HideSelectionUnfocused, &T::SetHideSelectionUnfocused).Default(false);
 }
 
 TsxControl* TsxInspector::MakeEditor(TsxControl* Editor) {
