@@ -6,6 +6,7 @@
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_dsgn_styles.h"
 #include "designers/sx_inspector.h"
 #include "designers/sx_scenedesign.h"
 
@@ -18,4 +19,5 @@ void RegisterDesignerUnits() {
     RegisterImageListDesignerUnit();
     RegisterPathDesignerUnit();
     RegisterInspectorUnit();
+    RegisterStyleDesignerUnit();
 }
