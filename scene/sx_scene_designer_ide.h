@@ -1,7 +1,9 @@
 // TsxIDEDesigner: the designer hook a running program has from start-up. It
-// forwards to the form designer an IDE attaches to a form it edits; no form
-// of a running program has one, so here it selects nothing, reports every
-// object as not selected and hands out empty names.
+// forwards to the form designer a design-time host attaches to a form it
+// edits (TCustomForm::Designer) when the owner passed in is such a form; no
+// form of a running program has one, so there it selects nothing and hands
+// out empty names, which leaves inserted objects unnamed. Every object is
+// reported as not selected.
 #pragma once
 
 #include "scene/sx_scene_designer.h"
@@ -11,9 +13,12 @@ class TsxIDEDesigner : public TsxDesigner {
 public:
     explicit TsxIDEDesigner(TComponent* AOwner) : TsxDesigner(AOwner) {}
 
-    void SelectObject(TComponent* AOwner, TsxObject* AObject, const std::vector<TsxObject*>& MultiSelection) override {}
-    void Modified(TComponent* AOwner) override {}
-    std::string UniqueName(TComponent* AOwner, const std::string& BaseName) override { return {}; }
+    // Selects only AObject; MultiSelection is not used.
+    void SelectObject(TComponent* AOwner, TsxObject* AObject, const std::vector<TsxObject*>& MultiSelection) override;
+    void Modified(TComponent* AOwner) override;
+    // A leading "Tsx" becomes "T" (TsxRectangle is asked as TRectangle), any
+    // other base name is asked with "T" before it; the host's answer unchanged.
+    std::string UniqueName(TComponent* AOwner, const std::string& BaseName) override;
     bool IsSelected(TComponent* AOwner, TsxObject* AObject) override { return false; }
 };
 
