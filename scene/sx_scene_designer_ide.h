@@ -1,9 +1,7 @@
 // TsxIDEDesigner: the designer hook a running program has from start-up. It
-// forwards to the form designer a design-time host attaches to a form it
-// edits (TCustomForm::Designer) when the owner passed in is such a form; no
-// form of a running program has one, so there it selects nothing and hands
-// out empty names, which leaves inserted objects unnamed. Every object is
-// reported as not selected.
+// forwards to the form designer an IDE attaches to a form it edits; no form
+// of a running program has one, so here it selects nothing, reports every
+// object as not selected and hands out empty names.
 #pragma once
 
 #include "scene/sx_scene_designer.h"
