@@ -1,0 +1,103 @@
+#include "designers/sx_reg_property_editors.h"
+
+#include <exception>
+
+#include "designers/sx_dsgn.h"
+#include "designers/sx_dsgn_bmp.h"
+#include "designers/sx_dsgn_lang.h"
+#include "platform/ui/application.h"
+#include "platform/ui/deferred.h"
+#include "platform/ui/message_box.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_classes_colors.h"
+#include "scene/sx_classes_gradient.h"
+#include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_visual.h"
+
+namespace {
+
+// Frees an editor window or dialog when the edit ends, however it ends;
+// nothing when it was freed meanwhile.
+template <class T>
+class TFreedWhenDone {
+public:
+    explicit TFreedWhenDone(T* Window) : FWindow(Window) {}
+    ~TFreedWhenDone() { DeferredFree(FWindow.Get()); }
+    TFreedWhenDone(const TFreedWhenDone&) = delete;
+    TFreedWhenDone& operator=(const TFreedWhenDone&) = delete;
+
+    T* Get() const { return FWindow.Get(); }
+    T* operator->() const { return FWindow.Get(); }
+
+private:
+    TWeakRef<T> FWindow;
+};
+
+// Runs Step; an exception it raises is shown to the user instead of reaching
+// the inspector. False then.
+template <class TStep>
+bool Reported(TStep&& Step) {
+    try {
+        Step();
+        return true;
+    } catch (const std::exception& E) {
+        MessageDlg(E.what(), mtError, {mbOK});
+    }
+    return false;
+}
+
+void RepaintIfVisual(TPersistent* Component) {
+    if (auto* visual = dynamic_cast<TsxVisualObject*>(Component)) visual->Repaint();
+}
+
+}  // namespace
+
+std::string TsxReportingStringProperty::GetValue() {
+    std::string text;
+    Reported([&] { text = TStringPropertyEditor::GetValue(); });
+    return text;
+}
+
+void TsxReportingStringProperty::SetValue(const std::string& Value) {
+    Reported([&] { TStringPropertyEditor::SetValue(Value); });
+}
+
+void TsxBrushProperty::Edit() {
+    ShowBrushDialog(dynamic_cast<TsxBrush*>(GetObjectValue()), dynamic_cast<TComponent*>(GetComponent(0)));
+}
+
+void TsxBitmapProperty::Edit() {
+    TWeakRef<TsxBitmap> value(dynamic_cast<TsxBitmap*>(GetObjectValue()));
+    if (!value) return;
+    TFreedWhenDone<TsxBitmapEditor> editor(CreateForm<TsxBitmapEditor>(nullptr, "sx_dsgn_bmp"));
+    BitmapEditor = editor.Get();
+    editor->AssignFromBitmap(value.Get());
+    if (editor->ShowModal() != mrOk || !editor.Get() || !value) return;
+    editor->AssignToBitmap(value.Get());
+    Modified();
+}
+
+void TsxColorProperty::Edit() {
+    Reported([this] {
+        TsxColor color = sxStrToColor(GetStrValue());
+        if (!ShowSolidColorDialog(color)) return;
+        SetStrValue(sxColorToStr(color));
+        Modified();
+    });
+}
+
+void TsxGradientProperty::Edit() {
+    if (ShowGradientDialog(dynamic_cast<TsxGradient*>(GetObjectValue()))) Modified();
+}
+
+std::vector<std::string> TsxTriggerProperty::GetValues() {
+    std::vector<std::string> values;
+    Reported([&] {
+        values = {"IsMouseOver=true", "IsMouseOver=false", "IsFocused=true", "IsFocused=false", "IsVisible=true",
+                  "IsVisible=false",  "IsDragOver=true",   "IsDragOver=false", "IsOpen=true",  "IsOpen=false"};
+    });
+    return values;
+}
+
+void TsxLangProperty::Edit() { ShowLangDesigner(dynamic_cast<TsxLang*>(GetComponent(0))); }
