@@ -2,16 +2,22 @@
 
 #include <exception>
 
+#include "controls/sx_memo.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
-#include "platform/ui/application.h"
+#include "designers/sx_dsgn_path.h"
+#include "platform/rtl/utf.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_colors.h"
+#include "scene/sx_classes_font.h"
 #include "scene/sx_classes_gradient.h"
+#include "scene/sx_classes_widestrings.h"
+#include "scene/sx_font_dialog.h"
+#include "scene/sx_path_data.h"
 #include "scene/sx_scene_lang.h"
 #include "scene/sx_scene_visual.h"
 
@@ -47,6 +53,31 @@ bool Reported(TStep&& Step) {
     return false;
 }
 
+// The items one per line, as the editor's memo shows them: no line break
+// after the last one.
+std::u16string ItemsText(const TsxWideStrings& Items) {
+    std::u16string text = Items.GetTextStr();
+    if (!text.empty()) text.resize(text.size() - 2);
+    return text;
+}
+
+// The text of Lines, the memo's own lines, read one line per paragraph: the
+// memo is unwrapped for the read and wrapped again after it, also when the
+// read raises.
+std::u16string UnwrappedText(TsxMemo& Memo, const TsxWideStrings& Lines) {
+    const bool wrapped = Memo.WordWrap();
+    std::u16string text;
+    try {
+        Memo.SetWordWrap(false);
+        text = ItemsText(Lines);
+    } catch (...) {
+        Memo.SetWordWrap(wrapped);
+        throw;
+    }
+    Memo.SetWordWrap(wrapped);
+    return text;
+}
+
 void RepaintIfVisual(TPersistent* Component) {
     if (auto* visual = dynamic_cast<TsxVisualObject*>(Component)) visual->Repaint();
 }
@@ -76,6 +107,32 @@ void TsxBitmapProperty::Edit() {
     if (editor->ShowModal() != mrOk || !editor.Get() || !value) return;
     editor->AssignToBitmap(value.Get());
     Modified();
+}
+
+void TsxPathDataProperty::Edit() {
+    TWeakRef<TsxPathData> path(dynamic_cast<TsxPathData*>(GetObjectValue()));
+    if (!path) return;
+    std::u16string text = UTF8ToUTF16(path->GetData());
+    if (!EditPathText(text, {.ShowPreview = true, .LabelText = {}, .WordWrap = true}) || !path) return;
+    path->SetData(UTF16ToUTF8(text));
+    RepaintIfVisual(GetComponent(0));
+    Modified();
+}
+
+void TsxWideStringsProperty::Edit() {
+    TWeakRef<TsxWideStrings> value(dynamic_cast<TsxWideStrings*>(GetObjectValue()));
+    if (!value) return;
+    auto* memo = dynamic_cast<TsxMemo*>(GetComponent(0));
+    std::u16string text = memo ? UnwrappedText(*memo, *value.Get()) : ItemsText(*value.Get());
+    const TPathDesignerUse use{.ShowPreview = false, .LabelText = u"Type items:", .WordWrap = !memo};
+    if (!EditPathText(text, use) || !value) return;
+    value->SetTextStr(text);
+    RepaintIfVisual(GetComponent(0));
+    Modified();
+}
+
+void TsxFontProperty::Edit() {
+    if (sxEditFontInDialog(dynamic_cast<TsxFont*>(GetObjectValue()))) Modified();
 }
 
 void TsxColorProperty::Edit() {

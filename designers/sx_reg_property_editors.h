@@ -39,6 +39,35 @@ public:
     void Edit() override;
 };
 
+class TsxPathDataProperty : public TClassPropertyEditor {
+    SX_CLASS(TsxPathDataProperty, TClassPropertyEditor)
+public:
+    TPropertyAttributes GetAttributes() override { return {paSubProperties, paDialog, paReadOnly}; }
+    std::string GetValue() override { return "(PathData)"; }
+    // The path's text in the path data designer, wrapped; OK sets the path
+    // from the typed text and repaints the first component.
+    void Edit() override;
+};
+
+class TsxWideStringsProperty : public TClassPropertyEditor {
+    SX_CLASS(TsxWideStringsProperty, TClassPropertyEditor)
+public:
+    TPropertyAttributes GetAttributes() override { return {paDialog, paReadOnly}; }
+    std::string GetValue() override { return "(WideStrings)"; }
+    // The list's text in the path data designer used as a plain text editor
+    // (no preview, label "Type items:"). A memo's own Lines are shown
+    // unwrapped, one line per paragraph; any other list wrapped.
+    void Edit() override;
+};
+
+class TsxFontProperty : public TClassPropertyEditor {
+    SX_CLASS(TsxFontProperty, TClassPropertyEditor)
+public:
+    TPropertyAttributes GetAttributes() override { return {paSubProperties, paDialog, paMultiSelect, paReadOnly}; }
+    std::string GetValue() override { return "(Font)"; }
+    void Edit() override;
+};
+
 // A text property whose reads and writes never raise: an exception is shown
 // in a message box, the read answers an empty text and a failed write sends
 // no modified.

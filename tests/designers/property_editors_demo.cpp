@@ -21,6 +21,7 @@
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
+#include "designers/sx_dsgn_path.h"
 #include "designers/sx_reg_property_editors.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/event_loop_timer.h"
@@ -91,9 +92,12 @@ public:
         Lang->AddLang(u"fr");
     }
 
+    void EditLines(TObject*) { Host.Edit<TsxWideStringsProperty>(Memo, "Lines"); }
     void EditFill(TObject*) { Host.Edit<TsxBrushProperty>(Shape, "Fill"); }
     void EditFillColor(TObject*) { Host.Edit<TsxColorProperty>(Shape->Fill(), "Color"); }
     void EditGradient(TObject*) { Host.Edit<TsxGradientProperty>(Swatch->Fill(), "Gradient"); }
+    void EditFont(TObject*) { Host.Edit<TsxFontProperty>(Caption, "Font"); }
+    void EditPath(TObject*) { Host.Edit<TsxPathDataProperty>(Path, "Data"); }
     void EditBitmap(TObject*) { Host.Edit<TsxBitmapProperty>(Image, "Bitmap"); }
     void EditLang(TObject*) { Host.Edit<TsxLangProperty>(Lang, "Lang"); }
 
@@ -138,6 +142,11 @@ void WatchWindows(TEventLoopTimerRef, void*) {
         ReportAt("bitmapOK", *BitmapEditor->btnOk);
         ReportAt("bitmapCancel", *BitmapEditor->Button2);
     }
+    if (FirstShown(PathDataDesigner)) {
+        ReportAt("pathOK", *PathDataDesigner->Button2);
+        ReportAt("pathCancel", *PathDataDesigner->Button3);
+        ReportAt("pathMemo", *PathDataDesigner->PathData);
+    }
     for (int i = 0; i < Application()->ComponentCount(); ++i) {
         auto* design = dynamic_cast<TsxBrushDesign*>(Application()->Components(i));
         if (!design || !design->IsModal() || !FirstShown(design)) continue;
@@ -166,9 +175,12 @@ int main(int argc, char** argv) {
     root->SetBounds(0, 0, 560, 400);
     root->SetHitTest(false);
 
+    AddButton(root, 16, u"Memo Lines...", Method<&TSamples::EditLines>(&s), "lines");
     AddButton(root, 54, u"Fill...", Method<&TSamples::EditFill>(&s), "fill");
     AddButton(root, 92, u"Fill Color...", Method<&TSamples::EditFillColor>(&s), "fillColor");
     AddButton(root, 130, u"Gradient...", Method<&TSamples::EditGradient>(&s), "gradient");
+    AddButton(root, 168, u"Font...", Method<&TSamples::EditFont>(&s), "font");
+    AddButton(root, 206, u"Path Data...", Method<&TSamples::EditPath>(&s), "path");
     AddButton(root, 244, u"Bitmap...", Method<&TSamples::EditBitmap>(&s), "bitmap");
     AddButton(root, 320, u"Language...", Method<&TSamples::EditLang>(&s), "lang");
 
@@ -190,6 +202,12 @@ int main(int argc, char** argv) {
     s.Path->Fill()->SetColor("#FF43A047");
     s.Image = DemoAdd<TsxImage>(root, 360, 190, 64, 64);
     DrawSample(*s.Image->Bitmap());
+
+    DemoHeading(root, 230, 120, u"Lines (wrapped)");
+    DemoHeading(root, 400, 80, u"Fill");
+    DemoHeading(root, 480, 80, u"Gradient");
+    DemoHeading(root, 230, 300, u"Data");
+    DemoHeading(root, 360, 258, u"Bitmap");
 
     InstallEventLoopTimer(0.05, 0.05, &WatchWindows, nullptr);
     demo.Run(seconds);

@@ -74,6 +74,16 @@ replace_text() {  # replace_text X0 Y0 NAME LINES...: the box's whole text repla
   done
 }
 
+# The memo's lines in the path designer as a text editor: two items, OK.
+before=$(count_lines "at pathOK ")
+open_window lines memo_lines
+await_places pathOK "$before"
+replace_text "$wx" "$wy" pathMemo "First item" "Second item"
+sleep 0.3
+import -window "$wid2" "$work/memo_lines_typed.png"
+click_in "$wx" "$wy" pathOK
+expect_edited Lines "value=(WideStrings) modified=1"
+
 # The fill in the shared brush designer, which stays open without waiting:
 # no modified notification; the window closed.
 open_window fill fill_designer
@@ -101,6 +111,21 @@ await_places brushCancel "$before"
 click_in "$wx" "$wy" brushCancel
 expect_edited Gradient "value=(Gradient) modified=0"
 
+# The caption's font in the platform font dialog: confirmed as proposed.
+open_window font font_dialog
+xdotool key --clearmodifiers Return
+expect_edited Font "value=(Font) modified=1"
+
+# The path in the path designer with its preview: a new path typed, OK.
+before=$(count_lines "at pathOK ")
+open_window path path_designer
+await_places pathOK "$before"
+replace_text "$wx" "$wy" pathMemo "M 0,0 L 100,100 L 0,100 Z"
+sleep 0.5
+import -window "$wid2" "$work/path_designer_typed.png"
+click_in "$wx" "$wy" pathOK
+expect_edited Data "value=(PathData) modified=1"
+
 # The picture in the bitmap editor: looked at, Cancel.
 before=$(count_lines "at bitmapCancel ")
 open_window bitmap bitmap_editor
@@ -115,7 +140,9 @@ expect_edited Lang "value= modified=0"
 
 close_and_expect_exit "$wid"
 cat "$log"
+grep -q '^state lines [0-9]* wrap=on text=First item$' "$log" || fail "the memo's lines were not written, or it stays unwrapped"
 grep -qx 'state fill #FF3949AB' "$log" || fail "the fill colour was not written"
 grep -qx 'state gradient #FF1E88E5' "$log" || fail "the cancelled gradient changed"
+grep -qx 'state path M 0,0 L 100,100 L 0,100 Z ' "$log" || fail "the typed path was not written"
 grep -qx 'state bitmap 64x64' "$log" || fail "the cancelled bitmap changed"
 echo "every property editor opened its window and kept or wrote its value; screenshots in $work"

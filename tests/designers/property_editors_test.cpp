@@ -18,11 +18,13 @@
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
+#include "designers/sx_dsgn_path.h"
 #include "designers/sx_reg_property_editors.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/application.h"
 #include "platform/ui/deferred.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
@@ -134,6 +136,7 @@ protected:
     }
     void TearDown() override {
         SetMessageBoxAnswerer({});
+        SetFontDialogChooser({});
         if (BrushDesign) BrushDesign->Free();
         Application()->ProcessMessages();
         ControlsTest::TearDown();
@@ -154,6 +157,7 @@ protected:
 
 TEST_F(PropertyEditorsTest, EachEditorAnswersItsAttributesAndShownValue) {
     auto* shape = Add<TsxRectangle>("shape", 0, 0, 20, 20);
+    auto* memo = Add<TsxMemo>("memo", 0, 0, 50, 50);
     auto* lang = new TsxLang(Form.get());
     lang->SetLang("fr");
     shape->Fill()->SetColor("#FF00FF00");
@@ -168,6 +172,13 @@ TEST_F(PropertyEditorsTest, EachEditorAnswersItsAttributesAndShownValue) {
          {paSubProperties, paDialog, paMultiSelect, paReadOnly}, "(Brush)"},
         {"bitmap", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxBitmapProperty>(Values, "Bitmap").release()); },
          {paSubProperties, paDialog, paReadOnly}, "(Bitmap)"},
+        {"path data", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxPathDataProperty>(Values, "Data").release()); },
+         {paSubProperties, paDialog, paReadOnly}, "(PathData)"},
+        {"wide strings",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(memo, "Lines").release()); },
+         {paDialog, paReadOnly}, "(WideStrings)"},
+        {"font", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxFontProperty>(Values, "Font").release()); },
+         {paSubProperties, paDialog, paMultiSelect, paReadOnly}, "(Font)"},
         {"colour",
          [&] { return TOwned<TPropertyEditor>(EditorOf<TsxColorProperty>(shape->Fill(), "Color").release()); },
          {paDialog, paMultiSelect, paRevertable}, "#FF00FF00"},
@@ -290,6 +301,40 @@ TEST_F(PropertyEditorsTest, OkWritesTheValueAndReportsItModifiedCancelChangesNot
              EXPECT_EQ(Values->Bitmap()->Width(), Ok ? 3 : 4);
              EXPECT_EQ(Values->Bitmap()->Height(), Ok ? 5 : 2);
          }},
+        {"path data", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxPathDataProperty>(Values, "Data").release()); },
+         [&](bool Ok) {
+             WhenShown([&, Ok] {
+                 ASSERT_NE(PathDataDesigner, nullptr);
+                 EXPECT_EQ(PathDataDesigner->PathData->Text(), UTF8ToUTF16(pathBefore));
+                 EXPECT_TRUE(PathDataDesigner->PathData->WordWrap());
+                 EXPECT_TRUE(PathDataDesigner->previewLayout->Visible());
+                 PathDataDesigner->PathData->SetText(u"M 0,0 L 10,10 Z");
+                 closeModal(PathDataDesigner, Ok);
+             });
+         },
+         [&](bool Ok) { EXPECT_EQ(Values->Data()->GetData(), Ok ? typedPath.GetData() : pathBefore); }},
+        {"wide strings",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(Values, "Items").release()); },
+         [&](bool Ok) {
+             WhenShown([&, Ok] {
+                 ASSERT_NE(PathDataDesigner, nullptr);
+                 PathDataDesigner->PathData->SetText(u"a\r\nb\r\nc");
+                 closeModal(PathDataDesigner, Ok);
+             });
+         },
+         [&](bool Ok) { EXPECT_EQ(Values->Items()->Count(), Ok ? 3 : 2); }},
+        {"font", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxFontProperty>(Values, "Font").release()); },
+         [&](bool Ok) {
+             SetFontDialogChooser([Ok](const TFontDialog& Dialog) {
+                 EXPECT_EQ(Dialog.Font()->Name(), "Tahoma");
+                 return Ok ? TFontDialogAnswer::Chosen("Serif", -20, {fsBold}) : TFontDialogAnswer::Cancelled();
+             });
+         },
+         [&](bool Ok) {
+             EXPECT_EQ(Values->Font()->Family(), Ok ? "Serif" : "Tahoma");
+             EXPECT_EQ(Values->Font()->Size(), Ok ? 20 : 11);
+             EXPECT_EQ(Values->Font()->Style(), Ok ? sxFontBold : sxFontRegular);
+         }},
         {"colour", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxColorProperty>(Values, "Text").release()); },
          [&](bool Ok) {
              WhenShown([&, Ok] {
@@ -382,6 +427,84 @@ TEST_F(PropertyEditorsTest, TheBrushAndLanguageEditorsOpenTheirDesignersAndRepor
     EXPECT_EQ(Hook.Count, 0);
 }
 
+TEST_F(PropertyEditorsTest, AWrappedMemosLinesAreEditedUnwrappedAndTheMemoWrapsAgainAfter) {
+    auto* memo = Add<TsxMemo>("memo", 10, 10, 60, 100);
+    memo->SetWordWrap(true);
+    memo->SetText(u"one two three four five six\r\nend");
+    const int wrappedLines = memo->Lines()->Count();
+    ASSERT_GT(wrappedLines, 2) << "the sample must wrap";
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        int shownLines = 0;
+        bool wrapInEditor = true;
+        WhenShown([&] {
+            ASSERT_NE(PathDataDesigner, nullptr);
+            shownLines = PathDataDesigner->PathData->Lines()->Count();
+            wrapInEditor = PathDataDesigner->PathData->WordWrap();
+            PathDataDesigner->PathData->SetText(u"one two three four five six\r\nlast");
+            PathDataDesigner->SetModalResult(ok ? mrOk : mrCancel);
+        });
+        EditorOf<TsxWideStringsProperty>(memo, "Lines")->Edit();
+        EXPECT_EQ(shownLines, 2) << "one line per paragraph";
+        EXPECT_FALSE(wrapInEditor);
+        EXPECT_TRUE(memo->WordWrap());
+        EXPECT_EQ(memo->Lines()->Count(), wrappedLines);
+        EXPECT_EQ(memo->Text(), ok ? u"one two three four five six\r\nlast" : u"one two three four five six\r\nend");
+    }
+}
+
+TEST_F(PropertyEditorsTest, OtherWideStringsAreEditedWrappedUnderTheirOwnLabelWithoutPreview) {
+    Values->Items()->SetTextStr(u"alpha\r\nbeta\r\n");
+    bool wrapped = false, preview = true;
+    std::u16string label, shown;
+    WhenShown([&] {
+        ASSERT_NE(PathDataDesigner, nullptr);
+        wrapped = PathDataDesigner->PathData->WordWrap();
+        preview = PathDataDesigner->previewLayout->Visible();
+        label = PathDataDesigner->labelMemo->Text();
+        shown = PathDataDesigner->PathData->Text();
+        PathDataDesigner->SetModalResult(mrCancel);
+    });
+    EditorOf<TsxWideStringsProperty>(Values, "Items")->Edit();
+    EXPECT_TRUE(wrapped);
+    EXPECT_FALSE(preview);
+    EXPECT_EQ(label, u"Type items:");
+    EXPECT_EQ(shown, u"alpha\r\nbeta");
+}
+
+// A memo that fails to lay itself out unwrapped, or to take a text.
+class TFailingMemo : public TsxMemo {
+    SX_CLASS(TFailingMemo, TsxMemo)
+public:
+    using TsxMemo::TsxMemo;
+    void Realign() override {
+        if (FailUnwrapped && !WordWrap()) throw Exception("the memo cannot lay out");
+        TsxMemo::Realign();
+    }
+    void SetText(const std::u16string& Value) override {
+        if (FailSetText) throw Exception("the memo refuses the text");
+        TsxMemo::SetText(Value);
+    }
+    bool FailUnwrapped = false;
+    bool FailSetText = false;
+
+protected:
+    ~TFailingMemo() override = default;
+};
+
+TEST_F(PropertyEditorsTest, TheMemoWrapsAgainWhenCopyingItsLinesFails) {
+    auto* memo = Add<TFailingMemo>("memo", 10, 10, 60, 100);
+    memo->SetWordWrap(true);
+    memo->SetText(u"one two three four five six");
+    memo->FailUnwrapped = true;
+    EXPECT_THROW(EditorOf<TsxWideStringsProperty>(memo, "Lines")->Edit(), Exception);
+    memo->FailUnwrapped = false;
+    EXPECT_TRUE(memo->WordWrap());
+    Application()->ProcessMessages();
+    EXPECT_EQ(PathDataDesigner, nullptr);
+    EXPECT_EQ(ComponentsOf(TsxPathDataDesigner::StaticClass()), 0);
+}
+
 // Raises from a value's change event.
 class TRaiser : public TObject {
     SX_CLASS(TRaiser, TObject)
@@ -394,8 +517,10 @@ public:
 // or dialog is freed all the same and nothing is reported modified.
 TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
     TRaiser raiser;
+    auto* memo = Add<TFailingMemo>("memo", 10, 10, 60, 100);
     auto windowsLeft = [] {
-        return ComponentsOf(TsxBrushDesign::StaticClass()) + (BitmapEditor ? 1 : 0);
+        return ComponentsOf(TsxPathDataDesigner::StaticClass()) + ComponentsOf(TsxBrushDesign::StaticClass()) +
+               ComponentsOf(TFontDialog::StaticClass()) + (BitmapEditor ? 1 : 0) + (PathDataDesigner ? 1 : 0);
     };
     auto okModal = [](std::function<TCustomForm*()> Window) {
         WhenShown([Window] {
@@ -415,6 +540,23 @@ TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
              Values->Bitmap()->OnChange = raiser.Handler();
              okModal([] { return BitmapEditor; });
          }},
+        {"path data", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxPathDataProperty>(Values, "Data").release()); },
+         [&] {
+             Values->Data()->OnChanged = raiser.Handler();
+             okModal([] { return PathDataDesigner; });
+         }},
+        {"memo lines",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(memo, "Lines").release()); },
+         [&] {
+             memo->FailSetText = true;
+             okModal([] { return PathDataDesigner; });
+         }},
+        {"font", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxFontProperty>(Values, "Font").release()); },
+         [&] {
+             Values->Font()->OnChanged = raiser.Handler();
+             SetFontDialogChooser(
+                 [](const TFontDialog&) { return TFontDialogAnswer::Chosen("Serif", -20, {}); });
+         }},
         {"gradient",
          [&] { return TOwned<TPropertyEditor>(EditorOf<TsxGradientProperty>(Values, "Gradient").release()); },
          [&] {
@@ -432,6 +574,9 @@ TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
         EXPECT_EQ(Hook.Count, 0);
     }
     Values->Bitmap()->OnChange = {};
+    Values->Data()->OnChanged = {};
+    Values->Font()->OnChanged = {};
     Values->Gradient()->OnChanged = {};
+    memo->FailSetText = false;
 }
 }  // namespace propeditfx
