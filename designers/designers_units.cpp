@@ -5,6 +5,7 @@
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
+#include "designers/sx_dsgn_path.h"
 #include "designers/sx_reg.h"
 #include "designers/sx_scenedesign.h"
 
@@ -15,5 +16,6 @@ void RegisterDesignerUnits() {
     RegisterBrushDesignerUnit();
     RegisterLangDesignerUnit();
     RegisterImageListDesignerUnit();
+    RegisterPathDesignerUnit();
     RegisterSxRegPackageUnit();
 }

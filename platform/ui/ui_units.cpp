@@ -5,6 +5,7 @@
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/font_dialog.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/menus.h"
@@ -13,7 +14,7 @@ namespace {
 void InitializeUi() {
     for (TClass c : {TForm::StaticClass(), TPopupMenu::StaticClass(), TMenuItem::StaticClass(), TAction::StaticClass(),
                      TActionList::StaticClass(), TImageList::StaticClass(), TOpenDialog::StaticClass(),
-                     TSaveDialog::StaticClass(), TColorDialog::StaticClass()})
+                     TSaveDialog::StaticClass(), TColorDialog::StaticClass(), TFontDialog::StaticClass()})
         RegisterClass(c);
 }
 // No timer may call back into code whose units are already finalised.

@@ -38,6 +38,7 @@
 #include "platform/rtl/streams.h"
 #include "platform/rtl/typinfo.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_dialog.h"
 #include "scene/sx_ani_bitmap.h"
 #include "scene/sx_ani_color.h"
 #include "scene/sx_ani_keys.h"
@@ -173,6 +174,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Platform controls and forms carry their bounds.
     {TControl::StaticClass(), "Left"},                {TControl::StaticClass(), "Top"},
     {TControl::StaticClass(), "Width"},               {TControl::StaticClass(), "Height"},
+    // The platform font dialog carries its font's face, which has no default.
+    {TFontDialog::StaticClass(), "Font.Name"},
     // A scene host carries its design settings.
     {TsxCustomScene::StaticClass(), "DesignSnapGridShow"},
     {TsxCustomScene::StaticClass(), "DesignSnapToGrid"},

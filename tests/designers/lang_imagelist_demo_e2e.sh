@@ -68,7 +68,8 @@ xdotool key Return
 click_in 100 127 "$lx" "$ly"
 import -window root "$work/lang-designer-translated.png"
 answer_dialog_at 493 459 "$lx" "$ly" "$work/saved.lng"
-[ -s "$work/saved.lng" ] || fail "no language file saved"
+# The file is written once the dialog has closed.
+wait_for "no language file saved" test -s "$work/saved.lng"
 click_in 10 10 "$lx" "$ly"
 wait_for "the close part did not close the language designer" windows_are 1
 

@@ -1,0 +1,80 @@
+// The path data designer: a modal window, read from its stored form
+// (resources/sx_dsgn_path.txt), for typing the text of a vector path while a
+// preview draws it. The window never parses or checks the text: callers fill
+// the memo and read it back after OK, whatever the path parser makes of it.
+// Without its preview it serves as a plain multi-line text editor.
+//
+//   std::string text = Path->GetData();
+//   if (EditPathText(text)) Path->SetData(text);
+#pragma once
+
+#include <string>
+
+#include "platform/ui/forms.h"
+
+class TsxButton;
+class TsxLabel;
+class TsxLayout;
+class TsxMemo;
+class TsxPath;
+class TsxPathData;
+class TsxScene;
+
+class TsxPathDataDesigner : public TForm {
+    SX_CLASS(TsxPathDataDesigner, TForm)
+public:
+    explicit TsxPathDataDesigner(TComponent* AOwner);
+    // Clears PathDataDesigner when it is this window.
+    ~TsxPathDataDesigner() override;
+
+    static void DeclareMethods(TMethodList& m);
+    // Finds the stored components.
+    void Loaded() override;
+
+    // Handlers bound by the stored form --------------------------------------
+
+    // While the preview is shown: the preview path parses the memo's text.
+    void PathDataChange(TObject* Sender);
+    // The clipboard text replaces the memo's whole text; a clipboard without
+    // text leaves the memo as it is.
+    void Button1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+
+    // The stored components --------------------------------------------------
+
+    TsxScene* sxScene1 = nullptr;
+    TsxLabel* labelMemo = nullptr;
+    TsxMemo* PathData = nullptr;
+    TsxLayout* previewLayout = nullptr;
+    TsxLabel* Label3 = nullptr;
+    TsxPath* previewPath = nullptr;
+    TsxButton* Button1 = nullptr;
+    TsxButton* Button2 = nullptr;
+    TsxButton* Button3 = nullptr;
+};
+
+// The window while one of the functions below runs it; nullptr otherwise.
+extern TsxPathDataDesigner* PathDataDesigner;
+
+// How a caller shows the window: with the preview (a path) or without it (a
+// plain text), the label's text (empty: the stored one), and whether the
+// memo wraps long lines (the stored form does not).
+struct TPathDesignerUse {
+    bool ShowPreview = true;
+    std::u16string LabelText;
+    bool WordWrap = false;
+};
+
+// Runs the window modally on Text. True on OK, Text := the memo's whole text
+// (parsed or not); Text untouched on Cancel or a closed window. The window
+// is freed on every path, also when an exception leaves it.
+bool EditPathText(std::u16string& Text, const TPathDesignerUse& Use = {});
+// The same for an 8-bit path text (UTF-8).
+bool EditPathText(std::string& Text);
+// Runs the window on Path's text; on OK Path's Data := the typed text.
+// Nothing for nullptr; false then and on Cancel.
+bool EditPathData(TsxPathData* Path);
+
+// Registers the unit "sx_dsgn_path".
+void RegisterPathDesignerUnit();

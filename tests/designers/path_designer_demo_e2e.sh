@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The path data designer on a real X server, used like a user from the path
+# demo's window: "Edit Path..." opens it over the demo's heart, the window is
+# checked at its stored size and not blank, the text is selected and a new
+# path typed (the preview follows), Paste is pressed with nothing on the
+# clipboard (the typed path stays), and OK hands the path to the demo, which
+# reports it at its end. Screenshots are left in the work folder.
+#   path_designer_demo_e2e.sh DEMO WORK_FOLDER
+# Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
+# the test is skipped.
+set -euo pipefail
+demo="$1"
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+use_e2e_display
+start_demo "$2" "Path Demo" "$demo" 120
+demo_x="$wx"
+demo_y="$wy"
+
+click_in() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
+windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
+painted() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
+
+wait_for "the demo window stays blank" painted "$wid" "$work/demo.png"
+click_in 280 33 "$demo_x" "$demo_y"
+designer="$(window_titled 'Path Designer')" || fail "the path designer did not open"
+window_geometry "$designer"
+[ "$ww" -eq 682 ] && [ "$wh" -eq 493 ] || fail "the path designer is ${ww}x${wh}, not 682x493"
+wait_for "the path designer shows a blank window" painted "$designer" "$work/designer-heart.png"
+px="$wx"
+py="$wy"
+
+click_in 200 200 "$px" "$py"
+xdotool key ctrl+a
+xdotool type --delay 20 "M 0,0 L 40,0 L 20,30 Z"
+sleep 0.5
+import -window "$designer" "$work/designer-typed.png"
+click_in 40 471 "$px" "$py"
+sleep 0.3
+click_in 450 471 "$px" "$py"
+wait_for "OK did not close the path designer" windows_are 1
+
+close_and_expect_exit
+cat "$log"
+grep -q '^path M 0,0 L 40,0 L 20,30 Z' "$log" || fail "the typed path did not reach the demo's path"
+echo "path typed, kept by an empty Paste and handed back on OK"

@@ -1,0 +1,218 @@
+// The path data designer: its stored form, the preview following the typed
+// text, Paste, what OK and Cancel hand back, the plain-text use without the
+// preview, and the window gone after every run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_label.h"
+#include "controls/sx_memo.h"
+#include "designers/sx_dsgn_path.h"
+#include "platform/rtl/utf.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/deferred.h"
+#include "platform/ui/synthetic_input.h"
+#include "scene/sx_layouts.h"
+#include "scene/sx_objects_path.h"
+#include "scene/sx_path_data.h"
+#include "scene/sx_scene.h"
+#include "scene/sx_scene_default_style.h"
+
+namespace {
+
+// What the path parser makes of Text.
+std::string Parsed(const std::string& Text) {
+    TsxPathData path;
+    path.SetData(Text);
+    return path.GetData();
+}
+
+class PathDesignerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sxLoadDefaultStyle();
+        Clipboard().Clear();
+    }
+    void TearDown() override {
+        Window.reset();
+        Clipboard().Clear();
+    }
+
+    TsxPathDataDesigner& Open() {
+        Window.reset(CreateForm<TsxPathDataDesigner>(nullptr, "sx_dsgn_path"));
+        return *Window;
+    }
+    // Each character of Text typed into the window's focused control.
+    void Type(TsxPathDataDesigner& Form, const std::u16string& Text, const std::function<void()>& After) {
+        for (char16_t c : Text) {
+            SendKeyDown(*Form.sxScene1, 0, {}, std::u16string(1, c));
+            SendKeyUp(*Form.sxScene1, 0, {});
+            After();
+        }
+    }
+
+    TOwned<TsxPathDataDesigner> Window;
+};
+
+TEST_F(PathDesignerTest, StoredFormIsACentredWindowWithTheMemoFocusedBesideThePreview) {
+    TsxPathDataDesigner& form = Open();
+    EXPECT_EQ(form.Width(), 682);
+    EXPECT_EQ(form.Height(), 493);
+    EXPECT_EQ(form.Position(), poScreenCenter);
+    EXPECT_EQ(form.Caption(), "Path Designer");
+    EXPECT_EQ(form.labelMemo->Align(), vaTop);
+    EXPECT_EQ(form.labelMemo->Height(), 23);
+    EXPECT_EQ(form.labelMemo->Padding()->Left(), 9);
+    EXPECT_EQ(form.labelMemo->Text(), u"Type path Data (like SVG or XAML):");
+    TsxMemo& memo = *form.PathData;
+    EXPECT_EQ(memo.Align(), vaClient);
+    EXPECT_EQ(memo.Padding()->Left(), 9);
+    EXPECT_EQ(memo.Padding()->Right(), 9);
+    EXPECT_FALSE(memo.WordWrap());
+    EXPECT_FALSE(memo.AutoSelect());
+    EXPECT_TRUE(memo.DisableFocusEffect());
+    EXPECT_EQ(memo.OnChange, Method<&TsxPathDataDesigner::PathDataChange>(&form));
+    EXPECT_EQ(form.sxScene1->ActiveControl(), &memo);
+    EXPECT_TRUE(memo.IsFocused());
+    EXPECT_EQ(form.previewLayout->Align(), vaMostRight);
+    EXPECT_EQ(form.previewLayout->Width(), 183);
+    EXPECT_EQ(form.Label3->Text(), u"Preview:");
+    EXPECT_EQ(form.previewPath->Align(), vaTop);
+    EXPECT_EQ(form.previewPath->Height(), 210);
+    EXPECT_EQ(form.previewPath->Padding()->Top(), 70);
+    EXPECT_EQ(form.Button2->Text(), u"OK");
+    EXPECT_EQ(form.Button3->Text(), u"Cancel");
+    EXPECT_EQ(form.Button1->Text(), u"Paste");
+}
+
+TEST_F(PathDesignerTest, ThePreviewFollowsEveryTypedCharacter) {
+    TsxPathDataDesigner& form = Open();
+    const std::u16string typed = u"M 0,0 L 10,10";
+    std::string sofar;
+    int checked = 0;
+    Type(form, typed, [&] {
+        sofar += static_cast<char>(typed[sofar.size()]);
+        EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed(sofar)) << "after \"" << sofar << '"';
+        ++checked;
+    });
+    EXPECT_EQ(checked, static_cast<int>(typed.size()));
+    EXPECT_EQ(form.PathData->Text(), typed);
+    ASSERT_EQ(form.previewPath->Data()->Count(), 2);
+    EXPECT_EQ(form.previewPath->Data()->LastPoint(), (TsxPoint{10, 10}));
+}
+
+TEST_F(PathDesignerTest, ReturnInTheMemoBreaksTheLineAndLeavesTheWindowOpen) {
+    TsxPathDataDesigner& form = Open();
+    Type(form, u"M 0,0", [] {});
+    SendKeyDown(*form.sxScene1, VK_RETURN, {}, u"\r");
+    SendKeyUp(*form.sxScene1, VK_RETURN, {});
+    Type(form, u"L 5,5", [] {});
+    EXPECT_EQ(form.PathData->Text(), u"M 0,0\r\nL 5,5");
+    EXPECT_EQ(form.ModalResult(), mrNone);
+    EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed("M 0,0 L 5,5"));
+}
+
+TEST_F(PathDesignerTest, WithThePreviewHiddenTypingNeverTouchesIt) {
+    TsxPathDataDesigner& form = Open();
+    form.previewPath->Data()->SetData("M 1,1 L 2,2");
+    const std::string before = form.previewPath->Data()->GetData();
+    form.previewLayout->SetVisible(false);
+    Type(form, u"M 0,0 L 10,10", [&] { EXPECT_EQ(form.previewPath->Data()->GetData(), before); });
+    EXPECT_EQ(form.PathData->Text(), u"M 0,0 L 10,10");
+}
+
+struct PasteCase {
+    const char* Name;
+    std::string Clipboard;
+    std::u16string After;
+};
+
+class PathDesignerPaste : public PathDesignerTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PathDesignerPaste, ReplacesTheWholeTextOnlyWithTextToPaste) {
+    TsxPathDataDesigner& form = Open();
+    form.PathData->SetText(u"M 0,0\r\nL 5,5");
+    form.PathData->SetCaret({1, 2});
+    if (!GetParam().Clipboard.empty()) Clipboard().SetAsText(GetParam().Clipboard);
+    form.Button1Click(form.Button1);
+    EXPECT_EQ(form.PathData->Text(), GetParam().After);
+    EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed(UTF16ToUTF8(GetParam().After)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, PathDesignerPaste,
+                         ::testing::Values(PasteCase{"Text", "M 1,1 L 9,1 Z", u"M 1,1 L 9,1 Z"},
+                                           PasteCase{"Empty", "", u"M 0,0\r\nL 5,5"}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// How the user ends the window while it runs modally.
+struct EndCase {
+    const char* Name;
+    void (*End)(TsxPathDataDesigner& Form);
+    bool Confirmed;
+    std::u16string Returned;
+};
+
+class PathDesignerEnds : public PathDesignerTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(PathDesignerEnds, OnlyOkHandsBackTheTypedTextAndTheWindowIsFreed) {
+    std::u16string text = u"M 0,0 L 10,10";
+    TWeakRef<TsxPathDataDesigner> seen;
+    QueueCall([&] {
+        seen.Reset(PathDataDesigner);
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(seen->IsModal());
+        EXPECT_EQ(seen->PathData->Text(), u"M 0,0 L 10,10");
+        EXPECT_EQ(seen->previewPath->Data()->GetData(), Parsed("M 0,0 L 10,10")) << "drawn from the start";
+        seen->PathData->SetText(u"not a path at all");
+        GetParam().End(*seen.Get());
+    });
+    EXPECT_EQ(EditPathText(text), GetParam().Confirmed);
+    EXPECT_EQ(text, GetParam().Returned);
+    EXPECT_EQ(PathDataDesigner, nullptr);
+    Application()->ProcessMessages();
+    EXPECT_FALSE(seen) << "freed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PathDesignerEnds,
+    ::testing::Values(EndCase{"Ok", [](TsxPathDataDesigner& F) { F.Button2Click(F.Button2); }, true,
+                              u"not a path at all"},
+                      EndCase{"Cancel", [](TsxPathDataDesigner& F) { F.Button3Click(F.Button3); }, false,
+                              u"M 0,0 L 10,10"},
+                      EndCase{"Closed", [](TsxPathDataDesigner& F) { F.Close(); }, false, u"M 0,0 L 10,10"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(PathDesignerTest, PlainTextUseHidesThePreviewAndSetsTheLabel) {
+    std::u16string text = u"first\r\nsecond";
+    QueueCall([&] {
+        ASSERT_NE(PathDataDesigner, nullptr);
+        EXPECT_FALSE(PathDataDesigner->previewLayout->Visible());
+        EXPECT_EQ(PathDataDesigner->labelMemo->Text(), u"Strings:");
+        EXPECT_TRUE(PathDataDesigner->previewPath->Data()->IsEmpty());
+        PathDataDesigner->PathData->SetText(u"first\r\nsecond\r\nthird");
+        EXPECT_TRUE(PathDataDesigner->previewPath->Data()->IsEmpty());
+        PathDataDesigner->Button2Click(nullptr);
+    });
+    EXPECT_TRUE(EditPathText(text, {false, u"Strings:"}));
+    EXPECT_EQ(text, u"first\r\nsecond\r\nthird");
+}
+
+TEST_F(PathDesignerTest, EditPathDataSetsThePathFromTheTextOnOkOnly) {
+    TsxPathData path;
+    path.SetData("M 0,0 L 10,10");
+    for (bool ok : {false, true}) {
+        QueueCall([ok] {
+            ASSERT_NE(PathDataDesigner, nullptr);
+            PathDataDesigner->PathData->SetText(u"M 2,2 L 4,2 L 4,4 Z");
+            ok ? PathDataDesigner->Button2Click(nullptr) : PathDataDesigner->Button3Click(nullptr);
+        });
+        EXPECT_EQ(EditPathData(&path), ok);
+        EXPECT_EQ(path.GetData(), Parsed(ok ? "M 2,2 L 4,2 L 4,4 Z" : "M 0,0 L 10,10")) << ok;
+    }
+    EXPECT_FALSE(EditPathData(nullptr));
+}
+
+}  // namespace
