@@ -45,6 +45,7 @@
 #include "controls/sx_treeview.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_reg_component_editors.h"
+#include "designers/sx_reg_property_editors.h"
 #include "platform/ide/registry.h"
 #include "platform/rtl/units.h"
 #include "scene/sx_ani_bitmap.h"
@@ -54,7 +55,13 @@
 #include "scene/sx_ani_path.h"
 #include "scene/sx_bitmap_object.h"
 #include "scene/sx_brush_object.h"
+#include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_classes_font.h"
+#include "scene/sx_classes_gradient.h"
+#include "scene/sx_classes_widestrings.h"
 #include "scene/sx_effects.h"
+#include "scene/sx_effects_base.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_blur.h"
 #include "scene/sx_objects_image.h"
@@ -63,8 +70,10 @@
 #include "scene/sx_objects_selection.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_objects_text.h"
+#include "scene/sx_path_data.h"
 #include "scene/sx_path_object.h"
 #include "scene/sx_scene.h"
+#include "scene/sx_scene_animation.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_control.h"
 #include "scene/sx_scene_frame.h"
@@ -111,12 +120,41 @@ void RegisterComponentEditors(TIDERegistry& Host) {
     Host.RegisterComponentEditor(TsxImageList::StaticClass(), TMetaclass<TComponentEditor>::Of<TsxImgListEditor>());
     Host.RegisterComponentEditor(TsxLang::StaticClass(), TMetaclass<TComponentEditor>::Of<TsxLangEditor>());
 }
+template <class T>
+TPropertyEditorClass Editor() {
+    return TMetaclass<TPropertyEditor>::Of<T>();
+}
+
+void RegisterPropertyEditors(TIDERegistry& Host) {
+    const TPropertyType text = TPropertyType::String();
+    const TPropertyEditorClass colour = Editor<TsxColorProperty>();
+    Host.RegisterPropertyEditor(text, TsxLang::StaticClass(), "Lang", Editor<TsxLangProperty>());
+    Host.RegisterPropertyEditor(text, TsxEffect::StaticClass(), "Trigger", Editor<TsxTriggerProperty>());
+    Host.RegisterPropertyEditor(text, TsxAnimation::StaticClass(), "Trigger", Editor<TsxTriggerProperty>());
+    Host.RegisterPropertyEditor(text, TsxBrush::StaticClass(), "Color", colour);
+    Host.RegisterPropertyEditor(text, TsxColorKey::StaticClass(), "Value", colour);
+    Host.RegisterPropertyEditor(text, TsxGlowEffect::StaticClass(), "GlowColor", colour);
+    Host.RegisterPropertyEditor(text, TsxShadowEffect::StaticClass(), "ShadowColor", colour);
+    Host.RegisterPropertyEditor(text, TsxColorAnimation::StaticClass(), "StartValue", colour);
+    Host.RegisterPropertyEditor(text, TsxColorAnimation::StaticClass(), "StopValue", colour);
+    // A second, identical registration, which hosts have always been given.
+    Host.RegisterPropertyEditor(text, TsxColorKey::StaticClass(), "Value", colour);
+    Host.RegisterPropertyEditor(text, TsxColorButton::StaticClass(), "Color", colour);
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxGradient::StaticClass()), nullptr, "", Editor<TsxGradientProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxBrush::StaticClass()), nullptr, "", Editor<TsxBrushProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxBitmap::StaticClass()), nullptr, "", Editor<TsxBitmapProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxPathData::StaticClass()), nullptr, "", Editor<TsxPathDataProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxWideStrings::StaticClass()), nullptr, "",
+                                Editor<TsxWideStringsProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TsxFont::StaticClass()), nullptr, "", Editor<TsxFontProperty>());
+}
 }  // namespace
 
 void sx_reg::Register() {
     TIDERegistry& host = IDERegistry();
     RegisterComponentClasses(host);
     RegisterComponentEditors(host);
+    RegisterPropertyEditors(host);
 }
 
 void RegisterSxRegPackageUnit() {

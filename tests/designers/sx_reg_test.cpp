@@ -6,17 +6,34 @@
 #include <gtest/gtest.h>
 
 #include "controls/sx_actions.h"
+#include "controls/sx_controls_buttons.h"
+#include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_window.h"
+#include "controls/sx_dbctrls_navigator.h"
 #include "controls/sx_extctrls_dockbar.h"
 #include "controls/sx_extctrls_imagelist.h"
+#include "controls/sx_memo.h"
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
 #include "platform/ide/registry.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/deferred.h"
+#include "scene/sx_ani_bitmap.h"
+#include "scene/sx_ani_color.h"
+#include "scene/sx_ani_float.h"
+#include "scene/sx_ani_keys.h"
+#include "scene/sx_brush_object.h"
 #include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_brush.h"
+#include "scene/sx_effects.h"
+#include "scene/sx_objects_image.h"
+#include "scene/sx_objects_path.h"
+#include "scene/sx_objects_shapes.h"
+#include "scene/sx_objects_text.h"
+#include "scene/sx_scene_background.h"
 #include "scene/sx_scene_default_style.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_resources.h"
 #include "tests/controls/stored_form.h"
 
 namespace {
@@ -156,6 +173,74 @@ TEST_F(RegisterTest, ComponentEditorsOpenTheDesignerOnTheEditedComponent) {
     ASSERT_NE(langEditor, nullptr);
     langEditor->Edit();
     EXPECT_EQ(edited, lang.get());
+}
+
+TEST_F(RegisterTest, InstallsThePropertyEditorsInOrder) {
+    sx_reg::Register();
+    Strings editors;
+    for (const TPropertyEditorRegistration& r : IDERegistry().PropertyEditors())
+        editors.push_back(r.Type.Name() + " " + (r.ComponentClass ? r.ComponentClass->Name : "*") + " " +
+                          (r.PropertyName.empty() ? "*" : r.PropertyName) + " " + r.Editor->InstanceClass()->Name);
+    EXPECT_EQ(editors, (Strings{
+                           "string TsxLang Lang TsxLangProperty",
+                           "string TsxEffect Trigger TsxTriggerProperty",
+                           "string TsxAnimation Trigger TsxTriggerProperty",
+                           "string TsxBrush Color TsxColorProperty",
+                           "string TsxColorKey Value TsxColorProperty",
+                           "string TsxGlowEffect GlowColor TsxColorProperty",
+                           "string TsxShadowEffect ShadowColor TsxColorProperty",
+                           "string TsxColorAnimation StartValue TsxColorProperty",
+                           "string TsxColorAnimation StopValue TsxColorProperty",
+                           "string TsxColorKey Value TsxColorProperty",
+                           "string TsxColorButton Color TsxColorProperty",
+                           "TsxGradient * * TsxGradientProperty",
+                           "TsxBrush * * TsxBrushProperty",
+                           "TsxBitmap * * TsxBitmapProperty",
+                           "TsxPathData * * TsxPathDataProperty",
+                           "TsxWideStrings * * TsxWideStringsProperty",
+                           "TsxFont * * TsxFontProperty",
+                       }));
+}
+
+TEST_F(RegisterTest, TheHostFindsTheEditorOfEachRegisteredProperty) {
+    sx_reg::Register();
+    struct Case {
+        TClass Class;
+        const char* Property;
+        const char* Editor;  // "" for none
+    };
+    const Case cases[] = {
+        {TsxLang::StaticClass(), "Lang", "TsxLangProperty"},
+        {TsxBlurEffect::StaticClass(), "Trigger", "TsxTriggerProperty"},
+        {TsxFloatAnimation::StaticClass(), "Trigger", "TsxTriggerProperty"},
+        {TsxBrush::StaticClass(), "Color", "TsxColorProperty"},
+        {TsxColorKey::StaticClass(), "Value", "TsxColorProperty"},
+        {TsxGlowEffect::StaticClass(), "GlowColor", "TsxColorProperty"},
+        {TsxShadowEffect::StaticClass(), "ShadowColor", "TsxColorProperty"},
+        {TsxColorAnimation::StaticClass(), "StartValue", "TsxColorProperty"},
+        {TsxColorAnimation::StaticClass(), "StopValue", "TsxColorProperty"},
+        {TsxColorButton::StaticClass(), "Color", "TsxColorProperty"},
+        {TsxBrush::StaticClass(), "Gradient", "TsxGradientProperty"},
+        {TsxGradientAnimation::StaticClass(), "StopValue", "TsxGradientProperty"},
+        {TsxRectangle::StaticClass(), "Fill", "TsxBrushProperty"},
+        {TsxBrushObject::StaticClass(), "Brush", "TsxBrushProperty"},
+        {TsxBackground::StaticClass(), "Fill", "TsxBrushProperty"},
+        {TsxImage::StaticClass(), "Bitmap", "TsxBitmapProperty"},
+        {TsxBitmapAnimation::StaticClass(), "StartValue", "TsxBitmapProperty"},
+        {TsxPath::StaticClass(), "Data", "TsxPathDataProperty"},
+        {TsxMemo::StaticClass(), "Lines", "TsxWideStringsProperty"},
+        {TsxText::StaticClass(), "Font", "TsxFontProperty"},
+        {TsxDBNavigator::StaticClass(), "Hints", ""},
+        {TsxFloatAnimation::StaticClass(), "StartValue", ""},
+        {TsxButton::StaticClass(), "Resource", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Class->Name) + "." + c.Property);
+        const TPropInfo* prop = GetPropInfo(c.Class, c.Property);
+        ASSERT_NE(prop, nullptr);
+        TPropertyEditorClass editor = IDERegistry().FindPropertyEditor(c.Class, *prop);
+        EXPECT_EQ(editor ? std::string(editor->InstanceClass()->Name) : std::string(), c.Editor);
+    }
 }
 
 }  // namespace
