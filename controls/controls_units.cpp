@@ -114,6 +114,12 @@ void InitializeSxControls() {
 
 void InitializeSxActions() { RegisterClass(TsxImageList::StaticClass()); }
 
+// The compounds come last: their editors' classes are filed by then.
+void InitializeSxExtCtrls() {
+    sxRegisterExtControls();
+    sxRegisterCompounds();
+}
+
 void InitializeSxListBox() {
     sxRegisterListBoxes();
     sxRegisterListVariants();
@@ -129,7 +135,8 @@ void RegisterControlsUnits() {
     RegisterUnit("sx_textbox", {"sx_controls"}, &sxRegisterTextBoxes, nullptr);
     RegisterUnit("sx_memo", {"sx_controls"}, &sxRegisterMemos, nullptr);
     RegisterUnit("sx_colors", {"sx_scene"}, &sxRegisterColors, nullptr);
-    RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox"}, &sxRegisterExtControls, nullptr);
+    RegisterUnit("sx_extctrls", {"sx_controls", "sx_listbox", "sx_textbox", "sx_memo"}, &InitializeSxExtCtrls,
+                 nullptr);
     RegisterUnit("sx_treeview", {"sx_controls"}, &sxRegisterTreeViews, nullptr);
     RegisterUnit("sx_tabcontrol", {"sx_controls"}, &sxRegisterTabControls, nullptr);
     RegisterUnit("sx_dbctrls", {"sx_controls", "sx_textbox"}, &sxRegisterDBControls, nullptr);

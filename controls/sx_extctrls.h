@@ -1,8 +1,9 @@
 // The unit of the extra controls: image list boxes with their thumbnail
-// loader, the image viewer, the dock bar, the drop target, the plot grid and
-// the glossy button.
+// loader, the image viewer, the dock bar, the drop target, the plot grid, the
+// glossy button and the compound editors.
 #pragma once
 
+#include "controls/sx_extctrls_compound.h"
 #include "controls/sx_extctrls_dockbar.h"
 #include "controls/sx_extctrls_droptarget.h"
 #include "controls/sx_extctrls_glossy_button.h"

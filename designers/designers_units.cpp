@@ -6,6 +6,7 @@
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_inspector.h"
 #include "designers/sx_reg.h"
 #include "designers/sx_scenedesign.h"
 
@@ -17,5 +18,6 @@ void RegisterDesignerUnits() {
     RegisterLangDesignerUnit();
     RegisterImageListDesignerUnit();
     RegisterPathDesignerUnit();
+    RegisterInspectorUnit();
     RegisterSxRegPackageUnit();
 }

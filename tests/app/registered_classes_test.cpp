@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/sx_combobox.h"
@@ -32,6 +33,7 @@
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_textbox_numbers.h"
 #include "designers/sx_dsgn.h"
+#include "designers/sx_inspector.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -246,11 +248,27 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxNavButton::StaticClass(), "Resource"},
     // The brush dialog always stores which styles it shows and its "Make a Resource" switch.
     {TsxBrushDialog::StaticClass(), "ShowStyles"},    {TsxBrushDialog::StaticClass(), "ShowMakeResource"},
+    // The font dialog always stores its font's face.
+    {TFontDialog::StaticClass(), "Font.Name"},
+    // The inspector names its style when made.
+    {TsxInspector::StaticClass(), "Resource"},
+    // A compound stores its parts as sub-components, with the set-up it gave
+    // them (a path ending in "." covers everything below it); its colour
+    // button always stores its colour.
+    {TsxCustomCompound::StaticClass(), "TextLabel."}, {TsxCustomCompound::StaticClass(), "ValueLabel."},
+    {TsxCustomCompound::StaticClass(), "TrackBar."},  {TsxCustomCompound::StaticClass(), "AngleButton."},
+    {TsxCustomCompound::StaticClass(), "TextBox."},   {TsxCustomCompound::StaticClass(), "Memo."},
+    {TsxCustomCompound::StaticClass(), "NumberBox."}, {TsxCustomCompound::StaticClass(), "PopupBox."},
+    {TsxCustomCompound::StaticClass(), "ColorButton."}, {TsxCustomCompound::StaticClass(), "Image."},
+    {TsxCompoundColorButton::StaticClass(), "Value"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {
     for (const auto& entry : AlwaysWritten)
-        if (Class->InheritsFrom(entry.Class) && Path == entry.Path) return true;
+        if (Class->InheritsFrom(entry.Class) &&
+            (Path == entry.Path || (entry.Path[0] && std::string_view(entry.Path).ends_with('.') &&
+                                    Path.starts_with(entry.Path))))
+            return true;
     return false;
 }
 

@@ -1,0 +1,54 @@
+#include "controls/sx_extctrls_compound_base.h"
+
+#include "platform/rtl/object.h"
+
+TsxCustomCompound::TsxCustomCompound(TComponent* AOwner, float Width, float Height) : TsxControl(AOwner) {
+    SetWidth(Width);
+    SetHeight(Height);
+    auto* label = new TsxLabel(this);
+    AdoptPart(*label, "TextLabel", *this);
+    label->SetAlign(vaLeft);
+    label->SetWidth(70);
+    label->SetText(u"Caption");
+    label->SetTextAlign(sxTextAlignFar);
+    label->SetWordWrap(false);
+    label->Margins()->SetRight(5);
+    FTextLabel.Set(label);
+}
+
+void TsxCustomCompound::DeclareProperties(TPropertyList& p) {
+    using T = TsxCustomCompound;
+    p.Object("TextLabel", &T::TextLabel, nullptr);
+    p.Event("OnChange", &T::OnChange);
+}
+
+void TsxCustomCompound::AdoptPart(TsxVisualObject& Part, const char* Name, TsxVisualObject& Parent) {
+    Part.SetName(Name);
+    Part.SetLocked(true);
+    Part.SetStored(false);
+    Part.SetSubComponent(true);
+    Parent.AddObject(&Part);
+}
+
+TsxControl* TsxCustomCompound::AddHolder(TsxAlign Align) {
+    auto* holder = new TsxControl(this);
+    holder->SetLocked(true);
+    holder->SetStored(false);
+    holder->SetAlign(Align);
+    AddObject(holder);
+    return holder;
+}
+
+TsxValueLabel* TsxCustomCompound::AddValueLabel() {
+    TsxControl* holder = AddHolder(vaRight);
+    auto* label = new TsxValueLabel(this);
+    AdoptPart(*label, "ValueLabel", *holder);
+    label->SetAlign(vaVertCenter);
+    label->SetText(u"0");
+    label->Margins()->SetLeft(5);
+    return label;
+}
+
+void TsxCustomCompound::EditorChange(TObject* Sender) {
+    if (OnChange) OnChange(Sender);
+}

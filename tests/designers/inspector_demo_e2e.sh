@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The design-time editors together on a real X server, used like a user: in
+# the object inspector a width is typed into the rectangle's Width row and
+# Return pressed (the rectangle widens); "Edit Path..." opens the path data
+# designer over the heart, a new path is typed and OK pressed; the compound
+# track's thumb is dragged. Screenshots of each step are checked not blank
+# and left in the work folder; what the demo reports at its end is checked.
+#   inspector_demo_e2e.sh DEMO WORK_FOLDER
+# Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
+# the test is skipped.
+set -euo pipefail
+demo="$1"
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+use_e2e_display
+start_demo "$2" "Design Editors" "$demo" 120
+demo_x="$wx"
+demo_y="$wy"
+
+click_in() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
+windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
+painted() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
+# Whether the demo reported a line matching the pattern.
+reported() { grep -q "$1" "$log"; }
+
+wait_for_painted_frame "$wid" "$work/first.png"
+echo "screenshot $work/first.png"
+
+# The inspector: a width typed into the Width row's text box, then Return.
+read -r _ ex ey < <(grep '^editor ' "$log") || fail "no editor place reported"
+click_in "$ex" "$ey" "$demo_x" "$demo_y"
+xdotool key ctrl+a
+xdotool type --delay 20 "160"
+xdotool key Return
+sleep 0.5
+wait_for "the inspector shows a blank window" painted "$wid" "$work/width-typed.png"
+echo "screenshot $work/width-typed.png"
+
+# The path data designer over the heart: a new path typed, OK.
+click_in 90 329 "$demo_x" "$demo_y"
+designer="$(window_titled 'Path Designer')" || fail "the path designer did not open"
+wait_for "the path designer shows a blank window" painted "$designer" "$work/designer-heart.png"
+window_geometry "$designer"
+px="$wx"
+py="$wy"
+click_in 200 200 "$px" "$py"
+xdotool key ctrl+a
+xdotool type --delay 20 "M 0,0 L 40,0 L 40,30 L 0,30 Z"
+sleep 0.5
+import -window "$designer" "$work/designer-typed.png"
+echo "screenshot $work/designer-typed.png"
+click_in 450 471 "$px" "$py"
+wait_for "OK did not close the path designer" windows_are 1
+
+# The compound track's thumb dragged to the left.
+read -r _ tx ty < <(grep '^thumb ' "$log") || fail "no thumb place reported"
+xdotool mousemove --window "$wid" --sync "$tx" "$ty" mousedown 1
+for step in 20 40 60 80; do
+  xdotool mousemove --window "$wid" --sync "$((tx - step))" "$ty"
+  sleep 0.1
+done
+xdotool mouseup 1
+wait_for "dragging the compound track changed nothing" reported '^track '
+sleep 0.5
+wait_for "the window shows a blank picture" painted "$wid" "$work/edited.png"
+import -window root "$work/edited-screen.png"
+echo "screenshot $work/edited.png"
+
+close_and_expect_exit
+cat "$log"
+grep -q '^rect 160 90$' "$log" || fail "the typed width did not reach the rectangle"
+grep -q '^path M 0,0 L 40,0 L 40,30 L 0,30 Z' "$log" || fail "the typed path did not reach the heart"
+read -r _ value label < <(grep '^track ' "$log" | tail -n1)
+[ "$label" = "$(printf '%.0f' "$value")%" ] || fail "the compound's value label shows $label for $value"
+echo "a width typed, a path edited and a compound track dragged as a user would"
