@@ -27,6 +27,8 @@
 #include "controls/sx_dbctrls_label.h"
 #include "controls/sx_dbctrls_navigator.h"
 #include "controls/sx_dbctrls_textbox.h"
+#include "controls/sx_extctrls_compound_bars.h"
+#include "controls/sx_extctrls_compound_editors.h"
 #include "controls/sx_extctrls_dockbar.h"
 #include "controls/sx_extctrls_droptarget.h"
 #include "controls/sx_extctrls_glossy_button.h"
@@ -44,6 +46,7 @@
 #include "controls/sx_textbox_numbers.h"
 #include "controls/sx_treeview.h"
 #include "designers/sx_dsgn.h"
+#include "designers/sx_inspector.h"
 #include "designers/sx_reg_component_editors.h"
 #include "designers/sx_reg_property_editors.h"
 #include "platform/ide/registry.h"
@@ -88,7 +91,8 @@ std::vector<TClass> Classes() {
 
 void RegisterComponentClasses(TIDERegistry& Host) {
     Host.RegisterComponents("Saxel", Classes<TsxScene, TsxResources, TsxLang, TsxImageList, TsxBrushDialog>());
-    Host.RegisterNoIcon(Classes<TsxBrushObject, TsxPathObject, TsxBitmapObject, TsxColorAnimation, TsxFloatAnimation,
+    Host.RegisterNoIcon(Classes<
+        TsxBrushObject, TsxPathObject, TsxBitmapObject, TsxColorAnimation, TsxFloatAnimation,
         TsxBitmapAnimation, TsxRectAnimation, TsxColorKeyAnimation, TsxFloatKeyAnimation,
         TsxGradientAnimation, TsxPathAnimation, TsxShadowEffect, TsxBlurEffect, TsxGlowEffect,
         TsxBevelEffect, TsxReflectionEffect, TsxLayout, TsxScaledLayout, TsxGridLayout, TsxLine,
@@ -105,15 +109,16 @@ void RegisterComponentClasses(TIDERegistry& Host) {
         TsxCloseButton, TsxExpanderButton, TsxExpander, TsxImageViewer, TsxCircleButton, TsxTreeView,
         TsxTreeViewItem, TsxToolButton, TsxToolPathButton, TsxWindow, TsxImageListBox, TsxHorzImageListBox,
         TsxSplitter, TsxDropTarget, TsxColorButton, TsxImageControl, TsxSelection, TsxSelectionPoint,
-        TsxDesignFrame, TsxPopup, TsxMessagePopup, TsxPlotGrid, TsxHudWindow, TsxHudButton,
-        TsxHudSpeedButton, TsxHudTrack, TsxHudTrackBar, TsxHudScrollBar, TsxHudTextBox, TsxHudNumberBox,
-        TsxHudListBox, TsxHudComboBox, TsxHudStringComboBox, TsxHudImageListBox, TsxHudHorzImageListBox,
-        TsxHudMemo, TsxHudAngleButton, TsxHudPopupBox, TsxHudHorzListBox, TsxHudLabel, TsxHudCheckBox,
+        TsxDesignFrame, TsxPopup, TsxMessagePopup, TsxPlotGrid, TsxInspector, TsxCompoundTrackBar,
+        TsxCompoundAngleBar, TsxCompoundTextBox, TsxCompoundMemo, TsxCompoundNumberBox, TsxCompoundPopupBox,
+        TsxCompoundColorButton, TsxCompoundImage, TsxHudWindow, TsxHudButton, TsxHudSpeedButton,
+        TsxHudTrack, TsxHudTrackBar, TsxHudScrollBar, TsxHudTextBox, TsxHudNumberBox, TsxHudListBox,
+        TsxHudComboBox, TsxHudStringComboBox, TsxHudImageListBox, TsxHudHorzImageListBox, TsxHudMemo,
+        TsxHudAngleButton, TsxHudPopupBox, TsxHudHorzListBox, TsxHudLabel, TsxHudCheckBox,
         TsxHudRadioButton, TsxHudGroupBox, TsxHudTabControl, TsxHudTabItem, TsxHudPanel, TsxHudCloseButton,
         TsxHudStatusBar, TsxHudSizeGrip, TsxHudRoundButton, TsxHudCornerButton, TsxHudCircleButton,
         TsxHudRoundTextBox, TsxHudSpinBox, TsxDBLabel, TsxDBImage, TsxDBTextBox, TsxDBNavigator,
-        TsxNavButton, TsxNonSXLayout
-        >());
+        TsxNavButton, TsxNonSXLayout>());
 }
 
 void RegisterComponentEditors(TIDERegistry& Host) {
@@ -140,6 +145,7 @@ void RegisterPropertyEditors(TIDERegistry& Host) {
     // A second, identical registration, which hosts have always been given.
     Host.RegisterPropertyEditor(text, TsxColorKey::StaticClass(), "Value", colour);
     Host.RegisterPropertyEditor(text, TsxColorButton::StaticClass(), "Color", colour);
+    Host.RegisterPropertyEditor(text, TsxCompoundColorButton::StaticClass(), "Value", colour);
     Host.RegisterPropertyEditor(TPropertyType::Of(TsxGradient::StaticClass()), nullptr, "", Editor<TsxGradientProperty>());
     Host.RegisterPropertyEditor(TPropertyType::Of(TsxBrush::StaticClass()), nullptr, "", Editor<TsxBrushProperty>());
     Host.RegisterPropertyEditor(TPropertyType::Of(TsxBitmap::StaticClass()), nullptr, "", Editor<TsxBitmapProperty>());

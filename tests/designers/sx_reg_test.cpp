@@ -10,6 +10,7 @@
 #include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_dbctrls_navigator.h"
+#include "controls/sx_extctrls_compound_editors.h"
 #include "controls/sx_extctrls_dockbar.h"
 #include "controls/sx_extctrls_imagelist.h"
 #include "controls/sx_memo.h"
@@ -61,15 +62,17 @@ const Strings NoIconClasses = {
     "TsxImageViewer", "TsxCircleButton", "TsxTreeView", "TsxTreeViewItem", "TsxToolButton",
     "TsxToolPathButton", "TsxWindow", "TsxImageListBox", "TsxHorzImageListBox", "TsxSplitter",
     "TsxDropTarget", "TsxColorButton", "TsxImageControl", "TsxSelection", "TsxSelectionPoint",
-    "TsxDesignFrame", "TsxPopup", "TsxMessagePopup", "TsxPlotGrid", "TsxHudWindow", "TsxHudButton",
-    "TsxHudSpeedButton", "TsxHudTrack", "TsxHudTrackBar", "TsxHudScrollBar", "TsxHudTextBox",
-    "TsxHudNumberBox", "TsxHudListBox", "TsxHudComboBox", "TsxHudStringComboBox", "TsxHudImageListBox",
-    "TsxHudHorzImageListBox", "TsxHudMemo", "TsxHudAngleButton", "TsxHudPopupBox", "TsxHudHorzListBox",
-    "TsxHudLabel", "TsxHudCheckBox", "TsxHudRadioButton", "TsxHudGroupBox", "TsxHudTabControl",
-    "TsxHudTabItem", "TsxHudPanel", "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip",
-    "TsxHudRoundButton", "TsxHudCornerButton", "TsxHudCircleButton", "TsxHudRoundTextBox",
-    "TsxHudSpinBox", "TsxDBLabel", "TsxDBImage", "TsxDBTextBox", "TsxDBNavigator", "TsxNavButton",
-    "TsxNonSXLayout"
+    "TsxDesignFrame", "TsxPopup", "TsxMessagePopup", "TsxPlotGrid", "TsxInspector",
+    "TsxCompoundTrackBar", "TsxCompoundAngleBar", "TsxCompoundTextBox", "TsxCompoundMemo",
+    "TsxCompoundNumberBox", "TsxCompoundPopupBox", "TsxCompoundColorButton", "TsxCompoundImage",
+    "TsxHudWindow", "TsxHudButton", "TsxHudSpeedButton", "TsxHudTrack", "TsxHudTrackBar",
+    "TsxHudScrollBar", "TsxHudTextBox", "TsxHudNumberBox", "TsxHudListBox", "TsxHudComboBox",
+    "TsxHudStringComboBox", "TsxHudImageListBox", "TsxHudHorzImageListBox", "TsxHudMemo",
+    "TsxHudAngleButton", "TsxHudPopupBox", "TsxHudHorzListBox", "TsxHudLabel", "TsxHudCheckBox",
+    "TsxHudRadioButton", "TsxHudGroupBox", "TsxHudTabControl", "TsxHudTabItem", "TsxHudPanel",
+    "TsxHudCloseButton", "TsxHudStatusBar", "TsxHudSizeGrip", "TsxHudRoundButton", "TsxHudCornerButton",
+    "TsxHudCircleButton", "TsxHudRoundTextBox", "TsxHudSpinBox", "TsxDBLabel", "TsxDBImage",
+    "TsxDBTextBox", "TsxDBNavigator", "TsxNavButton", "TsxNonSXLayout"
 };
 
 // Starts and ends with a registry the registration has not filled.
@@ -92,6 +95,7 @@ TEST_F(RegisterTest, FillsThePaletteAndTheEditorsInOrder) {
     for (std::string& name : noIcon) name.erase(0, 1);
     EXPECT_EQ(palette, (Strings{"Saxel:TsxScene", "Saxel:TsxResources", "Saxel:TsxLang", "Saxel:TsxImageList",
                                 "Saxel:TsxBrushDialog"}));
+    ASSERT_EQ(NoIconClasses.size(), 154u);
     EXPECT_EQ(noIcon, NoIconClasses);
     ASSERT_EQ(host.Components().size(), 5 + NoIconClasses.size());
     EXPECT_EQ(host.Components()[4].ComponentClass->Name, std::string("TsxBrushDialog")) << "the page comes first";
@@ -193,6 +197,7 @@ TEST_F(RegisterTest, InstallsThePropertyEditorsInOrder) {
                            "string TsxColorAnimation StopValue TsxColorProperty",
                            "string TsxColorKey Value TsxColorProperty",
                            "string TsxColorButton Color TsxColorProperty",
+                           "string TsxCompoundColorButton Value TsxColorProperty",
                            "TsxGradient * * TsxGradientProperty",
                            "TsxBrush * * TsxBrushProperty",
                            "TsxBitmap * * TsxBitmapProperty",
@@ -220,6 +225,7 @@ TEST_F(RegisterTest, TheHostFindsTheEditorOfEachRegisteredProperty) {
         {TsxColorAnimation::StaticClass(), "StartValue", "TsxColorProperty"},
         {TsxColorAnimation::StaticClass(), "StopValue", "TsxColorProperty"},
         {TsxColorButton::StaticClass(), "Color", "TsxColorProperty"},
+        {TsxCompoundColorButton::StaticClass(), "Value", "TsxColorProperty"},
         {TsxBrush::StaticClass(), "Gradient", "TsxGradientProperty"},
         {TsxGradientAnimation::StaticClass(), "StopValue", "TsxGradientProperty"},
         {TsxRectangle::StaticClass(), "Fill", "TsxBrushProperty"},
