@@ -8,6 +8,7 @@
 #include "designers/sx_dsgn_path.h"
 #include "designers/sx_dsgn_styles.h"
 #include "designers/sx_inspector.h"
+#include "designers/sx_reg.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
@@ -20,4 +21,5 @@ void RegisterDesignerUnits() {
     RegisterPathDesignerUnit();
     RegisterInspectorUnit();
     RegisterStyleDesignerUnit();
+    RegisterSxRegPackageUnit();
 }

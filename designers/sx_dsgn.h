@@ -203,8 +203,12 @@ private:
     TWeakRef<TComponent> FComponent;
 };
 
-// Edits Gradient in a modal gradient-only brush dialog; copied back on OK.
-void ShowGradientDialog(TsxGradient* Gradient);
+// Edits Gradient in a modal gradient-only brush dialog; copied back on OK
+// (true then).
+bool ShowGradientDialog(TsxGradient* Gradient);
+// Edits Color in a modal solid-only brush dialog without the brush list;
+// true, and Color the chosen one, on OK.
+bool ShowSolidColorDialog(TsxColor& Color);
 
 // Registers the unit: TsxBrushDialog for streaming, and the colour buttons'
 // brush-colour dialog installed while the unit is initialised.

@@ -79,19 +79,19 @@ bool TsxBrushDialog::Execute() {
     return d.ShowModal() == mrOk;
 }
 
-void ShowGradientDialog(TsxGradient* Gradient) {
-    if (!Gradient) return;
+bool ShowGradientDialog(TsxGradient* Gradient) {
+    if (!Gradient) return false;
     TOwned<TsxBrushDialog> dialog(new TsxBrushDialog(nullptr));
     dialog->Brush()->SetStyle(sxBrushGradient);
     dialog->Brush()->Gradient()->Assign(Gradient);
     dialog->SetShowStyles({sxBrushGradient});
     dialog->SetShowBrushList(false);
-    if (dialog->Execute()) Gradient->Assign(dialog->Brush()->Gradient());
+    if (!dialog->Execute()) return false;
+    Gradient->Assign(dialog->Brush()->Gradient());
+    return true;
 }
 
-namespace {
-// The colour buttons' dialog: the designer on a solid brush of the colour.
-bool ChooseBrushColor(TsxColor& Color) {
+bool ShowSolidColorDialog(TsxColor& Color) {
     TOwned<TsxBrushDialog> dialog(new TsxBrushDialog(nullptr));
     dialog->SetShowStyles({sxBrushSolid});
     dialog->SetShowBrushList(false);
@@ -101,9 +101,11 @@ bool ChooseBrushColor(TsxColor& Color) {
     return true;
 }
 
+namespace {
+
 void InitializeBrushDesignerUnit() {
     RegisterClass(TsxBrushDialog::StaticClass());
-    sxSetBrushColorDialog(&ChooseBrushColor);
+    sxSetBrushColorDialog(&ShowSolidColorDialog);
 }
 
 void FinalizeBrushDesignerUnit() {

@@ -68,6 +68,7 @@ bool EditPathText(std::u16string& Text, const TPathDesignerUse& Use) {
     try {
         window->previewLayout->SetVisible(Use.ShowPreview);
         if (!Use.LabelText.empty()) window->labelMemo->SetText(Use.LabelText);
+        window->PathData->SetWordWrap(Use.WordWrap);
         window->PathData->SetText(Text);
         confirmed = window->ShowModal() == mrOk && window;
         if (confirmed) Text = window->PathData->Text();

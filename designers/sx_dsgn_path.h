@@ -58,10 +58,12 @@ public:
 extern TsxPathDataDesigner* PathDataDesigner;
 
 // How a caller shows the window: with the preview (a path) or without it (a
-// plain text), and the label's text (empty: the stored one).
+// plain text), the label's text (empty: the stored one), and whether the
+// memo wraps long lines (the stored form does not).
 struct TPathDesignerUse {
     bool ShowPreview = true;
     std::u16string LabelText;
+    bool WordWrap = false;
 };
 
 // Runs the window modally on Text. True on OK, Text := the memo's whole text

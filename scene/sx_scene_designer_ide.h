@@ -14,9 +14,12 @@ class TsxIDEDesigner : public TsxDesigner {
 public:
     explicit TsxIDEDesigner(TComponent* AOwner) : TsxDesigner(AOwner) {}
 
-    void SelectObject(TComponent* AOwner, TsxObject* AObject, const std::vector<TsxObject*>& MultiSelection) override {}
-    void Modified(TComponent* AOwner) override {}
-    std::string UniqueName(TComponent* AOwner, const std::string& BaseName) override { return {}; }
+    // Selects only AObject; MultiSelection is not used.
+    void SelectObject(TComponent* AOwner, TsxObject* AObject, const std::vector<TsxObject*>& MultiSelection) override;
+    void Modified(TComponent* AOwner) override;
+    // A leading "Tsx" becomes "T" (TsxRectangle is asked as TRectangle), any
+    // other base name is asked with "T" before it; the host's answer unchanged.
+    std::string UniqueName(TComponent* AOwner, const std::string& BaseName) override;
     bool IsSelected(TComponent* AOwner, TsxObject* AObject) override { return false; }
     // The inherited operation, then the installed style editor, if any.
     void EditStyle(TsxResources* Resources, const std::string& StyleName) override;

@@ -44,6 +44,19 @@ SX_ENUM(TFormStyle, fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop, fsSplash, fsSy
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 
+// The designer a design-time host attaches to a form while it edits it; a
+// form of a running program has none. The form does not own it.
+class THostFormDesigner : public TObject {
+    SX_CLASS(THostFormDesigner, TObject)
+public:
+    // The form was changed.
+    virtual void Modified() = 0;
+    // Selects Component and nothing else on the form.
+    virtual void SelectOnlyThisComponent(TComponent* Component) = 0;
+    // A component name built from BaseName that the form does not use yet.
+    virtual std::string CreateUniqueComponentName(const std::string& BaseName) = 0;
+};
+
 class TCustomForm : public TWinControl {
     SX_CLASS(TCustomForm, TWinControl)
 public:
@@ -122,6 +135,11 @@ public:
     // Frees the form once its events have returned.
     void Release();
 
+    // The host's designer of this form; nil in a running program and once the
+    // designer is freed.
+    THostFormDesigner* Designer() const { return FDesigner.Get(); }
+    void SetDesigner(THostFormDesigner* Value) { FDesigner.Reset(Value); }
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
@@ -157,6 +175,7 @@ private:
     TModalLoop* FModalLoop = nullptr;
     std::vector<std::uint8_t> FStoredForm;
     TOwned<TSizeConstraints> FConstraints;
+    TWeakRef<THostFormDesigner> FDesigner;
 };
 
 class TForm : public TCustomForm {

@@ -176,6 +176,8 @@ const TAlwaysWritten AlwaysWritten[] = {
     // Platform controls and forms carry their bounds.
     {TControl::StaticClass(), "Left"},                {TControl::StaticClass(), "Top"},
     {TControl::StaticClass(), "Width"},               {TControl::StaticClass(), "Height"},
+    // The platform font dialog carries its font's face, which has no default.
+    {TFontDialog::StaticClass(), "Font.Name"},
     // A scene host carries its design settings.
     {TsxCustomScene::StaticClass(), "DesignSnapGridShow"},
     {TsxCustomScene::StaticClass(), "DesignSnapToGrid"},

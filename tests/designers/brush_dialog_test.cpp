@@ -141,7 +141,7 @@ TEST_F(BrushDialogTest, TheGradientDialogCopiesTheGradientBackOnlyOnOk) {
             Type(*d.textGradHex, u"#80FF0000");
             (confirm ? d.btnOK : d.btnCancel)->Click();
         });
-        ShowGradientDialog(&gradient);
+        EXPECT_EQ(ShowGradientDialog(&gradient), confirm);
         EXPECT_EQ(gradient.Points()->GetPoint(0)->IntColor(), confirm ? 0x80FF0000u : before);
     }
 }
