@@ -16,10 +16,6 @@ start_demo "$2" "Design Editors" "$demo" 120
 demo_x="$wx"
 demo_y="$wy"
 
-click_in() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
-windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
-painted() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
 # Whether the demo reported a line matching the pattern.
 reported() { grep -q "$1" "$log"; }
 
@@ -28,28 +24,28 @@ echo "screenshot $work/first.png"
 
 # The inspector: a width typed into the Width row's text box, then Return.
 read -r _ ex ey < <(grep '^editor ' "$log") || fail "no editor place reported"
-click_in "$ex" "$ey" "$demo_x" "$demo_y"
+click_offset "$ex" "$ey" "$demo_x" "$demo_y"
 xdotool key ctrl+a
 xdotool type --delay 20 "160"
 xdotool key Return
 sleep 0.5
-wait_for "the inspector shows a blank window" painted "$wid" "$work/width-typed.png"
+wait_for "the inspector shows a blank window" shot_not_blank "$wid" "$work/width-typed.png"
 echo "screenshot $work/width-typed.png"
 
 # The path data designer over the heart: a new path typed, OK.
-click_in 90 329 "$demo_x" "$demo_y"
+click_offset 90 329 "$demo_x" "$demo_y"
 designer="$(window_titled 'Path Designer')" || fail "the path designer did not open"
-wait_for "the path designer shows a blank window" painted "$designer" "$work/designer-heart.png"
+wait_for "the path designer shows a blank window" shot_not_blank "$designer" "$work/designer-heart.png"
 window_geometry "$designer"
 px="$wx"
 py="$wy"
-click_in 200 200 "$px" "$py"
+click_offset 200 200 "$px" "$py"
 xdotool key ctrl+a
 xdotool type --delay 20 "M 0,0 L 40,0 L 40,30 L 0,30 Z"
 sleep 0.5
 import -window "$designer" "$work/designer-typed.png"
 echo "screenshot $work/designer-typed.png"
-click_in 450 471 "$px" "$py"
+click_offset 450 471 "$px" "$py"
 wait_for "OK did not close the path designer" windows_are 1
 
 # The compound track's thumb dragged to the left.
@@ -62,7 +58,7 @@ done
 xdotool mouseup 1
 wait_for "dragging the compound track changed nothing" reported '^track '
 sleep 0.5
-wait_for "the window shows a blank picture" painted "$wid" "$work/edited.png"
+wait_for "the window shows a blank picture" shot_not_blank "$wid" "$work/edited.png"
 import -window root "$work/edited-screen.png"
 echo "screenshot $work/edited.png"
 

@@ -19,21 +19,13 @@ start_demo "$2" "Designers" "$demo" 120
 demo_x="$wx"
 demo_y="$wy"
 
-# Clicks the point (X, Y) of the window whose client area starts at (OX, OY).
-click_in() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
-windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(windows_shown)" -gt "$1" ]; }
-windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
-# Whether the picture of the window WID, taken into SHOT, has at least 50
-# colours (a blank window has a handful).
-painted() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
 # Checks the designer window WID: its stored size and a screenshot that is
 # not blank (a blank window has a handful of colours).
 check_window() {
   local id="$1" name="$2" width="$3" height="$4" colours
   window_geometry "$id"
   [ "$ww" -eq "$width" ] && [ "$wh" -eq "$height" ] || fail "$name is ${ww}x${wh}, not ${width}x${height}"
-  wait_for "$name shows a blank window" painted "$id" "$work/$name-window.png"
+  wait_for "$name shows a blank window" shot_not_blank "$id" "$work/$name-window.png"
   import -window root "$work/$name.png"
   colours="$(identify -format '%k' "$work/$name-window.png")"
   echo "$name ${ww}x${wh} at $wx,$wy, $colours colours: $work/$name.png"
@@ -43,7 +35,7 @@ check_window() {
 answer_dialog_at() {
   local before
   before="$(windows_shown)"
-  click_in "$1" "$2" "$3" "$4"
+  click_offset "$1" "$2" "$3" "$4"
   wait_for "no file dialog opened" more_windows_than "$before"
   sleep 0.5
   xdotool type --delay 20 "$5"
@@ -51,41 +43,41 @@ answer_dialog_at() {
   wait_for "the file dialog did not close" windows_are "$before"
 }
 
-wait_for "the demo window stays blank" painted "$wid" "$work/demo.png"
+wait_for "the demo window stays blank" shot_not_blank "$wid" "$work/demo.png"
 
 # The language designer: "fr" added, the first row translated, saved, closed.
-click_in 110 133 "$demo_x" "$demo_y"
+click_offset 110 133 "$demo_x" "$demo_y"
 lang="$(window_titled 'Saxel Lang Designer')" || fail "the language designer did not open"
 check_window "$lang" lang-designer 586 488
 lx="$wx"
 ly="$wy"
-click_in 225 51 "$lx" "$ly"
+click_offset 225 51 "$lx" "$ly"
 xdotool type fr
-click_in 313 51 "$lx" "$ly"
-click_in 380 83 "$lx" "$ly"
+click_offset 313 51 "$lx" "$ly"
+click_offset 380 83 "$lx" "$ly"
 xdotool type Traduit
 xdotool key Return
-click_in 100 127 "$lx" "$ly"
+click_offset 100 127 "$lx" "$ly"
 import -window root "$work/lang-designer-translated.png"
 answer_dialog_at 493 459 "$lx" "$ly" "$work/saved.lng"
 # The file is written once the dialog has closed, which may be a moment later.
 wait_for "no language file saved" test -s "$work/saved.lng"
-click_in 10 10 "$lx" "$ly"
+click_offset 10 10 "$lx" "$ly"
 wait_for "the close part did not close the language designer" windows_are 1
 
 # The image list designer: the first picture deleted, one added (the
 # screenshot of the demo window), OK.
-click_in 310 133 "$demo_x" "$demo_y"
+click_offset 310 133 "$demo_x" "$demo_y"
 images="$(window_titled 'ImageList Designer')" || fail "the image list designer did not open"
 check_window "$images" image-list-designer 501 361
 ix="$wx"
 iy="$wy"
-click_in 50 101 "$ix" "$iy"
-click_in 152 328 "$ix" "$iy"
+click_offset 50 101 "$ix" "$iy"
+click_offset 152 328 "$ix" "$iy"
 answer_dialog_at 66 328 "$ix" "$iy" "$work/demo.png"
 sleep 1
 import -window root "$work/image-list-designer-edited.png"
-click_in 351 328 "$ix" "$iy"
+click_offset 351 328 "$ix" "$iy"
 wait_for "OK did not close the image list designer" windows_are 1
 
 close_and_expect_exit

@@ -16,28 +16,24 @@ start_demo "$2" "Path Demo" "$demo" 120
 demo_x="$wx"
 demo_y="$wy"
 
-click_in() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
-windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
-painted() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
 
-wait_for "the demo window stays blank" painted "$wid" "$work/demo.png"
-click_in 280 33 "$demo_x" "$demo_y"
+wait_for "the demo window stays blank" shot_not_blank "$wid" "$work/demo.png"
+click_offset 280 33 "$demo_x" "$demo_y"
 designer="$(window_titled 'Path Designer')" || fail "the path designer did not open"
 window_geometry "$designer"
 [ "$ww" -eq 682 ] && [ "$wh" -eq 493 ] || fail "the path designer is ${ww}x${wh}, not 682x493"
-wait_for "the path designer shows a blank window" painted "$designer" "$work/designer-heart.png"
+wait_for "the path designer shows a blank window" shot_not_blank "$designer" "$work/designer-heart.png"
 px="$wx"
 py="$wy"
 
-click_in 200 200 "$px" "$py"
+click_offset 200 200 "$px" "$py"
 xdotool key ctrl+a
 xdotool type --delay 20 "M 0,0 L 40,0 L 20,30 Z"
 sleep 0.5
 import -window "$designer" "$work/designer-typed.png"
-click_in 40 471 "$px" "$py"
+click_offset 40 471 "$px" "$py"
 sleep 0.3
-click_in 450 471 "$px" "$py"
+click_offset 450 471 "$px" "$py"
 wait_for "OK did not close the path designer" windows_are 1
 
 close_and_expect_exit

@@ -25,9 +25,6 @@ at() { echo "$((wx + $1)) $((wy + $2))"; }
 click_at() { xdotool mousemove $(at "$1" "$2") click "$3"; }
 menus_written() { grep -c '^menu-end$' "$log" || true; }
 more_menus_than() { [ "$(menus_written)" -gt "$1" ]; }
-# The demo's window and its pop-ups that are mapped.
-windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-more_windows_than() { [ "$(windows_shown)" -gt "$1" ]; }
 
 # A right click at the scene point (X, Y); returns once the menu shows.
 open_menu() {

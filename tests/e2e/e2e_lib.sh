@@ -65,6 +65,16 @@ wait_for_painted_frame() {
   fail "the window shows only $colours colours (blank)"
 }
 
+# Clicks the point (X, Y) of the window whose client area starts at (OX, OY).
+click_offset() { xdotool mousemove "$(($1 + $3))" "$(($2 + $4))" click 1; sleep 0.3; }
+# The program's ($pid) windows and pop-ups that are mapped.
+windows_shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+windows_are() { [ "$(windows_shown)" -eq "$1" ]; }
+more_windows_than() { [ "$(windows_shown)" -gt "$1" ]; }
+# Whether the picture of the window WID, taken into SHOT, has at least 50
+# colours (a blank window has a handful).
+shot_not_blank() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
+
 # Whether the active window is another than the program's ($wid), or is it.
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
