@@ -6,6 +6,8 @@
 #include "designers/sx_dsgn_imglist.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_dsgn_styles.h"
+#include "designers/sx_inspector.h"
 #include "designers/sx_scenedesign.h"
 
 void RegisterDesignerUnits() {
@@ -16,4 +18,6 @@ void RegisterDesignerUnits() {
     RegisterLangDesignerUnit();
     RegisterImageListDesignerUnit();
     RegisterPathDesignerUnit();
+    RegisterInspectorUnit();
+    RegisterStyleDesignerUnit();
 }

@@ -152,6 +152,9 @@ public:
     bool GetDisableUpdate() override { return FDisableUpdate; }
     void SetDisableUpdate(bool Value) override { FDisableUpdate = Value; }
     bool GetDesignTime() override { return FDesignTime; }
+    // Puts the host into design time (or out of it) after it was made, as an
+    // editor window does with a scene of its own.
+    void SetDesignTime(bool Value) { FDesignTime = Value; }
     TsxCanvas* GetCanvas() override { return FCanvas; }
     TsxObject* GetRoot() override;
     TComponent* GetOwner() override { return Owner(); }

@@ -32,6 +32,7 @@
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_textbox_numbers.h"
 #include "designers/sx_dsgn.h"
+#include "designers/sx_inspector.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/filer.h"
@@ -246,6 +247,10 @@ const TAlwaysWritten AlwaysWritten[] = {
     {TsxNavButton::StaticClass(), "Resource"},
     // The brush dialog always stores which styles it shows and its "Make a Resource" switch.
     {TsxBrushDialog::StaticClass(), "ShowStyles"},    {TsxBrushDialog::StaticClass(), "ShowMakeResource"},
+    // The font dialog always stores its font's face.
+    {TFontDialog::StaticClass(), "Font.Name"},
+    // The inspector names its style when made.
+    {TsxInspector::StaticClass(), "Resource"},
 };
 
 bool IsAlwaysWritten(TClass Class, const std::string& Path) {

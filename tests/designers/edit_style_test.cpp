@@ -107,7 +107,10 @@ TEST_F(EditStyleTest, CustomStyleNamesTheCopyAfterTheControlWithoutADesigner) {
 
 TEST_F(EditStyleTest, CustomStyleUnderAHookThatNamesNothingLeavesTheStyleNameEmpty) {
     InstallDesigner(new TsxIDEDesigner(nullptr));
+    // Only the names matter here: the style designer it would open stays shut.
+    const TsxStyleEditor editor = sxSetStyleEditor(nullptr);
     Choose({"Edit Custom Style..."});
+    sxSetStyleEditor(editor);
     EXPECT_EQ(Button->Resource(), "");
     ASSERT_NE(StyleRoot(), nullptr);
     EXPECT_EQ(StyleRoot()->GetChildrenCount(), 1) << "the copy, without a name";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "designers/sx_inspector.h"
 #include "drawable_fixture.h"
 #include "event_counter.h"
 #include "scene/sx_objects_blur.h"
@@ -209,8 +210,10 @@ TEST(DrawableRegistration, ShapesAndDesignClassesAreInThePaletteAndReadable) {
                 TsxEllipse::StaticClass(), TsxCircle::StaticClass(), TsxArc::StaticClass(), TsxPie::StaticClass(),
                 TsxText::StaticClass(), TsxPath::StaticClass(), TsxImage::StaticClass(),
                 TsxPaintBox::StaticClass()}},
+          // The suites run with every unit: the designers' inspector joins the category.
           Case{"Design",
-               {TsxSelection::StaticClass(), TsxSelectionPoint::StaticClass(), TsxDesignFrame::StaticClass()}}}) {
+               {TsxSelection::StaticClass(), TsxSelectionPoint::StaticClass(), TsxDesignFrame::StaticClass(),
+                TsxInspector::StaticClass()}}}) {
         std::vector<TClass> listed;
         for (const TsxObjectClassEntry& e : sxObjectClassList())
             if (e.Category == c.Category) listed.push_back(e.ObjectClass);

@@ -12,6 +12,7 @@
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_content.h"
 #include "styled_scene_fixture.h"
+#include "tests/support/default_style_names.h"
 
 using namespace stylefx;
 
@@ -187,29 +188,7 @@ TEST_F(Layout, DrawsItsDashedFrameOnlyInTheDesigner) {
 // The default style -----------------------------------------------------------------------
 
 // Every style object name, in the order the default style holds them.
-const char* const StyleNames[] = {
-    "thumbbarstyle", "scrollbarvtrackstyle", "scrollbarhtrackstyle", "scrollbarleftbutton", "scrollbarrightbutton",
-    "scrollbartopbutton", "scrollbarbottombutton", "hthumbstyle", "vthumbstyle", "trackstyle", "trackbarstyle",
-    "scrollbarstyle", "smallscrollbarhtrackstyle", "smallscrollbarvtrackstyle", "smallscrollbarstyle",
-    "scrollboxstyle", "framedscrollboxstyle", "messagepopupstyle", "toolbuttonstyle", "toolpathbuttonstyle",
-    "backgroundstyle", "panelstyle", "statusbarstyle", "toolbarstyle", "expandercheckboxstyle", "expanderstyle",
-    "groupboxstyle", "imagecontrolstyle", "buttonstyle", "popupbuttonstyle", "roundbuttonstyle", "circlebuttonstyle",
-    "colorbuttonstyle", "cornerbuttonstyle", "bitmapbuttonstyle", "pathbuttonstyle", "speedbuttonstyle",
-    "anglebuttonstyle", "splitterstyle", "textboxstyle", "roundtextboxstyle", "spinboxstyle", "popupboxstyle",
-    "memostyle", "numberboxstyle", "labelstyle", "valuelabelstyle", "listboxstyle", "listboxitemstyle",
-    "imagelistboxitemstyle", "tabitemstyle", "checkboxstyle", "pathcheckboxstyle", "radiobuttonstyle",
-    "progressbarstyle", "sizegripstyle", "combolistboxstyle", "comboboxstyle", "CloseButtonStyle",
-    "expanderbuttonstyle", "treeviewstyle", "treeviewitemstyle", "treeviewexpanderbuttonstyle", "gridstyle",
-    "tabcontrolstyle", "droptargetstyle", "hudtrackbarstyle", "hudnumberboxstyle", "hudtextboxstyle",
-    "hudroundtextboxstyle", "hudspinboxstyle", "hudmemostyle", "hudscrollbarstyle", "hudwindowstyle",
-    "hudSizeGripStyle", "hudCloseButtonStyle", "hudlabelstyle", "hudbuttonstyle", "hudroundbuttonstyle",
-    "hudcirclebuttonstyle", "hudcornerbuttonstyle", "hudcheckboxstyle", "hudradiobuttonstyle", "hudgroupboxstyle",
-    "hudpopupboxstyle", "hudanglebuttonstyle", "hudthumbbarstyle", "hudscrollbarvtrackstyle",
-    "hudscrollbarhtrackstyle", "hudscrollbarleftbutton", "hudscrollbarrightbutton", "hudscrollbartopbutton",
-    "hudscrollbarbottombutton", "grad", "hudhthumbstyle", "hudvthumbstyle", "hudcomboboxstyle",
-    "hudcombolistboxstyle", "hudtrackstyle", "hudtabcontrolstyle", "hudtabitemstyle", "hudstatusbarstyle",
-    "hudpanelstyle", "hudscrollboxstyle", "hudlistboxstyle", "hudlistboxitemstyle", "droptargetstyle",
-    "iconconfirmation", "iconinformation", "iconwarning", "iconerror", "iphonebuttonstyle"};
+const auto& StyleNames = DefaultStyleNames;
 
 TEST(DefaultStyle, IsADarkBackgroundHoldingNamedStyleObjectsInTheirOrder) {
     TsxObject* root = sxLoadDefaultStyle();
