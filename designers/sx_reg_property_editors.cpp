@@ -7,6 +7,7 @@
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_dsgn_styles.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/message_box.h"
@@ -19,6 +20,7 @@
 #include "scene/sx_font_dialog.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_visual.h"
 
 namespace {
@@ -117,6 +119,10 @@ void TsxPathDataProperty::Edit() {
     path->SetData(UTF16ToUTF8(text));
     RepaintIfVisual(GetComponent(0));
     Modified();
+}
+
+void TsxResourceProperty::Edit() {
+    if (ShowStyleDesigner(dynamic_cast<TsxResources*>(GetComponent(0)), {})) Modified();
 }
 
 void TsxWideStringsProperty::Edit() {

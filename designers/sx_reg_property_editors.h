@@ -49,6 +49,16 @@ public:
     void Edit() override;
 };
 
+class TsxResourceProperty : public TClassPropertyEditor {
+    SX_CLASS(TsxResourceProperty, TClassPropertyEditor)
+public:
+    TPropertyAttributes GetAttributes() override { return {paDialog, paReadOnly}; }
+    std::string GetValue() override { return "(Resource)"; }
+    // The style designer on the first component (a resources component),
+    // opened at no particular style.
+    void Edit() override;
+};
+
 class TsxWideStringsProperty : public TClassPropertyEditor {
     SX_CLASS(TsxWideStringsProperty, TClassPropertyEditor)
 public:

@@ -22,6 +22,7 @@
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_dsgn_styles.h"
 #include "designers/sx_reg_property_editors.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/event_loop_timer.h"
@@ -99,6 +100,7 @@ public:
     void EditFont(TObject*) { Host.Edit<TsxFontProperty>(Caption, "Font"); }
     void EditPath(TObject*) { Host.Edit<TsxPathDataProperty>(Path, "Data"); }
     void EditBitmap(TObject*) { Host.Edit<TsxBitmapProperty>(Image, "Bitmap"); }
+    void EditResource(TObject*) { Host.Edit<TsxResourceProperty>(Resources, "Resource"); }
     void EditLang(TObject*) { Host.Edit<TsxLangProperty>(Lang, "Lang"); }
 
     void ReportState() const {
@@ -147,6 +149,11 @@ void WatchWindows(TEventLoopTimerRef, void*) {
         ReportAt("pathCancel", *PathDataDesigner->Button3);
         ReportAt("pathMemo", *PathDataDesigner->PathData);
     }
+    if (FirstShown(StyleDesignerForm)) {
+        ReportAt("styleOK", *StyleDesignerForm->Button4);
+        ReportAt("styleCancel", *StyleDesignerForm->btnCancel);
+        ReportAt("styleLoadDefault", *StyleDesignerForm->btnLoadDefault);
+    }
     for (int i = 0; i < Application()->ComponentCount(); ++i) {
         auto* design = dynamic_cast<TsxBrushDesign*>(Application()->Components(i));
         if (!design || !design->IsModal() || !FirstShown(design)) continue;
@@ -182,6 +189,7 @@ int main(int argc, char** argv) {
     AddButton(root, 168, u"Font...", Method<&TSamples::EditFont>(&s), "font");
     AddButton(root, 206, u"Path Data...", Method<&TSamples::EditPath>(&s), "path");
     AddButton(root, 244, u"Bitmap...", Method<&TSamples::EditBitmap>(&s), "bitmap");
+    AddButton(root, 282, u"Resource...", Method<&TSamples::EditResource>(&s), "resource");
     AddButton(root, 320, u"Language...", Method<&TSamples::EditLang>(&s), "lang");
 
     s.Memo = DemoAdd<TsxMemo>(root, 230, 16, 150, 100);

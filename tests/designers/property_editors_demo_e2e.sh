@@ -3,7 +3,8 @@
 # property editors demo as a user would: each launcher button opens the real
 # window of one editor, which is looked at (a screenshot checked not blank)
 # and confirmed or cancelled. The memo's lines, the fill colour, the font and
-# the path are confirmed; the gradient and the bitmap cancelled; the shared
+# the path are confirmed; the default style is loaded into the resources
+# component and confirmed; the gradient and the bitmap cancelled; the shared
 # brush designer and the language designer closed. What the host saw after
 # each edit (the value shown, the modified notifications) and the values at
 # the end are checked.
@@ -133,6 +134,21 @@ await_places bitmapCancel "$before"
 click_in "$wx" "$wy" bitmapCancel
 expect_edited Bitmap "value=(Bitmap) modified=0"
 
+# The resources component in the style designer: the default style loaded
+# into it, OK.
+before=$(count_lines "at styleOK ")
+open_window resource style_designer
+await_places styleOK "$before"
+click_in "$wx" "$wy" styleLoadDefault
+# The default style fills the objects tree once it is read.
+style_shown() {
+  import -window "$wid2" "$work/style_designer_default.png"
+  [ "$(convert "$work/style_designer_default.png" -crop 220x500+12+75 -format '%k' info:)" -gt 8 ]
+}
+wait_for "the default style did not show in the style designer" style_shown
+click_in "$wx" "$wy" styleOK
+expect_edited Resource "value=(Resource) modified=1"
+
 # The language component in the language designer: closed by its close part.
 open_window lang lang_designer
 xdotool mousemove --sync $((wx + 10)) $((wy + 10)) click 1
@@ -145,4 +161,5 @@ grep -qx 'state fill #FF3949AB' "$log" || fail "the fill colour was not written"
 grep -qx 'state gradient #FF1E88E5' "$log" || fail "the cancelled gradient changed"
 grep -qx 'state path M 0,0 L 100,100 L 0,100 Z ' "$log" || fail "the typed path was not written"
 grep -qx 'state bitmap 64x64' "$log" || fail "the cancelled bitmap changed"
+grep -q '^state resource [1-9][0-9]*$' "$log" || fail "the style tree was not written into the resources component"
 echo "every property editor opened its window and kept or wrote its value; screenshots in $work"

@@ -19,6 +19,7 @@
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_lang.h"
 #include "designers/sx_dsgn_path.h"
+#include "designers/sx_dsgn_styles.h"
 #include "designers/sx_reg_property_editors.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
@@ -35,6 +36,7 @@
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_resources.h"
 #include "tests/controls/controls_fixture.h"
 
 namespace propeditfx {
@@ -97,6 +99,27 @@ public:
 // Runs Answer inside the next modal loop.
 void WhenShown(std::function<void()> Answer) { QueueCall(std::move(Answer)); }
 
+// Runs Answer on the style designer once its modal run has begun: opening it
+// handles the pending events before the run.
+void WhenStyleDesignerShown(std::function<void(TsxStyleDesigner&)> Answer, int Tries = 100) {
+    QueueCall([Answer, Tries] {
+        if (StyleDesignerForm && StyleDesignerForm->IsModal()) return Answer(*StyleDesignerForm);
+        ASSERT_GT(Tries, 0) << "the style designer did not open";
+        WhenStyleDesignerShown(Answer, Tries - 1);
+    });
+}
+
+// A style tree of two styles, in the resources component's text form.
+constexpr const char* TwoStyles = R"(object TsxLayout
+  object TsxRectangle
+    ResourceName = 'swatchstyle'
+  end
+  object TsxEllipse
+    ResourceName = 'dotstyle'
+  end
+end
+)";
+
 int ComponentsOf(TClass Class) {
     int count = 0;
     for (int i = 0; i < Application()->ComponentCount(); ++i)
@@ -129,6 +152,8 @@ protected:
     void SetUp() override {
         ControlsTest::SetUp();
         Values = new TSampleValues(Form.get());
+        Resources = new TsxResources(Form.get());
+        Resources->Resource()->SetText(TwoStyles);
         SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
             Told.push_back(Request.Text);
             return mrOk;
@@ -151,6 +176,7 @@ protected:
     }
 
     TSampleValues* Values = nullptr;
+    TsxResources* Resources = nullptr;
     TModifiedCount Hook;
     std::vector<std::string> Told;
 };
@@ -174,6 +200,9 @@ TEST_F(PropertyEditorsTest, EachEditorAnswersItsAttributesAndShownValue) {
          {paSubProperties, paDialog, paReadOnly}, "(Bitmap)"},
         {"path data", [&] { return TOwned<TPropertyEditor>(EditorOf<TsxPathDataProperty>(Values, "Data").release()); },
          {paSubProperties, paDialog, paReadOnly}, "(PathData)"},
+        {"resources",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxResourceProperty>(Resources, "Resource").release()); },
+         {paDialog, paReadOnly}, "(Resource)"},
         {"wide strings",
          [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(memo, "Lines").release()); },
          {paDialog, paReadOnly}, "(WideStrings)"},
@@ -313,6 +342,25 @@ TEST_F(PropertyEditorsTest, OkWritesTheValueAndReportsItModifiedCancelChangesNot
              });
          },
          [&](bool Ok) { EXPECT_EQ(Values->Data()->GetData(), Ok ? typedPath.GetData() : pathBefore); }},
+        {"resources",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxResourceProperty>(Resources, "Resource").release()); },
+         [&](bool Ok) {
+             Resources->Resource()->SetText(TwoStyles);
+             WhenStyleDesignerShown([&, Ok](TsxStyleDesigner& Window) {
+                 EXPECT_EQ(Window.Resources(), Resources);
+                 TsxObject* dot = Window.DesignScene->GetRoot()->FindResource("dotstyle");
+                 ASSERT_NE(dot, nullptr);
+                 dot->Free();
+                 closeModal(&Window, Ok);
+             });
+         },
+         [&](bool Ok) {
+             const std::string text = Resources->Resource()->Text();
+             EXPECT_NE(text.find("swatchstyle"), std::string::npos);
+             EXPECT_EQ(text.find("dotstyle") == std::string::npos, Ok) << text;
+             EXPECT_EQ(StyleDesignerForm, nullptr);
+             EXPECT_EQ(ComponentsOf(TsxStyleDesigner::StaticClass()), 0);
+         }},
         {"wide strings",
          [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(Values, "Items").release()); },
          [&](bool Ok) {
@@ -520,7 +568,8 @@ TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
     auto* memo = Add<TFailingMemo>("memo", 10, 10, 60, 100);
     auto windowsLeft = [] {
         return ComponentsOf(TsxPathDataDesigner::StaticClass()) + ComponentsOf(TsxBrushDesign::StaticClass()) +
-               ComponentsOf(TFontDialog::StaticClass()) + (BitmapEditor ? 1 : 0) + (PathDataDesigner ? 1 : 0);
+               ComponentsOf(TFontDialog::StaticClass()) + ComponentsOf(TsxStyleDesigner::StaticClass()) +
+               (BitmapEditor ? 1 : 0) + (PathDataDesigner ? 1 : 0) + (StyleDesignerForm ? 1 : 0);
     };
     auto okModal = [](std::function<TCustomForm*()> Window) {
         WhenShown([Window] {
@@ -544,6 +593,12 @@ TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
          [&] {
              Values->Data()->OnChanged = raiser.Handler();
              okModal([] { return PathDataDesigner; });
+         }},
+        {"resources",
+         [&] { return TOwned<TPropertyEditor>(EditorOf<TsxResourceProperty>(Resources, "Resource").release()); },
+         [&] {
+             dynamic_cast<TStringList&>(*Resources->Resource()).OnChanging = raiser.Handler();
+             WhenStyleDesignerShown([](TsxStyleDesigner& Window) { Window.SetModalResult(mrOk); });
          }},
         {"memo lines",
          [&] { return TOwned<TPropertyEditor>(EditorOf<TsxWideStringsProperty>(memo, "Lines").release()); },
@@ -577,6 +632,7 @@ TEST_F(PropertyEditorsTest, EveryWindowIsFreedWhenWritingTheValueBackRaises) {
     Values->Data()->OnChanged = {};
     Values->Font()->OnChanged = {};
     Values->Gradient()->OnChanged = {};
+    dynamic_cast<TStringList&>(*Resources->Resource()).OnChanging = {};
     memo->FailSetText = false;
 }
 }  // namespace propeditfx
