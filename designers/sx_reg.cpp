@@ -153,6 +153,8 @@ void RegisterPropertyEditors(TIDERegistry& Host) {
     Host.RegisterPropertyEditor(TPropertyType::Of(TsxWideStrings::StaticClass()), nullptr, "",
                                 Editor<TsxWideStringsProperty>());
     Host.RegisterPropertyEditor(TPropertyType::Of(TsxFont::StaticClass()), nullptr, "", Editor<TsxFontProperty>());
+    Host.RegisterPropertyEditor(TPropertyType::Of(TStrings::StaticClass()), TsxResources::StaticClass(), "Resource",
+                                Editor<TsxResourceProperty>());
 }
 }  // namespace
 

@@ -204,6 +204,7 @@ TEST_F(RegisterTest, InstallsThePropertyEditorsInOrder) {
                            "TsxPathData * * TsxPathDataProperty",
                            "TsxWideStrings * * TsxWideStringsProperty",
                            "TsxFont * * TsxFontProperty",
+                           "TStrings TsxResources Resource TsxResourceProperty",
                        }));
 }
 
@@ -236,6 +237,7 @@ TEST_F(RegisterTest, TheHostFindsTheEditorOfEachRegisteredProperty) {
         {TsxPath::StaticClass(), "Data", "TsxPathDataProperty"},
         {TsxMemo::StaticClass(), "Lines", "TsxWideStringsProperty"},
         {TsxText::StaticClass(), "Font", "TsxFontProperty"},
+        {TsxResources::StaticClass(), "Resource", "TsxResourceProperty"},
         {TsxDBNavigator::StaticClass(), "Hints", ""},
         {TsxFloatAnimation::StaticClass(), "StartValue", ""},
         {TsxButton::StaticClass(), "Resource", ""},
