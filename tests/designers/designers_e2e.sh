@@ -18,14 +18,6 @@ lx=$wx ly=$wy
 
 last_line() { grep "^$1 " "$log" | tail -n1 || true; }
 lines() { grep -c "^$1 " "$log" || true; }
-# The window-relative centre of the control NAME as the demo last reported it.
-at() { last_line "at $1" | awk '{print $3, $4}'; }
-click_in() {  # click_in X0 Y0 NAME: clicks NAME's centre in the window at X0, Y0
-  local x y
-  read -r x y <<<"$(at "$3")"
-  [ -n "$x" ] || fail "no place reported for $3"
-  xdotool mousemove --sync $(($1 + x)) $(($2 + y)) click 1
-}
 drag() {  # drag X1 Y1 X2 Y2 in screen coordinates, through a few points between
   xdotool mousemove --sync "$1" "$2" mousedown 1
   for step in 1 2 3 4; do
@@ -34,7 +26,7 @@ drag() {  # drag X1 Y1 X2 Y2 in screen coordinates, through a few points between
   xdotool mouseup 1
 }
 type_into() {  # type_into X0 Y0 NAME TEXT: replaces the box's text and commits it with Return
-  click_in "$1" "$2" "$3"
+  click_reported "$1" "$2" "$3"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$4"
   xdotool key Return
@@ -64,24 +56,24 @@ expect_size() {  # expect_size W H: the window found last is W x H
 
 # The bitmap editor on the sample (400 x 300): Crop, the frame dragged by
 # (30, 20), OK.
-click_in "$lx" "$ly" bitmapEditor
+click_reported "$lx" "$ly" bitmapEditor
 await_window "Bitmap Editor" "$wid"
 expect_size 600 508
 wait_for_painted_frame "$wid2" "$work/bitmap_editor.png"
-wait_for "the editor did not say where its controls are" test -n "$(at crop)"
-click_in "$wx" "$wy" crop
+wait_for "the editor did not say where its controls are" test -n "$(reported_at crop)"
+click_reported "$wx" "$wy" crop
 wait_for "no crop frame" test -n "$(last_line "frame crop")"
 read -r _ _ fl ft fr fb <<<"$(last_line "frame crop")"
 drag $((wx + fl + 60)) $((wy + ft + 60)) $((wx + fl + 90)) $((wy + ft + 80))
 sleep 0.3
 import -window "$wid2" "$work/bitmap_editor_crop.png"
 # The resize panel slides in, is looked at, and slides out again unused.
-click_in "$wx" "$wy" resize
+click_reported "$wx" "$wy" resize
 sleep 0.8
 import -window "$wid2" "$work/bitmap_editor_resize.png"
-click_in "$wx" "$wy" resizeCancel
+click_reported "$wx" "$wy" resizeCancel
 sleep 0.8
-click_in "$wx" "$wy" ok
+click_reported "$wx" "$wy" ok
 wait_for "the editor gave nothing back" test -n "$(last_line bitmap)"
 [[ "$(last_line bitmap)" =~ ^bitmap\ (3[12][0-9])x(2[34][0-9])\ first=([0-9]+),([0-9]+)$ ]] ||
   fail "not about 320 x 240 at full resolution: $(last_line bitmap)"
@@ -90,12 +82,12 @@ wait_for "the editor gave nothing back" test -n "$(last_line bitmap)"
 echo "bitmap editor: $(last_line bitmap)"
 
 # The brush designer on the gradient rectangle: each tab looked at.
-click_in "$lx" "$ly" brushDesigner
+click_reported "$lx" "$ly" brushDesigner
 await_window "Brush Designer" "$wid"
 designer=$wid2 dx=$wx dy=$wy
 wait_for_painted_frame "$designer" "$work/brush_designer.png"
 for tab in tabNone tabSolid tabBitmap tabRes tabGradient; do
-  click_in "$dx" "$dy" "$tab"
+  click_reported "$dx" "$dy" "$tab"
   sleep 0.4
   import -window "$designer" "$work/brush_designer_$tab.png"
 done
@@ -120,14 +112,14 @@ wait_for "the brush designer did not close" gone
 more_places() { [ "$(lines at\ OK)" -gt "$dialogs" ]; }
 dialogs=$(lines at\ OK)
 xdotool windowactivate --sync "$wid"
-click_in "$lx" "$ly" brushDialog
+click_reported "$lx" "$ly" brushDialog
 await_window "Brush Designer" "$wid"
 wait_for_painted_frame "$wid2" "$work/brush_dialog.png"
 wait_for "the dialog did not say where its controls are" more_places
 type_into "$wx" "$wy" solidHex "#FF123456"
 sleep 0.3
 import -window "$wid2" "$work/brush_dialog_typed.png"
-click_in "$wx" "$wy" OK
+click_reported "$wx" "$wy" OK
 wait_for "the dialog did not answer" test -n "$(last_line dialog)"
 [ "$(last_line dialog)" = "dialog true #FF123456" ] || fail "wrong answer: $(last_line dialog)"
 
@@ -135,12 +127,12 @@ wait_for "the dialog did not answer" test -n "$(last_line dialog)"
 # only, keeps the alpha typed.
 dialogs=$(lines at\ OK)
 xdotool windowactivate --sync "$wid"
-click_in "$lx" "$ly" colorButton
+click_reported "$lx" "$ly" colorButton
 await_window "Brush Designer" "$wid"
 wait_for_painted_frame "$wid2" "$work/color_button_dialog.png"
 wait_for "the dialog did not say where its controls are" more_places
 type_into "$wx" "$wy" solidHex "#80336699"
-click_in "$wx" "$wy" OK
+click_reported "$wx" "$wy" OK
 wait_for "the colour button did not change" test -n "$(last_line button)"
 [ "$(last_line button)" = "button #80336699" ] || fail "wrong colour: $(last_line button)"
 

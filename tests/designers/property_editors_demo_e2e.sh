@@ -20,14 +20,6 @@ lx=$wx ly=$wy
 
 last_line() { grep "^$1" "$log" | tail -n1 || true; }
 count_lines() { grep -c "^$1" "$log" || true; }
-# The window-relative centre of NAME as the demo last reported it.
-at() { last_line "at $1 " | awk '{print $3, $4}'; }
-click_in() {  # click_in X0 Y0 NAME: clicks NAME's centre in the window at X0, Y0
-  local x y
-  read -r x y <<<"$(at "$3")"
-  [ -n "$x" ] || fail "no place reported for $3"
-  xdotool mousemove --sync $(($1 + x)) $(($2 + y)) click 1
-}
 # The visible window of the demo other than the launcher, once there is one:
 # sets wid2 and its client area (wx, wy, ww, wh).
 await_window() {
@@ -48,7 +40,7 @@ await_places() {
 # Opens BUTTON's window, waits until it shows a painted frame kept as SHOT.
 open_window() {
   xdotool windowactivate --sync "$wid"
-  click_in "$lx" "$ly" "$1"
+  click_reported "$lx" "$ly" "$1"
   await_window "$1"
   wait_for_painted_frame "$wid2" "$work/$2.png"
   echo "$1: window ${ww}x$wh, $(identify -format '%k' "$work/$2.png") colours: $work/$2.png"
@@ -65,7 +57,7 @@ gone() { ! xdotool getwindowname "$wid2" >/dev/null 2>&1 || ! xwininfo -id "$wid
 replace_text() {  # replace_text X0 Y0 NAME LINES...: the box's whole text replaced by the lines
   local x0="$1" y0="$2" name="$3"
   shift 3
-  click_in "$x0" "$y0" "$name"
+  click_reported "$x0" "$y0" "$name"
   xdotool key --clearmodifiers ctrl+a Delete
   local first=1
   for line in "$@"; do
@@ -82,7 +74,7 @@ await_places pathOK "$before"
 replace_text "$wx" "$wy" pathMemo "First item" "Second item"
 sleep 0.3
 import -window "$wid2" "$work/memo_lines_typed.png"
-click_in "$wx" "$wy" pathOK
+click_reported "$wx" "$wy" pathOK
 expect_edited Lines "value=(WideStrings) modified=1"
 
 # The fill in the shared brush designer, which stays open without waiting:
@@ -96,20 +88,20 @@ wait_for "the brush designer did not close" gone
 before=$(count_lines "at brushOK ")
 open_window fillColor fill_color_dialog
 await_places brushOK "$before"
-click_in "$wx" "$wy" solidHex
+click_reported "$wx" "$wy" solidHex
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "#FF3949AB"
 xdotool key Return
 sleep 0.3
 import -window "$wid2" "$work/fill_color_typed.png"
-click_in "$wx" "$wy" brushOK
+click_reported "$wx" "$wy" brushOK
 expect_edited Color "value=#FF3949AB modified=1"
 
 # The gradient in the brush dialog's gradient page: looked at, Cancel.
 before=$(count_lines "at brushCancel ")
 open_window gradient gradient_dialog
 await_places brushCancel "$before"
-click_in "$wx" "$wy" brushCancel
+click_reported "$wx" "$wy" brushCancel
 expect_edited Gradient "value=(Gradient) modified=0"
 
 # The caption's font in the platform font dialog: confirmed as proposed.
@@ -124,14 +116,14 @@ await_places pathOK "$before"
 replace_text "$wx" "$wy" pathMemo "M 0,0 L 100,100 L 0,100 Z"
 sleep 0.5
 import -window "$wid2" "$work/path_designer_typed.png"
-click_in "$wx" "$wy" pathOK
+click_reported "$wx" "$wy" pathOK
 expect_edited Data "value=(PathData) modified=1"
 
 # The picture in the bitmap editor: looked at, Cancel.
 before=$(count_lines "at bitmapCancel ")
 open_window bitmap bitmap_editor
 await_places bitmapCancel "$before"
-click_in "$wx" "$wy" bitmapCancel
+click_reported "$wx" "$wy" bitmapCancel
 expect_edited Bitmap "value=(Bitmap) modified=0"
 
 # The resources component in the style designer: the default style loaded
@@ -139,14 +131,14 @@ expect_edited Bitmap "value=(Bitmap) modified=0"
 before=$(count_lines "at styleOK ")
 open_window resource style_designer
 await_places styleOK "$before"
-click_in "$wx" "$wy" styleLoadDefault
+click_reported "$wx" "$wy" styleLoadDefault
 # The default style fills the objects tree once it is read.
 style_shown() {
   import -window "$wid2" "$work/style_designer_default.png"
   [ "$(convert "$work/style_designer_default.png" -crop 220x500+12+75 -format '%k' info:)" -gt 8 ]
 }
 wait_for "the default style did not show in the style designer" style_shown
-click_in "$wx" "$wy" styleOK
+click_reported "$wx" "$wy" styleOK
 expect_edited Resource "value=(Resource) modified=1"
 
 # The language component in the language designer: closed by its close part.

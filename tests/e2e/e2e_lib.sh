@@ -75,6 +75,16 @@ more_windows_than() { [ "$(windows_shown)" -gt "$1" ]; }
 # colours (a blank window has a handful).
 shot_not_blank() { import -window "$1" "$2" 2>/dev/null && [ "$(identify -format '%k' "$2")" -ge 50 ]; }
 
+# The window-relative centre of NAME as the demo last reported it ("at NAME X Y").
+reported_at() { grep "^at $1 " "$log" | tail -n1 | awk '{print $3, $4}' || true; }
+# Clicks NAME's reported centre in the window whose client area starts at (X0, Y0).
+click_reported() {
+  local x y
+  read -r x y <<<"$(reported_at "$3")"
+  [ -n "$x" ] || fail "no place reported for $3"
+  xdotool mousemove --sync $(($1 + x)) $(($2 + y)) click 1
+}
+
 # Whether the active window is another than the program's ($wid), or is it.
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
