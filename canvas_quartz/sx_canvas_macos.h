@@ -63,6 +63,8 @@ public:
     void IntersectClipRect(const TsxRect& ARect) override;
     // Leaves drawable the canvas area (0, 0, Width, Height) outside ARect.
     void ExcludeClipRect(const TsxRect& ARect) override;
+    // The context's clip; the canvas area where it has none, or without a context.
+    TsxRect ClipBounds() override;
 
     void DrawLine(const TsxPoint& APt1, const TsxPoint& APt2, float AOpacity) override;
     void FillRect(const TsxRect& ARect, float XRadius, float YRadius, TsxCorners ACorners, float AOpacity,

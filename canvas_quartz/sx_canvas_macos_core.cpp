@@ -86,6 +86,14 @@ void TsxCanvasQuartz::ExcludeClipRect(const TsxRect& ARect) {
     FContext->ClipToRects(around);
 }
 
+TsxRect TsxCanvasQuartz::ClipBounds() {
+    if (!FContext) return TsxCanvas::ClipBounds();
+    // The context's user space is the canvas's local space (SetMatrix).
+    const TGfxRect clip = FContext->GetClipBoundingBox();
+    return {static_cast<float>(clip.X), static_cast<float>(clip.Y), static_cast<float>(clip.X + clip.Width),
+            static_cast<float>(clip.Y + clip.Height)};
+}
+
 void TsxCanvasQuartz::ClearContextRect(const TsxCGRect& ARect) {
     if (FContext) FContext->ClearRect({ARect.X, ARect.Y, ARect.Width, ARect.Height});
 }

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"
+#include "scene/sx_classes_matrix.h"
 
 TsxCanvasClass DefaultCanvasClass = nullptr;
 
@@ -100,6 +101,20 @@ void TsxCanvas::ClearRect(const TsxRect& ARect, TsxColor AColor) {
     const int top = std::max(Trunc32(ARect.Top), 0);
     if (left > FWidth || top > FHeight) return;
     ClearContextRect(CGRectFromRect(ARect));
+}
+
+TsxRect TsxCanvas::ClipBounds() {
+    TsxMatrix toLocal = FMatrix;
+    sxInvertMatrix(toLocal);
+    const auto w = static_cast<float>(FWidth), h = static_cast<float>(FHeight);
+    const TsxVector first = sxVectorTransform({0, 0, 1}, toLocal);
+    TsxRect bounds{first.X, first.Y, first.X, first.Y};
+    for (const TsxVector& corner : {TsxVector{w, 0, 1}, TsxVector{0, h, 1}, TsxVector{w, h, 1}}) {
+        const TsxVector local = sxVectorTransform(corner, toLocal);
+        bounds = {std::min(bounds.Left, local.X), std::min(bounds.Top, local.Y), std::max(bounds.Right, local.X),
+                  std::max(bounds.Bottom, local.Y)};
+    }
+    return bounds;
 }
 
 float TsxCanvas::TextWidth(const std::u16string& AText) {

@@ -181,6 +181,12 @@ public:
     // position from one layout does so instead.
     virtual std::unique_ptr<TsxTextLine> LayOutLine(const std::u16string& AText);
 
+    // The bounds, in the present local space (under Matrix), of the area
+    // that drawing can still reach; drawing outside them shows nothing. Here
+    // the canvas area (0, 0, Width, Height) mapped back through Matrix; a
+    // canvas that keeps a clip answers the bounds of the clip within it.
+    virtual TsxRect ClipBounds();
+
     // Operations built on the ones above -----------------------------------
 
     // Makes the rectangle fully transparent; nothing on a canvas without a

@@ -96,6 +96,22 @@ TEST(CanvasCore, ExcludingARectangleKeepsTheRestDrawable) {
     for (auto [x, y] : {std::pair{2, 10}, {17, 10}, {10, 2}, {10, 17}}) EXPECT_EQ(AlphaAt(b.Bitmap, x, y), 255);
 }
 
+TEST(CanvasCore, ClipBoundsAreTheDrawableAreaInTheLocalSpace) {
+    TBitmapCanvas b(40, 20);
+    TsxCanvas& c = b.Canvas;
+    EXPECT_EQ(c.ClipBounds(), (TsxRect{0, 0, 40, 20}));
+    c.SetMatrix(sxMatrixMultiply(Scale(2), sxCreateTranslationMatrix(10, 4)));
+    EXPECT_EQ(c.ClipBounds(), (TsxRect{-5, -2, 15, 8})) << "the canvas area, seen from the local space";
+    const int saved = c.SaveState();
+    c.IntersectClipRect({1, 1, 3, 30});
+    EXPECT_EQ(c.ClipBounds(), (TsxRect{1, 1, 3, 8})) << "narrowed by the clip";
+    c.RestoreState(saved);
+    EXPECT_EQ(c.ClipBounds(), (TsxRect{-5, -2, 15, 8}));
+    // Without a context the canvas area is all there is.
+    TOwned<TsxCanvas> window(DefaultCanvasClass->CreateWithSize(30, 10));
+    EXPECT_EQ(window->ClipBounds(), (TsxRect{0, 0, 30, 10}));
+}
+
 TEST(CanvasCore, ScanlinesOfTheBitmapRows) {
     TsxBitmap bitmap(4, 3);
     EXPECT_EQ(TsxCanvasQuartz::GetBitmapScanline(&bitmap, 0), bitmap.Bits());
