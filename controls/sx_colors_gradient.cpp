@@ -1,6 +1,7 @@
 #include "controls/sx_colors_gradient.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "controls/sx_colors_paint.h"
 #include "platform/rtl/sysutils.h"
@@ -17,6 +18,9 @@ constexpr float DiscRadius = 5;
 constexpr float RemovalDistance = 10;
 constexpr TsxColor DiscRing = 0xFF757575;
 constexpr TsxColor CurrentRing = 0xFFFFFFFF;
+// How far past what can show the strip is still made, so that its cut edges
+// stay out of sight.
+constexpr double StripMargin = 10;
 }  // namespace
 
 TsxGradientEdit::TsxGradientEdit(TComponent* AOwner)
@@ -194,13 +198,38 @@ void TsxGradientEdit::RemoveCurrent() {
 
 // Painting -----------------------------------------------------------------------------
 
-void TsxGradientEdit::MakeStrip() {
-    FStrip->SetSize(Trunc32(Width()), Trunc32(Height() - StopRow));
+void TsxGradientEdit::MakeStrip(int Columns, int First, int Last) {
+    FStrip->SetSize(Last - First, Trunc32(Height() - StopRow));
     const int w = FStrip->Width(), h = FStrip->Height();
     std::uint32_t* row = FStrip->Bits();
     for (int i = 0; i < w; ++i)
-        row[i] = sxSwapRedBlue(sxPremultiplyAlpha(FGradient->InterpolateColor(static_cast<float>(i) / w)));
+        row[i] = sxSwapRedBlue(
+            sxPremultiplyAlpha(FGradient->InterpolateColor(static_cast<float>(First + i) / Columns)));
     for (int j = 1; j < h; ++j) std::copy_n(row, w, row + static_cast<std::size_t>(j) * w);
+}
+
+void TsxGradientEdit::PaintStrip(TsxCanvas& Canvas, const TsxRect& Bar, float Opacity) {
+    // The whole picture has a column per unit of the control's width,
+    // stretched over the bar. Only the columns that can show are made and
+    // drawn where the whole picture would put them, with a margin that the
+    // smooth stretching blends in at the cut edges.
+    const int columns = std::max(Trunc32(Width()), 1);
+    const double barWidth = static_cast<double>(Bar.Right) - Bar.Left;
+    // The canvas draws nothing into an endless bar.
+    if (!std::isfinite(barWidth)) return;
+    const double perColumn = barWidth / columns;
+    int first = 0, last = columns;
+    if (perColumn > 0) {
+        const TsxRect bounds = Canvas.ClipBounds();
+        const double margin = StripMargin + perColumn;
+        first = std::clamp(Floor32((bounds.Left - margin - Bar.Left) / perColumn), 0, columns);
+        last = std::clamp(Ceil32((bounds.Right + margin - Bar.Left) / perColumn), first, columns);
+        if (first == last) return;
+    }
+    MakeStrip(columns, first, last);
+    const TsxRect target{first == 0 ? Bar.Left : static_cast<float>(Bar.Left + first * perColumn), Bar.Top,
+                         last == columns ? Bar.Right : static_cast<float>(Bar.Left + last * perColumn), Bar.Bottom};
+    sxPaintStretched(Canvas, *FStrip, target, Opacity);
 }
 
 void TsxGradientEdit::Paint() {
@@ -210,8 +239,7 @@ void TsxGradientEdit::Paint() {
     const TsxRect bar = BarRect();
     sxPaintCheckerboard(*canvas, bar, opacity);
     // Made again at every paint, so it always shows the stops as they are.
-    MakeStrip();
-    sxPaintStretched(*canvas, *FStrip, bar, opacity);
+    PaintStrip(*canvas, bar, opacity);
 
     canvas->Stroke()->SetStyle(sxBrushSolid);
     canvas->SetStrokeThickness(1);

@@ -68,7 +68,10 @@ private:
     void AddStopAt(float X);
     void DragCurrentTo(float X, float Y);
     void RemoveCurrent();
-    void MakeStrip();
+    // The columns First .. Last - 1 of the gradient's picture across the bar,
+    // which has Columns columns in all.
+    void MakeStrip(int Columns, int First, int Last);
+    void PaintStrip(TsxCanvas& Canvas, const TsxRect& Bar, float Opacity);
 
     TOwned<TsxGradient> FGradient;
     int FCurrentPoint = 0;

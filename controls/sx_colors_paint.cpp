@@ -14,21 +14,31 @@ constexpr TsxColor DarkSquare = 0xFFD3D3D3;
 }  // namespace
 
 void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Opacity) {
-    const int state = Canvas.SaveState();
-    Canvas.IntersectClipRect(Area);
+    // Only the part of Area that can show, and a square more all round, so
+    // that wherever the clip cuts it the edges lie out of sight and the
+    // picture is the one the whole of Area would give: a bar far wider than
+    // the window costs what the window shows.
+    const TsxRect bounds = Canvas.ClipBounds();
+    const TsxRect reach{std::max(Area.Left, bounds.Left - CheckSquare), std::max(Area.Top, bounds.Top - CheckSquare),
+                        std::min(Area.Right, bounds.Right + CheckSquare),
+                        std::min(Area.Bottom, bounds.Bottom + CheckSquare)};
     Canvas.Stroke()->SetStyle(sxBrushNone);
     Canvas.Fill()->SetStyle(sxBrushSolid);
+    if (!(reach.Left < reach.Right && reach.Top < reach.Bottom)) return;
+    const int state = Canvas.SaveState();
+    Canvas.IntersectClipRect(reach);
     Canvas.Fill()->SetSolidColor(LightSquare);
-    Canvas.FillRect(Area, 0, 0, AllCorners, Opacity, sxCornerRound);
+    Canvas.FillRect(reach, 0, 0, AllCorners, Opacity, sxCornerRound);
     Canvas.Fill()->SetSolidColor(DarkSquare);
-    // The squares that meet Area.
-    const int firstColumn = std::max(0, Floor32(Area.Left / CheckSquare));
-    const int lastColumn = Ceil32(Area.Right / CheckSquare);
-    const int firstRow = std::max(0, Floor32(Area.Top / CheckSquare));
-    const int lastRow = Ceil32(Area.Bottom / CheckSquare);
+    // The squares that meet it, counted from the local origin.
+    const int firstColumn = std::max(0, Floor32(reach.Left / CheckSquare));
+    const int lastColumn = Ceil32(reach.Right / CheckSquare);
+    const int firstRow = std::max(0, Floor32(reach.Top / CheckSquare));
+    const int lastRow = Ceil32(reach.Bottom / CheckSquare);
     for (int i = firstColumn; i < lastColumn; ++i)
         for (int j = firstRow; j < lastRow; ++j)
-            if ((i + j) % 2 == 1)
+            // Odd i + j, without forming the sum.
+            if (((i ^ j) & 1) != 0)
                 Canvas.FillRect({i * CheckSquare, j * CheckSquare, (i + 1) * CheckSquare, (j + 1) * CheckSquare}, 0, 0,
                                 AllCorners, Opacity, sxCornerRound);
     Canvas.RestoreState(state);

@@ -10,7 +10,8 @@ class TsxBitmap;
 
 // Fills Area white, then lays light grey 10-unit squares over it where the
 // column i and row j, counted from the local origin, have an odd sum; clipped
-// to Area. Leaves the stroke off and the fill solid.
+// to Area. Only what lies within the canvas's clip is drawn, so the cost
+// follows what shows, not Area's size. Leaves the stroke off and the fill solid.
 void sxPaintCheckerboard(TsxCanvas& Canvas, const TsxRect& Area, float Opacity);
 
 // A black ring of 10 x 10 around Centre, a white ring of 8 x 8 inside it and
