@@ -176,11 +176,12 @@ void TsxGradientEdit::MouseUp(TMouseButton Button, TShiftState Shift, float X, f
     TWeakRef<TsxGradientEdit> alive(this);
     TsxControl::MouseUp(Button, Shift, X, Y);
     if (!alive) return;
-    // Only a stop between the ends, marked while dragged and let go below; a
-    // release that went elsewhere removes nothing.
+    // A stop between the ends let go well below, marked or not (the last
+    // move may have stopped short of the mark); a release that went
+    // elsewhere removes nothing.
     const int count = FGradient->Points()->Count();
-    const bool remove = FMoving && FRemovalMark && !ReleaseLost() && Y > Height() + RemovalDistance &&
-                        FCurrentPoint > 0 && FCurrentPoint < count - 1;
+    const bool remove = FMoving && !ReleaseLost() && Y > Height() + RemovalDistance && FCurrentPoint > 0 &&
+                        FCurrentPoint < count - 1;
     FRemovalMark = false;
     FMoving = false;
     if (remove)

@@ -4,9 +4,9 @@
 // under the bar. A press on a disc selects its stop and starts dragging it
 // along the bar (it trades places with a neighbour it passes); a press in the
 // bar adds a stop there in the colour the gradient has at that point; a stop
-// between the ends dragged more than 10 units off the control is hidden, and
-// removed when released more than 10 units below it. A linked colour picker
-// always shows the colour of the current stop.
+// between the ends released more than 10 units below the control is removed
+// (while dragged more than 10 units off it, it is hidden). A linked colour
+// picker always shows the colour of the current stop.
 #pragma once
 
 #include "controls/sx_colors.h"

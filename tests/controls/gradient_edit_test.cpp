@@ -191,6 +191,33 @@ TEST_F(GradientEditTest, OnlyAStopBetweenTheEndsReleasedWellBelowIsRemoved) {
     EXPECT_EQ(Edit->CurrentPoint(), 0);
 }
 
+TEST_F(GradientEditTest, AStopLetGoWellBelowIsRemovedWhereverTheLastMoveLeftIt) {
+    // The release may come further down than the last move reported (the
+    // scene itself releases where the last move was).
+    struct Case {
+        const char* What;
+        float Offset;
+        std::vector<float> MovesY;
+        float ReleaseY;
+        std::size_t Stops;
+    };
+    const Case cases[] = {
+        {"moved short of the mark", 0.5f, {28}, 35, 2},
+        {"not moved at all", 0.5f, {}, 35, 2},
+        {"marked above", 0.5f, {-11}, 35, 2},
+        {"marked below, let go 10 below", 0.5f, {31}, 30, 3},
+        {"the last stop, moved short of the mark", 1, {28}, 35, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetStops({{0xFF000000, 0}, {0xFFFF0000, 0.5f}, {0xFFFFFFFF, 1}});
+        Edit->MouseDown(mbLeft, {}, XOf(c.Offset), 15);
+        for (float y : c.MovesY) Edit->MouseMove({ssLeft}, XOf(c.Offset), y, 0, 0);
+        Edit->MouseUp(mbLeft, {}, XOf(c.Offset), c.ReleaseY);
+        EXPECT_EQ(Offsets().size(), c.Stops);
+    }
+}
+
 TEST_F(GradientEditTest, AReleaseThatWentElsewhereRemovesNothingAndShowsTheStopAgain) {
     SetStops({{0xFF000000, 0}, {0xFFFF0000, 0.5f}, {0xFFFFFFFF, 1}});
     Press(*Edit, XOf(0.5f), 15);
