@@ -148,6 +148,8 @@ TsxDBNavigator::TsxDBNavigator(TComponent* AOwner)
     // as loading would cut it, so that a fresh one reads back unchanged.
     Realign();
     FitSize();
+    // Without a data source nothing can act yet.
+    ActiveChanged();
 }
 
 TsxDBNavigator::~TsxDBNavigator() = default;

@@ -110,6 +110,12 @@ TEST_F(DBNavigatorTest, EnablingFollowsTheDataSetAsItChanges) {
     EXPECT_EQ(EnabledButtons(*nav), "");
 }
 
+TEST_F(DBNavigatorTest, ANavigatorMadeInCodeStartsWithEveryButtonDisabled) {
+    // No data source was ever set, so nothing but the constructor set the buttons.
+    auto* nav = Add<TsxDBNavigator>("navigator", 10, 10, 241, 25);
+    EXPECT_EQ(EnabledButtons(*nav), "");
+}
+
 TEST_F(DBNavigatorTest, WithoutAnOpenDataSetAClickFiresOnlyOnClick) {
     TsxDBNavigator* nav = Navigator();
     nav->BtnClick(nbNext);
