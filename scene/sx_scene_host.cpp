@@ -1,6 +1,7 @@
 // TsxCustomScene: life cycle, roots, dirty rectangles, properties and the
 // IsxScene operations.
 #include <cmath>
+#include <limits>
 
 #include "platform/rtl/filer.h"
 #include "platform/rtl/sysutils.h"
@@ -30,6 +31,13 @@ TWeakRef<TsxVisualObject> CurrentDragTarget;
 constexpr int InitialSize = 100;
 // Far beyond any window: the whole scene, whatever its size.
 constexpr TsxRect EverythingRect{0, 0, 10000, 10000};
+
+// The pixel column or row just past an edge; one at the end of the pixel
+// range stays there.
+int PixelPast(float Edge) {
+    const int pixel = Trunc32(Edge);
+    return pixel < std::numeric_limits<int>::max() ? pixel + 1 : pixel;
+}
 }  // namespace
 
 TsxVisualObject* sxCurrentDragTarget() { return CurrentDragTarget.Get(); }
@@ -242,7 +250,7 @@ void TsxCustomScene::RealignRoot() {
 
 void TsxCustomScene::AddUpdateRect(const TsxRect& R) {
     if (FDisableUpdate || InState(csLoading) || InState(csDestroying) || !HandleAllocated()) return;
-    const TRect pixels{Trunc32(R.Left), Trunc32(R.Top), Trunc32(R.Right) + 1, Trunc32(R.Bottom) + 1};
+    const TRect pixels{Trunc32(R.Left), Trunc32(R.Top), PixelPast(R.Right), PixelPast(R.Bottom)};
     const TsxRect widened{static_cast<float>(pixels.Left), static_cast<float>(pixels.Top),
                           static_cast<float>(pixels.Right), static_cast<float>(pixels.Bottom)};
     TsxRect common;

@@ -373,7 +373,14 @@ void TWinControl::Invalidate() {
 }
 
 void TWinControl::InvalidateRect(const TRect& R) {
-    if (FHandle) FHandle->update(QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top));
+    if (!FHandle) return;
+    // Cut to the control first: R may span the whole integer range, whose
+    // width an int cannot hold.
+    const QRect area = FHandle->rect();
+    const int left = std::max(R.Left, area.left()), top = std::max(R.Top, area.top());
+    const int right = std::min(R.Right, area.left() + area.width());
+    const int bottom = std::min(R.Bottom, area.top() + area.height());
+    if (left < right && top < bottom) FHandle->update(QRect(left, top, right - left, bottom - top));
 }
 
 TPoint TWinControl::ClientToScreen(const TPoint& P) const {

@@ -226,6 +226,10 @@ TEST_F(SceneDrawTest, DirtyRectanglesAreWidenedToPixelsAndReachTheNextPaint) {
         {"touching the scene from outside", {-5.7f, -5.7f, -0.5f, -0.5f}, {{0, 0, 1, 1}}},
         {"wholly outside is dropped", {-5, -5, -2, -2}, {}},
         {"beyond the right edge is dropped", {301, 10, 400, 20}, {}},
+        // Edges past the pixel range stay at its end.
+        {"reaching past the pixel range", {10, 160, 20, 1e30f}, {{10, 160, 21, 200}}},
+        {"wider than the pixel range", {-1e30f, 10, 1e30f, 20}, {{0, 10, 300, 21}}},
+        {"starting past the pixel range is dropped", {1e30f, 1e30f, 1e31f, 1e31f}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
