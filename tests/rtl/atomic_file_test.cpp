@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -25,6 +27,33 @@ std::string Content(const std::string& FileName) {
 }
 
 bool Save(const std::string& FileName, std::string& Error) { return WriteFileAtomically(FileName, NewBytes, Error); }
+
+// While it lives, no file may grow past Bytes: a write beyond fails (instead
+// of the signal ending the process). Both are restored afterwards.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t Bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &FOld);
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &FOldAction);
+        rlimit limit = FOld;
+        limit.rlim_cur = Bytes;
+        FSet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~TFileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &FOld);
+        ::sigaction(SIGXFSZ, &FOldAction, nullptr);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool Set() const { return FSet; }
+
+private:
+    rlimit FOld{};
+    struct sigaction FOldAction {};
+    bool FSet = false;
+};
 
 TEST(WriteFileAtomically, MakesOrReplacesTheFileAndLeavesNothingElse) {
     TTempDir dir;
@@ -93,6 +122,24 @@ TEST(WriteFileAtomically, AnExistingFileKeepsItsPermissionBits) {
         EXPECT_EQ(Content(name), "new");
         ::chmod(name.c_str(), 0600);
     }
+}
+
+TEST(WriteFileAtomically, AWriteThatFailsPartWayIsReportedAndLeavesTheOldFile) {
+    TTempDir dir;
+    const std::string name = dir.File("file");
+    std::ofstream(name) << "old";
+    const std::vector<std::uint8_t> bytes(64 * 1024, 'n');
+    std::string error;
+    bool saved = true;
+    {
+        TFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        saved = WriteFileAtomically(name, bytes, error);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, "Stream write error");
+    EXPECT_EQ(Content(name), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"file"}) << "no temporary file is left";
 }
 
 TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedAndLeavesNothing) {
