@@ -67,6 +67,15 @@ protected:
         return control;
     }
 
+    // The visual part Name of Obj's style; nullptr, and the test failed,
+    // when there is none. Callers ASSERT on it before using it.
+    static TsxVisualObject* StylePart(TsxObject& Obj, const std::string& Name) {
+        TsxObject* part = Obj.FindResource(Name);
+        TsxVisualObject* visual = part ? part->AsVisual() : nullptr;
+        if (!visual) ADD_FAILURE() << "the style has no visual part " << Name;
+        return visual;
+    }
+
     // Client point of a local point of Obj.
     static TPoint At(TsxVisualObject& Obj, float X, float Y) {
         const TsxPoint p = Obj.LocalToAbsolute({X, Y});

@@ -50,7 +50,8 @@ public:
     TPressed Thumb() {
         auto* track = Add<TsxTrack>("track", 10, 10, 200, 15);
         auto* thumb = dynamic_cast<TsxThumb*>(track->FindResource("thumb"));
-        EXPECT_NE(thumb, nullptr);
+        // Nothing to press: the caller stops at the missing object.
+        if (!thumb) return {};
         return {thumb, {2, 2}, [track] { return track->Value(); }, [thumb] { return !thumb->Pressing(); }};
     }
     TPressed CheckBox() {
@@ -86,7 +87,7 @@ TEST_F(LostReleaseTest, AMoveWithoutTheLeftButtonEndsThePressOfEveryPressingCont
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TPressed pressed = (this->*c.Make)();
-        ASSERT_NE(pressed.Object, nullptr);
+        ASSERT_NE(pressed.Object, nullptr) << "the style has no part to press";
         TsxVisualObject& obj = *pressed.Object;
         const TsxPoint at = pressed.At;
         Press(obj, at.X, at.Y);

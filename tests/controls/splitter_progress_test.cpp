@@ -124,7 +124,7 @@ TEST_F(SplitterTest, ASplitterWithoutAnEdgeAlignmentDoesNothing) {
 
 TEST_F(SplitterTest, ShowGripShowsTheGripPart) {
     TsxSplitter* splitter = Split(vaLeft, 100);
-    TsxVisualObject* grip = splitter->FindResource("grip")->AsVisual();
+    TsxVisualObject* grip = StylePart(*splitter, "grip");
     ASSERT_NE(grip, nullptr);
     EXPECT_TRUE(grip->Visible());
     splitter->SetShowGrip(false);
@@ -138,14 +138,10 @@ protected:
     // A bar whose tracks have no insets, so the indicator's room is the bar's size.
     TsxProgressBar* MakeBar(float Width, float Height) {
         TsxProgressBar* bar = Add<TsxProgressBar>("progress", 0, 0, Width, Height);
-        for (const char* name : {"htrack", "vtrack"}) Part(*bar, name).Margins()->SetRect({0, 0, 0, 0});
+        for (const char* name : {"htrack", "vtrack"})
+            if (TsxVisualObject* track = StylePart(*bar, name)) track->Margins()->SetRect({0, 0, 0, 0});
         bar->Realign();
         return bar;
-    }
-    static TsxVisualObject& Part(TsxProgressBar& Bar, const char* Name) {
-        TsxObject* part = Bar.FindResource(Name);
-        EXPECT_NE(part, nullptr) << "the default style has no " << Name;
-        return *part->AsVisual();
     }
 };
 
@@ -159,35 +155,44 @@ TEST_F(ProgressBarTest, TheIndicatorTakesTheValuesShareOfTheTrackAndHidesWhenNar
                    Case{-10, 0, false}}) {
         TsxProgressBar* bar = MakeBar(200, 20);
         bar->SetValue(c.Value);
-        TsxVisualObject& indicator = Part(*bar, "hindicator");
-        EXPECT_FLOAT_EQ(indicator.Width(), c.Width) << "value " << c.Value;
-        EXPECT_EQ(indicator.Visible(), c.Visible) << "value " << c.Value;
+        TsxVisualObject* indicator = StylePart(*bar, "hindicator");
+        TsxVisualObject* vtrack = StylePart(*bar, "vtrack");
+        ASSERT_TRUE(indicator && vtrack);
+        EXPECT_FLOAT_EQ(indicator->Width(), c.Width) << "value " << c.Value;
+        EXPECT_EQ(indicator->Visible(), c.Visible) << "value " << c.Value;
         EXPECT_FLOAT_EQ(bar->Value(), c.Value);
-        EXPECT_FALSE(Part(*bar, "vtrack").Visible());
+        EXPECT_FALSE(vtrack->Visible());
         bar->Free();
     }
 }
 
 TEST_F(ProgressBarTest, RangeAndOrientationChangesRealignLikeAValueChange) {
     TsxProgressBar* bar = MakeBar(200, 100);
+    TsxVisualObject* htrack = StylePart(*bar, "htrack");
+    TsxVisualObject* hindicator = StylePart(*bar, "hindicator");
+    TsxVisualObject* vtrack = StylePart(*bar, "vtrack");
+    TsxVisualObject* vindicator = StylePart(*bar, "vindicator");
+    ASSERT_TRUE(htrack && hindicator && vtrack && vindicator);
     bar->SetValue(50);
     bar->SetMax(200);
-    EXPECT_FLOAT_EQ(Part(*bar, "hindicator").Width(), 50);
+    EXPECT_FLOAT_EQ(hindicator->Width(), 50);
     bar->SetMin(100);
-    EXPECT_FALSE(Part(*bar, "hindicator").Visible()) << "below the new minimum";
+    EXPECT_FALSE(hindicator->Visible()) << "below the new minimum";
     bar->SetMin(0);
     bar->SetOrientation(sxVertical);
-    EXPECT_FALSE(Part(*bar, "htrack").Visible());
-    EXPECT_TRUE(Part(*bar, "vtrack").Visible());
-    EXPECT_FLOAT_EQ(Part(*bar, "vindicator").Height(), 25);
-    EXPECT_TRUE(Part(*bar, "vindicator").Visible());
+    EXPECT_FALSE(htrack->Visible());
+    EXPECT_TRUE(vtrack->Visible());
+    EXPECT_FLOAT_EQ(vindicator->Height(), 25);
+    EXPECT_TRUE(vindicator->Visible());
 }
 
 TEST_F(ProgressBarTest, AnEmptyRangeLeavesTheIndicatorAlone) {
     TsxProgressBar* bar = MakeBar(200, 20);
     bar->SetValue(50);
     bar->SetMax(0);
-    EXPECT_FLOAT_EQ(Part(*bar, "hindicator").Width(), 100);
+    TsxVisualObject* indicator = StylePart(*bar, "hindicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FLOAT_EQ(indicator->Width(), 100);
     bar->SetData(Variant(75.0));
     EXPECT_FLOAT_EQ(bar->Value(), 75);
     EXPECT_FLOAT_EQ(bar->GetData().AsFloat(), 75);

@@ -40,15 +40,17 @@ protected:
         Form->OnCloseQuery = Method<&TCloseHandlers::Query>(&Handlers);
     }
     TsxHudWindow* MakeWindow() { return Add<TsxHudWindow>("window", 0, 0, 300, 200); }
-    static TsxVisualObject& Part(TsxControl& Control, const char* Name) {
-        TsxObject* part = Control.FindResource(Name);
-        EXPECT_NE(part, nullptr) << "the style has no " << Name;
-        return *part->AsVisual();
-    }
-    static TsxCloseButton& CloseOf(TsxWindow& Window) {
+    // The style's close button; nullptr, and the test failed, when there is none.
+    static TsxCloseButton* CloseOf(TsxWindow& Window) {
         auto* close = dynamic_cast<TsxCloseButton*>(Window.FindResource("close"));
-        EXPECT_NE(close, nullptr);
-        return *close;
+        if (!close) ADD_FAILURE() << "the style has no close button";
+        return close;
+    }
+    // The style part Name as a shape; nullptr, and the test failed, when it is none.
+    static TsxShape* ShapePart(TsxWindow& Window, const char* Name) {
+        auto* shape = dynamic_cast<TsxShape*>(StylePart(Window, Name));
+        if (!shape) ADD_FAILURE() << "the style's " << Name << " is no shape";
+        return shape;
     }
 
     TCloseHandlers Handlers;
@@ -57,7 +59,9 @@ protected:
 
 TEST_F(WindowTest, ThePressedCloseButtonClosesItsFormWhereverItIsReleased) {
     TsxHudWindow* window = MakeWindow();
-    TsxCloseButton& close = CloseOf(*window);
+    TsxCloseButton* found = CloseOf(*window);
+    ASSERT_NE(found, nullptr);
+    TsxCloseButton& close = *found;
     close.OnClick = Clicks.Handler();
     Press(close, 10, 10);
     Drag(*window, 150, 150);
@@ -81,7 +85,9 @@ TEST_F(WindowTest, ThePressedCloseButtonClosesItsFormWhereverItIsReleased) {
 
 TEST_F(WindowTest, APressWhoseReleaseWentToAnotherWindowClosesNothing) {
     TsxHudWindow* window = MakeWindow();
-    TsxCloseButton& close = CloseOf(*window);
+    TsxCloseButton* found = CloseOf(*window);
+    ASSERT_NE(found, nullptr);
+    TsxCloseButton& close = *found;
     close.OnClick = Clicks.Handler();
     Press(close, 10, 10);
     const TPoint back = At(*window, 150, 150);
@@ -99,7 +105,9 @@ TEST_F(WindowTest, OnCloseClickRunsInsteadOfClosingTheForm) {
     Root->AddObject(window);
     window->SetBounds(0, 0, 300, 200);
     window->ApplyResource();
-    TsxCloseButton& close = CloseOf(*window);
+    TsxCloseButton* found = CloseOf(*window);
+    ASSERT_NE(found, nullptr);
+    TsxCloseButton& close = *found;
     EXPECT_FALSE(close.CloseForm());
     Press(close, 10, 10);
     Release(close, 10, 10);
@@ -154,23 +162,33 @@ TEST_F(WindowTest, ACloseButtonFreedWithItsFormOutsideAnEventStopsThere) {
 
 TEST_F(WindowTest, TheWindowShowsOrHidesItsCloseButtonAndItsSizeGrip) {
     TsxHudWindow* window = MakeWindow();
-    EXPECT_TRUE(Part(*window, "close").Visible());
-    EXPECT_TRUE(Part(*window, "sizegrip").Visible());
-    EXPECT_NE(dynamic_cast<IsxSizeGrip*>(&Part(*window, "sizegrip")), nullptr)
-        << "the scene resizes the window through it";
-    EXPECT_FLOAT_EQ(Part(*window, "sizegrip").GetParentedRect().Right, 299) << "kept in the bottom-right corner";
+    TsxVisualObject* close = StylePart(*window, "close");
+    TsxVisualObject* grip = StylePart(*window, "sizegrip");
+    ASSERT_TRUE(close && grip);
+    EXPECT_TRUE(close->Visible());
+    EXPECT_TRUE(grip->Visible());
+    EXPECT_NE(dynamic_cast<IsxSizeGrip*>(grip), nullptr) << "the scene resizes the window through it";
+    EXPECT_FLOAT_EQ(grip->GetParentedRect().Right, 299) << "kept in the bottom-right corner";
     window->SetShowCloseButton(false);
     window->SetShowSizeGrip(false);
-    EXPECT_FALSE(Part(*window, "close").Visible());
-    EXPECT_FALSE(Part(*window, "sizegrip").Visible());
+    // Each change makes the style anew.
+    close = StylePart(*window, "close");
+    grip = StylePart(*window, "sizegrip");
+    ASSERT_TRUE(close && grip);
+    EXPECT_FALSE(close->Visible());
+    EXPECT_FALSE(grip->Visible());
     window->SetShowCaption(false);
     window->SetShowCaption(true);
-    EXPECT_FALSE(Part(*window, "close").Visible()) << "the caption shows no button the window hides";
+    close = StylePart(*window, "close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_FALSE(close->Visible()) << "the caption shows no button the window hides";
 }
 
 TEST_F(WindowTest, PressingTheSizeGripResizesTheForm) {
     TsxHudWindow* window = MakeWindow();
-    TsxVisualObject& grip = Part(*window, "sizegrip");
+    TsxVisualObject* found = StylePart(*window, "sizegrip");
+    ASSERT_NE(found, nullptr);
+    TsxVisualObject& grip = *found;
     Form->Show();
     Press(grip, 8, 8);
     EXPECT_TRUE(Scene->WindowResizing());
@@ -185,23 +203,28 @@ TEST_F(WindowTest, PressingTheSizeGripResizesTheForm) {
 TEST_F(WindowTest, TheStrokeThicknessSizesTheCaptionBarAndInsetsTheStroke) {
     TsxHudWindow* window = MakeWindow();
     window->SetStrokeThickness(3);
-    TsxVisualObject& caption = Part(*window, "caption");
-    EXPECT_FLOAT_EQ(caption.Height(), 23);
-    EXPECT_EQ(caption.Padding()->Rect(), (TsxRect{3, 3, 3, 0}));
-    auto& stroke = dynamic_cast<TsxShape&>(Part(*window, "stroke"));
-    EXPECT_EQ(stroke.Margins()->Rect(), (TsxRect{3, 3, 3, 3}));
-    EXPECT_FLOAT_EQ(stroke.StrokeThickness(), 3);
+    TsxVisualObject* caption = StylePart(*window, "caption");
+    TsxShape* stroke = ShapePart(*window, "stroke");
+    ASSERT_TRUE(caption && stroke);
+    EXPECT_FLOAT_EQ(caption->Height(), 23);
+    EXPECT_EQ(caption->Padding()->Rect(), (TsxRect{3, 3, 3, 0}));
+    EXPECT_EQ(stroke->Margins()->Rect(), (TsxRect{3, 3, 3, 3}));
+    EXPECT_FLOAT_EQ(stroke->StrokeThickness(), 3);
 }
 
 TEST_F(WindowTest, HidingTheCaptionHidesTheBarItsTextAndTheCloseButtonAlsoWhileDesigning) {
     TsxHudWindow* window = MakeWindow();
     window->SetShowCaption(false);
     for (const char* name : {"caption", "text", "close"}) {
-        EXPECT_FALSE(Part(*window, name).Visible()) << name;
-        EXPECT_TRUE(Part(*window, name).DesignHide()) << name;
+        TsxVisualObject* part = StylePart(*window, name);
+        ASSERT_NE(part, nullptr);
+        EXPECT_FALSE(part->Visible()) << name;
+        EXPECT_TRUE(part->DesignHide()) << name;
     }
     window->SetButtonAlign(sxButtonAlignRight);
-    EXPECT_EQ(Part(*window, "close").Align(), vaRight);
+    TsxVisualObject* close = StylePart(*window, "close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Align(), vaRight);
 }
 
 TEST_F(WindowTest, FillAndStrokeAreCopiedIntoTheWindowAndItsStyle) {
@@ -214,18 +237,25 @@ TEST_F(WindowTest, FillAndStrokeAreCopiedIntoTheWindowAndItsStyle) {
     }
     EXPECT_EQ(window->Fill()->GetSolidColor(), 0xFF102030u);
     EXPECT_EQ(window->Stroke()->GetSolidColor(), 0xFF405060u);
-    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "back")).Fill()->GetSolidColor(), 0xFF102030u);
-    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "stroke")).Stroke()->GetSolidColor(), 0xFF405060u);
+    TsxShape* back = ShapePart(*window, "back");
+    TsxShape* stroke = ShapePart(*window, "stroke");
+    ASSERT_TRUE(back && stroke);
+    EXPECT_EQ(back->Fill()->GetSolidColor(), 0xFF102030u);
+    EXPECT_EQ(stroke->Stroke()->GetSolidColor(), 0xFF405060u);
     window->Fill()->SetSolidColor(0xFF0000FF);
-    EXPECT_EQ(dynamic_cast<TsxShape&>(Part(*window, "back")).Fill()->GetSolidColor(), 0xFF0000FFu)
-        << "a change inside the brush reaches the style";
+    EXPECT_EQ(back->Fill()->GetSolidColor(), 0xFF0000FFu) << "a change inside the brush reaches the style";
 }
 
 TEST_F(WindowTest, TheStylesShadowShowsOnlyWhenAllowed) {
     TsxHudWindow* window = MakeWindow();
-    EXPECT_FALSE(Part(*window, "shadow").Visible());
+    TsxVisualObject* shadow = StylePart(*window, "shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_FALSE(shadow->Visible());
     window->SetDisableShadowOnOSX(false);
-    EXPECT_TRUE(Part(*window, "shadow").Visible());
+    // The style was made anew.
+    shadow = StylePart(*window, "shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->Visible());
 }
 
 TEST(WindowClasses, AreFiledUnderTheirPaletteCategories) {
