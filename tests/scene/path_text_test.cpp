@@ -77,10 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<TRecordsCase>);
 
 struct ArcCase {
+    const char* name;
     const char* text;
     bool large, sweep;
     TsxPoint end;
 };
+
+inline void PrintTo(const ArcCase& Case, std::ostream* Out) { *Out << Case.name; }
 
 class PathTextArc : public ::testing::TestWithParam<ArcCase> {};
 
@@ -93,13 +96,15 @@ TEST_P(PathTextArc, ReadsRadiiRotationFlagsAndEnd) {
     EXPECT_EQ(Parse(c.text), expected.PathPoints());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PathTextArc,
-                         ::testing::Values(ArcCase{"M 5,5 A 10,8 30 1,0 15,5", true, false, {15, 5}},
-                                           ArcCase{"M 5,5 A 10,8 30 0 1 15,5", false, true, {15, 5}},
-                                           ArcCase{"M 5,5 A 10,8,30,1,1,15,5", true, true, {15, 5}},
-                                           ArcCase{"M 5,5 A 10,8 30 2,0.5 15,5", false, false, {15, 5}},
-                                           // The end point relative to the current point.
-                                           ArcCase{"M 5,5 a 10,8 30 0,1 10,3", false, true, {15, 8}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PathTextArc,
+    ::testing::Values(ArcCase{"LargeArc", "M 5,5 A 10,8 30 1,0 15,5", true, false, {15, 5}},
+                      ArcCase{"SweepWithBlanks", "M 5,5 A 10,8 30 0 1 15,5", false, true, {15, 5}},
+                      ArcCase{"AllCommas", "M 5,5 A 10,8,30,1,1,15,5", true, true, {15, 5}},
+                      ArcCase{"FlagsOtherThanOne", "M 5,5 A 10,8 30 2,0.5 15,5", false, false, {15, 5}},
+                      // The end point relative to the current point.
+                      ArcCase{"RelativeEnd", "M 5,5 a 10,8 30 0,1 10,3", false, true, {15, 8}}),
+    CaseName<ArcCase>);
 
 TEST(PathText, WritesEveryRecordKind) {
     TsxPathData path;

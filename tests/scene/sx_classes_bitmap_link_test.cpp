@@ -1,6 +1,8 @@
 // Bitmaps linked to named bitmap objects, and assignment between bitmaps.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "platform/rtl/sysutils.h"
@@ -107,12 +109,21 @@ TEST(BitmapLink, AFreedObjectDropsTheLinkAndKeepsTheName) {
 }
 
 TEST(BitmapLink, ABitmapFreedFirstLeavesTheObjectsList) {
-    TOwned<TsxBitmapObject> object = MakeBitmapObject("shared");
-    {
-        TsxBitmap bitmap(1, 1);
-        bitmap.SetResource(object.get());
-    }
-    object.reset();  // would reach the freed bitmap if it were still listed
+    TOwned<TsxBitmapObject> first = MakeBitmapObject("first");
+    TOwned<TsxBitmapObject> second = MakeBitmapObject("second");
+    // A list that still held the freed bitmap would reach whatever lives at
+    // its address next: here another bitmap, linked to the second object.
+    alignas(TsxBitmap) std::byte place[sizeof(TsxBitmap)];
+    auto* freed = new (place) TsxBitmap(1, 1);
+    freed->SetResource(first.get());
+    freed->~TsxBitmap();
+    auto* next = new (place) TsxBitmap(1, 1);
+    next->SetResource(second.get());
+    first.reset();
+    EXPECT_EQ(next->Resource(), second.get()) << "the first object told a bitmap that never linked to it";
+    second.reset();
+    EXPECT_EQ(next->Resource(), nullptr);
+    next->~TsxBitmap();
 }
 
 }  // namespace
