@@ -17,8 +17,20 @@ TColor PlatformColor(const QColor& Value) {
                                static_cast<std::uint32_t>(Value.blue()) << 16);
 }
 
+// Centred over the window that asked, as a form is over its owner. Left to
+// itself the dialog is kept inside the screen, which puts one larger than a
+// window near the screen's edge into the screen's corner.
+void CentreOver(QDialog& Dialog, const QWidget* Window) {
+    if (!Window) return;
+    Dialog.adjustSize();
+    Dialog.move(Window->pos() +
+                QPoint((Window->width() - Dialog.width()) / 2, (Window->height() - Dialog.height()) / 2));
+}
+
 TColorDialogAnswer RunNativeColorDialog(const TColorDialog& D) {
-    QColorDialog dialog(QtColor(D.Color()), QApplication::activeWindow());
+    QWidget* window = QApplication::activeWindow();
+    QColorDialog dialog(QtColor(D.Color()), window);
+    CentreOver(dialog, window);
     if (dialog.exec() != QDialog::Accepted) return TColorDialogAnswer::Cancelled();
     return TColorDialogAnswer::Chosen(PlatformColor(dialog.selectedColor()));
 }

@@ -11,6 +11,8 @@
 
 #include "platform/ui/color_dialog.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/widget_handle.h"
+#include "tests/ui/pump.h"
 #include "tests/scene/stream_text.h"
 
 namespace {
@@ -87,6 +89,39 @@ TEST(NativeColorDialog, StartsAtTheColourAndHandsBackTheChosenOneOrNothing) {
     answer(true);
     ASSERT_TRUE(dialog->Execute());
     EXPECT_EQ(dialog->Color(), 0x00332211);
+}
+
+TEST(NativeColorDialog, OpensCentredOverTheWindowThatAskedForIt) {
+    struct Case {
+        const char* Where;
+        TRect Bounds;
+    };
+    // The dialog is larger than these windows: near the screen's corner it
+    // reaches past the screen's edge.
+    const Case cases[] = {
+        {"in the middle of the screen", {300, 250, 640, 590}},
+        {"near the screen's top-left corner", {20, 20, 360, 360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        TOwned<TForm> form(new TForm(nullptr));
+        form->SetBounds(c.Bounds.Left, c.Bounds.Top, c.Bounds.Right - c.Bounds.Left, c.Bounds.Bottom - c.Bounds.Top);
+        form->Show();
+        form->Handle()->activateWindow();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == form->Handle(); }));
+
+        QPoint centre;
+        QTimer::singleShot(0, [&] {
+            auto* open = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(open, nullptr);
+            centre = open->pos() + QPoint(open->width() / 2, open->height() / 2);
+            open->reject();
+        });
+        TOwned<TColorDialog> dialog(new TColorDialog(nullptr));
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_NEAR(centre.x(), (c.Bounds.Left + c.Bounds.Right) / 2, 1);
+        EXPECT_NEAR(centre.y(), (c.Bounds.Top + c.Bounds.Bottom) / 2, 1);
+    }
 }
 
 }  // namespace
