@@ -5,7 +5,13 @@
 // every move changes the hue, so the quad's square is made anew; in the
 // gradient editor the dragged stop moves and the strip is made at the paint.
 // The argument is the side of the quad (the length of the bar).
+//
+// Besides, one repaint of a gradient editor far wider than its window (a
+// bar of 100,000 units, and an endless one), next to one that fits: the
+// cost should follow what the window shows.
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 #include "bench/bench_units.h"
 #include "controls/sx_colors.h"
@@ -125,6 +131,53 @@ void BM_GradientStopDrag(benchmark::State& State) {
         State.SkipWithError("the gradient editor was not painted at every move");
 }
 BENCHMARK(BM_GradientStopDrag)->Arg(150)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A 640 x 60 window holding one gradient editor of the given width at (10, 10),
+// with a translucent middle stop so that the checkerboard shows through.
+class TWideGradientWindow {
+public:
+    explicit TWideGradientWindow(float Width) : FForm(new TForm(nullptr)) {
+        FForm->SetBounds(0, 0, 640, 60);
+        auto* scene = new TsxScene(FForm.get());
+        scene->SetParent(FForm.get());
+        scene->SetAlign(alClient);
+        auto* root = new TsxVisualObject(FForm.get());
+        scene->AddObject(root);
+        root->SetBounds(0, 0, 640, 60);
+        Gradient = new TsxGradientEdit(FForm.get());
+        root->AddObject(Gradient);
+        Gradient->SetBounds(10, 10, Width, 24);
+        auto* middle = static_cast<TsxGradientPoint*>(Gradient->Gradient()->Points()->Insert(1));
+        middle->SetIntColor(0x80FDD835);
+        middle->SetOffset(0.5f);
+        FForm->Show();
+        Gradient->OnPaint = Method<&TPaintCounter::Painted>(&Paints);
+        Application()->ProcessMessages();
+    }
+
+    TsxGradientEdit* Gradient = nullptr;
+    TPaintCounter Paints;
+
+private:
+    TOwned<TForm> FForm;
+};
+
+void RepaintGradient(benchmark::State& State, float Width) {
+    TWideGradientWindow window(Width);
+    for (auto _ : State) {
+        window.Gradient->Repaint();
+        Application()->ProcessMessages();
+    }
+    if (window.Paints.Count < State.iterations()) State.SkipWithError("the editor was not painted at every repaint");
+}
+
+void BM_WideGradientRepaint(benchmark::State& State) { RepaintGradient(State, static_cast<float>(State.range(0))); }
+BENCHMARK(BM_WideGradientRepaint)->Arg(600)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_EndlessGradientRepaint(benchmark::State& State) {
+    RepaintGradient(State, std::numeric_limits<float>::infinity());
+}
+BENCHMARK(BM_EndlessGradientRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
