@@ -29,28 +29,51 @@ public:
     void Painted(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) { ++Count; }
 };
 
-// A shown window holding a picker, a quad of Side x Side and a box, linked,
-// and a gradient editor Side wide under them, showing its current stop in
-// the picker.
-class TColorsWindow {
+// A form whose client area is a scene with one root object of the form's size.
+class TSceneWindow {
 public:
-    explicit TColorsWindow(int Side) : FForm(new TForm(nullptr)) {
-        FForm->SetBounds(0, 0, Side + 200, Side + 120);
+    TSceneWindow(int Width, int Height) : FForm(new TForm(nullptr)) {
+        FForm->SetBounds(0, 0, Width, Height);
         Scene = new TsxScene(FForm.get());
         Scene->SetParent(FForm.get());
         Scene->SetAlign(alClient);
-        auto* root = new TsxVisualObject(FForm.get());
-        Scene->AddObject(root);
-        root->SetBounds(0, 0, static_cast<float>(Side + 200), static_cast<float>(Side + 120));
-        Picker = Add<TsxColorPicker>(root, 10, 10, 20, static_cast<float>(Side));
-        Quad = Add<TsxColorQuad>(root, 40, 10, static_cast<float>(Side), static_cast<float>(Side));
-        Box = Add<TsxColorBox>(root, static_cast<float>(Side + 50), 10, 60, 40);
-        Gradient = Add<TsxGradientEdit>(root, 40, static_cast<float>(Side + 30), static_cast<float>(Side), 24);
+        FRoot = new TsxVisualObject(FForm.get());
+        Scene->AddObject(FRoot);
+        FRoot->SetBounds(0, 0, static_cast<float>(Width), static_cast<float>(Height));
+    }
+
+    TsxScene* Scene = nullptr;
+
+protected:
+    template <class T>
+    T* Add(float X, float Y, float W, float H) {
+        T* control = new T(FForm.get());
+        FRoot->AddObject(control);
+        control->SetBounds(X, Y, W, H);
+        return control;
+    }
+    void Show() { FForm->Show(); }
+
+private:
+    TOwned<TForm> FForm;
+    TsxVisualObject* FRoot = nullptr;
+};
+
+// A shown window holding a picker, a quad of Side x Side and a box, linked,
+// and a gradient editor Side wide under them, showing its current stop in
+// the picker.
+class TColorsWindow : public TSceneWindow {
+public:
+    explicit TColorsWindow(int Side) : TSceneWindow(Side + 200, Side + 120) {
+        Picker = Add<TsxColorPicker>(10, 10, 20, static_cast<float>(Side));
+        Quad = Add<TsxColorQuad>(40, 10, static_cast<float>(Side), static_cast<float>(Side));
+        Box = Add<TsxColorBox>(static_cast<float>(Side + 50), 10, 60, 40);
+        Gradient = Add<TsxGradientEdit>(40, static_cast<float>(Side + 30), static_cast<float>(Side), 24);
         Picker->SetColorQuad(Quad);
         Quad->SetColorBox(Box);
         Gradient->SetColorPicker(Picker);
         Picker->SetColor(0xFF3366CC);
-        FForm->Show();
+        Show();
         Quad->OnPaint = Method<&TPaintCounter::Painted>(&QuadPaints);
         Gradient->OnPaint = Method<&TPaintCounter::Painted>(&GradientPaints);
         Application()->ProcessMessages();
@@ -63,24 +86,12 @@ public:
         Application()->ProcessMessages();
     }
 
-    TsxScene* Scene = nullptr;
     TsxColorPicker* Picker = nullptr;
     TsxColorQuad* Quad = nullptr;
     TsxColorBox* Box = nullptr;
     TsxGradientEdit* Gradient = nullptr;
     TPaintCounter QuadPaints;
     TPaintCounter GradientPaints;
-
-private:
-    template <class T>
-    T* Add(TsxVisualObject* Root, float X, float Y, float W, float H) {
-        T* control = new T(FForm.get());
-        Root->AddObject(control);
-        control->SetBounds(X, Y, W, H);
-        return control;
-    }
-
-    TOwned<TForm> FForm;
 };
 
 void BM_QuadDrag(benchmark::State& State) {
@@ -134,32 +145,20 @@ BENCHMARK(BM_GradientStopDrag)->Arg(150)->Arg(256)->Unit(benchmark::kMillisecond
 
 // A 640 x 60 window holding one gradient editor of the given width at (10, 10),
 // with a translucent middle stop so that the checkerboard shows through.
-class TWideGradientWindow {
+class TWideGradientWindow : public TSceneWindow {
 public:
-    explicit TWideGradientWindow(float Width) : FForm(new TForm(nullptr)) {
-        FForm->SetBounds(0, 0, 640, 60);
-        auto* scene = new TsxScene(FForm.get());
-        scene->SetParent(FForm.get());
-        scene->SetAlign(alClient);
-        auto* root = new TsxVisualObject(FForm.get());
-        scene->AddObject(root);
-        root->SetBounds(0, 0, 640, 60);
-        Gradient = new TsxGradientEdit(FForm.get());
-        root->AddObject(Gradient);
-        Gradient->SetBounds(10, 10, Width, 24);
+    explicit TWideGradientWindow(float Width) : TSceneWindow(640, 60) {
+        Gradient = Add<TsxGradientEdit>(10, 10, Width, 24);
         auto* middle = static_cast<TsxGradientPoint*>(Gradient->Gradient()->Points()->Insert(1));
         middle->SetIntColor(0x80FDD835);
         middle->SetOffset(0.5f);
-        FForm->Show();
+        Show();
         Gradient->OnPaint = Method<&TPaintCounter::Painted>(&Paints);
         Application()->ProcessMessages();
     }
 
     TsxGradientEdit* Gradient = nullptr;
     TPaintCounter Paints;
-
-private:
-    TOwned<TForm> FForm;
 };
 
 void RepaintGradient(benchmark::State& State, float Width) {
