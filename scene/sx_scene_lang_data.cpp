@@ -62,12 +62,17 @@ struct TLangData {
     std::vector<TLanguage> Languages;
 };
 
-// The line records of every language, when the data holds them; nothing
-// when no mark follows the languages. False for a mark followed by bad data.
+// The line records of every language, when the data holds them; nothing,
+// and the stream where the languages ended, when no mark follows them.
+// False for a mark followed by bad data.
 bool ReadLineRecords(TStream& Stream, TLangData& Data) {
     if (Stream.Remaining() <= 0) return true;
+    const std::int64_t end = Stream.Position();
     const std::optional<std::u16string> mark = ReadWideRecord(Stream);
-    if (!mark || *mark != LineRecordsMark) return true;
+    if (!mark || *mark != LineRecordsMark) {
+        Stream.SetPosition(end);
+        return true;
+    }
     for (TLanguage& language : Data.Languages) {
         const std::optional<std::int32_t> count = ReadCount(Stream);
         if (!count || *count < 0 || static_cast<std::int64_t>(*count) * LangCountSize > Stream.Remaining()) return false;

@@ -345,10 +345,15 @@ TEST_F(Translations, SourcesHoldingEqualsComeBackFromDataFilesAndForms) {
 TEST_F(Translations, EarlierDataReadsAsItAlwaysDid) {
     // A translation stored before sources could hold "=": its line splits at
     // the first "=", and nothing follows the languages but what a container adds.
-    std::vector<std::uint8_t> earlier = DataOf(*LangWith({{u"fr", {u"1+1=2=1+1=deux", u"Open=Ouvrir"}}}));
-    for (std::uint8_t b : {2, 0, 0, 0, 0x41, 0, 0x42, 0}) earlier.push_back(b);
+    const std::vector<std::uint8_t> earlier = DataOf(*LangWith({{u"fr", {u"1+1=2=1+1=deux", u"Open=Ouvrir"}}}));
+    TMemoryStream stream;
+    stream.WriteBuffer(earlier.data(), static_cast<std::int64_t>(earlier.size()));
+    const std::uint8_t after[] = {2, 0, 0, 0, 0x41, 0, 0x42, 0};
+    stream.WriteBuffer(after, sizeof after);
+    stream.SetPosition(0);
     TOwned<TsxLang> lang(new TsxLang(nullptr));
-    ASSERT_TRUE(Read(*lang, earlier));
+    ASSERT_TRUE(lang->ReadResources(stream));
+    EXPECT_EQ(stream.Position(), static_cast<std::int64_t>(earlier.size())) << "what follows is left unread";
     const TsxWideStringList& fr = *lang->GetLang(u"fr");
     EXPECT_EQ(fr.GetTextStr(), u"1+1=2=1+1=deux\r\nOpen=Ouvrir\r\n");
     EXPECT_EQ(sxLangTranslation(fr, u"1+1"), u"2=1+1=deux");
