@@ -131,6 +131,7 @@ void TsxBrushDesign::Loaded() {
     Stored(btnMakeRes, "btnMakeRes");
     Stored(btnOK, "btnOK");
     Stored(btnCancel, "btnCancel");
+    ShowAngleLabel();
 }
 
 void TsxBrushDesign::FormCreate(TObject* Sender) {}

@@ -128,7 +128,12 @@ void TsxBrushDesign::textSolidRChange(TObject* Sender) {
 void TsxBrushDesign::textSolidHexChange(TObject* Sender) {
     TsxBrush* brush = Brush();
     if (!brush || FShowing) return;
-    const TsxColor color = sxStrToColor(UTF16ToUTF8(textSolidHex->Text()));
+    TsxColor color;
+    if (!sxTryStrToColor(UTF16ToUTF8(textSolidHex->Text()), color)) {
+        // Refused: the box shows the colour that stays.
+        ShowSolidValues(brush->GetSolidColor());
+        return;
+    }
     brush->SetSolidColor(color);
     ShowInPicker(*solidPicker, color);
     ShowSolidValues(color);
@@ -162,7 +167,13 @@ void TsxBrushDesign::textGradHexChange(TObject* Sender) {
     TsxGradient& gradient = *gradEditor->Gradient();
     const int current = gradEditor->CurrentPoint();
     if (current < 0 || current >= gradient.Points()->Count()) return;
-    gradient.Points()->GetPoint(current)->SetIntColor(sxStrToColor(UTF16ToUTF8(textGradHex->Text())));
+    TsxGradientPoint& stop = *gradient.Points()->GetPoint(current);
+    TsxColor color;
+    if (!sxTryStrToColor(UTF16ToUTF8(textGradHex->Text()), color)) {
+        ShowGradValues(stop.IntColor());
+        return;
+    }
+    stop.SetIntColor(color);
     UpdateGradPicker();
     ShowGradient();
 }
@@ -180,7 +191,13 @@ void TsxBrushDesign::gradKindChange(TObject* Sender) {
     gradAngle->SetVisible(gradEditor->Gradient()->Style() == sxLinearGradient);
 }
 
+void TsxBrushDesign::ShowAngleLabel() {
+    gradAngleLabel->SetText(UTF8ToUTF16(IntToStr(static_cast<std::int64_t>(std::trunc(gradAngle->Value())))));
+}
+
 void TsxBrushDesign::gradAngleChange(TObject* Sender) {
+    // The label is the knob's own reading, with or without a brush.
+    ShowAngleLabel();
     if (!Brush()) return;
     const double a = gradAngle->Value() * std::numbers::pi / 180;
     const double c = std::cos(a), s = std::sin(a);
@@ -189,7 +206,6 @@ void TsxBrushDesign::gradAngleChange(TObject* Sender) {
     gradient.StartPosition()->SetPoint({static_cast<float>(0.5 - k * c), static_cast<float>(0.5 + k * s)});
     gradient.StopPosition()->SetPoint({static_cast<float>(0.5 + k * c), static_cast<float>(0.5 - k * s)});
     UpdateGradPicker();
-    gradAngleLabel->SetText(UTF8ToUTF16(IntToStr(static_cast<std::int64_t>(std::trunc(gradAngle->Value())))));
 }
 
 void TsxBrushDesign::btnSelectBitmapClick(TObject* Sender) {

@@ -1,14 +1,19 @@
 #include "designers/sx_dsgn_imglist.h"
 
+#include <string>
+#include <vector>
+
 #include "controls/sx_actions.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_extctrls_imagelist.h"
+#include "controls/sx_picture_files.h"
 #include "designers/stored_component.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/application.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
 #include "scene/sx_objects_image.h"
@@ -66,10 +71,36 @@ void TfrmDsgnImageList::StorePictures(TsxImageList& List) {
     }
 }
 
+namespace {
+// The picture's header is read, not the picture: enough to tell a picture
+// from a file that only bears a picture's name, at a cost that stays small
+// for many files (the box loads each picture when it first shows it).
+bool PictureReadable(TsxFilter* Codec, const std::string& FileName) {
+    if (!Codec) return false;
+    const TsxPoint size = Codec->GetImageSize(FileName);
+    return size.X > 0 && size.Y > 0;
+}
+
+std::string UnreadableMessage(const std::vector<std::string>& FileNames) {
+    std::string names;
+    for (const std::string& name : FileNames) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    return (FileNames.size() == 1 ? "The picture " : "The pictures ") + names + " could not be read.";
+}
+}  // namespace
+
 void TfrmDsgnImageList::btnAddFilesClick(TObject* Sender) {
     OpenDialog1->SetFilter(DefaultFilterClass ? DefaultFilterClass->GetFileTypes() : std::string());
     if (!OpenDialog1->Execute()) return;
-    for (const std::string& file : OpenDialog1->Files()) ImageList->AddFile(file);
+    TOwned<TsxFilter> codec(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr);
+    std::vector<std::string> unreadable;
+    for (const std::string& file : OpenDialog1->Files()) {
+        // A name without a picture's extension is left to the box, which takes none.
+        if (sxHasPictureExtension(file) && !PictureReadable(codec.get(), file))
+            unreadable.push_back(file);
+        else
+            ImageList->AddFile(file);
+    }
+    if (!unreadable.empty()) MessageDlg(UnreadableMessage(unreadable), mtError, {mbOK});
 }
 
 void TfrmDsgnImageList::btnDeleteClick(TObject* Sender) {

@@ -35,7 +35,8 @@ public:
 
     // Handlers bound by the stored form --------------------------------------
 
-    // Adds the chosen picture files, in the dialog's order.
+    // Adds the chosen picture files, in the dialog's order; those whose
+    // picture cannot be read are named to the user and not added.
     void btnAddFilesClick(TObject* Sender);
     // Frees the chosen item; nothing without one.
     void btnDeleteClick(TObject* Sender);

@@ -18,6 +18,7 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_lang_lines.h"
 #include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_translate.h"
 #include "scene/sx_scene_variant_refs.h"
@@ -167,7 +168,7 @@ void TsxLangDesigner::FillList() {
         item->SetHeight(LangItemHeight);
         OriginalList->AddObject(item);
         if (translations) {
-            item->SetBinding("translate", Variant(translations->GetValue(original)));
+            item->SetBinding("translate", Variant(sxLangTranslation(*translations, original)));
             item->SetBinding("translate", sxEventToVariant(Method<&TsxLangDesigner::TranslateChange>(this)));
         } else if (noLanguage) {
             if (TsxObject* box = item->FindBinding("translate"))
@@ -182,7 +183,7 @@ void TsxLangDesigner::TranslateChange(TObject* Sender) {
     TsxWideStringList* translations = SelectedTranslations();
     TsxListBoxItem* item = OriginalList->GetSelected();
     if (!box || !translations || !item) return;
-    translations->SetValue(item->Text(), box->Text());
+    sxSetLangTranslation(*translations, item->Text(), box->Text());
 }
 
 // Handlers -----------------------------------------------------------------------------------

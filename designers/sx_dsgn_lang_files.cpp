@@ -15,6 +15,7 @@
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_lang_lines.h"
 
 namespace {
 // Whether Bytes is well-formed UTF-8: no stray or missing continuation
@@ -67,6 +68,20 @@ bool DecodeImportText(const std::string& Bytes, std::u16string& Text) {
     return true;
 }
 
+// The longest original holding "=" that Line starts with, followed by "=";
+// empty when there is none. An original with "=" cannot be told from the
+// text before a line's first "=", as the template writes it unchanged.
+std::u16string OriginalWithEqualsLeading(const std::u16string& Line, const TsxWideStrings& Originals) {
+    std::u16string found;
+    for (int i = 0; i < Originals.Count(); ++i) {
+        const std::u16string original = Originals.Get(i);
+        if (original.size() > found.size() && original.find(u'=') != std::u16string::npos &&
+            Line.size() > original.size() && Line.starts_with(original) && Line[original.size()] == u'=')
+            found = original;
+    }
+    return found;
+}
+
 std::string ReadWholeFile(const std::string& FileName) {
     TFileStream stream(FileName, fmOpenRead);
     std::string bytes(static_cast<std::size_t>(stream.Size()), '\0');
@@ -114,14 +129,22 @@ void TsxLangDesigner::btnLoadTxtClick(TObject* Sender) {
     AddAndSelectLanguage(code);
     TsxWideStringList* translations = SelectedTranslations();
     if (!translations) return;
+    const TsxWideStringList& originals = *Lang()->SourceTexts();
     for (int i = 0; i < lines.Count(); ++i) {
         const std::u16string line = lines.Get(i);
         if (line.empty()) continue;
-        const std::u16string name = lines.GetName(i);
-        if (name.empty() || translations->IndexOfName(name) < 0)
+        std::u16string source = OriginalWithEqualsLeading(line, originals);
+        if (source.empty()) source = lines.GetName(i);
+        if (source.empty()) {
             translations->Add(line);
+            continue;
+        }
+        const std::u16string name = sxLangLineName(source);
+        const std::u16string translation = line.substr(source.size() + 1);
+        if (translations->IndexOfName(name) < 0)
+            translations->Add(name + u"=" + translation);
         else
-            translations->SetValue(name, line.substr(name.size() + 1));
+            translations->SetValue(name, translation);
     }
     FillList();
 }

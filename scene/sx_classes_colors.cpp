@@ -152,7 +152,7 @@ TsxColor sxChangeHSL(TsxColor Color, float dH, float dS, float dL) {
 
 std::string sxColorToStr(TsxColor Color) { return "#" + IntToHex(Color, 8); }
 
-TsxColor sxStrToColor(std::string_view Text) {
+bool sxTryStrToColor(std::string_view Text, TsxColor& Color) {
     std::string digits;
     if (!Text.empty() && Text.front() == '#') {
         digits = "$" + std::string(Text.substr(1));
@@ -166,5 +166,13 @@ TsxColor sxStrToColor(std::string_view Text) {
         }
     }
     std::uint32_t value;
-    return TryReadInt32(digits, value) ? value : 0;
+    if (!TryReadInt32(digits, value)) return false;
+    Color = value;
+    return true;
+}
+
+TsxColor sxStrToColor(std::string_view Text) {
+    TsxColor color = 0;
+    sxTryStrToColor(Text, color);
+    return color;
 }

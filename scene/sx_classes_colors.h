@@ -35,3 +35,5 @@ std::string sxColorToStr(TsxColor Color);
 // "#" or "$" and hexadecimal digits, decimal, or a colour keyword in any
 // case; 0 for text it cannot read.
 TsxColor sxStrToColor(std::string_view Text);
+// The same reading; false, and Color left as it is, for text it cannot read.
+bool sxTryStrToColor(std::string_view Text, TsxColor& Color);

@@ -7,9 +7,12 @@
 // The language data, in "ResourcesBin" and in language files alike: a wide
 // record of the source texts (every one followed by CR LF), a signed 32-bit
 // count of languages, then per language a wide record of its name and one of
-// its lines (every one followed by CR LF). A wide record is a signed 32-bit
-// count of UTF-16 code units followed by the code units; all numbers are
-// little-endian.
+// its lines (every one followed by CR LF). Lines holding U+0000 (see
+// sx_scene_lang_lines.h) cannot be in that text: when there are any, the
+// languages are followed by a wide record "lines holding U+0000", then per
+// language, in the same order, a signed 32-bit count and that many wide
+// records of one line each. A wide record is a signed 32-bit count of UTF-16
+// code units followed by the code units; all numbers are little-endian.
 #pragma once
 
 #include <string>
@@ -59,7 +62,8 @@ public:
     // Reads language data from the stream's position. Every count and length
     // is checked against the bytes that remain: bad data changes nothing and
     // answers false. Good data replaces the source texts and each language it
-    // holds; the other languages stay.
+    // holds; the other languages stay. Bytes after the languages that do not
+    // start with the line records' mark are left unread.
     bool ReadResources(TStream& Stream);
     void WriteResources(TStream& Stream) const;
     // False for a missing file or bad data; the platform's error when the

@@ -1,6 +1,8 @@
 // TsxLang: the byte layout of language data ("ResourcesBin" and language files).
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,11 +42,48 @@ void WriteWideRecord(TStream& Stream, const std::u16string& Text) {
     Stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
 }
 
+// A line holding U+0000 (the name of a source with "=") cannot travel in a
+// text, which ends at its first U+0000: such lines follow the languages,
+// each as a record of its own, after a mark that no earlier data holds
+// (nothing ever followed the languages).
+constexpr std::u16string_view LineRecordsMark = u"lines holding U+0000";
+
+bool TravelsInText(const std::u16string& Line) { return Line.find(u'\0') == std::u16string::npos; }
+
+struct TLanguage {
+    std::u16string Name;
+    std::u16string Lines;
+    std::vector<std::u16string> LineRecords;
+};
+
 struct TLangData {
     std::u16string SourceTexts;
-    // Name and lines of each language, in stream order.
-    std::vector<std::pair<std::u16string, std::u16string>> Languages;
+    // In stream order.
+    std::vector<TLanguage> Languages;
 };
+
+// The line records of every language, when the data holds them; nothing,
+// and the stream where the languages ended, when no mark follows them.
+// False for a mark followed by bad data.
+bool ReadLineRecords(TStream& Stream, TLangData& Data) {
+    if (Stream.Remaining() <= 0) return true;
+    const std::int64_t end = Stream.Position();
+    const std::optional<std::u16string> mark = ReadWideRecord(Stream);
+    if (!mark || *mark != LineRecordsMark) {
+        Stream.SetPosition(end);
+        return true;
+    }
+    for (TLanguage& language : Data.Languages) {
+        const std::optional<std::int32_t> count = ReadCount(Stream);
+        if (!count || *count < 0 || static_cast<std::int64_t>(*count) * LangCountSize > Stream.Remaining()) return false;
+        for (std::int32_t i = 0; i < *count; ++i) {
+            std::optional<std::u16string> line = ReadWideRecord(Stream);
+            if (!line) return false;
+            language.LineRecords.push_back(std::move(*line));
+        }
+    }
+    return true;
+}
 
 // The whole data or nothing.
 std::optional<TLangData> ReadLangData(TStream& Stream) {
@@ -59,8 +98,9 @@ std::optional<TLangData> ReadLangData(TStream& Stream) {
         std::optional<std::u16string> name = ReadWideRecord(Stream);
         std::optional<std::u16string> lines = name ? ReadWideRecord(Stream) : std::nullopt;
         if (!lines) return std::nullopt;
-        data.Languages.emplace_back(std::move(*name), std::move(*lines));
+        data.Languages.push_back({std::move(*name), std::move(*lines), {}});
     }
+    if (!ReadLineRecords(Stream, data)) return std::nullopt;
     return data;
 }
 }  // namespace
@@ -69,13 +109,16 @@ bool TsxLang::ReadResources(TStream& Stream) {
     std::optional<TLangData> data = ReadLangData(Stream);
     if (!data) return false;
     FSourceTexts->SetTextStr(data->SourceTexts);
-    for (const auto& [name, lines] : data->Languages) {
+    for (const TLanguage& language : data->Languages) {
         // A language read again replaces the earlier copy and the list never
         // holds two of one name: a language file that Loaded reads after the
         // form wins over the form's own copy of that language.
-        AddLang(name);
-        TsxWideStringList* list = GetLang(name);
-        list->SetTextStr(lines);
+        AddLang(language.Name);
+        TsxWideStringList* list = GetLang(language.Name);
+        sxWithUpdate(*list, [&] {
+            list->SetTextStr(language.Lines);
+            for (const std::u16string& line : language.LineRecords) list->Add(line);
+        });
     }
     return true;
 }
@@ -83,9 +126,26 @@ bool TsxLang::ReadResources(TStream& Stream) {
 void TsxLang::WriteResources(TStream& Stream) const {
     WriteWideRecord(Stream, FSourceTexts->GetTextStr());
     Stream.WriteInt32LE(FLanguages->Count());
+    std::vector<std::vector<std::u16string>> lineRecords;
     for (int i = 0; i < FLanguages->Count(); ++i) {
         WriteWideRecord(Stream, FLanguages->Get(i));
         const auto* list = static_cast<const TsxWideStringList*>(FLanguages->GetObject(i));
-        WriteWideRecord(Stream, list ? list->GetTextStr() : std::u16string());
+        std::u16string text;
+        std::vector<std::u16string>& records = lineRecords.emplace_back();
+        for (int k = 0; list && k < list->Count(); ++k) {
+            const std::u16string line = list->Get(k);
+            if (TravelsInText(line))
+                text += line + u"\r\n";
+            else
+                records.push_back(line);
+        }
+        WriteWideRecord(Stream, text);
+    }
+    // Data without such lines stays byte for byte what it always was.
+    if (std::all_of(lineRecords.begin(), lineRecords.end(), [](const auto& Records) { return Records.empty(); })) return;
+    WriteWideRecord(Stream, std::u16string(LineRecordsMark));
+    for (const std::vector<std::u16string>& records : lineRecords) {
+        Stream.WriteInt32LE(static_cast<std::int32_t>(records.size()));
+        for (const std::u16string& line : records) WriteWideRecord(Stream, line);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "scene/isx_scene.h"
 #include "scene/sx_classes_widestrings.h"
+#include "scene/sx_scene_lang_lines.h"
 #include "scene/sx_scene_registry.h"
 
 namespace {
@@ -26,9 +27,9 @@ std::u16string sxTranslate(const std::u16string& Text) {
     if (!TranslationList) return Text;
     std::u16string result;
     if (!ResettingLang) {
-        result = TranslationList->GetValue(Text);
+        result = sxLangTranslation(*TranslationList, Text);
     } else if (const int i = TranslationList->IndexOfValue(Text); i >= 0) {
-        result = TranslationList->GetName(i);
+        result = sxLangLineSource(TranslationList->GetName(i));
     }
     return result.empty() ? Text : result;
 }

@@ -16,10 +16,11 @@ class TsxWideStringList;
 
 // Empty for an empty text. While collecting, Text joins the collected texts
 // (once). With a language applied: the translation of the first line
-// source=translation whose source equals Text exactly (case-sensitive; a
-// source ends at its first "=", so a text holding "=" never matches), and in
-// the reset pass the source of the first line whose translation equals Text.
-// Text itself when nothing is found or the translation is empty.
+// name=translation whose name stands for Text exactly (case-sensitive; a
+// name ends at its first "=", so a text holding "=" has a name of its own,
+// sx_scene_lang_lines.h), and in the reset pass the source of the first line
+// whose translation equals Text. Text itself when nothing is found or the
+// translation is empty.
 std::u16string sxTranslate(const std::u16string& Text);
 
 // Applies a copy of Strings (lines source=translation; repeated lines are

@@ -61,7 +61,7 @@ TEST_F(BrushDesignTest, TheStoredFormMakesABorderlessHudWindowOnTheSolidTab) {
     EXPECT_FALSE(Design->btnCancel->Visible());
     EXPECT_TRUE(Design->btnMakeRes->Visible());
     EXPECT_FLOAT_EQ(Design->gradAngle->Value(), -90);
-    EXPECT_EQ(Design->gradAngleLabel->Text(), u"Label");
+    EXPECT_EQ(Design->gradAngleLabel->Text(), u"-90") << "the knob's stored angle";
     EXPECT_EQ(Design->gradEditor->ColorPicker(), Design->gradPicker);
     EXPECT_EQ(Design->solidPicker->ColorQuad(), Design->solidQuad);
 }
@@ -92,6 +92,30 @@ TEST_F(BrushDesignTest, ALinearGradientsDirectionIsReadBackIntoTheAngleButton) {
         EXPECT_NEAR(brush.Gradient()->StopPosition()->X(), c.NewStop.X, 0.002);
         EXPECT_NEAR(brush.Gradient()->StopPosition()->Y(), c.NewStop.Y, 0.002);
         EXPECT_EQ(Design->brushTabControl->SelectedTab(), Design->tabGradient);
+        Design->SetBrush(nullptr);
+    }
+}
+
+TEST_F(BrushDesignTest, TheAngleLabelShowsTheGradientsAngleBeforeAnyDrag) {
+    struct Case {
+        const char* What;
+        TsxPoint Start, Stop;
+        std::u16string Label;
+    };
+    const Case cases[] = {
+        {"the knob's own angle", {0.5f, 0}, {0.5f, 1}, u"-90"},
+        {"another angle", {0, 0}, {1, 1}, u"-45"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Design.reset(NewDesign());
+        TsxBrush brush(sxBrushGradient, 0);
+        brush.SetStyle(sxBrushGradient);
+        brush.Gradient()->StartPosition()->SetPoint(c.Start);
+        brush.Gradient()->StopPosition()->SetPoint(c.Stop);
+        Design->SetBrush(&brush);
+        EXPECT_EQ(Design->brushTabControl->SelectedTab(), Design->tabGradient);
+        EXPECT_EQ(Design->gradAngleLabel->Text(), c.Label);
         Design->SetBrush(nullptr);
     }
 }
@@ -225,10 +249,67 @@ TEST_F(BrushDesignTest, AColourTypedIntoTheBoxesIsKeptByteForByte) {
     EXPECT_EQ(gradient.Gradient()->Points()->GetPoint(Design->gradEditor->CurrentPoint())->IntColor(), Typed);
 }
 
-TEST_F(BrushDesignTest, ColourTextThatIsNoColourGivesZero) {
-    TsxBrush brush(sxBrushSolid, 0xFF000000);
+TEST_F(BrushDesignTest, EachColourBoxSetsOnlyItsOwnByte) {
+    constexpr TsxColor Start = 0xFF102030;
+    struct Case {
+        const char* Box;
+        TsxNumberBox* TsxBrushDesign::*Solid;
+        TsxNumberBox* TsxBrushDesign::*Grad;
+        TsxColor Expected;
+    };
+    const Case cases[] = {
+        {"R", &TsxBrushDesign::textSolidR, &TsxBrushDesign::textGradR, 0xFF642030},
+        {"G", &TsxBrushDesign::textSolidG, &TsxBrushDesign::textGradG, 0xFF106430},
+        {"B", &TsxBrushDesign::textSolidB, &TsxBrushDesign::textGradB, 0xFF102064},
+        {"A", &TsxBrushDesign::textSolidA, &TsxBrushDesign::textGradA, 0x64102030},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Box);
+        TsxBrush solid(sxBrushSolid, Start);
+        Design->SetBrush(&solid);
+        Type(*(Design.get()->*c.Solid), u"100");
+        EXPECT_EQ(solid.GetSolidColor(), c.Expected) << "solid";
+        Design->SetBrush(nullptr);
+
+        TsxBrush gradient(sxBrushGradient, 0);
+        gradient.SetStyle(sxBrushGradient);
+        TsxGradientPoints& stops = *gradient.Gradient()->Points();
+        for (int i = 0; i < stops.Count(); ++i) stops.GetPoint(i)->SetIntColor(Start);
+        Design->SetBrush(&gradient);
+        Type(*(Design.get()->*c.Grad), u"100");
+        const int current = Design->gradEditor->CurrentPoint();
+        ASSERT_GE(current, 0);
+        ASSERT_LT(current, stops.Count());
+        EXPECT_EQ(stops.GetPoint(current)->IntColor(), c.Expected) << "gradient stop";
+        Design->SetBrush(nullptr);
+    }
+}
+
+TEST_F(BrushDesignTest, ColourTextThatIsNoColourIsRefusedAndTheBoxShowsTheColourAgain) {
+    constexpr TsxColor Kept = 0xFF102030;
+    for (bool onGradient : {false, true}) {
+        for (const char16_t* text : {u"#zz12", u"no colour", u""}) {
+            SCOPED_TRACE(std::string(onGradient ? "gradient " : "solid ") + UTF16ToUTF8(text));
+            TsxBrush brush(onGradient ? sxBrushGradient : sxBrushSolid, Kept);
+            brush.SetStyle(onGradient ? sxBrushGradient : sxBrushSolid);
+            TsxGradientPoints& stops = *brush.Gradient()->Points();
+            for (int i = 0; i < stops.Count(); ++i) stops.GetPoint(i)->SetIntColor(Kept);
+            Design->SetBrush(&brush);
+            TsxTextBox& hex = onGradient ? *Design->textGradHex : *Design->textSolidHex;
+            Type(hex, text);
+            const int current = Design->gradEditor->CurrentPoint();
+            ASSERT_GE(current, 0);
+            ASSERT_LT(current, stops.Count());
+            EXPECT_EQ(onGradient ? stops.GetPoint(current)->IntColor() : brush.GetSolidColor(), Kept);
+            EXPECT_EQ(hex.Text(), u"#FF102030");
+            EXPECT_FLOAT_EQ((onGradient ? Design->textGradG : Design->textSolidG)->Value(), 0x20);
+            Design->SetBrush(nullptr);
+        }
+    }
+    // Transparent black is a colour like any other.
+    TsxBrush brush(sxBrushSolid, Kept);
     Design->SetBrush(&brush);
-    Type(*Design->textSolidHex, u"no colour");
+    Type(*Design->textSolidHex, u"#00000000");
     EXPECT_EQ(brush.GetSolidColor(), 0u);
 }
 

@@ -166,6 +166,21 @@ TEST_F(BrushDialogTest, AColourButtonWithoutTheStandardDialogUsesTheBrushDialogK
     EXPECT_EQ(button->Color(), "#4000FF00");
 }
 
+TEST_F(BrushDialogTest, ColourTextThatIsNoColourLeavesTheDialogsColour) {
+    TsxBrushDialog dialog(nullptr);
+    dialog.SetShowStyles({sxBrushSolid});
+    dialog.Brush()->SetSolidColor(0x80336699);
+    std::u16string shown;
+    WhenShown([&](TsxBrushDesign& d) {
+        Type(*d.textSolidHex, u"#zz12");
+        shown = d.textSolidHex->Text();
+        d.btnOK->Click();
+    });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(shown, u"#80336699");
+    EXPECT_EQ(dialog.Brush()->GetSolidColor(), 0x80336699u);
+}
+
 TEST_F(BrushDialogTest, TheDialogIsStreamedFromTextAndBack) {
     EXPECT_NE(GetClass("TsxBrushDialog"), nullptr);
     TOwned<TForm> form = formfx::ReadFormText(R"(object Form1: TForm

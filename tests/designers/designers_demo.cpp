@@ -7,7 +7,8 @@
 //   dialog true|false #AARRGGBB the brush dialog's answer and colour
 //   button #AARRGGBB            the colour button's new colour
 // and, whenever a window is shown, where its controls are, in window
-// coordinates: "at NAME X Y" (centres) and "frame NAME L T R B".
+// coordinates: "at NAME X Y" (centres) and "frame NAME L T R B"; for a brush
+// designer also what its angle label reads: "label angle TEXT".
 //   designers_demo [SECONDS]
 #include <algorithm>
 #include <cstdio>
@@ -16,12 +17,14 @@
 #include <vector>
 
 #include "controls/sx_colors_gradient.h"
+#include "controls/sx_controls_label.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_colorbutton.h"
 #include "controls/sx_tabcontrol.h"
 #include "controls/sx_textbox.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
+#include "platform/rtl/utf.h"
 #include "platform/ui/event_loop_timer.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_gradient.h"
@@ -119,6 +122,7 @@ public:
         ReportAt("solidHex", *Design.textSolidHex);
         ReportAt("OK", *Design.btnOK);
         ReportFrame("gradEditor", *Design.gradEditor);
+        Report("label angle " + UTF16ToUTF8(Design.gradAngleLabel->Text()));
     }
 
     void OpenBrushDialog(TObject*) {

@@ -2,9 +2,10 @@
 # The designers tried as a user would on a real X server, through the demo
 # launcher: the bitmap editor crops its sample with a dragged frame and OK;
 # the brush designer, shown on the launcher's gradient rectangle, is looked
-# at on each tab, has its middle gradient stop dragged and a hex colour typed
-# for it; the brush dialog and a colour button using it take a typed colour
-# and OK. Screenshots of every window (and tab) are kept in the work folder
+# at on each tab (its angle label reading the gradient's angle), has its
+# middle gradient stop dragged and a hex colour typed for it, then a text
+# that is no colour, which is refused; the brush dialog and a colour button
+# using it take a typed colour (the dialog also a refused text) and OK. Screenshots of every window (and tab) are kept in the work folder
 # and checked not blank at the stored sizes.
 #   designers_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
@@ -86,6 +87,8 @@ click_reported "$lx" "$ly" brushDesigner
 await_window "Brush Designer" "$wid"
 designer=$wid2 dx=$wx dy=$wy
 wait_for_painted_frame "$designer" "$work/brush_designer.png"
+# The launcher's gradient runs top to bottom: the knob's stored -90.
+[ "$(last_line "label angle")" = "label angle -90" ] || fail "the angle label reads: $(last_line "label angle")"
 for tab in tabNone tabSolid tabBitmap tabRes tabGradient; do
   click_reported "$dx" "$dy" "$tab"
   sleep 0.4
@@ -102,6 +105,11 @@ type_into "$dx" "$dy" gradHex "#FF00FF00"
 typed() { [[ "$(last_line brush)" == *"colors="*"#FF00FF00"* ]]; }
 wait_for "the typed colour did not reach the brush: $(last_line brush)" typed
 import -window "$designer" "$work/brush_designer_edited.png"
+# Text that is no colour: the stop keeps its colour, the box shows it again.
+type_into "$dx" "$dy" gradHex "#zz12"
+sleep 1
+typed || fail "the refused text changed the brush: $(last_line brush)"
+import -window "$designer" "$work/brush_designer_refused.png"
 echo "brush designer: $(last_line brush)"
 xdotool windowactivate --sync "$designer" key --clearmodifiers alt+F4
 gone() { ! xdotool getwindowname "$designer" >/dev/null 2>&1 || ! other_window "Brush Designer" "$wid" >/dev/null; }
@@ -117,6 +125,7 @@ await_window "Brush Designer" "$wid"
 wait_for_painted_frame "$wid2" "$work/brush_dialog.png"
 wait_for "the dialog did not say where its controls are" more_places
 type_into "$wx" "$wy" solidHex "#FF123456"
+type_into "$wx" "$wy" solidHex "#zz12"
 sleep 0.3
 import -window "$wid2" "$work/brush_dialog_typed.png"
 click_reported "$wx" "$wy" OK

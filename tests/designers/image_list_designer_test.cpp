@@ -13,6 +13,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/synthetic_input.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
@@ -50,10 +51,15 @@ protected:
             SeenMultiSelect = Dialog.Options().Contains(ofAllowMultiSelect);
             return TFileDialogAnswer{!Chosen.empty(), Chosen, 0};
         });
+        SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
+            Told.push_back(Request.Text);
+            return mrOk;
+        });
     }
     void TearDown() override {
         Window.reset();
         SetFileDialogChooser({});
+        SetMessageBoxAnswerer({});
     }
 
     TfrmDsgnImageList& Open() {
@@ -74,6 +80,7 @@ protected:
     std::vector<std::string> Chosen;
     std::string SeenFilter;
     bool SeenMultiSelect = false;
+    std::vector<std::string> Told;
 };
 
 TEST_F(ImageListDesignerTest, StoredFormIsABorderlessCentredHudWindowAroundTheBox) {
@@ -148,11 +155,42 @@ TEST_F(ImageListDesignerTest, AddedFilesAreFittedIntoTheListSizeOnOkBeforeTheyLo
     EXPECT_EQ(PixelAt(small, 24, 24), 0u);
 }
 
-TEST_F(ImageListDesignerTest, AnUndecodablePictureStaysAsATransparentOne) {
-    const std::string broken = Folder.File("broken.png");
-    std::ofstream(broken) << "not a picture";
+TEST_F(ImageListDesignerTest, FilesThatAreNoPictureAreNamedToTheUserAndNotAdded) {
+    const std::string fake = Folder.File("fake.png");
+    std::ofstream(fake) << "a text file named like a picture";
+    const std::string empty = Folder.File("empty.jpg");
+    std::ofstream{empty};
+    struct Case {
+        const char* What;
+        std::vector<std::string> Files;
+        std::string Told;
+    };
+    const std::string good = PictureFile(Folder, "good.png", 16, Red);
+    for (const Case& c : {Case{"a text file", {fake, good}, "The picture \"" + fake + "\" could not be read."},
+                          Case{"an empty file and a missing one", {empty, good, Folder.File("missing.png")},
+                               "The pictures \"" + empty + "\", \"" + Folder.File("missing.png") +
+                                   "\" could not be read."}}) {
+        SCOPED_TRACE(c.What);
+        Told.clear();
+        List.reset(new TsxImageList(nullptr));
+        Chosen = c.Files;
+        Open().btnAddFilesClick(nullptr);
+        ASSERT_EQ(Box().GetCount(), 1) << "only the picture";
+        auto* item = dynamic_cast<TsxImageListBoxItem*>(Box().ItemByIndex(0));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->FileName(), good);
+        EXPECT_EQ(Told, std::vector<std::string>{c.Told}) << "one message for all";
+        Window->StorePictures(*List);
+        EXPECT_EQ(List->BitmapCount(), 1);
+    }
+}
+
+TEST_F(ImageListDesignerTest, APictureUndecodableByOkStaysAsATransparentOne) {
+    const std::string broken = PictureFile(Folder, "broken.png", 16, Red);
     Chosen = {broken};
     Open().btnAddFilesClick(nullptr);
+    // Spoilt after it was added, before it was ever shown.
+    std::ofstream(broken) << "not a picture";
     Window->StorePictures(*List);
     ASSERT_EQ(List->BitmapCount(), 1);
     const TsxBitmap& stored = *List->GetBitmap(0);

@@ -70,6 +70,37 @@ TEST_F(LangDesignerTest, ImportFillsTheTypedLanguageAndLaterValuesWin) {
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(LangDesignerTest, OriginalsHoldingEqualsComeBackThroughTheTemplateAndALanguageFile) {
+    SetOriginals({u"1+1", u"1+1=2", u"Open"});
+    Open();
+    Answer = Folder.File("template.txt");
+    Designer->btnCreateTemplateClick(nullptr);
+    EXPECT_EQ(ReadBytes(Answer), Utf16File(u"1+1=\r\n1+1=2=\r\nOpen=\r\n"));
+    // The translator fills the template in; "1+1=2=1+1=deux" also starts with "1+1=".
+    WriteBytes(Answer, Utf16File(u"1+1=deux\r\n1+1=2=1+1=deux\r\nOpen=Ouvrir\r\n"));
+    Designer->inputLang->SetText(u"fr");
+    Designer->btnLoadTxtClick(nullptr);
+    const Texts translated{u"deux", u"1+1=deux", u"Ouvrir"};
+    auto shown = [&] {
+        Texts texts;
+        for (const char16_t* original : {u"1+1", u"1+1=2", u"Open"})
+            texts.push_back(BoxOf(original) ? BoxOf(original)->Text() : u"(no box)");
+        return texts;
+    };
+    EXPECT_EQ(shown(), translated) << "imported";
+
+    Answer = Folder.File("fr.lng");
+    Designer->btnSaveLngClick(nullptr);
+    TOwned<TsxLang> fresh(new TsxLang(nullptr));
+    fresh->SetAutoSelect(false);
+    Designer->SetLang(fresh.get());
+    Designer->btnLoadLngClick(nullptr);
+    EXPECT_EQ(LinesOf(fresh->SourceTexts()), (Texts{u"1+1", u"1+1=2", u"Open"}));
+    EXPECT_EQ(shown(), translated) << "loaded from the language file";
+    EXPECT_TRUE(Messages.empty());
+    Designer.reset();
+}
+
 TEST_F(LangDesignerTest, ImportThatCannotBeReadOrDecodedAddsNoLanguage) {
     struct Case {
         const char* What;

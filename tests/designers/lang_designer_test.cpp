@@ -17,6 +17,7 @@
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_scene_resources.h"
+#include "scene/sx_scene_translate.h"
 #include "lang_designer_fixture.h"
 
 using namespace langfx;
@@ -113,6 +114,23 @@ TEST_F(LangDesignerTest, ScanKeepsTypedOriginalsAndAddsOnlyNewOnes) {
     EXPECT_EQ(RowTexts(), LinesOf(Lang->SourceTexts()));
 }
 
+TEST_F(LangDesignerTest, ScanAddsNoOriginalAgainWhereverItStands) {
+    struct Case {
+        const char* Where;
+        std::initializer_list<const char16_t*> Originals;
+        Texts After;
+    };
+    for (const Case& c : {Case{"first", {u"Save", u"Typed", u"Other"}, {u"Save", u"Typed", u"Other", u"Open"}},
+                          Case{"in the middle", {u"Typed", u"Save", u"Other"}, {u"Typed", u"Save", u"Other", u"Open"}},
+                          Case{"last", {u"Typed", u"Other", u"Save"}, {u"Typed", u"Other", u"Save", u"Open"}}}) {
+        SCOPED_TRACE(c.Where);
+        NewLang();
+        SetOriginals(c.Originals);
+        Open().btnCollectClick(nullptr);
+        EXPECT_EQ(LinesOf(Lang->SourceTexts()), c.After);
+    }
+}
+
 TEST_F(LangDesignerTest, RowsAreStyledLangItemsThatAreNotTranslated) {
     SetOriginals({u"Open"});
     Open();
@@ -165,6 +183,30 @@ TEST_F(LangDesignerTest, ATypedTranslationReachesTheComponentAtOnce) {
     box->SetText(u"Enregistrer");
     Designer->OriginalList->SetFocus();
     EXPECT_EQ(LinesOf(Lang->GetLang(u"fr")), (Texts{u"Save=Enregistrer"}));
+}
+
+TEST_F(LangDesignerTest, AnOriginalHoldingEqualsKeepsItsOwnTranslation) {
+    SetOriginals({u"1+1", u"1+1=2"});
+    AddLanguage(u"fr");
+    Lang->SetLang("fr");
+    Open();
+    for (const auto& [original, typed] : {std::pair<const char16_t*, const char16_t*>{u"1+1=2", u"1+1=deux"},
+                                          {u"1+1", u"deux"}}) {
+        TsxTextBox* box = BoxOf(original);
+        ASSERT_NE(box, nullptr);
+        box->SetFocus();
+        box->SetText(typed);
+        Designer->OriginalList->SetFocus();
+    }
+    Designer->FillList();
+    ASSERT_NE(BoxOf(u"1+1=2"), nullptr);
+    EXPECT_EQ(BoxOf(u"1+1=2")->Text(), u"1+1=deux") << "shown again after a refill";
+    EXPECT_EQ(BoxOf(u"1+1")->Text(), u"deux");
+    EXPECT_EQ(Lang->GetLang(u"fr")->Count(), 2);
+    Lang->SetLang("fr");
+    EXPECT_EQ(sxTranslate(u"1+1=2"), u"1+1=deux");
+    EXPECT_EQ(sxTranslate(u"1+1"), u"deux");
+    sxResetLang();
 }
 
 TEST_F(LangDesignerTest, AddingALanguageSelectsItAndRefusesAnEmptyCode) {

@@ -6,6 +6,7 @@
 // editors left:
 //   lang <current language> languages <codes separated by commas>
 //   translation <code> <line>          (one per line of every language)
+//   applied <code> <original> -> <its text with that language applied>
 //   imagelist <count> <width>x<height>
 //   picture <index> <colour of its centre as #AARRGGBB>
 #include <cstdio>
@@ -22,6 +23,8 @@
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_lang_lines.h"
+#include "scene/sx_scene_translate.h"
 #include "tests/support/demo_window.h"
 
 namespace {
@@ -52,7 +55,18 @@ public:
             const std::u16string code = Lang->Languages()->Get(i);
             const TsxWideStringList* lines = Lang->GetLang(code);
             for (int k = 0; lines && k < lines->Count(); ++k)
-                std::printf("translation %s %s\n", UTF16ToUTF8(code).c_str(), UTF16ToUTF8(lines->Get(k)).c_str());
+                std::printf("translation %s %s\n", UTF16ToUTF8(code).c_str(),
+                            UTF16ToUTF8(sxLangLineSource(lines->Get(k))).c_str());
+        }
+        for (int i = 0; i < Lang->Languages()->Count(); ++i) {
+            const std::string code = UTF16ToUTF8(Lang->Languages()->Get(i));
+            sxLoadLangFromStrings(Lang->GetLang(Lang->Languages()->Get(i)));
+            for (int k = 0; k < Lang->SourceTexts()->Count(); ++k) {
+                const std::u16string original = Lang->SourceTexts()->Get(k);
+                std::printf("applied %s %s -> %s\n", code.c_str(), UTF16ToUTF8(original).c_str(),
+                            UTF16ToUTF8(sxTranslate(original)).c_str());
+            }
+            sxResetLang();
         }
         std::printf("imagelist %d %dx%d\n", Pictures->BitmapCount(), Pictures->Width(), Pictures->Height());
         for (int i = 0; i < Pictures->BitmapCount(); ++i) {
@@ -109,6 +123,10 @@ int main(int argc, char** argv) {
     AddButton(scene.Owner(), root, u"Open", 20, 50, 90);
     AddButton(scene.Owner(), root, u"Save", 120, 50, 90);
     AddButton(scene.Owner(), root, u"Quit", 220, 50, 90);
+    auto* zoom = new TsxLabel(scene.Owner());
+    root->AddObject(zoom);
+    zoom->SetBounds(320, 54, 90, 20);
+    zoom->SetText(u"Zoom=100%");
     AddButton(scene.Owner(), root, u"Language Designer...", 20, 120, 180)->OnClick =
         Method<&TDesignersDemo::LangClick>(demo.get());
     AddButton(scene.Owner(), root, u"Image List Designer...", 220, 120, 180)->OnClick =

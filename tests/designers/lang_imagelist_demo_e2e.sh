@@ -2,12 +2,15 @@
 # The language and image list designers on a real X server, used like a user
 # from the designers' demo window: the language designer opens over the
 # demo's captions, a language is typed and added, a translation typed into
-# the first row, the whole data saved through the save dialog by typing a
-# path, and the window closed by its close part; the image list designer
-# opens on three pictures, the first is deleted, a picture file added through
-# the open dialog by typing its path, and OK pressed. Screenshots of both
-# windows are taken, checked not blank at their stored sizes, and left in the
-# work folder; what the demo reports at its end is checked.
+# the first row and one holding "=" into the row of the caption "Zoom=100%",
+# the whole data saved through the save dialog by typing a path, and the
+# window closed by its close part, then opened again with the language chosen
+# to see both translations back; the image list designer opens on three
+# pictures, the first is deleted, a picture file added through the open
+# dialog by typing its path, a text file named fake.png refused with a
+# message box, and OK pressed. Screenshots of both windows are taken, checked
+# not blank at their stored sizes, and left in the work folder; what the demo
+# reports at its end is checked.
 #   lang_imagelist_demo_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -42,6 +45,13 @@ answer_dialog_at() {
   xdotool key Return
   wait_for "the file dialog did not close" windows_are "$before"
 }
+# Whether the picture of the window WID shows something in the rectangle
+# W x H at (X, Y): an empty box has a colour or two, a text many.
+#   shows_text_at WID X Y W H
+shows_text_at() {
+  import -window "$1" "$work/probe.png" 2>/dev/null &&
+    [ "$(convert "$work/probe.png" -crop "$4x$5+$2+$3" +repage -format '%k' info:)" -gt 8 ]
+}
 
 wait_for "the demo window stays blank" shot_not_blank "$wid" "$work/demo.png"
 
@@ -58,10 +68,31 @@ click_offset 380 83 "$lx" "$ly"
 xdotool type Traduit
 xdotool key Return
 click_offset 100 127 "$lx" "$ly"
+# The original "Zoom=100%" sorts last of the seven rows.
+click_offset 380 215 "$lx" "$ly"
+xdotool type --delay 20 'Echelle=100%'
+xdotool key Return
+click_offset 100 127 "$lx" "$ly"
 import -window root "$work/lang-designer-translated.png"
 answer_dialog_at 493 459 "$lx" "$ly" "$work/saved.lng"
 # The file is written once the dialog has closed, which may be a moment later.
 wait_for "no language file saved" test -s "$work/saved.lng"
+click_offset 10 10 "$lx" "$ly"
+wait_for "the close part did not close the language designer" windows_are 1
+
+# Opened again, the rows are filled from the component: with fr chosen in the
+# selector (a click opens its menu over it, a second takes its only entry),
+# the row of "Zoom=100%" shows its translation.
+click_offset 110 133 "$demo_x" "$demo_y"
+lang="$(window_titled 'Saxel Lang Designer')" || fail "the language designer did not open again"
+window_geometry "$lang"
+lx="$wx"
+ly="$wy"
+click_offset 204 51 "$lx" "$ly"
+sleep 0.5
+click_offset 204 51 "$lx" "$ly"
+wait_for "the row of \"Zoom=100%\" shows no translation when filled again" shows_text_at "$lang" 245 209 120 13
+import -window root "$work/lang-designer-reopened.png"
 click_offset 10 10 "$lx" "$ly"
 wait_for "the close part did not close the language designer" windows_are 1
 
@@ -77,6 +108,20 @@ click_offset 152 328 "$ix" "$iy"
 answer_dialog_at 66 328 "$ix" "$iy" "$work/demo.png"
 sleep 1
 import -window root "$work/image-list-designer-edited.png"
+# A text file named like a picture: a message box says it could not be read,
+# and nothing is added (the count of pictures is checked at the end).
+printf 'not a picture\n' >"$work/fake.png"
+before="$(windows_shown)"
+click_offset 66 328 "$ix" "$iy"
+wait_for "no file dialog opened" more_windows_than "$before"
+sleep 0.5
+xdotool type --delay 20 "$work/fake.png"
+xdotool key Return
+refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said fake.png could not be read"
+sleep 0.5
+import -window root "$work/image-list-designer-refused.png"
+xdotool windowactivate --sync "$refusal" key Return
+wait_for "the message box did not close" windows_are "$before"
 click_offset 351 328 "$ix" "$iy"
 wait_for "OK did not close the image list designer" windows_are 1
 
@@ -84,7 +129,9 @@ close_and_expect_exit
 cat "$log"
 grep -q '^lang - languages fr$' "$log" || fail "the language fr was not added, or Lang switched on closing"
 grep -q '^translation fr .*=Traduit$' "$log" || fail "the typed translation did not reach the component"
+grep -q '^applied fr Zoom=100% -> Echelle=100%$' "$log" || fail "the original holding \"=\" is not translated as typed"
 grep -q '^imagelist 3 48x48$' "$log" || fail "the image list does not hold three pictures of its size"
 grep -q '^picture 0 #FF5CB84C$' "$log" || fail "the first picture was not deleted"
 tr -d '\000' <"$work/saved.lng" | grep -q 'Traduit' || fail "the saved language file lacks the translation"
+tr -d '\000' <"$work/saved.lng" | grep -q 'Echelle=100%' || fail "the saved language file lacks the translation holding \"=\""
 echo "languages and pictures edited as a user would"

@@ -15,6 +15,26 @@ class StrToColorTest : public ::testing::TestWithParam<ColorTextCase> {};
 
 TEST_P(StrToColorTest, Reads) { EXPECT_EQ(sxStrToColor(GetParam().Text), GetParam().Expected); }
 
+TEST_P(StrToColorTest, TryReadsTheSameOrLeavesTheColour) {
+    TsxColor color = 0x12345678;
+    if (sxTryStrToColor(GetParam().Text, color))
+        EXPECT_EQ(color, GetParam().Expected);
+    else
+        EXPECT_EQ(color, 0x12345678u);
+}
+
+TEST(ColorText, TryReadingTellsAZeroColourFromNoColour) {
+    struct TCase {
+        const char* Text;
+        bool Read;
+    } cases[] = {{"#00000000", true}, {"0", true}, {"$0", true}, {"#zz12", false}, {"", false}};
+    for (const TCase& c : cases) {
+        TsxColor color = 0x12345678;
+        EXPECT_EQ(sxTryStrToColor(c.Text, color), c.Read) << c.Text;
+        EXPECT_EQ(color, c.Read ? 0u : 0x12345678u) << c.Text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, StrToColorTest,
     ::testing::Values(ColorTextCase{"#FF0000", 0x00FF0000},  // six digits: alpha 0

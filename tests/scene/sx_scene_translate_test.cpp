@@ -2,8 +2,10 @@
 // component and its data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "platform/rtl/filer.h"
@@ -11,6 +13,7 @@
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_widestrings.h"
 #include "scene/sx_scene_lang.h"
+#include "scene/sx_scene_lang_lines.h"
 #include "scene/sx_scene_registry.h"
 #include "scene/sx_scene_translate.h"
 #include "tests/scene/null_scene.h"
@@ -99,6 +102,21 @@ TEST_F(Translations, CollectingGathersEveryTextOnceAndEndsTheTranslation) {
     EXPECT_EQ(scene.Texts[1], u"Sichern");
     sxCollectLangFinish();
     EXPECT_EQ(sxCollectLangStrings(), nullptr);
+}
+
+TEST_F(Translations, SourcesHoldingEqualsAreTranslatedAndResetWithoutTouchingTheirPrefixes) {
+    TsxWideStringList list;
+    sxSetLangTranslation(list, u"1+1=2", u"1+1=deux");
+    sxSetLangTranslation(list, u"a==", u"b");
+    sxSetLangTranslation(list, u"1+1", u"un plus un");
+    // A line of an earlier list keeps its meaning: the source ends at its first "=".
+    list.Add(u"x=y=z");
+    TTranslatingScene scene;
+    scene.Texts = {u"1+1=2", u"a==", u"1+1", u"a", u"x", u"x=y"};
+    sxLoadLangFromStrings(&list);
+    EXPECT_EQ(scene.Texts, (std::vector<std::u16string>{u"1+1=deux", u"b", u"un plus un", u"a", u"y=z", u"x=y"}));
+    sxResetLang();
+    EXPECT_EQ(scene.Texts, (std::vector<std::u16string>{u"1+1=2", u"a==", u"1+1", u"a", u"x", u"x=y"}));
 }
 
 // The language component -------------------------------------------------------------
@@ -271,6 +289,108 @@ TEST_F(Translations, BadDataLoadsNothingAndReportsFailure) {
     TOwned<TsxLang> lang(new TsxLang(nullptr));
     EXPECT_TRUE(Read(*lang, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(lang->Languages()->Count(), 0);
+}
+
+// Originals holding "=" with their translations, beside an ordinary one.
+TOwned<TsxLang> LangWithEqualsSources() {
+    TOwned<TsxLang> lang = LangWith({{u"fr", {u"Open=Ouvrir"}}, {u"de", {}}});
+    lang->SetName("lang");
+    for (const char16_t* source : {u"1+1=2", u"=", u"Open"}) lang->SourceTexts()->Add(source);
+    sxSetLangTranslation(*lang->GetLang(u"fr"), u"1+1=2", u"1+1=deux");
+    sxSetLangTranslation(*lang->GetLang(u"fr"), u"=", u"égal");
+    sxSetLangTranslation(*lang->GetLang(u"de"), u"1+1=2", u"1+1=zwei");
+    return lang;
+}
+
+TEST_F(Translations, SourcesHoldingEqualsComeBackFromDataFilesAndForms) {
+    RegisterClass(TsxLang::StaticClass());
+    const TOwned<TsxLang> lang = LangWithEqualsSources();
+    const std::string file = "translate_equals_" + std::to_string(getpid()) + ".lng";
+    struct TCase {
+        const char* Name;
+        std::function<void(TsxLang& Into)> CopyInto;
+    } cases[] = {
+        {"data", [&](TsxLang& Into) { ASSERT_TRUE(Read(Into, DataOf(*lang))); }},
+        {"language file",
+         [&](TsxLang& Into) {
+             lang->SaveToFile(file);
+             ASSERT_TRUE(Into.LoadFromFile(file));
+             std::remove(file.c_str());
+         }},
+        {"form",
+         [&](TsxLang& Into) {
+             TMemoryStream stream;
+             TWriter(stream, 4096).WriteRootComponent(lang.get());
+             stream.SetPosition(0);
+             TReader(stream, 4096).ReadRootComponent(&Into);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TsxLang> copy(new TsxLang(nullptr));
+        c.CopyInto(*copy);
+        EXPECT_EQ(copy->SourceTexts()->GetTextStr(), u"1+1=2\r\n=\r\nOpen\r\n");
+        ASSERT_EQ(copy->Languages()->Count(), 2);
+        const TsxWideStringList& fr = *copy->GetLang(u"fr");
+        EXPECT_EQ(sxLangTranslation(fr, u"1+1=2"), u"1+1=deux");
+        EXPECT_EQ(sxLangTranslation(fr, u"="), u"égal");
+        EXPECT_EQ(sxLangTranslation(fr, u"Open"), u"Ouvrir");
+        EXPECT_EQ(sxLangTranslation(fr, u"1+1"), u"") << "no prefix of an original is translated";
+        EXPECT_EQ(fr.Count(), 3);
+        EXPECT_EQ(sxLangTranslation(*copy->GetLang(u"de"), u"1+1=2"), u"1+1=zwei");
+        EXPECT_EQ(DataOf(*copy), DataOf(*lang));
+    }
+}
+
+TEST_F(Translations, EarlierDataReadsAsItAlwaysDid) {
+    // A translation stored before sources could hold "=": its line splits at
+    // the first "=", and nothing follows the languages but what a container adds.
+    const std::vector<std::uint8_t> earlier = DataOf(*LangWith({{u"fr", {u"1+1=2=1+1=deux", u"Open=Ouvrir"}}}));
+    TMemoryStream stream;
+    stream.WriteBuffer(earlier.data(), static_cast<std::int64_t>(earlier.size()));
+    const std::uint8_t after[] = {2, 0, 0, 0, 0x41, 0, 0x42, 0};
+    stream.WriteBuffer(after, sizeof after);
+    stream.SetPosition(0);
+    TOwned<TsxLang> lang(new TsxLang(nullptr));
+    ASSERT_TRUE(lang->ReadResources(stream));
+    EXPECT_EQ(stream.Position(), static_cast<std::int64_t>(earlier.size())) << "what follows is left unread";
+    const TsxWideStringList& fr = *lang->GetLang(u"fr");
+    EXPECT_EQ(fr.GetTextStr(), u"1+1=2=1+1=deux\r\nOpen=Ouvrir\r\n");
+    EXPECT_EQ(sxLangTranslation(fr, u"1+1"), u"2=1+1=deux");
+    EXPECT_EQ(sxLangTranslation(fr, u"1+1=2"), u"");
+}
+
+TEST_F(Translations, DamagedLineRecordsLoadNothing) {
+    const std::vector<std::uint8_t> data = DataOf(*LangWithEqualsSources());
+    std::vector<std::uint8_t> mark;
+    for (char16_t c : std::u16string(u"lines holding U+0000")) {
+        mark.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        mark.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    const auto markAt = std::search(data.begin(), data.end(), mark.begin(), mark.end());
+    ASSERT_NE(markAt, data.end());
+    // The first language's count of lines follows the mark.
+    const auto firstCount = markAt + static_cast<long>(mark.size());
+    auto withFirstCount = [&](std::vector<std::uint8_t> Count) {
+        std::vector<std::uint8_t> bad = data;
+        std::copy(Count.begin(), Count.end(), bad.begin() + (firstCount - data.begin()));
+        return bad;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<std::uint8_t> Bytes;
+    } cases[] = {
+        {"cut inside the last line", std::vector<std::uint8_t>(data.begin(), data.end() - 1)},
+        {"cut after the mark", std::vector<std::uint8_t>(data.begin(), firstCount)},
+        {"more lines than the data holds", withFirstCount({0xFF, 0xFF, 0, 0})},
+        {"a negative count of lines", withFirstCount({0xFF, 0xFF, 0xFF, 0xFF})},
+    };
+    for (const TCase& c : cases) {
+        TOwned<TsxLang> lang = LangWith({{u"fr", {u"Keep=Garder"}}});
+        EXPECT_FALSE(Read(*lang, c.Bytes)) << c.Name;
+        EXPECT_EQ(lang->GetLang(u"fr")->GetTextStr(), u"Keep=Garder\r\n") << c.Name;
+        EXPECT_EQ(lang->Languages()->Count(), 1) << c.Name;
+    }
 }
 
 TEST_F(Translations, ResourcesBinIsStoredOnlyWithALanguageAndReadBackFromTheForm) {
