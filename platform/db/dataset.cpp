@@ -4,6 +4,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/db/notify_each.h"
+#include "platform/rtl/exception_report.h"
 
 TDataSet::TDataSet(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -18,7 +19,12 @@ void TDataSet::DeclareProperties(TPropertyList& p) {
 }
 
 void TDataSet::BeforeDestruction() {
-    if (Active()) Close();
+    try {
+        Close();
+    } catch (...) {
+        ReportException(this);
+        CloseCursor();
+    }
     // Sources still attached hear of the set's end through the free
     // notification and let go of it.
     TComponent::BeforeDestruction();
@@ -93,6 +99,13 @@ void TDataSet::Open() {
 }
 
 void TDataSet::Close() {
+    if (!Active()) return;
+    TWeakRef<TDataSet> alive(this);
+    CheckBrowseMode();
+    if (alive) CloseCursor();
+}
+
+void TDataSet::CloseCursor() {
     if (!Active()) return;
     TWeakRef<TDataSet> alive(this);
     // Links hear the set close while its fields still exist.
@@ -183,6 +196,10 @@ void TDataSet::SetState(TDataSetState Value) {
 }
 
 // Moving ----------------------------------------------------------------------------------
+
+void TDataSet::StorePendingEdits() {
+    if (FState == dsEdit || FState == dsInsert) CheckBrowseMode();
+}
 
 void TDataSet::CheckBrowseMode() {
     CheckActive();

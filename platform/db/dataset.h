@@ -6,7 +6,8 @@
 // changed) and insert (a new record is being made). Moving, refreshing,
 // inserting and closing leave edit and insert mode first: a modified record
 // is posted, an unmodified one cancelled. Post first lets every link write
-// what its control holds.
+// what its control holds. So does freeing the set, and closing the window
+// that owns it (IPendingEdits).
 //
 // BOF and EOF: First sets BOF, Last sets EOF; a move clears both, and one that
 // finds no record sets the flag of its end; an empty set has both.
@@ -25,6 +26,7 @@
 #include "platform/db/db_value.h"
 #include "platform/db/field.h"
 #include "platform/rtl/component.h"
+#include "platform/rtl/pending_edits.h"
 
 class TDataSource;
 
@@ -38,14 +40,16 @@ SX_ENUM(TDataEvent,
         deFieldChange,    // one field's value changed
         deUpdateRecord)   // links write their controls' edits into the record
 
-class TDataSet : public TComponent {
+class TDataSet : public TComponent, public IPendingEdits {
     SX_CLASS(TDataSet, TComponent)
 public:
     explicit TDataSet(TComponent* AOwner);
     ~TDataSet() override;
     static void DeclareProperties(TPropertyList& p);
 
-    // Closes (edits are dropped) while the set is still whole.
+    // Closes while the set is still whole. When the record being edited
+    // cannot be posted, the reason is reported (ReportException) and the
+    // edits are dropped: the set is freed all the same.
     void BeforeDestruction() override;
     // Opens a set stored as active. One that cannot open stays closed and
     // keeps the reason in OpenError: the form holding it still loads.
@@ -55,6 +59,8 @@ public:
     // While loading, remembered for Loaded.
     void SetActive(bool Value);
     void Open();
+    // Posts a modified record first, as a move does; when that post raises,
+    // the set stays open in its state with the edits.
     void Close();
     TDataSetState State() const { return FState; }
     // The message of the last open that failed while the set was loaded; ""
@@ -81,6 +87,9 @@ public:
     void Refresh();
     // Lets every link write its control's edits into the record.
     void UpdateRecord();
+    // In edit or insert mode: leaves it as a move does (posts a modified
+    // record, cancels another). Raises when the post fails.
+    void StorePendingEdits() override;
 
     // EOF is a macro of the C library, so both flags take this spelling.
     bool Bof() const { return FBof; }
@@ -139,6 +148,8 @@ private:
 
     void CheckActive() const;
     void CheckCanModify() const;
+    // Closes without posting: the edits are dropped.
+    void CloseCursor();
     // Leaves edit or insert mode: posts a modified record, cancels another.
     void CheckBrowseMode();
     // The current record becomes Record (or none), with the end flags given.

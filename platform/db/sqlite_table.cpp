@@ -16,6 +16,8 @@ const char* const ReadFailed = "Cannot read table \"%s\": %s";
 const char* const PostFailed = "Cannot store the record in table \"%s\": %s";
 const char* const DeleteFailed = "Cannot delete the record from table \"%s\": %s";
 const char* const NoRowId = "the table has no rowid";
+// A conflict clause or a trigger may have SQLite skip a write without an error.
+const char* const ChangeIgnored = "the database ignored the change";
 
 // A name as SQLite reads it back unchanged: in double quotes, each one
 // inside doubled.
@@ -81,7 +83,7 @@ public:
             for (std::size_t i : columns) statement.Bind(parameter++, Record.Values[i]);
             if (!Inserting) statement.Bind(parameter, Record.Key);
             if (statement.Step() != SQLITE_DONE) return Failed(Error);
-            if (!Inserting && sqlite3_changes(FDb) == 0) return Failed(Error, dbmsg::RecordGone);
+            if (sqlite3_changes(FDb) == 0) return Failed(Error, Inserting ? ChangeIgnored : WhyUnchanged(Record.Key));
             if (Inserting) key = sqlite3_last_insert_rowid(FDb);
             return true;
         });
@@ -95,7 +97,7 @@ public:
             if (!statement.Prepare(FDb, sql, Error)) return false;
             statement.Bind(1, Key);
             if (statement.Step() != SQLITE_DONE) return Failed(Error);
-            if (sqlite3_changes(FDb) == 0) return Failed(Error, dbmsg::RecordGone);
+            if (sqlite3_changes(FDb) == 0) return Failed(Error, WhyUnchanged(Key));
             return true;
         });
     }
@@ -121,10 +123,30 @@ private:
             for (const TColumn& c : FColumns) taken = taken || SameText(c.Name, name);
             if (!taken) {
                 FRowId = name;
-                return;
+                break;
             }
         }
-        OpenError(NoRowId);
+        if (FRowId.empty() || !HasRowIds()) OpenError(NoRowId);
+    }
+
+    // A view reads a null rowid, a table made WITHOUT ROWID none at all.
+    bool HasRowIds() {
+        TSQLiteStatement probe;
+        std::string error;
+        if (!probe.Prepare(FDb, "SELECT " + FRowId + " FROM " + QuoteName(FTableName) + " LIMIT 0", error))
+            return false;
+        TSQLiteStatement view;
+        if (!view.Prepare(FDb, "SELECT 1 FROM sqlite_schema WHERE type = 'view' AND name = ?1 COLLATE NOCASE", error))
+            OpenError(error);
+        view.Bind(1, FTableName);
+        return view.Step() == SQLITE_DONE;
+    }
+
+    // Why a write by key changed no row: the row is gone, or SQLite was told to skip it.
+    const char* WhyUnchanged(std::int64_t Key) {
+        TSQLiteResetScope reset(FByKey);
+        FByKey.Bind(1, Key);
+        return FByKey.Step() == SQLITE_ROW ? ChangeIgnored : dbmsg::RecordGone;
     }
 
     void PrepareCursor() {
@@ -151,7 +173,10 @@ private:
         const int rc = Statement.Step();
         if (rc == SQLITE_DONE) return false;
         if (rc != SQLITE_ROW) throw EDatabaseError(FormatMsg(ReadFailed, {FTableName, sqlite3_errmsg(FDb)}));
-        Record.Key = std::get<std::int64_t>(Statement.Column(0));
+        const TDBValue key = Statement.Column(0);
+        if (!std::holds_alternative<std::int64_t>(key))
+            throw EDatabaseError(FormatMsg(ReadFailed, {FTableName, NoRowId}));
+        Record.Key = std::get<std::int64_t>(key);
         Record.Values.clear();
         for (std::size_t i = 0; i < FColumns.size(); ++i) Record.Values.push_back(Statement.Column(int(i) + 1));
         return true;

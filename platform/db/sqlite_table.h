@@ -5,7 +5,8 @@
 // written. Records are read one at a time by rowid, as the cursor moves:
 // never the whole table. Each Post or Delete writes by rowid in a
 // transaction of its own, only the columns that were edited, and is rolled
-// back as a whole when any part of it fails. Table and column names go into
+// back as a whole when any part of it fails, also when it changed no row (a
+// conflict clause or a trigger had SQLite skip it). Table and column names go into
 // the statements quoted as names; every value is bound, never spliced into a
 // statement's text.
 //
@@ -33,7 +34,9 @@ public:
 
 protected:
     // EDatabaseError naming the table and the file, with SQLite's reason,
-    // when the file is missing, is no database or has no such table.
+    // when the file is missing, is no database or has no such table, and
+    // when the table has no integer rowid to move by (a view, a table made
+    // WITHOUT ROWID).
     void InternalOpen() override;
     void InternalClose() override;
     bool FetchFirst(TDBRecord& Record) override;

@@ -11,10 +11,12 @@
 
 #include <cstdio>
 
+#include "platform/rtl/exception_report.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/worker_results.h"
 
 namespace {
@@ -135,8 +137,19 @@ void TApplication::HandleException(TObject* Sender) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-    FLastExceptionMessage = E.what();
-    WriteToStderr(FLastExceptionMessage);
+    const std::string message = E.what();
+    FLastExceptionMessage = message;
+    WriteToStderr(message);
+    if (FShowingException) return;
+    FShowingException = true;
+    TWeakRef<TApplication> self(this);
+    try {
+        MessageDlg(message, mtError, {mbOK});
+    } catch (...) {
+        if (self) FShowingException = false;
+        throw;
+    }
+    if (self) FShowingException = false;
 }
 
 void CreatePlatformApplication(int& argc, char** argv) {
@@ -146,11 +159,13 @@ void CreatePlatformApplication(int& argc, char** argv) {
     }
     KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
+    SetExceptionReporter(&ReportCurrentException);
     InstallWorkerResultsDelivery();
 }
 
 void DestroyPlatformApplication() {
     RemoveWorkerResultsDelivery();
+    SetExceptionReporter(nullptr);
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);
     delete gOwnedQtApplication;

@@ -44,7 +44,10 @@ public:
     // OnException when assigned, else to ShowException. Does nothing outside
     // a catch block.
     void HandleException(TObject* Sender);
-    // Records the message and writes it to stderr.
+    // Records the message, writes it to stderr and shows it in an error
+    // message box (MessageDlg). While that box is up, a further error goes to
+    // stderr only, so that a failure that repeats (in painting, in a timer)
+    // cannot stack box over box.
     virtual void ShowException(const std::exception& E);
     const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
 
@@ -54,10 +57,12 @@ private:
     TWeakRef<TObject> FMainForm;
     bool FTerminated = false;
     bool FRunning = false;
+    bool FShowingException = false;
     std::string FLastExceptionMessage;
 };
 
-// Creates the Qt application (once) and the application object. The
+// Creates the Qt application (once) and the application object, whose
+// handler then hears what the layers below report (ReportException). The
 // program's own folder is no plugin folder of the toolkit: nothing beside the
 // program is ever loaded as a toolkit plugin.
 void CreatePlatformApplication(int& argc, char** argv);

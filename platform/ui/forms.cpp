@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/filer.h"
+#include "platform/rtl/pending_edits.h"
 #include "platform/rtl/resources.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
@@ -50,6 +51,12 @@ void TCustomForm::DeclareProperties(TPropertyList& p) {
 }
 
 void TCustomForm::BeforeDestruction() {
+    // While the controls still exist, so that what they hold is stored too.
+    // An edit that cannot be stored is reported by its holder as it is freed.
+    try {
+        StoreOwnedPendingEdits(*this);
+    } catch (...) {
+    }
     if (OnDestroy) GuardedCall(Application(), [this] { OnDestroy(this); });
     if (Application() && Application()->MainForm() == this) Application()->SetMainForm(nullptr);
     if (FModalLoop) FModalLoop->Loop.exit();
@@ -269,6 +276,7 @@ TModalResult TCustomForm::ShowModal() {
 bool TCustomForm::CloseModal(TCloseAction& Action) {
     TWeakRef<TCustomForm> self(this);
     if (!CloseQuery() || !self) return false;
+    if (!StoreEditsBeforeClosing() || !self) return false;
     DoClose(Action);
     return self && Action != caNone;
 }
@@ -295,6 +303,7 @@ void TCustomForm::Close() {
     }
     TWeakRef<TCustomForm> self(this);
     if (!CloseQuery() || !self) return;
+    if (!StoreEditsBeforeClosing() || !self) return;
     TCloseAction action = caHide;
     DoClose(action);
     if (!self || action == caNone) return;
@@ -311,6 +320,16 @@ void TCustomForm::Close() {
             break;
     }
     if (isMain) Application()->Terminate();
+}
+
+bool TCustomForm::StoreEditsBeforeClosing() {
+    try {
+        StoreOwnedPendingEdits(*this);
+    } catch (...) {
+        ReportCurrentException(this);
+        return false;
+    }
+    return true;
 }
 
 void TCustomForm::Release() { DeferredFree(this); }

@@ -65,7 +65,8 @@ public:
 
     static void DeclareProperties(TPropertyList& p);
 
-    // OnDestroy, and a modal loop of the form ends, while the form is whole.
+    // While the form is whole: the edits its components hold are stored (see
+    // Close), OnDestroy, and a modal loop of the form ends.
     void BeforeDestruction() override;
 
     // Reads the form's stored properties, children and handler names into
@@ -127,8 +128,12 @@ public:
     // A modal form leaves its loop once this is not mrNone.
     virtual void SetModalResult(TModalResult Value);
     // A modal form: ModalResult := mrCancel. Otherwise, when CloseQuery agrees,
-    // OnClose chooses what happens (hide by default, free, minimize, nothing);
-    // closing the application's main form ends the application.
+    // the edits its components hold are stored (StoreOwnedPendingEdits: a data
+    // set posts its record), then OnClose chooses what happens (hide by
+    // default, free, minimize, nothing); closing the application's main form
+    // ends the application. An edit that cannot be stored is shown
+    // (ReportCurrentException) and the form stays open. A modal form stores
+    // its edits the same way before it leaves its loop.
     void Close();
     // OnCloseQuery's answer (true without a handler).
     virtual bool CloseQuery();
@@ -163,6 +168,8 @@ private:
     void PlaceOnFirstShow();
     // CloseQuery and OnClose for a modal result; false keeps the form open.
     bool CloseModal(TCloseAction& Action);
+    // False, the reason shown, when an edit of the form's components cannot be stored.
+    bool StoreEditsBeforeClosing();
 
     std::string FCaption;
     TPosition FPosition = poDesigned;

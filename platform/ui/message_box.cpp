@@ -7,6 +7,7 @@
 
 namespace {
 TMessageBoxAnswerer gMessageBoxAnswerer;
+TMessageBoxAnswerer gDefaultMessageBoxAnswerer;
 
 struct TButtonMapping {
     TMsgDlgBtn Button;
@@ -51,7 +52,9 @@ TModalResult RunNativeMessageBox(const TMessageBoxRequest& R) {
 TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons) {
     if (Buttons.Empty()) Buttons = {mbOK};
     const TMessageBoxRequest request{Msg, DlgType, Buttons};
-    const TModalResult result = gMessageBoxAnswerer ? gMessageBoxAnswerer(request) : RunNativeMessageBox(request);
+    const TModalResult result = gMessageBoxAnswerer          ? gMessageBoxAnswerer(request)
+                                : gDefaultMessageBoxAnswerer ? gDefaultMessageBoxAnswerer(request)
+                                                             : RunNativeMessageBox(request);
     if (result != mrNone) return result;
     // Closed without a button.
     if (Buttons.Contains(mbCancel)) return mrCancel;
@@ -68,3 +71,5 @@ TModalResult MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButt
 void ShowMessage(const std::string& Msg) { MessageDlg(Msg, mtInformation, {mbOK}); }
 
 void SetMessageBoxAnswerer(TMessageBoxAnswerer Answerer) { gMessageBoxAnswerer = std::move(Answerer); }
+
+void SetDefaultMessageBoxAnswerer(TMessageBoxAnswerer Answerer) { gDefaultMessageBoxAnswerer = std::move(Answerer); }

@@ -32,6 +32,10 @@ struct TMessageBoxRequest {
     TMsgDlgButtons Buttons;
 };
 // Answers in place of the user with the modal result of the button pressed.
-// An empty answerer restores the real boxes.
+// An empty answerer restores the default one.
 using TMessageBoxAnswerer = std::function<TModalResult(const TMessageBoxRequest& Request)>;
 void SetMessageBoxAnswerer(TMessageBoxAnswerer Answerer);
+// What answers while no answerer is set: the real boxes, unless a program
+// that has no user (a test suite) names another. An empty one restores the
+// real boxes.
+void SetDefaultMessageBoxAnswerer(TMessageBoxAnswerer Answerer);

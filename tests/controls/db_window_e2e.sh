@@ -3,9 +3,13 @@
 # three people with pictures, both made here with sqlite3 and ImageMagick:
 # the navigator steps to the second person, a new name is typed into the
 # name box and posted with the navigator, and the person is deleted after
-# the question is answered. What the window reports on its output is checked
+# the question is answered. A new record posted without a name breaks the
+# table's NOT NULL: the error box shows and the record stays in insert mode
+# until it is cancelled. A last name is typed and the window closed with
+# Alt+F4 without posting it. What the window reports on its output is checked
 # as it goes, and the file is read back with sqlite3 once the window is
-# closed. A screenshot is kept in the work folder (db_window.png).
+# closed: the last name is in it. Screenshots are kept in the work folder
+# (db_window.png, db_window_error.png, db_window_closing.png).
 #   db_window_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -31,14 +35,18 @@ db="$work/people.db"
 
 last_record() { grep '^record ' "$log" | tail -n1; }
 showing() { [[ "$(last_record)" == "record $1 state=dsBrowse" ]]; }
+editing() { [[ "$(last_record)" == "record $1 state=dsEdit" ]]; }
+inserting() { [[ "$(last_record)" == "record id= name= state=dsInsert" ]]; }
 click() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)) click 1; }
 # Button i of the navigator: ten buttons of 30 in a row from (20, 20), 27 high.
 navigator() { click $((35 + 30 * $1)) 33; }
-question=""
-question_shown() {
-  question="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n1)"
-  [ -n "$question" ]
+# A message box of the program over its window: its id in $box.
+box=""
+box_shown() {
+  box="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n1)"
+  [ -n "$box" ]
 }
+box_gone() { ! box_shown; }
 
 wait_for "the first person was not shown: $(last_record)" showing "id=1 name=Ann"
 navigator 2
@@ -54,16 +62,39 @@ wait_for "post did not store the typed name: $(last_record)" showing "id=2 name=
 import -window "$wid" "$work/db_window.png"
 
 navigator 5
-wait_for "delete asked nothing" question_shown
-xdotool windowactivate --sync "$question" key Return
+wait_for "delete asked nothing" box_shown
+xdotool windowactivate --sync "$box" key Return
 wait_for "the answered delete did not step to the next person: $(last_record)" showing "id=3 name=Cy"
 
+# A new record posted without a name: the table refuses it, the error box
+# says why, and the record is still being inserted once the box is closed.
+navigator 4
+wait_for "insert did not start a new record: $(last_record)" inserting
+navigator 7
+wait_for "a refused post showed no error box" box_shown
+sleep 0.5
+import -window root "$work/db_window_error.png"
+grep -q 'NOT NULL constraint failed: people.name' "$log" || fail "the refused post's reason was not written"
+xdotool windowactivate --sync "$box" key Return
+wait_for "the error box did not close" box_gone
+inserting || fail "the refused record left insert mode: $(last_record)"
+navigator 8
+wait_for "cancel did not go back to the person: $(last_record)" showing "id=3 name=Cy"
+
+# A name typed and never posted: closing the window stores it.
+click 200 81
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 Cyril
+wait_for "typing did not start editing: $(last_record)" editing "id=3 name=Cy"
+[ "$(sqlite3 -readonly "$db" "SELECT name FROM people WHERE id = 3")" == Cy ] || fail "the typed name was stored early"
+import -window "$wid" "$work/db_window_closing.png"
 close_and_expect_exit
 
 stored="$(sqlite3 -readonly "$db" "SELECT id, name, score FROM people ORDER BY id")"
-[ "$stored" == $'1|Ann|1.5\n3|Cy|3.25' ] || fail "the file holds: $stored"
+[ "$stored" == $'1|Ann|1.5\n3|Cyril|3.25' ] || fail "the file holds: $stored"
 (cd "$work" && sqlite3 -readonly people.db \
   "SELECT count(*) FROM people WHERE (id = 1 AND photo = readfile('ann.png')) OR (id = 3 AND photo = readfile('cy.png'))") |
   grep -qx 2 || fail "the pictures left in the file are not the ones stored"
 [ "$(sqlite3 -readonly "$db" "PRAGMA integrity_check")" == ok ] || fail "the file is damaged"
-echo "stepped, edited, posted and deleted; the file holds $(tr '\n' ' ' <<<"$stored"); screenshot in $work"
+echo "stepped, edited, posted, deleted, refused a nameless record and stored the name typed before closing;" \
+  "the file holds $(tr '\n' ' ' <<<"$stored"); screenshots in $work"

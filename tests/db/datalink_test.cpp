@@ -173,11 +173,18 @@ TEST(DataComponentsStored, AFormWhoseSetCannotOpenStillLoadsAndWritesBack) {
     RegisterDBClasses();
     TTempDir dir;
     const std::string missing = dir.File("missing.db");
+    const std::string views = dir.File("views.db");
+    Exec(views, "CREATE TABLE t (a); INSERT INTO t VALUES (1); CREATE VIEW v AS SELECT a FROM t;");
     const std::string text = "object Holder: TDBHolder\n"
                              "  object people: TSQLiteTable\n"
                              "    Active = True\n"
                              "    FileName = '" + missing + "'\n"
                              "    TableName = 'people'\n"
+                             "  end\n"
+                             "  object view: TSQLiteTable\n"
+                             "    Active = True\n"
+                             "    FileName = '" + views + "'\n"
+                             "    TableName = 'v'\n"
                              "  end\n"
                              "  object memory: TMemoryDataSet\n"
                              "    Active = True\n"
@@ -198,6 +205,10 @@ TEST(DataComponentsStored, AFormWhoseSetCannotOpenStillLoadsAndWritesBack) {
     ASSERT_TRUE(people && memory && source);
     EXPECT_FALSE(people->Active());
     EXPECT_NE(people->OpenError().find(missing), std::string::npos) << people->OpenError();
+    auto* view = dynamic_cast<TSQLiteTable*>(holder->FindComponent("view"));
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Active());
+    EXPECT_EQ(view->OpenError(), "Cannot open table \"v\" in \"" + views + "\": the table has no rowid");
     EXPECT_TRUE(memory->Active());
     EXPECT_EQ(memory->FieldCount(), 2);
     EXPECT_FALSE(memory->CanModify());

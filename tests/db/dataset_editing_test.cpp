@@ -50,7 +50,8 @@ TEST_P(DataSetEditing, StatesAndNoticesInOrder) {
         {"insert", [](TDataSet& S) { S.Insert(); }, dsInsert, {"editing", "data set", "show name"}},
         {"cancel", [](TDataSet& S) { S.Cancel(); }, dsBrowse, {"browsing", "data set", "show name"}},
         {"edit again", [](TDataSet& S) { S.Edit(); }, dsEdit, {"editing", "record", "show name"}},
-        {"close", [](TDataSet& S) { S.Close(); }, dsInactive, {"inactive", "browsing", "show name"}},
+        {"close", [](TDataSet& S) { S.Close(); }, dsInactive,
+         {"update data", "browsing", "data set", "show name", "inactive", "show name"}},
     };
     // A field link shows its field again for every notice that may change it.
     TFieldDataLink fieldLink;
@@ -115,6 +116,29 @@ TEST_P(DataSetEditing, AMoveWhileEditingPostsAModifiedRecordAndCancelsAnother) {
     Set->Insert();
     Set->First();
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ana", "Bob", "Cy"})) << "no empty record inserted";
+}
+
+TEST_P(DataSetEditing, CloseLeavesEditModeAsAMoveDoesAndStaysOpenWhenThePostFails) {
+    Set->Open();
+    Set->Edit();
+    Set->FieldByName("name")->SetAsString("Annie");
+    Set->Close();
+    Set->Open();
+    Set->Insert();
+    Set->Close();
+    Set->Open();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Annie", "Bob", "Cy"})) << "posted, and no empty record inserted";
+
+    Set->Edit();
+    Set->FieldByName("name")->SetAsString("Zed");
+    Log.OnWrite = [] { throw EDatabaseError("refused"); };
+    EXPECT_THROW(Set->Close(), EDatabaseError);
+    Log.OnWrite = {};
+    EXPECT_TRUE(Set->Active());
+    EXPECT_EQ(Set->State(), dsEdit);
+    EXPECT_EQ(NameOf(*Set), "Zed") << "the edit is kept";
+    Set->Cancel();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Annie", "Bob", "Cy"}));
 }
 
 TEST_P(DataSetEditing, PostLetsEveryLinkWriteFirst) {

@@ -69,6 +69,127 @@ TEST_F(SQLiteTable, FilesThatCannotOpenAreNamedWithSQLitesReasonAndLeftUntouched
     EXPECT_FALSE(FileExists(Dir.File("missing.db"))) << "opening never makes a file";
 }
 
+TEST_F(SQLiteTable, TablesWithoutAnIntegerRowidStayClosedWithTheDataLayersReason) {
+    struct TCase {
+        const char* Name;
+        const char* Sql;
+        const char* TableName;
+    };
+    const TCase cases[] = {
+        {"view", "CREATE TABLE t (a, b); INSERT INTO t VALUES (1, 2); CREATE VIEW v AS SELECT * FROM t;", "v"},
+        {"empty view", "CREATE TABLE t (a, b); CREATE VIEW v AS SELECT * FROM t;", "V"},
+        {"view with an instead-of trigger",
+         "CREATE TABLE t (a); INSERT INTO t VALUES (1); CREATE VIEW v AS SELECT a FROM t;"
+         "CREATE TRIGGER w INSTEAD OF INSERT ON v BEGIN INSERT INTO t VALUES (new.a); END;",
+         "v"},
+        {"without rowid", "CREATE TABLE w (k PRIMARY KEY, x) WITHOUT ROWID; INSERT INTO w VALUES (1, 2);", "w"},
+        {"every rowid name taken", "CREATE TABLE t (rowid, oid, _rowid_); INSERT INTO t VALUES (1, 2, 3);", "t"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Dir.File(std::string(c.Name) + ".db");
+        Exec(file, c.Sql);
+        const std::string before = FileBytes(file);
+        TSQLiteTable* table = Table(file, c.TableName);
+        EXPECT_EQ(OpenErrorOf(*table),
+                  "Cannot open table \"" + std::string(c.TableName) + "\" in \"" + file + "\": the table has no rowid");
+        EXPECT_FALSE(table->Active());
+        EXPECT_EQ(table->FieldCount(), 0);
+        EXPECT_EQ(FileBytes(file), before);
+    }
+}
+
+TEST_F(SQLiteTable, ATableReplacedByAViewWhileOpenRaisesWhenARowWithoutRowidIsRead) {
+    const std::string file = MakePeopleFile(Dir, ThreePeople);
+    TSQLiteTable* table = Table(file);
+    table->Open();
+    Exec(file,
+         "ALTER TABLE people RENAME TO old; CREATE VIEW people AS SELECT id, name, score, photo FROM old;");
+    std::string message;
+    try {
+        table->Last();
+    } catch (const EDatabaseError& e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, "Cannot read table \"people\": the table has no rowid");
+    EXPECT_EQ(NameOf(*table), "Ann") << "still on the record read before";
+}
+
+TEST_F(SQLiteTable, AWriteSQLiteSkipsIsRefusedAndChangesNothing) {
+    const std::string Ignored = "the database ignored the change";
+    struct TCase {
+        const char* Name;
+        std::string Sql;
+        std::function<void(TSQLiteTable&)> Write;
+        TDataSetState StateAfter;
+        // What the set shows afterwards: the values typed, or the record kept.
+        const char* Field;
+        const char* Shown;
+    };
+    auto people = [](const std::string& NameClause) {
+        return "CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT" + NameClause + ", score REAL);";
+    };
+    auto skipping = [&](const std::string& Event) {
+        return people("") + "CREATE TRIGGER skip BEFORE " + Event + " BEGIN SELECT RAISE(IGNORE); END;";
+    };
+    auto insertNameless = [](TSQLiteTable& T) {
+        T.Insert();
+        T.FieldByName("score")->SetAsFloat(4);
+        T.Post();
+    };
+    auto insertDee = [](TSQLiteTable& T) {
+        T.Insert();
+        T.FieldByName("name")->SetAsString("Dee");
+        T.Post();
+    };
+    auto renameAnn = [](TSQLiteTable& T) {
+        T.Edit();
+        T.FieldByName("name")->SetAsString("Annie");
+        T.Post();
+    };
+    const std::string storeFailed = "Cannot store the record in table \"people\": ";
+    const std::string deleteFailed = "Cannot delete the record from table \"people\": ";
+    const TCase cases[] = {
+        {"insert under NOT NULL ON CONFLICT IGNORE", people(" NOT NULL ON CONFLICT IGNORE"), insertNameless, dsInsert,
+         "score", "4"},
+        {"insert a trigger ignores", skipping("INSERT ON people WHEN new.name = 'Dee'"), insertDee, dsInsert, "name",
+         "Dee"},
+        {"update under UNIQUE ON CONFLICT IGNORE",
+         people(" UNIQUE ON CONFLICT IGNORE") + "INSERT INTO people (id, name) VALUES (9, 'Annie');", renameAnn, dsEdit,
+         "name", "Annie"},
+        {"update a trigger ignores", skipping("UPDATE ON people"), renameAnn, dsEdit, "name", "Annie"},
+        {"delete a trigger ignores", skipping("DELETE ON people"), [](TSQLiteTable& T) { T.Delete(); }, dsBrowse, "name",
+         "Ann"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Dir.File(std::string(c.Name) + ".db");
+        Exec(file, c.Sql + "INSERT INTO people (id, name, score) VALUES (7, 'Ann', 1), (8, 'Bob', 2);");
+        TSQLiteTable* table = Table(file);
+        table->Open();
+        // A write that SQLite does carry out first: its rowid is what SQLite
+        // reports as the last insert until another is made.
+        table->Insert();
+        table->FieldByName("name")->SetAsString("Cy");
+        table->Post();
+        table->First();
+        const std::string before = Query(file, "SELECT * FROM people ORDER BY id");
+        std::string message;
+        try {
+            c.Write(*table);
+        } catch (const EDatabaseError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, (c.StateAfter == dsBrowse ? deleteFailed : storeFailed) + Ignored);
+        EXPECT_EQ(table->State(), c.StateAfter);
+        EXPECT_EQ(table->FieldByName(c.Field)->AsString(), c.Shown);
+        // A new record has no id until it is stored; the others keep theirs.
+        EXPECT_EQ(table->FieldByName("id")->AsString(), c.StateAfter == dsInsert ? "" : "7");
+        EXPECT_EQ(Query(file, "SELECT * FROM people ORDER BY id"), before);
+        EXPECT_EQ(Query(file, "PRAGMA integrity_check"), "ok\n");
+    }
+}
+
 TEST_F(SQLiteTable, NamesThatLookLikeURIsOrSpecialDatabasesAreOnlyFiles) {
     MakePeopleFile(Dir, ThreePeople, "file:people.db");
     const std::filesystem::path before = std::filesystem::current_path();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The design-time editors together on a real X server, used like a user: in
-# the object inspector a width is typed into the rectangle's Width row and
-# Return pressed (the rectangle widens); "Edit Path..." opens the path data
+# the object inspector "abc" is typed into the rectangle's Width row and
+# Return pressed (an error box says it is no number, and is closed), then a
+# width is typed and Return pressed (the rectangle widens); "Edit Path..." opens the path data
 # designer over the heart, a new path is typed and OK pressed; the compound
 # track's thumb is dragged. Screenshots of each step are checked not blank
 # and left in the work folder; what the demo reports at its end is checked.
@@ -22,8 +23,23 @@ reported() { grep -q "$1" "$log"; }
 wait_for_painted_frame "$wid" "$work/first.png"
 echo "screenshot $work/first.png"
 
-# The inspector: a width typed into the Width row's text box, then Return.
+# The inspector: a text that is no number typed into the Width row's text
+# box, then Return: the error box shows it; it is closed with Return.
 read -r _ ex ey < <(grep '^editor ' "$log") || fail "no editor place reported"
+click_offset "$ex" "$ey" "$demo_x" "$demo_y"
+xdotool key ctrl+a
+xdotool type --delay 20 "abc"
+xdotool key Return
+wait_for "the refused width showed no error box" more_windows_than 1
+sleep 0.5
+import -window root "$work/width-refused.png"
+echo "screenshot $work/width-refused.png"
+grep -q '"abc"' "$log" || fail "the refused width's reason was not written"
+box="$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$wid" | head -n1)"
+xdotool windowactivate --sync "$box" key Return
+wait_for "the error box did not close" windows_are 1
+
+# Then a width typed into the same box, then Return.
 click_offset "$ex" "$ey" "$demo_x" "$demo_y"
 xdotool key ctrl+a
 xdotool type --delay 20 "160"

@@ -8,10 +8,14 @@
 #include "app/all_units.h"
 #include "platform/rtl/units.h"
 #include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 
-// The platform application keeps argc for its whole life.
+// The platform application keeps argc for its whole life. A message box no
+// test answers itself (an error shown by the application's handler) is
+// closed at once: no user waits in front of the suite.
 inline int RunSuite(int& argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    SetDefaultMessageBoxAnswerer([](const TMessageBoxRequest&) { return mrNone; });
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/exception_report.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/event_loop_timer.h"
+#include "platform/ui/message_box.h"
 
 namespace {
 class Recorder : public TObject {
@@ -105,6 +107,63 @@ TEST(ApplicationTest, GuardedCallHandsExceptionsToTheApplication) {
     Application()->OnException = saved;
     EXPECT_EQ(recorder.Messages, (std::vector<std::string>{"guarded", "guarded"}));
     EXPECT_EQ(recorder.Senders, (std::vector<TObject*>{&sender, &sender}));
+}
+
+// What the user sees of an error nothing else handles: an error box with
+// its message, the message on stderr too, and the program going on.
+TEST(ApplicationTest, AnErrorNothingHandlesIsShownInAnErrorBoxAndOnStderr) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Raise;
+    };
+    const TCase cases[] = {
+        {"in an event handler", [] { GuardedCall(nullptr, [] { throw EConvertError("\"abc\" is not a number"); }); }},
+        {"while a component is freed",
+         [] {
+             try {
+                 throw EConvertError("\"abc\" is not a number");
+             } catch (...) {
+                 ReportException(nullptr);
+             }
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TMessageBoxRequest> boxes;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+            boxes.push_back(R);
+            return mrOk;
+        });
+        ::testing::internal::CaptureStderr();
+        c.Raise();
+        const std::string written = ::testing::internal::GetCapturedStderr();
+        SetMessageBoxAnswerer({});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Text, "\"abc\" is not a number");
+        EXPECT_EQ(boxes[0].Type, mtError);
+        EXPECT_EQ(boxes[0].Buttons, TMsgDlgButtons{mbOK});
+        EXPECT_EQ(written, "\"abc\" is not a number\n");
+        EXPECT_EQ(Application()->LastExceptionMessage(), "\"abc\" is not a number");
+    }
+}
+
+// A failure that repeats while its box is up (a paint, a timer) would
+// otherwise put box over box.
+TEST(ApplicationTest, AnErrorRaisedWhileAnErrorBoxIsUpGoesToStderrOnly) {
+    std::vector<std::string> boxes;
+    SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+        boxes.push_back(R.Text);
+        // A bounded number of times, so that a box per error would not recurse forever.
+        if (boxes.size() < 3) GuardedCall(nullptr, [] { throw EInvalidOperation("again"); });
+        return mrOk;
+    });
+    ::testing::internal::CaptureStderr();
+    GuardedCall(nullptr, [] { throw EInvalidOperation("first"); });
+    GuardedCall(nullptr, [] { throw EInvalidOperation("later"); });
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    SetMessageBoxAnswerer({});
+    EXPECT_EQ(boxes, (std::vector<std::string>{"first", "later"}));
+    EXPECT_EQ(written, "first\nagain\nlater\nagain\n");
 }
 
 TEST(ApplicationTest, TerminateBeforeRunEndsRunAtOnce) {

@@ -1,0 +1,17 @@
+// The application's exception handler as the layers below the widget set
+// reach it. Code that cannot pass an exception on (a component being freed)
+// reports the one it is handling here; the platform application installs its
+// handler, and without one the message goes to stderr.
+#pragma once
+
+class TObject;
+
+using TExceptionReporter = void (*)(TObject* Sender) noexcept;
+
+// nullptr: the message goes to stderr.
+void SetExceptionReporter(TExceptionReporter Reporter);
+TExceptionReporter ExceptionReporter();
+
+// Call inside a catch block: hands the exception being handled to the
+// reporter. Does nothing outside a catch block; never throws.
+void ReportException(TObject* Sender) noexcept;
