@@ -46,8 +46,13 @@ void TsxCanvasQuartz::DrawRect(const TsxRect& ARect, float XRadius, float YRadiu
     if (!FContext || Stroke()->Style() == sxBrushNone) return;
     ApplyStroke(ARect, AOpacity);
     FContext->BeginPath();
-    AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
-    StrokeStage();
+    // A plain frame in one colour is filled side by side where that gives the
+    // stroke's own pixels: the stroker is many times slower.
+    const bool plain = XRadius < Epsilon && YRadius < Epsilon && FStrokePaint.Kind == pkColor;
+    if (!plain || !FContext->StrokeRectAsSides(GfxRectFromRect(ARect))) {
+        AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
+        StrokeStage();
+    }
     ReleaseBrush(ARect, AOpacity);
 }
 

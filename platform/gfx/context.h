@@ -133,6 +133,12 @@ public:
     void DrawPath(TPathDrawingMode Mode);  // fill and/or stroke, then empties the path
     void FillRect(const TGfxRect& R);
     void StrokeRect(const TGfxRect& R);
+    // Strokes R's outline as BeginPath, AddRect(R) and StrokePath would, by
+    // filling its four sides, when that gives the same pixels: a solid line
+    // of width 1, antialiased, under a transform that only moves or flips
+    // and with every edge through pixel centres. False, with nothing drawn
+    // and the path kept, otherwise.
+    bool StrokeRectAsSides(const TGfxRect& R);
     void FillEllipseInRect(const TGfxRect& R);
     void StrokeEllipseInRect(const TGfxRect& R);
     // Makes the area fully transparent (bitmap contexts: every byte 0),
