@@ -131,8 +131,8 @@ bool TDrawContext::StrokeRectAsSides(const TGfxRect& R) {
     if (s.LineWidth != 1 || !s.Dash.empty() || !s.Antialias || !KeepsLengths(s.CTM)) return false;
     const QRectF target = d.DeviceToTarget.mapRect(s.CTM.mapRect(GfxToQt(GfxStandardizeRect(R))));
     QPainter& p = d.Prepare();
-    const QTransform& toPixels = p.deviceTransform();
-    if (!KeepsLengths(toPixels)) return false;
+    QTransform toPixels;
+    if (!d.TargetToPixels(toPixels) || !KeepsLengths(toPixels)) return false;
     const QRectF pixels = toPixels.mapRect(target);
     if (!OnPixelCentre(pixels.left()) || !OnPixelCentre(pixels.top()) || !OnPixelCentre(pixels.right()) ||
         !OnPixelCentre(pixels.bottom()) || pixels.width() < 1 || pixels.height() < 1)

@@ -4,6 +4,11 @@
 #include <limits>
 #include <numbers>
 
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gfx/context_qt.h"
+
 #include "tests/gfx/pixels_test_support.h"
 
 namespace {
@@ -444,5 +449,34 @@ TEST(DrawContext, AFrameTheSidesCannotMatchIsLeftToTheStroke) {
         const TPixels stroked = DrawFrame(k.Rect, k.Setup, false);
         EXPECT_FALSE(taken) << k.Name;
         EXPECT_TRUE(drawn.Bytes == stroked.Bytes) << k.Name;
+    }
+}
+
+// In a window the painter's own transform decides where the edges fall: half
+// a pixel off, the frame is left to the stroke.
+TEST(DrawContext, AFrameInAWindowIsFilledOnlyWhenItsEdgesMeetPixelCentresThere) {
+    const auto draw = [](double Offset, bool AsSides, bool& Taken) {
+        QImage window(24, 24, QImage::Format_ARGB32_Premultiplied);
+        window.fill(0x80402010);
+        QPainter painter(&window);
+        painter.translate(Offset, Offset);
+        {
+            auto c = CreatePainterContext(painter, 20, 20);
+            c->SetRGBStrokeColor(0.2, 0.6, 1, 0.6);
+            Taken = AsSides && c->StrokeRectAsSides({2.5, 3.5, 10, 6});
+            if (!Taken) {
+                c->BeginPath();
+                c->AddRect({2.5, 3.5, 10, 6});
+                c->StrokePath();
+            }
+        }
+        painter.end();
+        return window;
+    };
+    for (double offset : {0.0, 3.0, 0.5}) {
+        bool taken = false, unused = false;
+        const QImage sides = draw(offset, true, taken);
+        EXPECT_EQ(taken, offset != 0.5) << offset;
+        EXPECT_TRUE(sides == draw(offset, false, unused)) << offset;
     }
 }
