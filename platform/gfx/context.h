@@ -158,6 +158,10 @@ public:
     void ClipToRects(std::span<const TGfxRect> Rects);  // their union; none leaves nothing drawable
     // Bounds of the drawable area in user space.
     TGfxRect GetClipBoundingBox() const;
+    // Whether nothing drawn inside R (user space) can change a pixel: R lies
+    // wholly outside the clip, the surface or (window contexts) the region
+    // of the paint event, a pixel apart at least.
+    bool ClipsAway(const TGfxRect& R) const;
 
     // Bitmap contexts: a copy of the pixels as they are now; later drawing does
     // not change it. The null image for a window context.
