@@ -13,6 +13,10 @@ namespace {
 
 std::uint32_t ByteOf(std::uint32_t Pixel, int Index) { return (Pixel >> (Index * 8)) & 0xFF; }
 
+// std::lround for a channel in 0 .. 255 without the library call: in double
+// the half is added exactly, so truncating rounds halves up as lround does.
+std::uint32_t RoundChannel(float Value) { return static_cast<std::uint32_t>(static_cast<double>(Value) + 0.5); }
+
 // Calls Change(target pixel, layer pixel) over the area both bitmaps cover.
 template <class F>
 void ForEachCoveredPixel(TsxBitmap& Target, const TsxBitmap& Layer, F Change) {
@@ -41,7 +45,7 @@ std::uint32_t ShiftLightness(std::uint32_t Straight, float T) {
     std::uint32_t result = Straight & 0xFF000000u;
     for (int i = 0; i < 3; ++i) {
         const float channel = shifted * 255 + (static_cast<float>(ByteOf(Straight, i)) - lightness * 255) * k;
-        result |= static_cast<std::uint32_t>(std::lround(std::clamp(channel, 0.0f, 255.0f))) << (i * 8);
+        result |= RoundChannel(std::clamp(channel, 0.0f, 255.0f)) << (i * 8);
     }
     return result;
 }

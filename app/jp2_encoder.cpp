@@ -11,6 +11,7 @@
 #include "app/jp2_channel_definition.h"
 #include "platform/gfx/opj_support.h"
 #include "platform/rtl/sysutils.h"
+#include "scene/sx_utils_parallel.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ constexpr std::array<TJp2Channel, ComponentCount> ComponentChannels = {{
 }};
 constexpr int ResolutionLevels = 6;
 constexpr int FileFormatJp2 = 1;
+// The library starts its threads anew for every image, and on a busy machine
+// they mostly wait for a turn: only as many as the idle cores and the image's
+// code blocks (64 x 64 pixels, four components, every level) keep busy.
+constexpr long long PixelsPerThread = 1 << 13;
 
 
 // Keeps the library's first error message for the caller.
@@ -76,8 +81,10 @@ bool Encode(opj_image_t* Image, int Threads, TOpjMemoryOutput& Output, std::stri
     opj_set_error_handler(codec.get(), KeepFirstError, &LibraryError);
     opj_cparameters_t params = LosslessParameters();
     if (!opj_setup_encoder(codec.get(), &params, Image)) return false;
-    // A library built without threads refuses, and encodes on this thread.
-    opj_codec_set_threads(codec.get(), std::max(Threads, 1));
+    // A pool of one thread would only hand the work over and wait for it:
+    // one thread is this one. A library built without threads refuses, and
+    // encodes on this thread.
+    if (Threads > 1) opj_codec_set_threads(codec.get(), Threads);
 
     TOpjStream stream = OpenOpjMemoryOutput(Output);
     if (!stream) return false;
@@ -88,7 +95,8 @@ bool Encode(opj_image_t* Image, int Threads, TOpjMemoryOutput& Output, std::stri
 }  // namespace
 
 bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error) {
-    return EncodeJpeg2000(Image, Stream, Error, opj_get_num_cpus());
+    const long long pixels = static_cast<long long>(std::max(Image.Width, 0)) * std::max(Image.Height, 0);
+    return EncodeJpeg2000(Image, Stream, Error, sxParallelThreads(pixels, PixelsPerThread));
 }
 
 bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error, int Threads) {

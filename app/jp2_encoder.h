@@ -12,7 +12,8 @@
 // three components to the colours and marks the fourth as opacity. False, with
 // the reason in Error and nothing written, when the image cannot be encoded
 // (for example one smaller than 32 x 32, too small for six levels).
-// The code blocks are encoded on OpenJPEG's worker threads, one per processor.
+// The code blocks are encoded on OpenJPEG's worker threads, one per 8192
+// pixels, no more than the processors the rest of the machine leaves idle.
 bool EncodeJpeg2000(const TIconPixels& Image, TStream& Stream, std::string& Error);
 // The same on Threads worker threads (1: the calling thread alone); the bytes
 // written do not depend on the number.

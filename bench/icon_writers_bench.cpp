@@ -1,10 +1,10 @@
 // Writing .icns and .ico files from a 256 x 256 source whose smaller sizes are
 // made by area averaging in the set-up, next to png2icns writing the same five
-// sizes from PNG files. The program's .ico save from its six previews, warm
-// (buffers reused from the run before) and cold (memory handed back to the
-// system before each save, a new file each time), is timed pair by pair with
-// ImageMagick's convert writing an .ico from the same six pictures as PNG
-// files, so the load of the machine weighs on both alike.
+// sizes from PNG files, apart and pair by pair. The program's .ico save from
+// its six previews, warm (buffers reused from the run before) and cold (memory
+// handed back to the system before each save, a new file each time), is timed
+// pair by pair with ImageMagick's convert writing an .ico from the same six
+// pictures as PNG files, so the load of the machine weighs on both alike.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -207,6 +207,37 @@ void BM_Png2icns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Png2icns)->Unit(benchmark::kMillisecond);
+
+// The .icns file pair by pair with png2icns writing one from the same five
+// sizes as PNG files, so the load of the machine weighs on both alike.
+void BM_WriteIcnsNextToPng2icns(benchmark::State& state) {
+    Fixture& f = Shared();
+    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
+    const std::vector<std::string> pngs = PngFiles(f, {16, 32, 48, 128, 256});
+    if (pngs.empty()) {
+        state.SkipWithError("ImageMagick's convert could not make the PNG files");
+        return;
+    }
+    command.insert(command.end(), pngs.begin(), pngs.end());
+    const std::string file = f.Dir + "/paired.icns";
+    TPairedTimes times;
+    for (auto _ : state) {
+        std::string error;
+        bool written = false;
+        const double s = TimeOf<std::milli>([&] {
+            written = WriteIcnsFile(f.View(16), f.View(32), f.View(48), f.View(128), f.View(256), file, error);
+        });
+        bool packed = false;
+        const double t = TimeOf<std::milli>([&] { packed = Run(command); });
+        if (!written || !packed) {
+            state.SkipWithError(written ? "png2icns failed or is missing" : error.c_str());
+            return;
+        }
+        times.Add(state, s, t, 1000);
+    }
+    times.Report(state, "icns_ms", "png2icns_ms");
+}
+BENCHMARK(BM_WriteIcnsNextToPng2icns)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The program's SaveIco from six previews of their own sizes, next to convert
 // writing an .ico from the same pictures. Argument: 0 warm, 1 cold.

@@ -1,4 +1,7 @@
 // Lines, rectangles with shaped corners and ellipses.
+#include <algorithm>
+#include <cmath>
+
 #include "canvas_quartz/sx_canvas_macos.h"
 #include "canvas_quartz/sx_canvas_macos_gfx.h"
 #include "canvas_quartz/sx_canvas_macos_outline.h"
@@ -13,6 +16,27 @@ void AddRectPath(TDrawContext& C, TRectOutlineCache& Outlines, const TsxRect& R,
     else
         Outlines.Add(C, R, XRadius, YRadius, ACorners, ACornerType);
     C.ClosePath();
+}
+
+// The outline of R with its corners keeps to a band along R's edges: half a
+// thickness out (a miter up to five, at the limit of ten), as deep inside as
+// the corners' curves. True when the clip leaves none of that band, as for
+// a panel's frame around a small repainted area inside it.
+bool FrameClippedAway(const TDrawContext& C, const TsxRect& R, float XRadius, float YRadius, float Thickness) {
+    const double reach = 5.0 * std::abs(Thickness) + 1;
+    const double left = std::min(R.Left, R.Right) - reach, right = std::max(R.Left, R.Right) + reach;
+    const double top = std::min(R.Top, R.Bottom) - reach, bottom = std::max(R.Top, R.Bottom) + reach;
+    const double depth = 2 * reach + std::max(std::abs(XRadius), std::abs(YRadius));
+    const TGfxRect outer{left, top, right - left, bottom - top};
+    if (!(right - left > 2 * depth && bottom - top > 2 * depth)) return C.ClipsAway(outer);
+    const double innerHeight = bottom - top - 2 * depth;
+    const TGfxRect band[] = {
+        {left, top, right - left, depth},
+        {left, bottom - depth, right - left, depth},
+        {left, top + depth, depth, innerHeight},
+        {right - depth, top + depth, depth, innerHeight},
+    };
+    return std::all_of(std::begin(band), std::end(band), [&](const TGfxRect& B) { return C.ClipsAway(B); });
 }
 }  // namespace
 
@@ -46,8 +70,17 @@ void TsxCanvasQuartz::DrawRect(const TsxRect& ARect, float XRadius, float YRadiu
     if (!FContext || Stroke()->Style() == sxBrushNone) return;
     ApplyStroke(ARect, AOpacity);
     FContext->BeginPath();
-    AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
-    StrokeStage();
+    if (FrameClippedAway(*FContext, ARect, XRadius, YRadius, StrokeThickness())) {
+        ReleaseBrush(ARect, AOpacity);
+        return;
+    }
+    // A plain frame in one colour is filled side by side where that gives the
+    // stroke's own pixels: the stroker is many times slower.
+    const bool plain = XRadius < Epsilon && YRadius < Epsilon && FStrokePaint.Kind == pkColor;
+    if (!plain || !FContext->StrokeRectAsSides(GfxRectFromRect(ARect))) {
+        AddRectPath(*FContext, FRectOutlines, ARect, XRadius, YRadius, ACorners, ACornerType);
+        StrokeStage();
+    }
     ReleaseBrush(ARect, AOpacity);
 }
 

@@ -8,6 +8,7 @@
 #include "scene/sx_classes_rects.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_design_geometry.h"
+#include "scene/sx_scene_dirty_rects.h"
 #include "scene/sx_scene_visual.h"
 
 namespace {
@@ -77,6 +78,9 @@ void TsxCustomScene::Draw() {
         }
     } passEnd{*this};
 
+    // Too many: first the pieces of one rectangle and close neighbours are
+    // joined, so that what changed is painted rather than the whole union.
+    if (FUpdateRects.size() > MaxDirtyRects) sxJoinNeighbourRects(FUpdateRects);
     if (FUpdateRects.size() > MaxDirtyRects) {
         TsxRect all = FUpdateRects.front();
         for (size_t i = 1; i < FUpdateRects.size(); ++i) all = sxUnionRect(all, FUpdateRects[i]);

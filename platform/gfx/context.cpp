@@ -99,6 +99,14 @@ QPainter& TDrawContext::TImpl::Prepare() {
     return p;
 }
 
+bool TDrawContext::TImpl::TargetToPixels(QTransform& ToPixels) const {
+    // The painter's device transform includes its world and view transforms.
+    const QTransform logical = Painter->combinedTransform();
+    if (!logical.isInvertible()) return false;
+    ToPixels = logical.inverted() * Painter->deviceTransform();
+    return true;
+}
+
 QPainter& GfxBeginPainting(TDrawContext& Context) {
     TDrawContext::TImpl& d = Context.Impl();
     QPainter& p = d.Prepare();

@@ -133,6 +133,12 @@ public:
     void DrawPath(TPathDrawingMode Mode);  // fill and/or stroke, then empties the path
     void FillRect(const TGfxRect& R);
     void StrokeRect(const TGfxRect& R);
+    // Strokes R's outline as BeginPath, AddRect(R) and StrokePath would, by
+    // filling its four sides, when that gives the same pixels: a solid line
+    // of width 1, antialiased, under a transform that only moves or flips
+    // and with every edge through pixel centres. False, with nothing drawn
+    // and the path kept, otherwise.
+    bool StrokeRectAsSides(const TGfxRect& R);
     void FillEllipseInRect(const TGfxRect& R);
     void StrokeEllipseInRect(const TGfxRect& R);
     // Makes the area fully transparent (bitmap contexts: every byte 0),
@@ -152,6 +158,10 @@ public:
     void ClipToRects(std::span<const TGfxRect> Rects);  // their union; none leaves nothing drawable
     // Bounds of the drawable area in user space.
     TGfxRect GetClipBoundingBox() const;
+    // Whether nothing drawn inside R (user space) can change a pixel: R lies
+    // wholly outside the clip, the surface or (window contexts) the region
+    // of the paint event, a pixel apart at least.
+    bool ClipsAway(const TGfxRect& R) const;
 
     // Bitmap contexts: a copy of the pixels as they are now; later drawing does
     // not change it. The null image for a window context.

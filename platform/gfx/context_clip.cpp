@@ -1,5 +1,10 @@
 // Clipping calls of TDrawContext. The clip is kept in device space, as a
 // rectangle while every clip so far was one along the axes, else as a path.
+#include <cmath>
+
+#include <QPaintEngine>
+#include <QRegion>
+
 #include "platform/gfx/context.h"
 #include "platform/gfx/context_impl.h"
 #include "platform/gfx/qt_bridge.h"
@@ -77,4 +82,28 @@ TGfxRect TDrawContext::GetClipBoundingBox() const {
     if (!d.State.CTM.isInvertible()) return {};
     const QRectF r = d.State.CTM.inverted().mapRect(area);
     return {r.x(), r.y(), r.width(), r.height()};
+}
+
+bool TDrawContext::ClipsAway(const TGfxRect& R) const {
+    const TImpl& d = *FImpl;
+    const QRectF user = GfxToQt(GfxStandardizeRect(R));
+    if (!std::isfinite(user.left()) || !std::isfinite(user.top()) || !std::isfinite(user.right()) ||
+        !std::isfinite(user.bottom()))
+        return false;
+    // A pixel on an edge takes antialiased coverage from both sides of it.
+    const QRectF device = d.State.CTM.mapRect(user).adjusted(-1, -1, 1, 1);
+    if (!device.intersects(d.DeviceBounds())) return true;
+    // A window's painter draws only inside its paint event's region.
+    if (!d.IsBitmap && d.Painter && d.Painter->isActive()) {
+        const QPaintEngine* engine = d.Painter->paintEngine();
+        const QRegion region = engine ? engine->systemClip() : QRegion();
+        QTransform toPixels;
+        if (!region.isEmpty() && d.TargetToPixels(toPixels) &&
+            !region.intersects(toPixels.mapRect(d.DeviceToTarget.mapRect(device)).toAlignedRect()))
+            return true;
+    }
+    const TClipState& clip = d.State.Clip;
+    if (!clip.Active) return false;
+    if (clip.IsRect) return !device.intersects(clip.Rect);
+    return clip.Path.isEmpty() || !clip.Path.intersects(device);
 }

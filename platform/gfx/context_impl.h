@@ -63,6 +63,10 @@ struct TDrawContext::TImpl {
     QRectF DeviceBounds() const { return QRectF(0, 0, Width, Height); }
     // The painter, opened if need be, with clip, alpha, hints and source-over set.
     QPainter& Prepare();
+    // The painter's own part of its mapping to the device's pixels (a
+    // redirection offset, a pixel ratio), without the world transform in
+    // force; false when that cannot be told apart.
+    bool TargetToPixels(QTransform& ToPixels) const;
     QPen StrokePen() const;
     // A colour, or an image in the layout of TGfxImage, as this painter takes it.
     QColor PaintColor(const QColor& C) const;

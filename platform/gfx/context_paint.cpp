@@ -121,6 +121,34 @@ void TDrawContext::StrokeRect(const TGfxRect& R) {
     StrokePath();
 }
 
+namespace {
+bool OnPixelCentre(double V) { return V - std::floor(V) == 0.5; }
+}  // namespace
+
+bool TDrawContext::StrokeRectAsSides(const TGfxRect& R) {
+    TImpl& d = *FImpl;
+    const TGState& s = d.State;
+    if (s.LineWidth != 1 || !s.Dash.empty() || !s.Antialias || !KeepsLengths(s.CTM)) return false;
+    const QRectF target = d.DeviceToTarget.mapRect(s.CTM.mapRect(GfxToQt(GfxStandardizeRect(R))));
+    QPainter& p = d.Prepare();
+    QTransform toPixels;
+    if (!d.TargetToPixels(toPixels) || !KeepsLengths(toPixels)) return false;
+    const QRectF pixels = toPixels.mapRect(target);
+    if (!OnPixelCentre(pixels.left()) || !OnPixelCentre(pixels.top()) || !OnPixelCentre(pixels.right()) ||
+        !OnPixelCentre(pixels.bottom()) || pixels.width() < 1 || pixels.height() < 1)
+        return false;
+    // The stroker covers each side's pixels wholly and every corner pixel
+    // twice by half; sides that end at the corners' centres do the same.
+    const QColor color = d.PaintColor(s.Stroke);
+    const double l = target.left(), t = target.top(), r = target.right(), b = target.bottom();
+    p.setWorldTransform(QTransform());
+    p.fillRect(QRectF(l, t - 0.5, r - l, 1), color);
+    p.fillRect(QRectF(r - 0.5, t, 1, b - t), color);
+    p.fillRect(QRectF(l, b - 0.5, r - l, 1), color);
+    p.fillRect(QRectF(l - 0.5, t, 1, b - t), color);
+    return true;
+}
+
 void TDrawContext::FillEllipseInRect(const TGfxRect& R) {
     BeginPath();
     AddEllipseInRect(R);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/codec.h"
@@ -14,8 +15,13 @@ namespace {
 // to the last bit, four at once.
 using TChannels = float __attribute__((vector_size(16)));
 
+using TBytes = std::uint8_t __attribute__((vector_size(4)));
+
+// Bytes to floats are exact, so converting all four at once changes no sum.
 TChannels ChannelsOf(const std::uint8_t* P) {
-    return TChannels{float(P[0]), float(P[1]), float(P[2]), float(P[3])};
+    TBytes bytes;
+    std::memcpy(&bytes, P, sizeof bytes);
+    return __builtin_convertvector(bytes, TChannels);
 }
 
 // The source pixels one new pixel covers along an axis, with their shares.

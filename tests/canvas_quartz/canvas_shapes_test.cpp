@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "canvas_quartz/sx_canvas_macos_outline.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
@@ -152,4 +154,41 @@ TEST(CanvasShapes, ARectangleStrokeAndAnEllipseFill) {
     EXPECT_EQ(PixelAt(b.Bitmap, 0, 0), (TRgba{0, 0, 0, 255}));
 }
 
+
+// A frame is only left out where the clip leaves none of its outline: inside
+// each clip the pixels are those of the frame drawn without one.
+TEST(CanvasShapes, AClippedFrameShowsWhatTheWholeFrameShowsThere) {
+    const auto draw = [](const std::vector<TsxRect>& Clip, float Radius, float Thickness) {
+        auto b = std::make_unique<TBitmapCanvas>(60, 50);
+        TsxCanvas& c = b->Canvas;
+        for (const TsxRect& r : Clip) c.IntersectClipRect(r);
+        c.Stroke()->SetSolidColor(0xC0306090);
+        c.SetStrokeThickness(Thickness);
+        c.DrawRect({5.5f, 4.5f, 54.5f, 45.5f}, Radius, Radius, AllCorners, 1, sxCornerRound);
+        return b;
+    };
+    struct Case {
+        const char* Name;
+        std::vector<TsxRect> Clip;
+        float Radius, Thickness;
+    } cases[] = {
+        {"inside, clear of the outline", {{20, 18, 40, 32}}, 4, 1},
+        {"on a side", {{20, 2, 30, 8}}, 4, 1},
+        {"in a rounded corner", {{6, 5, 10, 9}}, 12, 1},
+        {"just inside a thick side", {{11, 18, 40, 32}}, 0, 9},
+        {"beside the frame", {{56, 10, 58, 12}}, 13, 1},
+    };
+    const auto whole = [&](float Radius, float Thickness) { return draw({}, Radius, Thickness); };
+    for (const Case& k : cases) {
+        const auto clipped = draw(k.Clip, k.Radius, k.Thickness);
+        const auto all = whole(k.Radius, k.Thickness);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 60; ++x) {
+                bool inClip = false;
+                for (const TsxRect& r : k.Clip) inClip = inClip || (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom);
+                ASSERT_EQ(PixelAt(clipped->Bitmap, x, y), inClip ? PixelAt(all->Bitmap, x, y) : Clear)
+                    << k.Name << " at " << x << ", " << y;
+            }
+    }
+}
 }  // namespace

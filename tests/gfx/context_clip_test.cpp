@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "platform/gfx/context_qt.h"
@@ -29,6 +32,59 @@ TEST(DrawContextClip, RectanglesNarrowTheDrawableAreaUntilRestored) {
     c->RestoreGState();
     c->FillRect({0, 0, 20, 20});
     EXPECT_EQ(InkedPixels(p), 400);
+}
+
+// Whatever is drawn in a rectangle reported as clipped away must change no
+// pixel; one that could is never reported.
+TEST(DrawContextClip, ARectangleIsClippedAwayOnlyWhenNothingInItCanShow) {
+    struct Case {
+        const char* Name;
+        int Clip;  // 0 none, 1 the rectangle (4, 4, 8, 8), 2 two rectangles, 3 no rectangles
+        TAffineTransform Extra;
+        TGfxRect R;
+        bool Away;
+    } cases[] = {
+        {"no clip, inside the surface", 0, {}, {2, 2, 3, 3}, false},
+        {"no clip, beyond the surface", 0, {}, {25, 2, 3, 3}, true},
+        {"no clip, a pixel short of the surface", 0, {}, {20.5, 2, 3, 3}, false},
+        {"apart from the clip rectangle", 1, {}, {14, 14, 3, 3}, true},
+        {"a pixel apart from the clip rectangle", 1, {}, {13, 4, 3, 3}, true},
+        {"less than a pixel apart", 1, {}, {12.5, 4, 3, 3}, false},
+        {"over the clip rectangle", 1, {}, {10, 10, 3, 3}, false},
+        {"between two clip rectangles", 2, {}, {8, 12, 3, 3}, true},
+        {"on the second clip rectangle", 2, {}, {14, 14, 1, 1}, false},
+        {"moved onto the clip", 1, TAffineTransform::Translation(-10, -10), {16, 16, 2, 2}, false},
+        {"scaled away from the clip", 1, TAffineTransform::Scale(3, 3), {5, 5, 1, 1}, true},
+        {"nothing drawable", 3, {}, {0, 0, 20, 20}, true},
+        {"not finite", 0, {}, {std::numeric_limits<double>::quiet_NaN(), 0, 5, 5}, false},
+    };
+    for (const Case& k : cases) {
+        TPixels p(20, 20);
+        auto c = TopLeftContext(p);
+        if (k.Clip == 1) c->ClipToRect({4, 4, 8, 8});
+        const TGfxRect two[] = {{0, 0, 7, 7}, {13, 13, 5, 5}};
+        if (k.Clip == 2) c->ClipToRects(two);
+        if (k.Clip == 3) c->ClipToRects({});
+        c->ConcatCTM(k.Extra);
+        EXPECT_EQ(c->ClipsAway(k.R), k.Away) << k.Name;
+    }
+}
+
+// A window is painted only inside its paint event's region, in the pixels of
+// the device the painter paints, wherever the window's painter stands.
+TEST(DrawContextClip, AWindowContextClipsAwayWhatLiesOutsideThePaintedRegion) {
+    QImage window(40, 40, QImage::Format_ARGB32_Premultiplied);
+    window.fill(0);
+    window.paintEngine()->setSystemClip(QRegion(20, 20, 10, 10));
+    QPainter painter(&window);
+    painter.translate(15, 15);  // the window's user space starts here, as a child widget's would
+    auto c = CreatePainterContext(painter, 20, 20);
+    EXPECT_TRUE(c->ClipsAway({0, 0, 3, 3}));
+    EXPECT_FALSE(c->ClipsAway({0, 0, 4.5, 4.5}));
+    EXPECT_FALSE(c->ClipsAway({8, 8, 2, 2}));
+    EXPECT_TRUE(c->ClipsAway({16, 6, 3, 3}));
+    c.reset();
+    painter.end();
 }
 
 TEST(DrawContextClip, RectListIsTheUnionAndNoRectsLeaveNothing) {

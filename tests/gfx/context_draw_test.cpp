@@ -4,6 +4,11 @@
 #include <limits>
 #include <numbers>
 
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gfx/context_qt.h"
+
 #include "tests/gfx/pixels_test_support.h"
 
 namespace {
@@ -341,3 +346,137 @@ TEST(DrawContext, RefusesUnusableBuffers) {
 }
 
 }  // namespace
+
+namespace {
+// Draws a frame of R into a fresh buffer with a background, the settings Setup
+// makes and the clip Clip makes: through StrokeRectAsSides when AsSides (its
+// answer in Taken), else as a stroked path.
+struct TFrameSetup {
+    double Alpha = 1;
+    double Red = 0.2, Green = 0.6, Blue = 1, Opacity = 1;
+    double Width = 1;
+    bool Dashed = false;
+    bool Antialias = true;
+    TAffineTransform Extra;
+    int Clip = 0;  // 0 none, 1 a rectangle, 2 two rectangles, 3 a slanted path
+};
+
+TPixels DrawFrame(const TGfxRect& R, const TFrameSetup& S, bool AsSides, bool* Taken = nullptr) {
+    TPixels p(24, 24);
+    for (std::size_t i = 0; i < p.Bytes.size(); i += 4) p.Bytes[i] = p.Bytes[i + 3] = 128;
+    auto c = TopLeftContext(p);
+    c->ConcatCTM(S.Extra);
+    if (S.Clip == 1) c->ClipToRect({3, 2, 9, 11});
+    if (S.Clip == 2) {
+        const TGfxRect rects[] = {{1, 1, 4, 20}, {10, 5, 6, 6}};
+        c->ClipToRects(rects);
+    }
+    if (S.Clip == 3) {
+        c->MoveToPoint(0, 0);
+        c->AddLineToPoint(20.3, 3.7);
+        c->AddLineToPoint(5.2, 22.1);
+        c->ClosePath();
+        c->Clip();
+    }
+    c->SetAlpha(S.Alpha);
+    c->SetShouldAntialias(S.Antialias);
+    c->SetRGBStrokeColor(S.Red, S.Green, S.Blue, S.Opacity);
+    c->SetLineWidth(S.Width);
+    const double dash[] = {2, 1};
+    if (S.Dashed) c->SetLineDash(0, dash);
+    bool taken = false;
+    if (AsSides) taken = c->StrokeRectAsSides(R);
+    if (!taken) {
+        c->BeginPath();
+        c->AddRect(R);
+        c->StrokePath();
+    }
+    if (Taken) *Taken = taken;
+    return p;
+}
+
+struct TFrameCase {
+    const char* Name;
+    TGfxRect Rect;
+    TFrameSetup Setup;
+};
+}  // namespace
+
+// A frame filled side by side must match the stroked one pixel for pixel,
+// corners included (each is covered twice by half), whatever the colour,
+// alpha or clip.
+TEST(DrawContext, AFrameThroughPixelCentresIsFilledWithTheStrokesOwnPixels) {
+    const TFrameCase cases[] = {
+        {"opaque", {2.5, 3.5, 10, 6}, {}},
+        {"translucent colour", {2.5, 3.5, 10, 6}, {.Opacity = 0.5}},
+        {"nearly clear colour", {4.5, 1.5, 3, 17}, {.Opacity = 0.01}},
+        {"context alpha", {2.5, 3.5, 10, 6}, {.Alpha = 0.3, .Opacity = 0.7}},
+        {"one pixel square", {5.5, 5.5, 1, 1}, {.Opacity = 0.5}},
+        {"inverted rectangle", {12.5, 9.5, -10, -6}, {.Opacity = 0.6}},
+        {"moved by whole units", {2.5, 3.5, 10, 6}, {.Opacity = 0.6, .Extra = TAffineTransform::Translation(3, 4)}},
+        {"flipped", {-12.5, 3.5, 10, 6}, {.Opacity = 0.6, .Extra = TAffineTransform::Scale(-1, 1)}},
+        {"clip rectangle", {2.5, 3.5, 10, 6}, {.Opacity = 0.6, .Clip = 1}},
+        {"clip of two rectangles", {2.5, 3.5, 10, 6}, {.Opacity = 0.6, .Clip = 2}},
+        {"slanted clip path", {2.5, 3.5, 15, 12}, {.Opacity = 0.6, .Clip = 3}},
+        {"beyond the buffer", {-3.5, 20.5, 40, 9}, {.Opacity = 0.8}},
+    };
+    for (const TFrameCase& k : cases) {
+        bool taken = false;
+        const TPixels sides = DrawFrame(k.Rect, k.Setup, true, &taken);
+        const TPixels stroked = DrawFrame(k.Rect, k.Setup, false);
+        EXPECT_TRUE(taken) << k.Name;
+        ASSERT_EQ(sides.Bytes.size(), stroked.Bytes.size());
+        EXPECT_TRUE(sides.Bytes == stroked.Bytes) << k.Name;
+    }
+}
+
+// Elsewhere the stroker's antialiasing or pen differs from a fill: the frame
+// is left to it.
+TEST(DrawContext, AFrameTheSidesCannotMatchIsLeftToTheStroke) {
+    const TFrameCase cases[] = {
+        {"edges on pixel borders", {2, 3, 10, 6}, {}},
+        {"half a pixel wide", {2.5, 3.5, 0.5, 6}, {}},
+        {"fractional size", {2.5, 3.5, 10.25, 6}, {}},
+        {"two units wide", {2.5, 3.5, 10, 6}, {.Width = 2}},
+        {"dashed", {2.5, 3.5, 10, 6}, {.Dashed = true}},
+        {"not antialiased", {2.5, 3.5, 10, 6}, {.Antialias = false}},
+        {"scaled", {1.25, 1.75, 5, 3}, {.Extra = TAffineTransform::Scale(2, 2)}},
+        {"turned", {2.5, 3.5, 10, 6}, {.Extra = TAffineTransform::Rotation(0.1)}},
+    };
+    for (const TFrameCase& k : cases) {
+        bool taken = true;
+        const TPixels drawn = DrawFrame(k.Rect, k.Setup, true, &taken);
+        const TPixels stroked = DrawFrame(k.Rect, k.Setup, false);
+        EXPECT_FALSE(taken) << k.Name;
+        EXPECT_TRUE(drawn.Bytes == stroked.Bytes) << k.Name;
+    }
+}
+
+// In a window the painter's own transform decides where the edges fall: half
+// a pixel off, the frame is left to the stroke.
+TEST(DrawContext, AFrameInAWindowIsFilledOnlyWhenItsEdgesMeetPixelCentresThere) {
+    const auto draw = [](double Offset, bool AsSides, bool& Taken) {
+        QImage window(24, 24, QImage::Format_ARGB32_Premultiplied);
+        window.fill(0x80402010);
+        QPainter painter(&window);
+        painter.translate(Offset, Offset);
+        {
+            auto c = CreatePainterContext(painter, 20, 20);
+            c->SetRGBStrokeColor(0.2, 0.6, 1, 0.6);
+            Taken = AsSides && c->StrokeRectAsSides({2.5, 3.5, 10, 6});
+            if (!Taken) {
+                c->BeginPath();
+                c->AddRect({2.5, 3.5, 10, 6});
+                c->StrokePath();
+            }
+        }
+        painter.end();
+        return window;
+    };
+    for (double offset : {0.0, 3.0, 0.5}) {
+        bool taken = false, unused = false;
+        const QImage sides = draw(offset, true, taken);
+        EXPECT_EQ(taken, offset != 0.5) << offset;
+        EXPECT_TRUE(sides == draw(offset, false, unused)) << offset;
+    }
+}

@@ -77,6 +77,38 @@ TEST_F(SceneDrawTest, MoreThanTwentyDirtyRectanglesArePaintedAsTheirUnion) {
     EXPECT_EQ(Scene->GetUpdateRectsCount(), 0) << "the pass empties the list";
 }
 
+std::vector<TsxRect> AsSceneRects(const std::vector<TRect>& Rects) {
+    std::vector<TsxRect> out;
+    for (const TRect& r : Rects)
+        out.push_back({static_cast<float>(r.Left), static_cast<float>(r.Top), static_cast<float>(r.Right),
+                       static_cast<float>(r.Bottom)});
+    return out;
+}
+
+// Past twenty rectangles, what a region cut into pieces and rows of close
+// neighbours are painted as they are, not as the union of everything.
+TEST_F(SceneDrawTest, ManyDirtyRectanglesOfFewShapesArePaintedAsThoseShapes) {
+    Scene->SetBounds(0, 0, 400, 300);
+    std::vector<TRect> squares;  // tops in line: a region cuts them into 1 + 2 + ... + 7 = 28 pieces
+    for (int i = 0; i < 7; ++i) squares.push_back({i * 50, 2, i * 50 + 5 * (i + 1), 2 + 5 * (i + 1)});
+    std::vector<TRect> tiles;  // a row with narrow gaps
+    for (int i = 0; i < 24; ++i) tiles.push_back({i * 12, 100, i * 12 + 10, 140});
+    struct Case {
+        const char* Name;
+        std::vector<TRect> Region;
+        std::vector<TRect> Painted;
+    } cases[] = {
+        {"squares of several heights side by side", squares, squares},
+        {"a row of tiles", tiles, {{0, 100, 286, 140}}},
+    };
+    for (const Case& k : cases) {
+        Recorder.Rects.clear();
+        RenderControl(*Scene, k.Region);
+        ASSERT_EQ(Recorder.Rects.size(), 1u) << k.Name;
+        EXPECT_EQ(Sorted(Recorder.Rects[0]), Sorted(AsSceneRects(k.Painted))) << k.Name;
+    }
+}
+
 TEST_F(SceneDrawTest, ARootOnlyBetweenTheRectanglesIsPaintedOnlyWithTheUnion) {
     TColourBox* between = Box(nullptr, "between", 0, 0, 0, 0);
     between->SetBounds(100, 10, 4, 4);  // right of the diagonal, left of nothing
