@@ -135,6 +135,29 @@ TEST_F(TextBoxTest, DraggingPastTheRightEdgeScrollsOneCharacterAMove) {
     EXPECT_EQ(box->SelLength(), box->CaretIndex());
 }
 
+TEST_F(TextBoxTest, AClickIntoAnUnfocusedOverflowingBoxIsPlacedInTheViewTheUserClickedOn) {
+    std::u16string digits;
+    for (int i = 0; i < 6; ++i) digits += u"0123456789";
+    TsxTextBox* box = MakeBox(digits, 100);
+    ASSERT_GT(box->TextWidth(digits), box->ContentRect().Right - box->ContentRect().Left) << "the text overflows";
+    const int first = box->LeftmostChar();
+    const float x = box->ContentRect().Left + 1;
+    Press(*box, x, 10);
+    Release(*box, x, 10);
+    EXPECT_TRUE(box->IsFocused());
+    EXPECT_EQ(box->CaretIndex(), 0);
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->LeftmostChar(), first);
+
+    // Focused already, a click maps against the scrolled view as it stands.
+    Stroke(VK_END);
+    const int scrolled = box->LeftmostChar();
+    ASSERT_GT(scrolled, 1);
+    Press(*box, x, 10);
+    Release(*box, x, 10);
+    EXPECT_EQ(box->CaretIndex(), scrolled - 1);
+}
+
 TEST_F(TextBoxTest, APressWhoseReleaseWasLostEndsAtTheNextMoveWithoutTheButton) {
     TsxTextBox* box = MakeBox(u"some text here");
     Press(*box, box->CharIndexToX(2), 10);
