@@ -52,8 +52,9 @@ public:
     // Text ------------------------------------------------------------------------
 
     const std::u16string& Text() const { return FText; }
-    // A new text: the caret stays inside it, OnChangeTracking fires (not while
-    // loading), Modified is set. An equal text changes nothing.
+    // A new text: the caret stays inside it and out of its pairs,
+    // OnChangeTracking fires (not while loading), Modified is set. An equal
+    // text changes nothing.
     virtual void SetText(const std::u16string& Value);
     // While Modified: bound controls take the box's data, then OnChange.
     // Modified stays set until the box gains focus again.

@@ -153,7 +153,8 @@ void TsxTextBox::ScrollToCaret() {
         RepaintText();
         return;
     }
-    const float width = sxRectWidth(ContentRect());
+    // A box narrower than its content's padding has no room at all, not less than none.
+    const float width = std::max(0.0f, sxRectWidth(ContentRect()));
     if (FPassword) {
         const float d = DotSize();
         while (d * static_cast<float>(FCaretIndex - FLeftmostChar + 1) > width && FLeftmostChar < Length())
