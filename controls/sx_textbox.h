@@ -214,6 +214,13 @@ private:
     void ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect);
     void PaintDots(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity);
     void PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity);
+    // The end of what can show from First in Room units: the first character
+    // start whose span from First is wider than Room, the text's length when
+    // none is.
+    int ShownEnd(int First, float Room);
+    // The text from From on has only characters whose caret positions grow
+    // with their index.
+    bool RunsLeftToRight(int From) const;
 
     // Keys (sx_textbox_keys.cpp).
     void DeleteKey(std::uint16_t Key, TShiftState Shift);

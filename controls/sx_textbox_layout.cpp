@@ -176,6 +176,50 @@ void TsxTextBox::ScrollToCaret() {
 
 // Painting -----------------------------------------------------------------------------------
 
+int TsxTextBox::ShownEnd(int First, float Room) {
+    // The first character start from First whose span is wider than Room.
+    // Each width asked of a fresh layout walks the line, so where widths can
+    // only grow with the position (text that runs left to right on one line),
+    // the position is found in steps that double, then halve; any other text
+    // is walked character by character.
+    if (!RunsLeftToRight(First)) {
+        for (int i = First; i < Length(); i = CharAfter(i))
+            if (SpanWidth(First, i) > Room) return i;
+        return Length();
+    }
+    // A box narrower than its padding shows nothing.
+    if (!(Room >= 0)) return First;
+    int inside = First;
+    int past = Length();
+    for (int step = 1; inside < Length(); step *= 2) {
+        const int probe = std::min(First + step, Length());
+        if (SpanWidth(First, probe) > Room) {
+            past = probe;
+            break;
+        }
+        inside = probe;
+    }
+    while (past - inside > 1) {
+        const int middle = inside + (past - inside) / 2;
+        if (SpanWidth(First, middle) > Room)
+            past = middle;
+        else
+            inside = middle;
+    }
+    return past;
+}
+
+bool TsxTextBox::RunsLeftToRight(int From) const {
+    // Printable characters before the first right-to-left script (Hebrew):
+    // no line breaks, no surrogate pairs, no direction changes.
+    constexpr char16_t FirstRightToLeft = 0x0590;
+    for (int i = std::max(From, 0); i < Length(); ++i) {
+        const char16_t c = FText[static_cast<size_t>(i)];
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= FirstRightToLeft) return false;
+    }
+    return true;
+}
+
 void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) {
     if (FText.empty() || !Canvas) return;
     const float opacity = GetAbsoluteOpacity();
@@ -218,12 +262,7 @@ void TsxTextBox::PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacit
         layout.Right += FFont->Size() / 2;
         // Only what can show: the characters up to the first one past the
         // right edge.
-        const float room = sxRectWidth(layout);
-        for (int i = first; i < Length(); i = CharAfter(i))
-            if (SpanWidth(first, i) > room) {
-                end = i;
-                break;
-            }
+        end = ShownEnd(first, sxRectWidth(layout));
     }
     Canvas.FillText(layout, layout, FText.substr(static_cast<size_t>(first), static_cast<size_t>(end - first)), false,
                     Opacity, FTextAlign, sxTextAlignCenter);
