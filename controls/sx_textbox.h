@@ -5,7 +5,7 @@
 // itself into the style part "content" (a TsxContent), after the part's own
 // children; frame, background and focus glow come from the style. The style
 // parts "selection" and "foreground" (brush objects) give the selection and
-// text paints.
+// text paints; the text is drawn over the selection.
 //
 // The selection is signed: SelStart is the end at which the caret stands and
 // the selection runs SelLength characters from there (to the left when

@@ -225,12 +225,8 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
     const float opacity = GetAbsoluteOpacity();
     const int state = Canvas->SaveState();
     Canvas->IntersectClipRect(ARect);
-    Canvas->Font()->Assign(FFont.get());
-    Canvas->Fill()->Assign(FTextFill.get());
-    if (FPassword)
-        PaintDots(*Canvas, ARect, opacity);
-    else
-        PaintText(*Canvas, ARect, opacity);
+    // The selection goes under the text: selected characters keep the text's
+    // own paint, which the styles keep readable on the selection.
     if (IsFocused() && SelLength() > 0) {
         Canvas->Fill()->Assign(FSelectionBrush.get());
         const TsxRect content = ContentRect();
@@ -238,6 +234,12 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
         sxOffsetRect(selection, -content.Left, -content.Top);
         Canvas->FillRect(selection, 0, 0, AllCorners, opacity, sxCornerRound);
     }
+    Canvas->Font()->Assign(FFont.get());
+    Canvas->Fill()->Assign(FTextFill.get());
+    if (FPassword)
+        PaintDots(*Canvas, ARect, opacity);
+    else
+        PaintText(*Canvas, ARect, opacity);
     Canvas->RestoreState(state);
 }
 

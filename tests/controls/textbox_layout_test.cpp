@@ -1,8 +1,12 @@
 // Where the text box's text, dots, caret and selection stand: hit rules,
 // scrolling by keys and by a drag past the edge, the caret, the password
 // dots and what the style gives.
+#include <functional>
+
+#include "controls/sx_textbox_numbers.h"
 #include "scene/sx_objects_shapes.h"
 #include "tests/controls/textbox_fixture.h"
+#include "tests/support/contrast_ratio.h"
 
 namespace {
 
@@ -96,6 +100,41 @@ TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
     const TsxRect content = box->ContentRect();
     EXPECT_GT(content.Left, 0);
     EXPECT_LT(content.Right, box->Width());
+}
+
+TEST_F(TextBoxTest, SelectedTextIsDrawnReadablyOverTheSelection) {
+    struct Case {
+        const char* Name;
+        std::function<TsxTextBox*()> Make;
+    };
+    const Case cases[] = {
+        {"text box", [&] { return MakeBox<TsxTextBox>(); }},
+        {"number box", [&] { return MakeBox<TsxNumberBox>(); }},
+        {"HUD text box", [&] { return MakeBox<TsxHudTextBox>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = c.Make();
+        box->SetHeight(40);
+        box->Font()->SetSize(20);
+        box->SetText(u"8888");
+        box->SetFocus();
+        box->SelectAll();
+        const TsxRect sel = box->LocalToAbsoluteRect(box->SelRect());
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        ASSERT_GE(image.Width, static_cast<int>(sel.Right));
+        ASSERT_GE(image.Height, static_cast<int>(sel.Bottom));
+        // Premultiplied pixels over black: their channels as they stand. The
+        // selection alone shows in its top row, above the digits.
+        const contrastfx::TRgb selection =
+            contrastfx::RgbOf(image.Pixel(static_cast<int>(sel.Left) + 2, static_cast<int>(sel.Top) + 1));
+        double best = 1;
+        for (int y = static_cast<int>(sel.Top) + 1; y < static_cast<int>(sel.Bottom) - 1; ++y)
+            for (int x = static_cast<int>(sel.Left) + 1; x < static_cast<int>(sel.Right) - 1; ++x)
+                best = std::max(best, contrastfx::ContrastRatio(contrastfx::RgbOf(image.Pixel(x, y)), selection));
+        EXPECT_GE(best, contrastfx::ReadableContrast);
+        box->Free();
+    }
 }
 
 TEST_F(TextBoxTest, TypingPastTheRightEdgeScrollsAndHomeScrollsBack) {
