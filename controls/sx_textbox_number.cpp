@@ -60,7 +60,7 @@ void TsxNumberValue::ShowValue() {
 void TsxNumberValue::Commit() {
     double parsed = 0;
     float v = FValue;
-    if (TryStrToFloat(UTF16ToUTF8(FBox.Text()), parsed) && !std::isnan(DoubleToSingle(parsed))) v = DoubleToSingle(parsed);
+    if (TryStrToFloat(UTF16ToUTF8(FBox.Text()), parsed) && !std::isnan(parsed)) v = DoubleToSingle(parsed);
     // Also a text that is no number: a new Min or Max may have left the value outside them.
     FValue = Clamped(v);
     TWeakRef<TsxTextBox> alive(&FBox);

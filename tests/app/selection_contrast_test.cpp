@@ -72,15 +72,16 @@ double LeastContrast(TsxObject& Root, const std::string& StyleName) {
     return least;
 }
 
-const char* const DefaultStyleBoxes[] = {"textboxstyle",    "roundtextboxstyle",    "numberboxstyle",
-                                         "spinboxstyle",    "hudtextboxstyle",      "hudroundtextboxstyle",
+const char* const DefaultStyleBoxes[] = {"textboxstyle",      "roundtextboxstyle",    "numberboxstyle",
+                                         "spinboxstyle",      "hudtextboxstyle",      "hudroundtextboxstyle",
                                          "hudnumberboxstyle", "hudspinboxstyle"};
 const char* const MainThemeBoxes[] = {"textboxstyle", "roundtextboxstyle", "numberboxstyle", "spinboxstyle"};
 
 TEST(SelectionContrast, TheDefaultStylesTextIsReadableOnItsSelection) {
     TsxObject* root = sxLoadDefaultStyle();
     ASSERT_NE(root, nullptr);
-    for (const char* name : DefaultStyleBoxes) EXPECT_GE(LeastContrast(*root, name), contrastfx::ReadableContrast) << name;
+    for (const char* name : DefaultStyleBoxes)
+        EXPECT_GE(LeastContrast(*root, name), contrastfx::ReadableContrast) << name;
 }
 
 TEST(SelectionContrast, TheMainThemesTextIsReadableOnItsSelection) {

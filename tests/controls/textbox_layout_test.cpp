@@ -203,21 +203,19 @@ TEST_F(TextBoxTest, AScrolledTextIsDrawnUpToTheRightEdgeOfItsContent) {
     const TsxRect content = box->ContentRect();
     const TsxPoint topLeft = box->LocalToAbsolute({content.Left, content.Top});
     const TsxPoint bottomRight = box->LocalToAbsolute({content.Right, content.Bottom});
-    // Ink in the last columns of the content: the character cut by the edge is drawn.
-    auto inkAtTheRightEdge = [&] {
-        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
-        EXPECT_GE(image.Width, static_cast<int>(bottomRight.X));
-        EXPECT_GE(image.Height, static_cast<int>(bottomRight.Y));
-        if (image.Width < bottomRight.X || image.Height < bottomRight.Y) return false;
-        for (int x = static_cast<int>(bottomRight.X) - 3; x < static_cast<int>(bottomRight.X); ++x)
-            for (int y = static_cast<int>(topLeft.Y); y < static_cast<int>(bottomRight.Y); ++y)
-                if (TextBrightness(image.Pixel(x, y)) > 3 * 128) return true;
-        return false;
-    };
+    const int right = static_cast<int>(bottomRight.X);
     for (int caret : {0, 100, 190}) {
         SCOPED_TRACE(caret);
         box->SetSelStart(caret);
-        EXPECT_TRUE(inkAtTheRightEdge());
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        ASSERT_GE(image.Width, right);
+        ASSERT_GE(image.Height, static_cast<int>(bottomRight.Y));
+        // Ink in the last columns of the content: the character cut by the edge is drawn.
+        bool ink = false;
+        for (int x = right - 3; x < right; ++x)
+            for (int y = static_cast<int>(topLeft.Y); y < static_cast<int>(bottomRight.Y); ++y)
+                ink = ink || TextBrightness(image.Pixel(x, y)) > 3 * 128;
+        EXPECT_TRUE(ink);
     }
 }
 
