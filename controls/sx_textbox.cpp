@@ -61,7 +61,8 @@ void TsxTextBox::SetText(const std::u16string& Value) {
     FText = Value;
     DropLine();
     TWeakRef<TsxTextBox> alive(this);
-    if (Length() < FCaretIndex) SetCaretIndex(Length());
+    // Past the new end, or between the halves of a pair the new text has there.
+    if (Length() < FCaretIndex || CharStart(FCaretIndex) != FCaretIndex) SetCaretIndex(FCaretIndex);
     if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
     if (!alive) return;
     FModified = true;

@@ -5,7 +5,7 @@
 // itself into the style part "content" (a TsxContent), after the part's own
 // children; frame, background and focus glow come from the style. The style
 // parts "selection" and "foreground" (brush objects) give the selection and
-// text paints.
+// text paints; the text is drawn over the selection.
 //
 // The selection is signed: SelStart is the end at which the caret stands and
 // the selection runs SelLength characters from there (to the left when
@@ -52,8 +52,9 @@ public:
     // Text ------------------------------------------------------------------------
 
     const std::u16string& Text() const { return FText; }
-    // A new text: the caret stays inside it, OnChangeTracking fires (not while
-    // loading), Modified is set. An equal text changes nothing.
+    // A new text: the caret stays inside it and out of its pairs,
+    // OnChangeTracking fires (not while loading), Modified is set. An equal
+    // text changes nothing.
     virtual void SetText(const std::u16string& Value);
     // While Modified: bound controls take the box's data, then OnChange.
     // Modified stays set until the box gains focus again.
@@ -213,6 +214,13 @@ private:
     void ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect);
     void PaintDots(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity);
     void PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity);
+    // The end of what can show from First in Room units: the first character
+    // start whose span from First is wider than Room, the text's length when
+    // none is.
+    int ShownEnd(int First, float Room);
+    // The text from From on has only characters whose caret positions grow
+    // with their index.
+    bool RunsLeftToRight(int From) const;
 
     // Keys (sx_textbox_keys.cpp).
     void DeleteKey(std::uint16_t Key, TShiftState Shift);

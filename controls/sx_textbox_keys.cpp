@@ -1,9 +1,9 @@
 // TsxTextBox: keys and word moves.
 //
 // Keys come twice per stroke: once as a virtual key with no character, once
-// as the typed character with Key 0. Letter shortcuts need exactly Ctrl, and
-// the AllowedChars filter runs before them, so a box that takes only digits
-// ignores Ctrl+C and Ctrl+A (Ctrl+Insert still copies).
+// as the typed character with Key 0. Letter shortcuts need exactly Ctrl; the
+// AllowedChars filter runs after them and only on what typing would insert,
+// so a box that takes only digits still selects all and copies.
 #include "controls/sx_textbox.h"
 #include "controls/sx_text_editing.h"
 
@@ -36,9 +36,9 @@ void TsxTextBox::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shif
         default: break;
     }
     if (!alive) return;
-    if (KeyChar != 0 && !FAllowedChars.empty() && FAllowedChars.find(KeyChar) == std::u16string::npos) KeyChar = 0;
     if (KeyChar != 0 && Shift == TShiftState{ssCtrl} && CtrlLetter(KeyChar)) KeyChar = 0;
     if (!alive) return;
+    if (KeyChar != 0 && !FAllowedChars.empty() && FAllowedChars.find(KeyChar) == std::u16string::npos) KeyChar = 0;
     if (MovesCaret(Key)) {
         if (Shift.Contains(ssShift)) {
             // The anchor stays where the caret stood when the selection began.

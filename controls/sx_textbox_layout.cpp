@@ -153,7 +153,8 @@ void TsxTextBox::ScrollToCaret() {
         RepaintText();
         return;
     }
-    const float width = sxRectWidth(ContentRect());
+    // A box narrower than its content's padding has no room at all, not less than none.
+    const float width = std::max(0.0f, sxRectWidth(ContentRect()));
     if (FPassword) {
         const float d = DotSize();
         while (d * static_cast<float>(FCaretIndex - FLeftmostChar + 1) > width && FLeftmostChar < Length())
@@ -175,17 +176,57 @@ void TsxTextBox::ScrollToCaret() {
 
 // Painting -----------------------------------------------------------------------------------
 
+int TsxTextBox::ShownEnd(int First, float Room) {
+    // The first character start from First whose span is wider than Room.
+    // Each width asked of a fresh layout walks the line, so where widths can
+    // only grow with the position (text that runs left to right on one line),
+    // the position is found in steps that double, then halve; any other text
+    // is walked character by character.
+    if (!RunsLeftToRight(First)) {
+        for (int i = First; i < Length(); i = CharAfter(i))
+            if (SpanWidth(First, i) > Room) return i;
+        return Length();
+    }
+    // A box narrower than its padding shows nothing.
+    if (!(Room >= 0)) return First;
+    int inside = First;
+    int past = Length();
+    for (int step = 1; inside < Length(); step *= 2) {
+        const int probe = std::min(First + step, Length());
+        if (SpanWidth(First, probe) > Room) {
+            past = probe;
+            break;
+        }
+        inside = probe;
+    }
+    while (past - inside > 1) {
+        const int middle = inside + (past - inside) / 2;
+        if (SpanWidth(First, middle) > Room)
+            past = middle;
+        else
+            inside = middle;
+    }
+    return past;
+}
+
+bool TsxTextBox::RunsLeftToRight(int From) const {
+    // Printable characters before the first right-to-left script (Hebrew):
+    // no line breaks, no surrogate pairs, no direction changes.
+    constexpr char16_t FirstRightToLeft = 0x0590;
+    for (int i = std::max(From, 0); i < Length(); ++i) {
+        const char16_t c = FText[static_cast<size_t>(i)];
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c >= FirstRightToLeft) return false;
+    }
+    return true;
+}
+
 void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) {
     if (FText.empty() || !Canvas) return;
     const float opacity = GetAbsoluteOpacity();
     const int state = Canvas->SaveState();
     Canvas->IntersectClipRect(ARect);
-    Canvas->Font()->Assign(FFont.get());
-    Canvas->Fill()->Assign(FTextFill.get());
-    if (FPassword)
-        PaintDots(*Canvas, ARect, opacity);
-    else
-        PaintText(*Canvas, ARect, opacity);
+    // The selection goes under the text: selected characters keep the text's
+    // own paint, which the styles keep readable on the selection.
     if (IsFocused() && SelLength() > 0) {
         Canvas->Fill()->Assign(FSelectionBrush.get());
         const TsxRect content = ContentRect();
@@ -193,6 +234,12 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
         sxOffsetRect(selection, -content.Left, -content.Top);
         Canvas->FillRect(selection, 0, 0, AllCorners, opacity, sxCornerRound);
     }
+    Canvas->Font()->Assign(FFont.get());
+    Canvas->Fill()->Assign(FTextFill.get());
+    if (FPassword)
+        PaintDots(*Canvas, ARect, opacity);
+    else
+        PaintText(*Canvas, ARect, opacity);
     Canvas->RestoreState(state);
 }
 
@@ -217,12 +264,7 @@ void TsxTextBox::PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacit
         layout.Right += FFont->Size() / 2;
         // Only what can show: the characters up to the first one past the
         // right edge.
-        const float room = sxRectWidth(layout);
-        for (int i = first; i < Length(); i = CharAfter(i))
-            if (SpanWidth(first, i) > room) {
-                end = i;
-                break;
-            }
+        end = ShownEnd(first, sxRectWidth(layout));
     }
     Canvas.FillText(layout, layout, FText.substr(static_cast<size_t>(first), static_cast<size_t>(end - first)), false,
                     Opacity, FTextAlign, sxTextAlignCenter);

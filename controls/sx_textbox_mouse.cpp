@@ -1,13 +1,19 @@
 // TsxTextBox: placing the caret and selecting with the pointer.
+#include <algorithm>
+
 #include "controls/sx_textbox.h"
 
 void TsxTextBox::MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) {
     TWeakRef<TsxTextBox> alive(this);
+    const int shownFirst = FLeftmostChar;
     // Focuses the box (which selects all), captures, opens the menu on a right press.
     TsxControl::MouseDown(Button, Shift, X, Y);
     if (!alive || Button != mbLeft) return;
     FLeftPressed = true;
     if (Shift.Contains(ssDouble)) return;
+    // Selecting all on focus scrolled to the end; the click meant the view the
+    // user saw.
+    FLeftmostChar = std::min(shownFirst, std::max(1, Length()));
     SetCaretIndex(CharIndexAtX(X));
     SetSelLength(0);
 }

@@ -59,10 +59,10 @@ void TsxNumberValue::ShowValue() {
 
 void TsxNumberValue::Commit() {
     double parsed = 0;
-    if (TryStrToFloat(UTF16ToUTF8(FBox.Text()), parsed)) {
-        const float v = DoubleToSingle(parsed);
-        if (!std::isnan(v)) FValue = Clamped(v);
-    }
+    float v = FValue;
+    if (TryStrToFloat(UTF16ToUTF8(FBox.Text()), parsed) && !std::isnan(parsed)) v = DoubleToSingle(parsed);
+    // Also a text that is no number: a new Min or Max may have left the value outside them.
+    FValue = Clamped(v);
     TWeakRef<TsxTextBox> alive(&FBox);
     FBox.SetText(NumberText(FValue, FValueType, ShortestForm));
     if (!alive) return;

@@ -46,8 +46,9 @@ protected:
     ~TsxNumberValue() = default;
 
     // The boxes' Change: the value from the box's text when it reads as a
-    // number, clamped; the text again from the value (whole numbers without
-    // decimals, others in their shortest form); then the text box's Change.
+    // number (else the value kept), clamped either way; the text again from
+    // the value (whole numbers without decimals, others in their shortest
+    // form); then the text box's Change.
     void Commit();
     // The text as SetValue shows it (after loading, when ValueType was read
     // after Value).

@@ -244,6 +244,91 @@ TEST_F(NumberBoxTest, ValuesBeyondAnIntegerAndNegativeDecimalsStillShowTheirValu
     EXPECT_EQ(box->Text(), u"3") << "negative decimals act as none";
 }
 
+// Both numeric boxes alike: Check is called with a TBoxKind of each class.
+template <class T>
+struct TBoxKind {
+    using Box = T;
+};
+
+template <class F>
+void ForBothBoxes(F&& Check) {
+    {
+        SCOPED_TRACE("number box");
+        Check(TBoxKind<TsxNumberBox>{});
+    }
+    {
+        SCOPED_TRACE("spin box");
+        Check(TBoxKind<TsxSpinBox>{});
+    }
+}
+
+TEST_F(NumberBoxTest, ATextThatIsNoNumberLeavesTheValueClampedToANewerMinOrMax) {
+    struct Case {
+        const char* Name;
+        float Min;
+        float Max;
+        float Before;
+        float After;
+    };
+    // The value is set before the bounds change, which alone clamps nothing.
+    const Case cases[] = {
+        {"raised Min", 5, 10, 0, 5},
+        {"lowered Max", 0, 3, 7, 3},
+        {"inside", 0, 10, 7, 7},
+    };
+    auto check = [&](auto Kind) {
+        using Box = typename decltype(Kind)::Box;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Name);
+            Box* box = MakeNumber<Box>();
+            box->SetValue(c.Before);
+            box->SetMin(c.Min);
+            box->SetMax(c.Max);
+            box->SetFocus();
+            Clipboard().SetAsText("abc");
+            Stroke(VK_INSERT, {ssShift});
+            ASSERT_EQ(box->Text(), u"abc");
+            box->Change();
+            EXPECT_EQ(box->Value(), c.After);
+            EXPECT_EQ(box->Text(), UTF8ToUTF16(std::to_string(static_cast<int>(c.After))));
+            box->Free();
+        }
+    };
+    ForBothBoxes(check);
+}
+
+TEST_F(NumberBoxTest, CtrlAAndCtrlCSelectAndCopyWhileTheFilterTakesOnlyTypedCharacters) {
+    auto check = [&](auto Kind) {
+        using Box = typename decltype(Kind)::Box;
+        Box* box = MakeNumber<Box>(100);
+        box->SetValue(25);
+        box->SetFocus();
+        Stroke(VK_END);
+        Stroke(VK_A, {ssCtrl}, u"\x01");
+        EXPECT_EQ(box->SelText(), u"25");
+        Stroke(VK_C, {ssCtrl}, u"\x03");
+        EXPECT_EQ(Clipboard().AsText(), "25");
+        Type(u"7");
+        EXPECT_EQ(box->Text(), u"7") << "the digit replaces the selection";
+        Stroke(VK_RETURN, {}, u"\r");
+        EXPECT_EQ(box->Value(), 7);
+
+        // Letters are still not typed; Ctrl+Insert and Shift+Insert work as before.
+        Type(u"x");
+        EXPECT_EQ(box->Text(), u"7");
+        box->SelectAll();
+        Clipboard().Clear();
+        Stroke(VK_INSERT, {ssCtrl});
+        EXPECT_EQ(Clipboard().AsText(), "7");
+        Clipboard().SetAsText("42");
+        Stroke(VK_INSERT, {ssShift});
+        Stroke(VK_RETURN, {}, u"\r");
+        EXPECT_EQ(box->Value(), 42);
+        box->Free();
+    };
+    ForBothBoxes(check);
+}
+
 TEST_F(NumberBoxTest, ADragMoveThatWentNowhereStepsNothing) {
     TsxNumberBox* box = MakeNumber(100);
     box->SetValue(50);

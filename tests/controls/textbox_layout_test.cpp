@@ -1,8 +1,12 @@
 // Where the text box's text, dots, caret and selection stand: hit rules,
 // scrolling by keys and by a drag past the edge, the caret, the password
 // dots and what the style gives.
+#include <functional>
+
+#include "controls/sx_textbox_numbers.h"
 #include "scene/sx_objects_shapes.h"
 #include "tests/controls/textbox_fixture.h"
+#include "tests/support/contrast_ratio.h"
 
 namespace {
 
@@ -98,6 +102,41 @@ TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
     EXPECT_LT(content.Right, box->Width());
 }
 
+TEST_F(TextBoxTest, SelectedTextIsDrawnReadablyOverTheSelection) {
+    struct Case {
+        const char* Name;
+        std::function<TsxTextBox*()> Make;
+    };
+    const Case cases[] = {
+        {"text box", [&] { return MakeBox<TsxTextBox>(); }},
+        {"number box", [&] { return MakeBox<TsxNumberBox>(); }},
+        {"HUD text box", [&] { return MakeBox<TsxHudTextBox>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = c.Make();
+        box->SetHeight(40);
+        box->Font()->SetSize(20);
+        box->SetText(u"8888");
+        box->SetFocus();
+        box->SelectAll();
+        const TsxRect sel = box->LocalToAbsoluteRect(box->SelRect());
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        ASSERT_GE(image.Width, static_cast<int>(sel.Right));
+        ASSERT_GE(image.Height, static_cast<int>(sel.Bottom));
+        // Premultiplied pixels over black: their channels as they stand. The
+        // selection alone shows in its top row, above the digits.
+        const contrastfx::TRgb selection =
+            contrastfx::RgbOf(image.Pixel(static_cast<int>(sel.Left) + 2, static_cast<int>(sel.Top) + 1));
+        double best = 1;
+        for (int y = static_cast<int>(sel.Top) + 1; y < static_cast<int>(sel.Bottom) - 1; ++y)
+            for (int x = static_cast<int>(sel.Left) + 1; x < static_cast<int>(sel.Right) - 1; ++x)
+                best = std::max(best, contrastfx::ContrastRatio(contrastfx::RgbOf(image.Pixel(x, y)), selection));
+        EXPECT_GE(best, contrastfx::ReadableContrast);
+        box->Free();
+    }
+}
+
 TEST_F(TextBoxTest, TypingPastTheRightEdgeScrollsAndHomeScrollsBack) {
     TsxTextBox* box = MakeBox(u"", 60);
     box->SetFocus();
@@ -133,6 +172,51 @@ TEST_F(TextBoxTest, DraggingPastTheRightEdgeScrollsOneCharacterAMove) {
     EXPECT_EQ(firsts, (std::vector<int>{2, 3, 4, 5, 6}));
     EXPECT_EQ(box->SelStart(), 0);
     EXPECT_EQ(box->SelLength(), box->CaretIndex());
+}
+
+TEST_F(TextBoxTest, AClickIntoAnUnfocusedOverflowingBoxIsPlacedInTheViewTheUserClickedOn) {
+    std::u16string digits;
+    for (int i = 0; i < 6; ++i) digits += u"0123456789";
+    TsxTextBox* box = MakeBox(digits, 100);
+    ASSERT_GT(box->TextWidth(digits), box->ContentRect().Right - box->ContentRect().Left) << "the text overflows";
+    const int first = box->LeftmostChar();
+    const float x = box->ContentRect().Left + 1;
+    Press(*box, x, 10);
+    Release(*box, x, 10);
+    EXPECT_TRUE(box->IsFocused());
+    EXPECT_EQ(box->CaretIndex(), 0);
+    EXPECT_EQ(box->SelLength(), 0);
+    EXPECT_EQ(box->LeftmostChar(), first);
+
+    // Focused already, a click maps against the scrolled view as it stands.
+    Stroke(VK_END);
+    const int scrolled = box->LeftmostChar();
+    ASSERT_GT(scrolled, 1);
+    Press(*box, x, 10);
+    Release(*box, x, 10);
+    EXPECT_EQ(box->CaretIndex(), scrolled - 1);
+}
+
+TEST_F(TextBoxTest, AScrolledTextIsDrawnUpToTheRightEdgeOfItsContent) {
+    TsxTextBox* box = MakeBox(std::u16string(200, u'm'), 100);
+    box->SetFocus();
+    const TsxRect content = box->ContentRect();
+    const TsxPoint topLeft = box->LocalToAbsolute({content.Left, content.Top});
+    const TsxPoint bottomRight = box->LocalToAbsolute({content.Right, content.Bottom});
+    const int right = static_cast<int>(bottomRight.X);
+    for (int caret : {0, 100, 190}) {
+        SCOPED_TRACE(caret);
+        box->SetSelStart(caret);
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        ASSERT_GE(image.Width, right);
+        ASSERT_GE(image.Height, static_cast<int>(bottomRight.Y));
+        // Ink in the last columns of the content: the character cut by the edge is drawn.
+        bool ink = false;
+        for (int x = right - 3; x < right; ++x)
+            for (int y = static_cast<int>(topLeft.Y); y < static_cast<int>(bottomRight.Y); ++y)
+                ink = ink || TextBrightness(image.Pixel(x, y)) > 3 * 128;
+        EXPECT_TRUE(ink);
+    }
 }
 
 TEST_F(TextBoxTest, APressWhoseReleaseWasLostEndsAtTheNextMoveWithoutTheButton) {

@@ -45,7 +45,7 @@ TEST_F(TextBoxTest, TypingInsertsAtTheCaretAndNotifiesTrackingThenTyping) {
     EXPECT_EQ(Changes.Count(), 0) << "OnChange waits for Return or the focus to leave";
 }
 
-TEST_F(TextBoxTest, ADigitFilterTakesTheLetterShortcutsButNotCtrlInsertShiftInsertOrADoubleClick) {
+TEST_F(TextBoxTest, ADigitFilterTakesOnlyTypedCharactersNotShortcutsPastesOrADoubleClick) {
     TsxTextBox* box = MakeBox(u"123");
     box->SetAllowedChars(u"0123456789");
     box->SetFocus();
@@ -53,13 +53,15 @@ TEST_F(TextBoxTest, ADigitFilterTakesTheLetterShortcutsButNotCtrlInsertShiftInse
     box->SetSelLength(2);
 
     Stroke(VK_C, {ssCtrl}, u"\x03");
-    EXPECT_EQ(Clipboard().AsText(), "") << "Ctrl+C is filtered away";
+    EXPECT_EQ(Clipboard().AsText(), "12") << "Ctrl+C copies";
+    Clipboard().Clear();
     Stroke(VK_INSERT, {ssCtrl});
     EXPECT_EQ(Clipboard().AsText(), "12");
 
     box->SetSelStart(3);
     Stroke(VK_A, {ssCtrl}, u"\x01");
-    EXPECT_EQ(box->SelLength(), 0) << "Ctrl+A is filtered away";
+    EXPECT_EQ(box->SelText(), u"123") << "Ctrl+A selects all";
+    Stroke(VK_END);
     Type(u"x4");
     EXPECT_EQ(box->Text(), u"1234");
 
