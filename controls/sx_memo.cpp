@@ -61,7 +61,12 @@ void TsxMemo::SetText(const std::u16string& Value) {
         FText = ConvertCharCase(Value, FCharCase);
     TWeakRef<TsxMemo> alive(this);
     if (FIndexOnSet) {
+        // A change by code: not on the undo stack.
+        FActionStack.Clear();
         RebuildLineIndex();
+        FCaret = ClampedPos(FCaret);
+        FSelFrom = ClampedPos(FSelFrom);
+        FSelTo = ClampedPos(FSelTo);
         RealignUnlessUpdating();
         if (!alive) return;
     }

@@ -16,7 +16,8 @@
 // Undo (the "Undo" item of the edit menu) takes back the user's edits:
 // typing runs and neighbouring deletions collapse into one record, and a
 // replaced selection returns with the text that replaced it. There is no
-// redo, no limit, and nothing clears the stack.
+// redo and no limit; a change made by code (Text, Lines, loading) clears the
+// stack, whose offsets it would make stale.
 //
 // A character beyond 16 bits (a surrogate pair) moves, is deleted, inserted
 // and cut by MaxLength as one; the caret never stands between its halves.
@@ -54,8 +55,10 @@ struct TsxLinePos {
 // Entry k: the 1-based index in the text of line k's first character.
 using TLinesBegs = std::vector<int>;
 
-enum TMemoInsertFlag { ifSelectText = 1, ifRecordUndo = 2, ifPairWithPrevious = 4, ifIgnoreMaxLength = 8 };
-enum TMemoDeleteFlag { dfPlaceCaret = 1, dfRecordUndo = 2 };
+// An edit that is neither recorded (ifRecordUndo, dfRecordUndo) nor an undo
+// step (ifUndoStep, dfUndoStep) clears the undo stack.
+enum TMemoInsertFlag { ifSelectText = 1, ifRecordUndo = 2, ifPairWithPrevious = 4, ifIgnoreMaxLength = 8, ifUndoStep = 16 };
+enum TMemoDeleteFlag { dfPlaceCaret = 1, dfRecordUndo = 2, dfUndoStep = 4 };
 
 // The memo's lines as a list; it keeps no strings of its own.
 class TsxMemoLines : public TsxWideStrings {
@@ -91,8 +94,9 @@ public:
 
     const std::u16string& Text() const { return FText; }
     // A new text in CharCase (a valid one that differs): the index is rebuilt,
-    // OnChangeTracking fires (not while loading), Modified is set. Caret,
-    // selection and undo records stay.
+    // OnChangeTracking fires (not while loading), Modified is set. The undo
+    // records go; caret and selection stay, moved into the text when they
+    // lie beyond it.
     virtual void SetText(const std::u16string& Value);
     // Accepts every text here.
     virtual bool ValidText(const std::u16string& Value) { return true; }
@@ -248,6 +252,8 @@ private:
     void MeasureIndexOnce();
     // Rebuilds the index keeping the caret and the selection on their characters.
     void RebuildKeepingPositions();
+    // P on a line that exists, within its visible text, never inside a pair.
+    TsxLinePos ClampedPos(const TsxLinePos& P) const;
     // The first index entry not below Start (1-based).
     int EntryAtOrAfter(int Start) const;
     int TextLength() const { return static_cast<int>(FText.size()); }

@@ -99,12 +99,16 @@ TsxLinePos TsxMemo::PrevWordPos(const TsxLinePos& P) const {
     return P;
 }
 
-void TsxMemo::SetCaret(const TsxLinePos& P) {
+TsxLinePos TsxMemo::ClampedPos(const TsxLinePos& P) const {
     TsxLinePos p{std::clamp(P.Line, 0, std::max(0, LineCount() - 1)), 0};
     const int visible = static_cast<int>(LineText(p.Line).size());
     p.Pos = std::clamp(P.Pos, 0, visible);
     if (p.Pos > 0) p.Pos = CharBoundary(LineSpan(p.Line).Start + p.Pos) - LineSpan(p.Line).Start;
-    FCaret = p;
+    return p;
+}
+
+void TsxMemo::SetCaret(const TsxLinePos& P) {
+    FCaret = ClampedPos(P);
     PlaceCaret(true);
 }
 
@@ -178,7 +182,10 @@ void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Fla
         if (!alive) return;
     }
     const int inserted = TextLength() == lengthBefore ? 0 : static_cast<int>(s.size());
-    if ((Flags & ifRecordUndo) && inserted > 0) FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
+    if (Flags & ifRecordUndo)
+        FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
+    else if (inserted > 0 && !(Flags & ifUndoStep))
+        FActionStack.Clear();
     RealignUnlessUpdating();
     if (!alive) return;
     if (Flags & ifSelectText) {
@@ -209,20 +216,31 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
         }
     }
     const bool hadSelection = SelLength() > 0;
+    const int caretOffset = OffsetOf(FCaret);
     TWeakRef<TsxMemo> alive(this);
+    bool deleted = false;
     if (count > 0) {
         const std::u16string fragment = FText.substr(start, count);
         FEditText.assign(FText, 0, static_cast<size_t>(start));
         FEditText.append(FText, static_cast<size_t>(start + count));
         ApplyEdit(FEditText, start, count, 0);
         if (!alive) return;
-        if ((Flags & dfRecordUndo) && TextLength() != length) FActionStack.FragmentDeleted(start + 1, fragment);
+        deleted = TextLength() != length;
+        if (Flags & dfRecordUndo) {
+            if (deleted) FActionStack.FragmentDeleted(start + 1, fragment);
+        } else if (deleted && !(Flags & dfUndoStep)) {
+            FActionStack.Clear();
+        }
     }
     RealignUnlessUpdating();
     if (!alive) return;
     if ((Flags & dfPlaceCaret) || hadSelection) {
         FHasSelection = false;
         SetCaret(LinePosOf(start));
+    } else if (deleted) {
+        // The caret keeps its character; from inside the deleted text it goes to where that was.
+        const TsxLinePos kept = LinePosOf(caretOffset >= start + count ? caretOffset - count : std::min(caretOffset, start));
+        if (!(kept == FCaret)) SetCaret(kept);
     }
 }
 

@@ -1,6 +1,9 @@
 // The memo edited as a user edits it: typing, Return, deleting, moving and
 // selecting by keys, the clipboard, the edit menu and its "Undo", focus and
 // the notifications.
+#include <functional>
+
+#include "platform/rtl/streams.h"
 #include "scene/sx_scene.h"
 #include "tests/controls/memo_fixture.h"
 #include "tests/support/menu_chooser.h"
@@ -275,6 +278,86 @@ TEST_F(MemoEditTest, LeavingAfterAnEditFiresOnChangeAndTrackingFiresPerEdit) {
     Scene->SetFocused(nullptr);
     EXPECT_EQ(Changes.Count(), 1);
     EXPECT_TRUE(memo->Modified());
+}
+
+// A change made by code is not on the undo stack, so the records below it
+// would apply at offsets that no longer hold: the stack starts again.
+TEST_F(MemoEditTest, ACodeChangeClearsTheUndoStackAndUndoThenRestoresItsTextExactly) {
+    struct Case {
+        const char* Name;
+        std::function<void(TsxMemo&)> Change;
+        std::u16string After;
+    };
+    const Case cases[] = {
+        {"SetText", [](TsxMemo& M) { M.SetText(u"0123456789"); }, u"0123456789"},
+        {"SetData", [](TsxMemo& M) { M.SetData(Variant(std::u16string(u"data"))); }, u"data"},
+        {"Lines.Insert", [](TsxMemo& M) { M.Lines()->Insert(0, u"inserted by code"); }, u"inserted by code\r\nhelloabc"},
+        {"Lines.Add", [](TsxMemo& M) { M.Lines()->Add(u"added"); }, u"helloabc\r\nadded"},
+        {"Lines.Delete", [](TsxMemo& M) { M.Lines()->Delete(0); }, u""},
+        {"Lines.Clear", [](TsxMemo& M) { M.Lines()->Clear(); }, u""},
+        {"Lines.Text", [](TsxMemo& M) { M.Lines()->SetTextStr(u"one\r\ntwo"); }, u"one\r\ntwo"},
+        {"Lines.LoadFromStream",
+         [](TsxMemo& M) {
+             TStringStream stream("loaded\nfrom a file\n");
+             M.Lines()->LoadFromStream(stream);
+         },
+         u"loaded\r\nfrom a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(u"hello", {0, 5});
+        Type(u"abc");
+        c.Change(*memo);
+        ASSERT_EQ(memo->Text(), c.After);
+        EXPECT_FALSE(memo->ActionStack().RollBackAction()) << "nothing left to undo";
+        EXPECT_EQ(memo->Text(), c.After);
+        memo->SetCaret(memo->LinePosOf(static_cast<int>(c.After.size())));
+        Type(u"xyz");
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), c.After) << "the typing after the change is undone exactly";
+        EXPECT_FALSE(memo->ActionStack().AtLeast(1));
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, TheSameTextSetAgainIsNoChangeAndKeepsTheUndoStack) {
+    TsxMemo* memo = FocusedMemo(u"hello", {0, 5});
+    Type(u"abc");
+    memo->SetText(u"helloabc");
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"hello");
+}
+
+// Whatever code removes, the caret stays on a line that exists, on the
+// character it stood by when that is still there.
+TEST_F(MemoEditTest, TheCaretStaysOnAnExistingLineWhenCodeRemovesText) {
+    struct Case {
+        const char* Name;
+        std::u16string Text;
+        TsxLinePos Caret;
+        std::function<void(TsxMemo&)> Change;
+        TsxLinePos After;
+    };
+    const Case cases[] = {
+        {"an empty memo, Return, its second line deleted", u"", {0, 0},
+         [](TsxMemo& M) { M.Lines()->Delete(1); }, {0, 0}},
+        {"the caret's last line deleted", u"a\r\nb\r\nc", {2, 1}, [](TsxMemo& M) { M.Lines()->Delete(2); }, {1, 1}},
+        {"a line above the caret deleted", u"a\r\nbb\r\nc", {2, 1}, [](TsxMemo& M) { M.Lines()->Delete(0); }, {1, 1}},
+        {"a line below the caret deleted", u"a\r\nbb\r\nc", {0, 1}, [](TsxMemo& M) { M.Lines()->Delete(1); }, {0, 1}},
+        {"cleared", u"a\r\nb", {1, 1}, [](TsxMemo& M) { M.Lines()->Clear(); }, {0, 0}},
+        {"a shorter text set", u"abc\r\ndef", {1, 3}, [](TsxMemo& M) { M.SetText(u"xy"); }, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(c.Text, c.Caret);
+        if (c.Text.empty()) Return();
+        c.Change(*memo);
+        EXPECT_EQ(memo->Caret(), c.After);
+        EXPECT_LT(memo->Caret().Line, std::max(1, memo->LineCount()));
+        Type(u"q");
+        EXPECT_EQ(memo->OffsetOf(memo->Caret()), memo->OffsetOf(c.After) + 1) << "typing goes in at the caret";
+        memo->Free();
+    }
 }
 
 }  // namespace
