@@ -88,7 +88,7 @@ void TsxMemo::Change() {
 
 void TsxMemo::SetWordWrap(bool Value) {
     if (!UpdateField(FWordWrap, Value)) return;
-    RebuildLineIndex();
+    RebuildKeepingPositions();
     TWeakRef<TsxMemo> alive(this);
     RealignUnlessUpdating();
     if (alive) PlaceCaret(false);
@@ -103,7 +103,7 @@ void TsxMemo::FontChanged(TObject* Sender) {
     FLayoutChars = 0;
     FAdvances.clear();
     if (InState(csLoading)) return;
-    RebuildLineIndex();
+    RebuildKeepingPositions();
     TWeakRef<TsxMemo> alive(this);
     PlaceCaret(false);
     if (alive) RealignUnlessUpdating();

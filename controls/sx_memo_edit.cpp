@@ -165,7 +165,8 @@ void TsxMemo::ApplyEdit(const std::u16string& NewText, int Offset, int Removed, 
 
 void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Flags) {
     const int caretOffset = OffsetOf(FCaret);
-    const int at = CharBoundary(OffsetOf(P));
+    // An undo step puts back exactly what was there, also half a pair.
+    const int at = (Flags & ifUndoStep) ? OffsetOf(P) : CharBoundary(OffsetOf(P));
     std::u16string s = S;
     if (FMaxLength > 0 && !(Flags & ifIgnoreMaxLength)) {
         s.resize(std::clamp(FMaxLength - TextLength(), 0, static_cast<int>(s.size())));
@@ -203,7 +204,9 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     const int length = TextLength();
     int start = OffsetOf(P);
     int count = std::clamp(N, 0, length - start);
-    if (count > 0) {
+    // An undo step takes exactly what was inserted, even when it made a CR LF
+    // or a pair with a neighbour.
+    if (count > 0 && !(Flags & dfUndoStep)) {
         // A break and a pair go whole.
         const int last = start + count - 1;
         if (last + 1 < length && ((FText[last] == CR && FText[last + 1] == LF) ||

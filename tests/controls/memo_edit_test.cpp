@@ -360,4 +360,81 @@ TEST_F(MemoEditTest, TheCaretStaysOnAnExistingLineWhenCodeRemovesText) {
     }
 }
 
+// Undo takes away exactly what was inserted and puts back exactly what was
+// deleted, also where the edit made a CR LF or a surrogate pair with a
+// neighbour (inputs the fuzzing of pasted and typed text found).
+TEST_F(MemoEditTest, UndoRestoresTheExactTextWhereAnEditJoinedABreakOrAPair) {
+    const std::u16string replaced = u"\n\r\r bbbb\nab\r  \r\n\n ";
+    struct Case {
+        const char* Name;
+        std::u16string Text;
+        int SelStart;
+        int SelLength;
+        // Pasted when not empty, else one Backspace.
+        std::string Clipboard;
+        std::u16string Edited;
+    };
+    const Case cases[] = {
+        {"a CR pasted before an LF", u"a\nb", 1, 0, "\r", u"a\r\nb"},
+        {"an LF pasted after a CR", u"a\rb", 2, 0, "\n", u"a\r\nb"},
+        {"odd bytes ending in a CR pasted over a selection before an LF", u"a\nb" + replaced + u"\na\rbab", 3,
+         static_cast<int>(replaced.size()), "\xC3  \xF0\x9F\x98\x80\x0A\x0D\xC3\xA9\xC3xyz\xE2\x80\x8F\x0D",
+         u"a\nb\uFFFD  \U0001F600\n\r\u00E9\uFFFDxyz\u200F\r\na\rbab"},
+        {"the character between the halves of a pair deleted", std::u16string{0xD83D, u'x', 0xDE00}, 2, 0, "",
+         u"\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(c.Text);
+        memo->SetCaret(memo->LinePosOf(c.SelStart + c.SelLength));
+        if (c.SelLength > 0) {
+            memo->ExtendSelection(memo->LinePosOf(c.SelStart));
+            memo->ExtendSelection(memo->LinePosOf(c.SelStart + c.SelLength));
+        }
+        if (c.Clipboard.empty()) {
+            Backspace();
+        } else {
+            Clipboard().SetAsText(c.Clipboard);
+            Stroke(VK_V, {ssCtrl}, u"\x16");
+        }
+        ASSERT_EQ(memo->Text(), c.Edited);
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), c.Text);
+        memo->Free();
+    }
+}
+
+// The lines wrapped again under the caret: it stays by its character, and a
+// selection keeps its text.
+TEST_F(MemoEditTest, TheCaretAndTheSelectionKeepTheirTextWhenTheLinesWrapAgain) {
+    const std::u16string text = u"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi";
+    struct Case {
+        const char* Name;
+        bool WrappedBefore;
+        std::function<void(TsxMemo&)> Change;
+    };
+    const Case cases[] = {
+        {"wrapping switched off", true, [](TsxMemo& M) { M.SetWordWrap(false); }},
+        {"wrapping switched on", false, [](TsxMemo& M) { M.SetWordWrap(true); }},
+        {"a larger font", true, [](TsxMemo& M) { M.Font()->SetSize(M.Font()->Size() * 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = MakeMemo({}, 120, 200);
+        memo->SetWordWrap(c.WrappedBefore);
+        memo->SetText(text);
+        memo->SetAutoSelect(false);
+        memo->SetFocus();
+        const int end = static_cast<int>(text.size()) - 3;
+        memo->SetCaret(memo->LinePosOf(end));
+        Strokes(VK_LEFT, 4, {ssShift});
+        ASSERT_EQ(memo->SelText(), u"cron");
+        c.Change(*memo);
+        EXPECT_LT(memo->Caret().Line, memo->LineCount());
+        EXPECT_EQ(memo->OffsetOf(memo->Caret()), end - 4);
+        EXPECT_EQ(memo->SelText(), u"cron");
+        memo->Free();
+    }
+}
+
 }  // namespace
