@@ -129,8 +129,9 @@ void TsxMemo::MoveVertical(int Delta) {
     const int line = std::clamp(FCaret.Line + Delta, 0, std::max(0, LineCount() - 1));
     const float x = static_cast<float>(Round(PointOfPos(FCaret).X));
     const float y = static_cast<float>(Round(PointOfPos({line, FCaret.Pos}).Y));
-    const int pos = std::min(PosAtPoint({x, y}).Pos, static_cast<int>(LineText(line).size()));
-    FCaret = {line, pos};
+    // The position comes from the line at the content's edge when the new
+    // one is out of view: on the new line it may fall inside a pair.
+    FCaret = ClampedPos({line, PosAtPoint({x, y}).Pos});
 }
 
 // Caret and scrolling --------------------------------------------------------------------------

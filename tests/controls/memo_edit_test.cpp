@@ -437,4 +437,20 @@ TEST_F(MemoEditTest, TheCaretAndTheSelectionKeepTheirTextWhenTheLinesWrapAgain) 
     }
 }
 
+// Page Down takes the column from the last line in view; on the line it
+// reaches, that column may fall inside a pair (found by fuzzing the keys).
+TEST_F(MemoEditTest, PageDownNeverLeavesTheCaretBetweenTheHalvesOfAPair) {
+    TsxMemo* memo = FocusedMemo(u"");
+    const int page = static_cast<int>(std::lround(memo->VisibleLineCount()));
+    ASSERT_GT(page, 1);
+    std::u16string text;
+    for (int i = 0; i < page; ++i) text += u"aaaa\r\n";
+    for (int i = 0; i < page; ++i) text += u"a\U0001F600aa\r\n";
+    memo->SetText(text);
+    memo->SetCaret({0, 2});
+    Stroke(VK_NEXT);
+    EXPECT_EQ(memo->Caret().Line, page);
+    EXPECT_NE(memo->Caret().Pos, 2) << "between the halves of the pair";
+}
+
 }  // namespace
