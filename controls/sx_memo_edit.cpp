@@ -148,18 +148,24 @@ void TsxMemo::SelectAll() {
 
 // Editing primitives ------------------------------------------------------------------------
 
-void TsxMemo::ApplyEdit(const std::u16string& NewText, int Offset, int Removed, int Inserted) {
-    struct TIndexOnSet {
-        bool& Flag;
-        ~TIndexOnSet() { Flag = true; }
-    } restore{FIndexOnSet};
-    FIndexOnSet = false;
-    FTrackingPending = false;
-    TWeakRef<TsxMemo> alive(this);
-    SetText(NewText);
-    if (!alive || !FTrackingPending) return;
-    FTrackingPending = false;
-    UpdateLineIndex(Offset, Removed, Inserted);
+void TsxMemo::ApplyEdit(int Offset, int Removed, std::u16string_view Inserted) {
+    bool wholeText = false;
+    if (FCharCase != ecNormal && !FTextInCharCase) {
+        // The case changed since the text was set: the first edit converts it all, once.
+        FText = ConvertCharCase(FText, FCharCase);
+        FTextInCharCase = true;
+        RebuildLineIndex();
+        wholeText = true;
+    }
+    if (FCharCase == ecNormal)
+        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed), Inserted);
+    else
+        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed),
+                      ConvertCharCase(std::u16string(Inserted), FCharCase));
+    FLongLineStart = -1;
+    const TLineRange changed = UpdateLineIndex(Offset, Removed, static_cast<int>(Inserted.size()));
+    FModified = true;
+    RepaintLines(wholeText ? TLineRange{} : changed);
     if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
 }
 
@@ -167,27 +173,23 @@ void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Fla
     const int caretOffset = OffsetOf(FCaret);
     // An undo step puts back exactly what was there, also half a pair.
     const int at = (Flags & ifUndoStep) ? OffsetOf(P) : CharBoundary(OffsetOf(P));
-    std::u16string s = S;
+    std::u16string_view s = S;
     if (FMaxLength > 0 && !(Flags & ifIgnoreMaxLength)) {
-        s.resize(std::clamp(FMaxLength - TextLength(), 0, static_cast<int>(s.size())));
+        s = s.substr(0, static_cast<size_t>(std::clamp(FMaxLength - TextLength(), 0, static_cast<int>(s.size()))));
         // A cut never keeps half a pair.
-        if (!s.empty() && IsHighSurrogate(s.back()) && s.size() < S.size()) s.pop_back();
+        if (!s.empty() && IsHighSurrogate(s.back()) && s.size() < S.size()) s.remove_suffix(1);
     }
-    const int lengthBefore = TextLength();
+    const int inserted = static_cast<int>(s.size());
     TWeakRef<TsxMemo> alive(this);
-    if (!s.empty()) {
-        FEditText.assign(FText, 0, static_cast<size_t>(at));
-        FEditText.append(s);
-        FEditText.append(FText, static_cast<size_t>(at));
-        ApplyEdit(FEditText, at, 0, static_cast<int>(s.size()));
+    if (inserted > 0) {
+        if (Flags & ifRecordUndo)
+            FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
+        else if (!(Flags & ifUndoStep))
+            FActionStack.Clear();
+        ApplyEdit(at, 0, s);
         if (!alive) return;
     }
-    const int inserted = TextLength() == lengthBefore ? 0 : static_cast<int>(s.size());
-    if (Flags & ifRecordUndo)
-        FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
-    else if (inserted > 0 && !(Flags & ifUndoStep))
-        FActionStack.Clear();
-    RealignUnlessUpdating();
+    RealignIfExtentChanged();
     if (!alive) return;
     if (Flags & ifSelectText) {
         FSelFrom = LinePosOf(at);
@@ -221,26 +223,20 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     const bool hadSelection = SelLength() > 0;
     const int caretOffset = OffsetOf(FCaret);
     TWeakRef<TsxMemo> alive(this);
-    bool deleted = false;
     if (count > 0) {
-        const std::u16string fragment = FText.substr(start, count);
-        FEditText.assign(FText, 0, static_cast<size_t>(start));
-        FEditText.append(FText, static_cast<size_t>(start + count));
-        ApplyEdit(FEditText, start, count, 0);
-        if (!alive) return;
-        deleted = TextLength() != length;
-        if (Flags & dfRecordUndo) {
-            if (deleted) FActionStack.FragmentDeleted(start + 1, fragment);
-        } else if (deleted && !(Flags & dfUndoStep)) {
+        if (Flags & dfRecordUndo)
+            FActionStack.FragmentDeleted(start + 1, FText.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+        else if (!(Flags & dfUndoStep))
             FActionStack.Clear();
-        }
+        ApplyEdit(start, count, {});
+        if (!alive) return;
     }
-    RealignUnlessUpdating();
+    RealignIfExtentChanged();
     if (!alive) return;
     if ((Flags & dfPlaceCaret) || hadSelection) {
         FHasSelection = false;
         SetCaret(LinePosOf(start));
-    } else if (deleted) {
+    } else if (count > 0) {
         // The caret keeps its character; from inside the deleted text it goes to where that was.
         const TsxLinePos kept = LinePosOf(caretOffset >= start + count ? caretOffset - count : std::min(caretOffset, start));
         if (!(kept == FCaret)) SetCaret(kept);
