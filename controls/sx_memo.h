@@ -276,6 +276,9 @@ private:
     // way to Inserted (in CharCase); the index is mended, OnChangeTracking fires.
     void ApplyEdit(int Offset, int Removed, std::u16string_view Inserted);
     void RealignUnlessUpdating();
+    // The caret where an edit leaves it; placed and scrolled into view at
+    // once, or once the Lines update ends (each line added would lay it out).
+    void MoveCaretAfterEdit(const TsxLinePos& P);
     // After an edit: the scroll box measures the content again only when its
     // extent changed, so that a key leaves the style's layout alone.
     void RealignIfExtentChanged();
@@ -357,6 +360,8 @@ private:
     bool FHasSelection = false;
     TOwned<TsxBrush> FSelectionBrush;
     bool FLinesUpdating = false;
+    // An edit inside a Lines update moved the caret; it is placed at the end.
+    bool FCaretPending = false;
     int FWidestLine = 0;
 
     // The content's extent when the scroll box last measured it: lines and

@@ -112,6 +112,15 @@ void TsxMemo::SetCaret(const TsxLinePos& P) {
     PlaceCaret(true);
 }
 
+void TsxMemo::MoveCaretAfterEdit(const TsxLinePos& P) {
+    if (!FLinesUpdating) {
+        SetCaret(P);
+        return;
+    }
+    FCaret = ClampedPos(P);
+    FCaretPending = true;
+}
+
 // Selection ---------------------------------------------------------------------------------
 
 TsxLinePos TsxMemo::SelBegin() const { return PosBefore(FSelTo, FSelFrom) ? FSelTo : FSelFrom; }
@@ -195,10 +204,10 @@ void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Fla
         FSelFrom = LinePosOf(at);
         FSelTo = LinePosOf(at + inserted);
         FHasSelection = true;
-        SetCaret(FSelTo);
+        MoveCaretAfterEdit(FSelTo);
     } else if (!InState(csLoading)) {
         // Only an insertion at or before the caret moves it.
-        SetCaret(LinePosOf(at <= caretOffset ? caretOffset + inserted : caretOffset));
+        MoveCaretAfterEdit(LinePosOf(at <= caretOffset ? caretOffset + inserted : caretOffset));
     }
 }
 
@@ -235,11 +244,11 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     if (!alive) return;
     if ((Flags & dfPlaceCaret) || hadSelection) {
         FHasSelection = false;
-        SetCaret(LinePosOf(start));
+        MoveCaretAfterEdit(LinePosOf(start));
     } else if (count > 0) {
         // The caret keeps its character; from inside the deleted text it goes to where that was.
         const TsxLinePos kept = LinePosOf(caretOffset >= start + count ? caretOffset - count : std::min(caretOffset, start));
-        if (!(kept == FCaret)) SetCaret(kept);
+        if (!(kept == FCaret)) MoveCaretAfterEdit(kept);
     }
 }
 

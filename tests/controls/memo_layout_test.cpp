@@ -220,4 +220,21 @@ TEST_F(MemoTest, AVeryLongLineShowsAndHitsItsCharactersWhereverItIsScrolled) {
     EXPECT_EQ(brightAfter, 0) << "nothing past the line's end";
 }
 
+// Lines added inside one update place the caret once, at the update's end,
+// where each line would have moved it: on the last line, scrolled into view.
+TEST_F(MemoTest, LinesAddedInOneUpdateLeaveTheCaretOnTheLastLineInView) {
+    TsxMemo* memo = FocusedMemo(u"first", {0, 5});
+    memo->SetAnimated(false);
+    memo->Lines()->BeginUpdate();
+    for (int i = 0; i < 40; ++i) memo->Lines()->Add(u"added line");
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{40, 10})) << "known before the update ends";
+    memo->Lines()->EndUpdate();
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{40, 10}));
+    ASSERT_NE(memo->VScrollBar(), nullptr);
+    EXPECT_GT(memo->VScrollBar()->Value(), 0);
+    const float caretY = memo->PointOfPos(memo->Caret()).Y;
+    EXPECT_GE(caretY, memo->ContentRect().Top);
+    EXPECT_LE(caretY + memo->LineHeight(), memo->ContentRect().Bottom + 0.5f);
+}
+
 }  // namespace
