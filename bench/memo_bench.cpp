@@ -24,6 +24,7 @@
 #include "bench/paired_times.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_memo.h"
+#include "platform/rtl/utf.h"
 #include "platform/ui/application.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/synthetic_input.h"
@@ -38,14 +39,18 @@ constexpr int LineLength = 48;
 constexpr int WrapWidth = 200;
 
 // Lines of 48 characters and a CR LF, Characters in all (20,000 lines:
-// 1,000,000 characters).
+// 1,000,000 characters); each line starts with its number, so that no two
+// are alike (as in a real text, whose lines are each laid out anew).
 std::u16string LargeText(int Characters = LineCount * (LineLength + 2)) {
     const std::u16string words = u"Icon sizes from sixteen to two hundred fifty-six pixels, ";
+    constexpr size_t NumberLength = 8;
     std::u16string text;
     text.reserve(static_cast<size_t>(Characters) + LineLength + 2);
     for (int i = 0; text.size() < static_cast<size_t>(Characters); ++i) {
-        const size_t from = static_cast<size_t>(i % 9);
-        text += words.substr(from, LineLength);
+        std::u16string number = UTF8ToUTF16(std::to_string(i));
+        number.insert(0, NumberLength - 1 - number.size(), u'0');
+        text += number + u' ';
+        text += words.substr(static_cast<size_t>(i % 9), LineLength - NumberLength);
         text += u"\r\n";
     }
     text.resize(static_cast<size_t>(Characters));
@@ -112,6 +117,21 @@ void TypeAtTheEnd(benchmark::State& State, const std::u16string& Text, bool Word
     State.counters["lines"] = window.Memo->LineCount();
 }
 
+// The same text through the Lines list, line by line, as a stored form or a
+// file loads it.
+void BM_LoadThroughLines(benchmark::State& State) {
+    TMemoWindow window(false);
+    const std::u16string text = LargeText();
+    for (auto _ : State) {
+        window.Memo->Lines()->SetTextStr(text);
+        State.PauseTiming();
+        window.Memo->SetText(u"");
+        State.ResumeTiming();
+    }
+    window.Memo->Lines()->SetTextStr(text);
+    State.counters["lines"] = window.Memo->LineCount();
+}
+
 void BM_LoadUnwrapped(benchmark::State& State) { Load(State, false); }
 void BM_LoadWrapped(benchmark::State& State) { Load(State, true); }
 void BM_KeyAtTheEndUnwrapped(benchmark::State& State) { TypeAtTheEnd(State, LargeText(), false); }
@@ -141,6 +161,7 @@ void BM_ScrollFrame(benchmark::State& State) {
 
 BENCHMARK(BM_LoadUnwrapped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWrapped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadThroughLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeyAtTheEndUnwrapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyAtTheEndWrapped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyIntoOneLongLine)->Unit(benchmark::kMicrosecond);
