@@ -55,23 +55,34 @@ void TsxMemo::DeclareProperties(TPropertyList& p) {
 
 void TsxMemo::SetText(const std::u16string& Value) {
     if (!ValidText(Value) || Value == FText) return;
+    // Room for typing: the first keys after a large text is set do not copy it.
+    const size_t room = Value.size() + Value.size() / 16 + 64;
+    if (FText.capacity() < room) {
+        FText.clear();
+        FText.reserve(room);
+    }
     if (FCharCase == ecNormal)
         FText.assign(Value);
     else
-        FText = ConvertCharCase(Value, FCharCase);
+        FText.assign(ConvertCharCase(Value, FCharCase));
+    FTextInCharCase = true;
+    // A change by code: not on the undo stack.
+    FActionStack.Clear();
+    RebuildLineIndex();
+    FCaret = ClampedPos(FCaret);
+    FSelFrom = ClampedPos(FSelFrom);
+    FSelTo = ClampedPos(FSelTo);
     TWeakRef<TsxMemo> alive(this);
-    if (FIndexOnSet) {
-        RebuildLineIndex();
-        RealignUnlessUpdating();
-        if (!alive) return;
-    }
+    RealignUnlessUpdating();
+    if (!alive) return;
     FModified = true;
     RepaintText();
-    // A primitive fires it once the index is current.
-    if (!FIndexOnSet)
-        FTrackingPending = true;
-    else if (!InState(csLoading) && OnChangeTracking)
-        OnChangeTracking(this);
+    if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
+}
+
+void TsxMemo::SetCharCase(TEditCharCase Value) {
+    if (Value != FCharCase) FTextInCharCase = false;
+    FCharCase = Value;
 }
 
 void TsxMemo::Change() {
@@ -83,7 +94,7 @@ void TsxMemo::Change() {
 
 void TsxMemo::SetWordWrap(bool Value) {
     if (!UpdateField(FWordWrap, Value)) return;
-    RebuildLineIndex();
+    RebuildKeepingPositions();
     TWeakRef<TsxMemo> alive(this);
     RealignUnlessUpdating();
     if (alive) PlaceCaret(false);
@@ -97,8 +108,9 @@ void TsxMemo::FontChanged(TObject* Sender) {
     FLayouts.clear();
     FLayoutChars = 0;
     FAdvances.clear();
+    FLongLineStart = -1;
     if (InState(csLoading)) return;
-    RebuildLineIndex();
+    RebuildKeepingPositions();
     TWeakRef<TsxMemo> alive(this);
     PlaceCaret(false);
     if (alive) RealignUnlessUpdating();
@@ -109,11 +121,18 @@ void TsxMemo::Loaded() {
     FLayouts.clear();
     FLayoutChars = 0;
     FAdvances.clear();
+    FLongLineStart = -1;
     RebuildLineIndex();
 }
 
 void TsxMemo::RealignUnlessUpdating() {
     if (!FLinesUpdating) Realign();
+}
+
+void TsxMemo::RealignIfExtentChanged() {
+    const float widest = FWidestLine < static_cast<int>(FLineWidths.size()) ? FLineWidths[FWidestLine] : 0;
+    if (LineCount() == FMeasuredLines && (FWordWrap || widest == FMeasuredWidth)) return;
+    RealignUnlessUpdating();
 }
 
 // Data, focus and style ------------------------------------------------------------------

@@ -16,7 +16,8 @@
 // Undo (the "Undo" item of the edit menu) takes back the user's edits:
 // typing runs and neighbouring deletions collapse into one record, and a
 // replaced selection returns with the text that replaced it. There is no
-// redo, no limit, and nothing clears the stack.
+// redo and no limit; a change made by code (Text, Lines, loading) clears the
+// stack, whose offsets it would make stale.
 //
 // A character beyond 16 bits (a surrogate pair) moves, is deleted, inserted
 // and cut by MaxLength as one; the caret never stands between its halves.
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,8 +56,10 @@ struct TsxLinePos {
 // Entry k: the 1-based index in the text of line k's first character.
 using TLinesBegs = std::vector<int>;
 
-enum TMemoInsertFlag { ifSelectText = 1, ifRecordUndo = 2, ifPairWithPrevious = 4, ifIgnoreMaxLength = 8 };
-enum TMemoDeleteFlag { dfPlaceCaret = 1, dfRecordUndo = 2 };
+// An edit that is neither recorded (ifRecordUndo, dfRecordUndo) nor an undo
+// step (ifUndoStep, dfUndoStep) clears the undo stack.
+enum TMemoInsertFlag { ifSelectText = 1, ifRecordUndo = 2, ifPairWithPrevious = 4, ifIgnoreMaxLength = 8, ifUndoStep = 16 };
+enum TMemoDeleteFlag { dfPlaceCaret = 1, dfRecordUndo = 2, dfUndoStep = 4 };
 
 // The memo's lines as a list; it keeps no strings of its own.
 class TsxMemoLines : public TsxWideStrings {
@@ -91,8 +95,9 @@ public:
 
     const std::u16string& Text() const { return FText; }
     // A new text in CharCase (a valid one that differs): the index is rebuilt,
-    // OnChangeTracking fires (not while loading), Modified is set. Caret,
-    // selection and undo records stay.
+    // OnChangeTracking fires (not while loading), Modified is set. The undo
+    // records go; caret and selection stay, moved into the text when they
+    // lie beyond it.
     virtual void SetText(const std::u16string& Value);
     // Accepts every text here.
     virtual bool ValidText(const std::u16string& Value) { return true; }
@@ -110,9 +115,10 @@ public:
     void SetTextAlign(TsxTextAlign Value) { FTextAlign = Value; }
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
-    // Applies to later texts; the current one is kept as it is.
+    // Applies to later texts; the current one is kept as it is until the
+    // next edit, which converts it.
     TEditCharCase CharCase() const { return FCharCase; }
-    void SetCharCase(TEditCharCase Value) { FCharCase = Value; }
+    void SetCharCase(TEditCharCase Value);
     // The longest text an insertion makes; 0 or less: no limit.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value) { FMaxLength = Value; }
@@ -241,22 +247,41 @@ private:
     float AdvancesWidth(int From, int To);
     float CharAdvance(char32_t C);
     void RebuildLineIndex();
-    // After Text changed at Offset: Removed characters gave way to Inserted ones.
-    void UpdateLineIndex(int Offset, int Removed, int Inserted);
+    // Lines First .. Last; Last -1: through the end of the text.
+    struct TLineRange {
+        int First = 0;
+        int Last = -1;
+    };
+    // After Text changed at Offset: Removed characters gave way to Inserted
+    // ones. The lines whose text or place changed.
+    TLineRange UpdateLineIndex(int Offset, int Removed, int Inserted);
     void FindWidestLine();
+    // Index entries [First, Last) give way to Starts and their Widths.
+    void ReplaceEntries(int First, int Last, const TLinesBegs& Starts, const std::vector<float>& Widths);
+    // The widest line once entries [First, Last) became Added others; the
+    // old widest line was WidestBefore wide.
+    void WidestLineAfterEdit(int First, int Last, int Added, float WidestBefore);
     // The index built without a canvas is measured and wrapped once one exists.
     void MeasureIndexOnce();
     // Rebuilds the index keeping the caret and the selection on their characters.
     void RebuildKeepingPositions();
+    // P on a line that exists, within its visible text, never inside a pair.
+    TsxLinePos ClampedPos(const TsxLinePos& P) const;
     // The first index entry not below Start (1-based).
     int EntryAtOrAfter(int Start) const;
     int TextLength() const { return static_cast<int>(FText.size()); }
     // Offset as a caret may stand: never between the halves of a pair.
     int CharBoundary(int Offset) const;
-    // The text applied by a primitive: SetText without an index rebuild,
-    // then the index updated and OnChangeTracking fired.
-    void ApplyEdit(const std::u16string& NewText, int Offset, int Removed, int Inserted);
+    // A primitive's change, made in place: Removed characters at Offset give
+    // way to Inserted (in CharCase); the index is mended, OnChangeTracking fires.
+    void ApplyEdit(int Offset, int Removed, std::u16string_view Inserted);
     void RealignUnlessUpdating();
+    // The caret where an edit leaves it; placed and scrolled into view at
+    // once, or once the Lines update ends (each line added would lay it out).
+    void MoveCaretAfterEdit(const TsxLinePos& P);
+    // After an edit: the scroll box measures the content again only when its
+    // extent changed, so that a key leaves the style's layout alone.
+    void RealignIfExtentChanged();
     void FontChanged(TObject* Sender);
 
     // Layout and painting (sx_memo_layout.cpp) -------------------------------------------------
@@ -264,6 +289,17 @@ private:
     TsxTextLine* LineLayout(const std::u16string& S);
     // The width of the first Count characters of S as laid out.
     float PrefixWidth(const std::u16string& S, int Count);
+    // Characters of line Line's visible text.
+    int VisibleLength(int Line) const;
+    // Too long a line to lay out whole: measured by its characters' advances.
+    bool IsLongLine(int Line) const;
+    // What LinePrefixWidth measures line Line by: its visible text, or
+    // nothing for a long line.
+    std::u16string MeasuredText(int Line) const;
+    // The width of line Line's first Count characters; Measured is MeasuredText(Line).
+    float LinePrefixWidth(int Line, const std::u16string& Measured, int Count);
+    // A long line's character edges: entry k is the width of its first k characters.
+    const std::vector<float>& LongLineEdges(int Line);
     float AlignShift(float LineWidth, float ContentWidth) const;
     float VertOffset() const;
     float HorzOffset() const;
@@ -274,6 +310,11 @@ private:
     int FirstVisibleLine() const;
     int LastVisibleLine();
     void RepaintText();
+    // Only the band of Lines in view; the text's whole part when it is not
+    // known where the lines are.
+    void RepaintLines(const TLineRange& Lines);
+    // Line Line drawn by a paint of the scene's dirty area into Canvas.
+    bool LineInPaintedArea(TsxCanvas* Canvas, const TsxRect& LineRect);
 
     // Keys and menu (sx_memo_keys.cpp, sx_memo_menu.cpp) -----------------------------------
 
@@ -296,7 +337,6 @@ private:
     TOwned<TsxBrush> FTextFill;
     TOwned<TsxFont> FFont;
     TsxTextAlign FTextAlign = sxTextAlignNear;
-    bool FIndexOnSet = true;
     bool FLeftPressed = false;
     TsxPoint FLastMousePos{};
     TsxLinePos FCaret;
@@ -304,6 +344,8 @@ private:
     TOwned<TPopupMenu> FEditMenu;
     bool FAutoSelect = true;
     TEditCharCase FCharCase = ecNormal;
+    // The text is all in FCharCase (false once the case changed under it).
+    bool FTextInCharCase = true;
     bool FHideSelection = true;
     int FMaxLength = 0;
     bool FReadOnly = false;
@@ -318,13 +360,17 @@ private:
     bool FHasSelection = false;
     TOwned<TsxBrush> FSelectionBrush;
     bool FLinesUpdating = false;
+    // An edit inside a Lines update moved the caret; it is placed at the end.
+    bool FCaretPending = false;
     int FWidestLine = 0;
 
+    // The content's extent when the scroll box last measured it: lines and
+    // the widest line's width.
+    int FMeasuredLines = -1;
+    float FMeasuredWidth = -1;
     // The index was measured in a scene, and for which wrap width.
     bool FIndexMeasured = false;
     float FIndexWrapWidth = -1;
-    // OnChangeTracking waits for the primitive's index update.
-    bool FTrackingPending = false;
     // The Return key was handled and not yet released: the #13 it types is
     // not a second break.
     bool FReturnHandled = false;
@@ -338,8 +384,10 @@ private:
     TSpan LineSpan(int Line) const;
     // Each character's advance in the font; dropped with the font.
     std::unordered_map<char32_t, float> FAdvances;
-    // The text an edit builds, kept so that its memory is reused.
-    std::u16string FEditText;
+    // The edges of the last long line measured, and where it starts; any
+    // change of the text or the font drops them.
+    int FLongLineStart = -1;
+    std::vector<float> FLongLineEdges;
     // One layout per line text, for caret positions; dropped with the font.
     std::unordered_map<std::u16string, std::unique_ptr<TsxTextLine>> FLayouts;
     size_t FLayoutChars = 0;

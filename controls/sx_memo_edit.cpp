@@ -99,13 +99,26 @@ TsxLinePos TsxMemo::PrevWordPos(const TsxLinePos& P) const {
     return P;
 }
 
-void TsxMemo::SetCaret(const TsxLinePos& P) {
+TsxLinePos TsxMemo::ClampedPos(const TsxLinePos& P) const {
     TsxLinePos p{std::clamp(P.Line, 0, std::max(0, LineCount() - 1)), 0};
     const int visible = static_cast<int>(LineText(p.Line).size());
     p.Pos = std::clamp(P.Pos, 0, visible);
     if (p.Pos > 0) p.Pos = CharBoundary(LineSpan(p.Line).Start + p.Pos) - LineSpan(p.Line).Start;
-    FCaret = p;
+    return p;
+}
+
+void TsxMemo::SetCaret(const TsxLinePos& P) {
+    FCaret = ClampedPos(P);
     PlaceCaret(true);
+}
+
+void TsxMemo::MoveCaretAfterEdit(const TsxLinePos& P) {
+    if (!FLinesUpdating) {
+        SetCaret(P);
+        return;
+    }
+    FCaret = ClampedPos(P);
+    FCaretPending = true;
 }
 
 // Selection ---------------------------------------------------------------------------------
@@ -144,51 +157,57 @@ void TsxMemo::SelectAll() {
 
 // Editing primitives ------------------------------------------------------------------------
 
-void TsxMemo::ApplyEdit(const std::u16string& NewText, int Offset, int Removed, int Inserted) {
-    struct TIndexOnSet {
-        bool& Flag;
-        ~TIndexOnSet() { Flag = true; }
-    } restore{FIndexOnSet};
-    FIndexOnSet = false;
-    FTrackingPending = false;
-    TWeakRef<TsxMemo> alive(this);
-    SetText(NewText);
-    if (!alive || !FTrackingPending) return;
-    FTrackingPending = false;
-    UpdateLineIndex(Offset, Removed, Inserted);
+void TsxMemo::ApplyEdit(int Offset, int Removed, std::u16string_view Inserted) {
+    bool wholeText = false;
+    if (FCharCase != ecNormal && !FTextInCharCase) {
+        // The case changed since the text was set: the first edit converts it all, once.
+        FText = ConvertCharCase(FText, FCharCase);
+        FTextInCharCase = true;
+        RebuildLineIndex();
+        wholeText = true;
+    }
+    if (FCharCase == ecNormal)
+        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed), Inserted);
+    else
+        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed),
+                      ConvertCharCase(std::u16string(Inserted), FCharCase));
+    FLongLineStart = -1;
+    const TLineRange changed = UpdateLineIndex(Offset, Removed, static_cast<int>(Inserted.size()));
+    FModified = true;
+    RepaintLines(wholeText ? TLineRange{} : changed);
     if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
 }
 
 void TsxMemo::InsertTextAt(const TsxLinePos& P, const std::u16string& S, int Flags) {
     const int caretOffset = OffsetOf(FCaret);
-    const int at = CharBoundary(OffsetOf(P));
-    std::u16string s = S;
+    // An undo step puts back exactly what was there, also half a pair.
+    const int at = (Flags & ifUndoStep) ? OffsetOf(P) : CharBoundary(OffsetOf(P));
+    std::u16string_view s = S;
     if (FMaxLength > 0 && !(Flags & ifIgnoreMaxLength)) {
-        s.resize(std::clamp(FMaxLength - TextLength(), 0, static_cast<int>(s.size())));
+        s = s.substr(0, static_cast<size_t>(std::clamp(FMaxLength - TextLength(), 0, static_cast<int>(s.size()))));
         // A cut never keeps half a pair.
-        if (!s.empty() && IsHighSurrogate(s.back()) && s.size() < S.size()) s.pop_back();
+        if (!s.empty() && IsHighSurrogate(s.back()) && s.size() < S.size()) s.remove_suffix(1);
     }
-    const int lengthBefore = TextLength();
+    const int inserted = static_cast<int>(s.size());
     TWeakRef<TsxMemo> alive(this);
-    if (!s.empty()) {
-        FEditText.assign(FText, 0, static_cast<size_t>(at));
-        FEditText.append(s);
-        FEditText.append(FText, static_cast<size_t>(at));
-        ApplyEdit(FEditText, at, 0, static_cast<int>(s.size()));
+    if (inserted > 0) {
+        if (Flags & ifRecordUndo)
+            FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
+        else if (!(Flags & ifUndoStep))
+            FActionStack.Clear();
+        ApplyEdit(at, 0, s);
         if (!alive) return;
     }
-    const int inserted = TextLength() == lengthBefore ? 0 : static_cast<int>(s.size());
-    if ((Flags & ifRecordUndo) && inserted > 0) FActionStack.FragmentInserted(at, inserted, Flags & ifPairWithPrevious);
-    RealignUnlessUpdating();
+    RealignIfExtentChanged();
     if (!alive) return;
     if (Flags & ifSelectText) {
         FSelFrom = LinePosOf(at);
         FSelTo = LinePosOf(at + inserted);
         FHasSelection = true;
-        SetCaret(FSelTo);
+        MoveCaretAfterEdit(FSelTo);
     } else if (!InState(csLoading)) {
         // Only an insertion at or before the caret moves it.
-        SetCaret(LinePosOf(at <= caretOffset ? caretOffset + inserted : caretOffset));
+        MoveCaretAfterEdit(LinePosOf(at <= caretOffset ? caretOffset + inserted : caretOffset));
     }
 }
 
@@ -196,7 +215,9 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     const int length = TextLength();
     int start = OffsetOf(P);
     int count = std::clamp(N, 0, length - start);
-    if (count > 0) {
+    // An undo step takes exactly what was inserted, even when it made a CR LF
+    // or a pair with a neighbour.
+    if (count > 0 && !(Flags & dfUndoStep)) {
         // A break and a pair go whole.
         const int last = start + count - 1;
         if (last + 1 < length && ((FText[last] == CR && FText[last + 1] == LF) ||
@@ -209,20 +230,25 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
         }
     }
     const bool hadSelection = SelLength() > 0;
+    const int caretOffset = OffsetOf(FCaret);
     TWeakRef<TsxMemo> alive(this);
     if (count > 0) {
-        const std::u16string fragment = FText.substr(start, count);
-        FEditText.assign(FText, 0, static_cast<size_t>(start));
-        FEditText.append(FText, static_cast<size_t>(start + count));
-        ApplyEdit(FEditText, start, count, 0);
+        if (Flags & dfRecordUndo)
+            FActionStack.FragmentDeleted(start + 1, FText.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+        else if (!(Flags & dfUndoStep))
+            FActionStack.Clear();
+        ApplyEdit(start, count, {});
         if (!alive) return;
-        if ((Flags & dfRecordUndo) && TextLength() != length) FActionStack.FragmentDeleted(start + 1, fragment);
     }
-    RealignUnlessUpdating();
+    RealignIfExtentChanged();
     if (!alive) return;
     if ((Flags & dfPlaceCaret) || hadSelection) {
         FHasSelection = false;
-        SetCaret(LinePosOf(start));
+        MoveCaretAfterEdit(LinePosOf(start));
+    } else if (count > 0) {
+        // The caret keeps its character; from inside the deleted text it goes to where that was.
+        const TsxLinePos kept = LinePosOf(caretOffset >= start + count ? caretOffset - count : std::min(caretOffset, start));
+        if (!(kept == FCaret)) MoveCaretAfterEdit(kept);
     }
 }
 

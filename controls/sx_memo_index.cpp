@@ -19,6 +19,7 @@ constexpr std::u16string_view WrapSeparators = u" ,-";
 }  // namespace
 
 void TsxMemo::RebuildLineIndex() {
+    FLongLineStart = -1;
     FWidestLine = 0;
     FLinesBegs.clear();
     FLineWidths.clear();
@@ -144,12 +145,12 @@ int TsxMemo::EntryAtOrAfter(int Start) const {
     return static_cast<int>(std::lower_bound(FLinesBegs.begin(), FLinesBegs.end(), Start) - FLinesBegs.begin());
 }
 
-void TsxMemo::UpdateLineIndex(int Offset, int Removed, int Inserted) {
+TsxMemo::TLineRange TsxMemo::UpdateLineIndex(int Offset, int Removed, int Inserted) {
     const bool stale = !FIndexMeasured && Canvas();
     const bool rewrap = FWordWrap && Canvas() && sxRectWidth(ContentRect()) != FIndexWrapWidth;
     if (FLinesBegs.empty() || FText.empty() || stale || rewrap) {
         RebuildLineIndex();
-        return;
+        return {};
     }
     const int length = TextLength();
     // The paragraph before the edit point: its start is before the edit, the same in the old text.
@@ -167,10 +168,41 @@ void TsxMemo::UpdateLineIndex(int Offset, int Removed, int Inserted) {
     TLinesBegs starts;
     std::vector<float> widths;
     ScanParagraphs(from, to, starts, widths);
-    FLinesBegs.erase(FLinesBegs.begin() + first, FLinesBegs.begin() + last);
-    FLineWidths.erase(FLineWidths.begin() + first, FLineWidths.begin() + last);
-    FLinesBegs.insert(FLinesBegs.begin() + first, starts.begin(), starts.end());
-    FLineWidths.insert(FLineWidths.begin() + first, widths.begin(), widths.end());
-    for (size_t k = first + starts.size(); k < FLinesBegs.size(); ++k) FLinesBegs[k] += delta;
-    FindWidestLine();
+    const float widestBefore = FLineWidths[static_cast<size_t>(FWidestLine)];
+    ReplaceEntries(first, last, starts, widths);
+    const int added = static_cast<int>(starts.size());
+    for (size_t k = static_cast<size_t>(first + added); k < FLinesBegs.size(); ++k) FLinesBegs[k] += delta;
+    WidestLineAfterEdit(first, last, added, widestBefore);
+    // Later lines moved up or down when the count changed.
+    return {first, added == last - first ? first + added - 1 : -1};
+}
+
+void TsxMemo::ReplaceEntries(int First, int Last, const TLinesBegs& Starts, const std::vector<float>& Widths) {
+    // Overwritten where the counts agree, so that a key typed inside a line
+    // moves no entries.
+    const int kept = std::min(Last - First, static_cast<int>(Starts.size()));
+    std::copy_n(Starts.begin(), kept, FLinesBegs.begin() + First);
+    std::copy_n(Widths.begin(), kept, FLineWidths.begin() + First);
+    FLinesBegs.erase(FLinesBegs.begin() + First + kept, FLinesBegs.begin() + Last);
+    FLineWidths.erase(FLineWidths.begin() + First + kept, FLineWidths.begin() + Last);
+    FLinesBegs.insert(FLinesBegs.begin() + First + kept, Starts.begin() + kept, Starts.end());
+    FLineWidths.insert(FLineWidths.begin() + First + kept, Widths.begin() + kept, Widths.end());
+}
+
+void TsxMemo::WidestLineAfterEdit(int First, int Last, int Added, float WidestBefore) {
+    // The widest of the new lines, the first of equal widths.
+    int best = -1;
+    for (int k = First; k < First + Added; ++k)
+        if (best < 0 || FLineWidths[k] > FLineWidths[best]) best = k;
+    if (FWidestLine >= First && FWidestLine < Last) {
+        // The widest line was edited: it stays the widest only when it grew.
+        if (best >= 0 && FLineWidths[best] > WidestBefore)
+            FWidestLine = best;
+        else
+            FindWidestLine();
+        return;
+    }
+    if (FWidestLine >= Last) FWidestLine += Added - (Last - First);
+    if (best >= 0 && (FLineWidths[best] > WidestBefore || (FLineWidths[best] == WidestBefore && best < FWidestLine)))
+        FWidestLine = best;
 }

@@ -16,6 +16,11 @@ namespace {
 constexpr float LineHeightFactor = 1.25f;
 // Characters of line texts whose layouts are kept before the cache starts again.
 constexpr size_t LayoutCacheChars = 100000;
+// Longer lines are measured by their characters' advances and drawn only
+// where they show: laying out a line of a million characters takes seconds.
+constexpr int LongLineChars = 10000;
+// Drawn beyond the view on either side of a long line's shown part, in font sizes.
+constexpr float LongLineOverhang = 4;
 // Room kept right of the caret when scrolling by characters.
 constexpr float CaretRoom = 5;
 // Added to the widest line's width for the content's extent.
@@ -66,6 +71,48 @@ float TsxMemo::PrefixWidth(const std::u16string& S, int Count) {
     return std::max(0.0f, layout->CaretX(std::min(Count, static_cast<int>(S.size()))) - layout->CaretX(0));
 }
 
+int TsxMemo::VisibleLength(int Line) const {
+    const TSpan span = LineSpan(Line);
+    int length = span.Length;
+    if (length > 0 && FText[static_cast<size_t>(span.Start + length - 1)] == LF) --length;
+    if (length > 0 && FText[static_cast<size_t>(span.Start + length - 1)] == CR) --length;
+    return length;
+}
+
+bool TsxMemo::IsLongLine(int Line) const { return LineSpan(Line).Length > LongLineChars; }
+
+std::u16string TsxMemo::MeasuredText(int Line) const { return IsLongLine(Line) ? std::u16string() : LineText(Line); }
+
+const std::vector<float>& TsxMemo::LongLineEdges(int Line) {
+    const TSpan span = LineSpan(Line);
+    const int length = VisibleLength(Line);
+    if (FLongLineStart == span.Start && FLongLineEdges.size() == static_cast<size_t>(length) + 1) return FLongLineEdges;
+    FLongLineStart = span.Start;
+    FLongLineEdges.assign(static_cast<size_t>(length) + 1, 0);
+    float width = 0;
+    for (int i = 0; i < length; ++i) {
+        const int at = span.Start + i;
+        // A pair's advance counts after its second half.
+        const bool pair = i + 1 < length && IsHighSurrogate(FText[at]) && IsLowSurrogate(FText[at + 1]);
+        if (pair) {
+            FLongLineEdges[static_cast<size_t>(i) + 1] = width;
+            width += AdvancesWidth(at, at + 2);
+            ++i;
+        } else {
+            width += CharAdvance(FText[at]);
+        }
+        FLongLineEdges[static_cast<size_t>(i) + 1] = width;
+    }
+    return FLongLineEdges;
+}
+
+float TsxMemo::LinePrefixWidth(int Line, const std::u16string& Measured, int Count) {
+    if (!IsLongLine(Line)) return PrefixWidth(Measured, Count);
+    if (Count <= 0 || !Canvas()) return 0;
+    const std::vector<float>& edges = LongLineEdges(Line);
+    return edges[std::min(static_cast<size_t>(Count), edges.size() - 1)];
+}
+
 float TsxMemo::AlignShift(float LineWidth, float ContentWidth) const {
     if (LineWidth >= ContentWidth) return 0;
     switch (FTextAlign) {
@@ -92,9 +139,10 @@ TsxPoint TsxMemo::PointOfPos(const TsxLinePos& P) {
     float x = content.Left;
     float width = 0;
     if (Canvas() && P.Line >= 0 && P.Line < LineCount()) {
-        const std::u16string s = LineText(P.Line);
-        width = PrefixWidth(s, static_cast<int>(s.size()));
-        if (P.Pos > 0) x += P.Pos > static_cast<int>(s.size()) ? width : PrefixWidth(s, P.Pos);
+        const std::u16string s = MeasuredText(P.Line);
+        const int length = VisibleLength(P.Line);
+        width = LinePrefixWidth(P.Line, s, length);
+        if (P.Pos > 0) x += P.Pos > length ? width : LinePrefixWidth(P.Line, s, P.Pos);
     }
     x += AlignShift(width, sxRectWidth(content));
     return {x - HorzOffset(), LineHeight() * static_cast<float>(P.Line) + content.Top - VertOffset()};
@@ -108,20 +156,21 @@ TsxLinePos TsxMemo::PosAtPoint(const TsxPoint& Pt) {
     const float y = std::clamp(Pt.Y, content.Top, content.Bottom);
     const int line = std::min(
         Trunc32((y - content.Top) / lineHeight + static_cast<float>(Trunc32(VertOffset() / lineHeight))), LineCount() - 1);
-    const std::u16string s = LineText(line);
-    const int length = static_cast<int>(s.size());
+    const std::u16string s = MeasuredText(line);
+    const int length = VisibleLength(line);
     int pos = 0;
     if (length > 0) {
-        const float x0 = x - AlignShift(PrefixWidth(s, length), sxRectWidth(content)) + HorzOffset();
+        const float x0 = x - AlignShift(LinePrefixWidth(line, s, length), sxRectWidth(content)) + HorzOffset();
         // Left of the first character's middle: before it; then after the
         // first character whose end plus a quarter font size reaches the point.
-        float edge = PrefixWidth(s, 1) / 2 + content.Left;
+        float edge = LinePrefixWidth(line, s, 1) / 2 + content.Left;
         while (edge < x0 && pos + 1 <= length && edge < content.Right + HorzOffset()) {
-            edge = PrefixWidth(s, pos + 1) + content.Left + FFont->Size() / 4;
+            edge = LinePrefixWidth(line, s, pos + 1) + content.Left + FFont->Size() / 4;
             ++pos;
         }
     }
-    if (pos > 0 && pos < length && IsLowSurrogate(s[pos]) && IsHighSurrogate(s[pos - 1])) ++pos;
+    const int start = LineSpan(line).Start;
+    if (pos > 0 && pos < length && IsLowSurrogate(FText[start + pos]) && IsHighSurrogate(FText[start + pos - 1])) ++pos;
     return {std::max(line, 0), pos};
 }
 
@@ -129,8 +178,9 @@ void TsxMemo::MoveVertical(int Delta) {
     const int line = std::clamp(FCaret.Line + Delta, 0, std::max(0, LineCount() - 1));
     const float x = static_cast<float>(Round(PointOfPos(FCaret).X));
     const float y = static_cast<float>(Round(PointOfPos({line, FCaret.Pos}).Y));
-    const int pos = std::min(PosAtPoint({x, y}).Pos, static_cast<int>(LineText(line).size()));
-    FCaret = {line, pos};
+    // The position comes from the line at the content's edge when the new
+    // one is out of view: on the new line it may fall inside a pair.
+    FCaret = ClampedPos({line, PosAtPoint({x, y}).Pos});
 }
 
 // Caret and scrolling --------------------------------------------------------------------------
@@ -169,8 +219,9 @@ void TsxMemo::ScrollCaretHorizontally() {
     const TsxRect content = ContentRect();
     const float x = static_cast<float>(Round(PointOfPos(FCaret).X));
     if (content.Left <= x && x <= content.Right) return;
-    const std::u16string s = LineText(FCaret.Line);
-    const int length = static_cast<int>(s.size());
+    const int line = FCaret.Line;
+    const std::u16string s = MeasuredText(line);
+    const int length = VisibleLength(line);
     const int pos = FCaret.Pos;
     if (pos + 1 <= FLeftmostChar) {
         FLeftmostChar = std::max(pos, 1);
@@ -178,8 +229,8 @@ void TsxMemo::ScrollCaretHorizontally() {
         // The first leftmost character from which the characters through the
         // caret fit; the widths only shrink as it moves right.
         const float room = sxRectWidth(content) - CaretRoom;
-        const float end = PrefixWidth(s, pos);
-        auto tooWide = [&](int Leftmost) { return end - PrefixWidth(s, Leftmost - 1) > room; };
+        const float end = LinePrefixWidth(line, s, pos);
+        auto tooWide = [&](int Leftmost) { return end - LinePrefixWidth(line, s, Leftmost - 1) > room; };
         int low = FLeftmostChar;
         int high = std::max(low, length);
         while (low < high) {
@@ -191,7 +242,8 @@ void TsxMemo::ScrollCaretHorizontally() {
         }
         FLeftmostChar = low;
     }
-    if (TsxScrollBar* bar = HScrollBar(); bar && bar->Visible()) bar->SetValue(PrefixWidth(s, FLeftmostChar - 1));
+    if (TsxScrollBar* bar = HScrollBar(); bar && bar->Visible())
+        bar->SetValue(LinePrefixWidth(line, s, FLeftmostChar - 1));
 }
 
 // The content's size --------------------------------------------------------------------------
@@ -202,8 +254,11 @@ TsxRect TsxMemo::GetContentBounds() {
     // The index always equals a rebuild; wrapped, it changes only with the width.
     if (FWordWrap && Canvas() && sxRectWidth(ContentRect()) != FIndexWrapWidth) RebuildKeepingPositions();
     if (LineCount() > 0) r.Bottom = r.Top + LineHeight() * static_cast<float>(LineCount());
+    FMeasuredLines = LineCount();
+    FMeasuredWidth = 0;
     if (!FWordWrap && FWidestLine < static_cast<int>(FLineWidths.size())) {
         const float width = FLineWidths[FWidestLine];
+        FMeasuredWidth = width;
         if (width > sxRectWidth(r)) r.Right = r.Left + width + ContentWidthMargin;
     }
     ScrollCaretHorizontally();
@@ -217,6 +272,34 @@ void TsxMemo::RepaintText() {
         part->Repaint();
     else
         Repaint();
+}
+
+void TsxMemo::RepaintLines(const TLineRange& Lines) {
+    TsxVisualObject* part = FPaintedPart.Get();
+    IsxScene* scene = Scene();
+    if (!part || !scene || Lines.First <= 0 && Lines.Last < 0) {
+        RepaintText();
+        return;
+    }
+    if (!part->Visible() || scene->GetDisableUpdate()) return;
+    // A quarter line more on each side for the glyphs that reach past their line.
+    const float lineHeight = LineHeight();
+    const float top = std::max(0.0f, lineHeight * (static_cast<float>(Lines.First) - 0.25f) - VertOffset());
+    const float bottom =
+        Lines.Last < 0 ? part->Height()
+                       : std::min(part->Height(), lineHeight * (static_cast<float>(Lines.Last) + 1.25f) - VertOffset());
+    if (bottom > top) scene->AddUpdateRect(part->LocalToAbsoluteRect({0, top, part->Width(), bottom}));
+}
+
+bool TsxMemo::LineInPaintedArea(TsxCanvas* Canvas, const TsxRect& LineRect) {
+    IsxScene* scene = Scene();
+    TsxVisualObject* part = FPaintedPart.Get();
+    // Drawn into a picture (an effect's), every line counts.
+    if (!scene || !part || Canvas != scene->GetCanvas() || scene->GetUpdateRectsCount() == 0) return true;
+    const TsxRect absolute = part->LocalToAbsoluteRect(LineRect);
+    for (int i = 0; i < scene->GetUpdateRectsCount(); ++i)
+        if (sxRectIntersects(absolute, scene->GetUpdateRect(i))) return true;
+    return false;
 }
 
 int TsxMemo::FirstVisibleLine() const { return Trunc32(VertOffset() / LineHeight()); }
@@ -237,10 +320,30 @@ void TsxMemo::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& AR
     const float lineHeight = LineHeight();
     const int last = LastVisibleLine();
     for (int i = std::max(0, FirstVisibleLine()); i <= last; ++i) {
+        const float top = lineHeight * static_cast<float>(i) - VertOffset();
+        // A key repaints its own line: the others are not laid out again.
+        if (!LineInPaintedArea(Canvas, {0, top, sxRectWidth(content), top + LineHeightFactor * lineHeight})) continue;
         const TsxPoint p = PointOfPos({i, 0});
-        const float top = p.Y - content.Top;
-        Canvas->FillText({p.X - content.Left, top, 65535, top + LineHeightFactor * lineHeight}, clip, LineText(i), false,
-                         1, sxTextAlignNear, sxTextAlignNear);
+        const float left = p.X - content.Left;
+        if (!IsLongLine(i)) {
+            Canvas->FillText({left, top, 65535, top + LineHeightFactor * lineHeight}, clip, LineText(i), false, 1,
+                             sxTextAlignNear, sxTextAlignNear);
+            continue;
+        }
+        // Only the characters in view, placed where the whole line puts them.
+        const std::vector<float>& edges = LongLineEdges(i);
+        const float overhang = LongLineOverhang * FFont->Size();
+        const int from = CharBoundary(
+            LineSpan(i).Start +
+            std::max(0, static_cast<int>(std::upper_bound(edges.begin(), edges.end(), -left - overhang) - edges.begin()) - 1));
+        const int to = LineSpan(i).Start +
+                       static_cast<int>(std::lower_bound(edges.begin(), edges.end(), sxRectWidth(content) - left + overhang) -
+                                        edges.begin());
+        const int shift = from - LineSpan(i).Start;
+        if (to > from)
+            Canvas->FillText({left + edges[static_cast<size_t>(shift)], top, 65535, top + LineHeightFactor * lineHeight},
+                             clip, FText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)), false, 1,
+                             sxTextAlignNear, sxTextAlignNear);
     }
     if (IsFocused() || !FHideSelection) {
         Canvas->Fill()->Assign(FSelectionBrush.get());

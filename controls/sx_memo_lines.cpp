@@ -1,4 +1,6 @@
 // TsxMemoLines: the memo's lines as a list, edited through the memo.
+#include <utility>
+
 #include "controls/sx_memo.h"
 
 std::u16string TsxMemoLines::Get(int Index) const { return FMemo ? FMemo->LineText(Index) : std::u16string(); }
@@ -9,7 +11,10 @@ void TsxMemoLines::SetUpdateState(bool Updating) {
     TsxWideStrings::SetUpdateState(Updating);
     if (!FMemo) return;
     FMemo->FLinesUpdating = Updating;
-    if (!Updating) FMemo->Realign();
+    if (Updating) return;
+    TWeakRef<TsxMemo> alive(FMemo);
+    FMemo->Realign();
+    if (alive && std::exchange(FMemo->FCaretPending, false)) FMemo->PlaceCaret(true);
 }
 
 void TsxMemoLines::Insert(int Index, const std::u16string& S) {

@@ -42,11 +42,11 @@ bool TEdtActionStack::RollBackAction() {
         FActions.pop_back();
         if (action.Kind == eaDelete) {
             // The fragment comes back whole, also beyond a MaxLength lowered since.
-            int flags = ifIgnoreMaxLength;
+            int flags = ifIgnoreMaxLength | ifUndoStep;
             if (action.Fragment != u"\r\n") flags |= ifSelectText;
             FMemo->InsertTextAt(FMemo->LinePosOf(action.Start - 1), action.Fragment, flags);
         } else {
-            FMemo->DeleteTextAt(FMemo->LinePosOf(action.Start), action.Length, dfPlaceCaret);
+            FMemo->DeleteTextAt(FMemo->LinePosOf(action.Start), action.Length, dfPlaceCaret | dfUndoStep);
         }
         if (!alive) return true;
         paired = action.Paired;

@@ -3,7 +3,8 @@
 // Typing that continues the last insertion grows it; a deletion that ends
 // or starts where the last one started (Backspace, Delete held) joins it; a
 // record marked Paired is undone together with the one below it (a
-// selection replaced by typing, Return or a paste).
+// selection replaced by typing, Return or a paste). A change of the text
+// that is neither recorded nor an undo step (made by code) clears the stack.
 #pragma once
 
 #include <string>
@@ -34,6 +35,8 @@ public:
     // Undoes the top record and those paired with it; false with none.
     bool RollBackAction();
     bool AtLeast(int Count) const { return static_cast<int>(FActions.size()) >= Count; }
+    // After a change made outside the stack its offsets no longer hold.
+    void Clear() { FActions.clear(); }
     const std::vector<TEdtAction>& Actions() const { return FActions; }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/deferred.h"
+#include "scene/sx_classes_timer.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_path.h"
 #include "scene/sx_path_data.h"
@@ -16,7 +17,13 @@
 
 TsxPathDataDesigner* PathDataDesigner = nullptr;
 
-TsxPathDataDesigner::TsxPathDataDesigner(TComponent* AOwner) : TForm(AOwner) {}
+// The timer is the window's own, not one of its stored components: it goes
+// with the window and never fires into a freed one.
+TsxPathDataDesigner::TsxPathDataDesigner(TComponent* AOwner) : TForm(AOwner), FPreviewTimer(new TsxTimer(nullptr)) {
+    FPreviewTimer->SetEnabled(false);
+    FPreviewTimer->SetInterval(PreviewDelayMs);
+    FPreviewTimer->SetOnTimer(Method<&TsxPathDataDesigner::PreviewTimer>(this));
+}
 
 TsxPathDataDesigner::~TsxPathDataDesigner() {
     if (PathDataDesigner == this) PathDataDesigner = nullptr;
@@ -46,9 +53,21 @@ void TsxPathDataDesigner::Loaded() {
 
 void TsxPathDataDesigner::PathDataChange(TObject* Sender) {
     // The memo may change while the form is still being read.
-    if (!previewLayout || !previewPath || !PathData) return;
-    if (previewLayout->Visible()) previewPath->Data()->SetData(UTF16ToUTF8(PathData->Text()));
+    if (!previewLayout || !previewPath || !PathData || !previewLayout->Visible()) return;
+    // Each change starts the wait again.
+    FPreviewTimer->SetEnabled(false);
+    FPreviewTimer->SetEnabled(true);
 }
+
+void TsxPathDataDesigner::PreviewTimer(TObject* Sender) { UpdatePreview(); }
+
+void TsxPathDataDesigner::UpdatePreview() {
+    FPreviewTimer->SetEnabled(false);
+    if (!previewLayout || !previewPath || !PathData || !previewLayout->Visible()) return;
+    previewPath->Data()->SetData(UTF16ToUTF8(PathData->Text()));
+}
+
+bool TsxPathDataDesigner::PreviewPending() const { return FPreviewTimer->Enabled(); }
 
 void TsxPathDataDesigner::Button1Click(TObject* Sender) {
     // Selecting and deleting first would wipe the typed path for nothing.
@@ -70,6 +89,8 @@ bool EditPathText(std::u16string& Text, const TPathDesignerUse& Use) {
         if (!Use.LabelText.empty()) window->labelMemo->SetText(Use.LabelText);
         window->PathData->SetWordWrap(Use.WordWrap);
         window->PathData->SetText(Text);
+        // The caller's path is drawn from the start.
+        window->UpdatePreview();
         confirmed = window->ShowModal() == mrOk && window;
         if (confirmed) Text = window->PathData->Text();
     } catch (...) {

@@ -4,6 +4,9 @@
 // the memo and read it back after OK, whatever the path parser makes of it.
 // Without its preview it serves as a plain multi-line text editor.
 //
+// The preview parses the text once typing pauses (PreviewDelayMs after the
+// last change), not at every key: a long path is parsed once per pause.
+//
 //   std::string text = Path->GetData();
 //   if (EditPathText(text)) Path->SetData(text);
 #pragma once
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "platform/ui/forms.h"
+#include "scene/sx_classes_timer.h"
 
 class TsxButton;
 class TsxLabel;
@@ -33,8 +37,14 @@ public:
 
     // Handlers bound by the stored form --------------------------------------
 
-    // While the preview is shown: the preview path parses the memo's text.
+    // While the preview is shown: the preview path parses the memo's text
+    // once the changes pause.
     void PathDataChange(TObject* Sender);
+    // The preview parses the memo's text now (when shown), not waiting.
+    void UpdatePreview();
+    // A change waits to reach the preview.
+    bool PreviewPending() const;
+    static constexpr unsigned PreviewDelayMs = 150;
     // The clipboard text replaces the memo's whole text; a clipboard without
     // text leaves the memo as it is.
     void Button1Click(TObject* Sender);
@@ -52,6 +62,11 @@ public:
     TsxButton* Button1 = nullptr;
     TsxButton* Button2 = nullptr;
     TsxButton* Button3 = nullptr;
+
+private:
+    void PreviewTimer(TObject* Sender);
+
+    TOwned<TsxTimer> FPreviewTimer;
 };
 
 // The window while one of the functions below runs it; nullptr otherwise.

@@ -54,13 +54,15 @@ void TsxVisualObject::MatrixChanged() {
 
 TsxMatrix TsxVisualObject::GetAbsoluteMatrix() {
     if (FAbsoluteMatrixStale) {
+        const TsxMatrix before = FAbsoluteMatrix;
         if (TsxVisualObject* parent = VisualParent())
             FAbsoluteMatrix = sxMatrixMultiply(sxMatrixMultiply(FLocalMatrix, parent->GetChildrenMatrix()),
                                                parent->GetAbsoluteMatrix());
         else
             FAbsoluteMatrix = FLocalMatrix;
         FAbsoluteMatrixStale = false;
-        if (!FInPaintTo) {
+        // A layout pass that placed the object where it was keeps its effect pictures.
+        if (!FInPaintTo && FAbsoluteMatrix != before) {
             FEffectsStale = true;
             if (SceneTakesUpdates()) Repaint();
         }

@@ -1,6 +1,9 @@
 // The memo edited as a user edits it: typing, Return, deleting, moving and
 // selecting by keys, the clipboard, the edit menu and its "Undo", focus and
 // the notifications.
+#include <functional>
+
+#include "platform/rtl/streams.h"
 #include "scene/sx_scene.h"
 #include "tests/controls/memo_fixture.h"
 #include "tests/support/menu_chooser.h"
@@ -275,6 +278,179 @@ TEST_F(MemoEditTest, LeavingAfterAnEditFiresOnChangeAndTrackingFiresPerEdit) {
     Scene->SetFocused(nullptr);
     EXPECT_EQ(Changes.Count(), 1);
     EXPECT_TRUE(memo->Modified());
+}
+
+// A change made by code is not on the undo stack, so the records below it
+// would apply at offsets that no longer hold: the stack starts again.
+TEST_F(MemoEditTest, ACodeChangeClearsTheUndoStackAndUndoThenRestoresItsTextExactly) {
+    struct Case {
+        const char* Name;
+        std::function<void(TsxMemo&)> Change;
+        std::u16string After;
+    };
+    const Case cases[] = {
+        {"SetText", [](TsxMemo& M) { M.SetText(u"0123456789"); }, u"0123456789"},
+        {"SetData", [](TsxMemo& M) { M.SetData(Variant(std::u16string(u"data"))); }, u"data"},
+        {"Lines.Insert", [](TsxMemo& M) { M.Lines()->Insert(0, u"inserted by code"); }, u"inserted by code\r\nhelloabc"},
+        {"Lines.Add", [](TsxMemo& M) { M.Lines()->Add(u"added"); }, u"helloabc\r\nadded"},
+        {"Lines.Delete", [](TsxMemo& M) { M.Lines()->Delete(0); }, u""},
+        {"Lines.Clear", [](TsxMemo& M) { M.Lines()->Clear(); }, u""},
+        {"Lines.Text", [](TsxMemo& M) { M.Lines()->SetTextStr(u"one\r\ntwo"); }, u"one\r\ntwo"},
+        {"Lines.LoadFromStream",
+         [](TsxMemo& M) {
+             TStringStream stream("loaded\nfrom a file\n");
+             M.Lines()->LoadFromStream(stream);
+         },
+         u"loaded\r\nfrom a file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(u"hello", {0, 5});
+        Type(u"abc");
+        c.Change(*memo);
+        ASSERT_EQ(memo->Text(), c.After);
+        EXPECT_FALSE(memo->ActionStack().RollBackAction()) << "nothing left to undo";
+        EXPECT_EQ(memo->Text(), c.After);
+        memo->SetCaret(memo->LinePosOf(static_cast<int>(c.After.size())));
+        Type(u"xyz");
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), c.After) << "the typing after the change is undone exactly";
+        EXPECT_FALSE(memo->ActionStack().AtLeast(1));
+        memo->Free();
+    }
+}
+
+TEST_F(MemoEditTest, TheSameTextSetAgainIsNoChangeAndKeepsTheUndoStack) {
+    TsxMemo* memo = FocusedMemo(u"hello", {0, 5});
+    Type(u"abc");
+    memo->SetText(u"helloabc");
+    Undo(*memo);
+    EXPECT_EQ(memo->Text(), u"hello");
+}
+
+// Whatever code removes, the caret stays on a line that exists, on the
+// character it stood by when that is still there.
+TEST_F(MemoEditTest, TheCaretStaysOnAnExistingLineWhenCodeRemovesText) {
+    struct Case {
+        const char* Name;
+        std::u16string Text;
+        TsxLinePos Caret;
+        std::function<void(TsxMemo&)> Change;
+        TsxLinePos After;
+    };
+    const Case cases[] = {
+        {"an empty memo, Return, its second line deleted", u"", {0, 0},
+         [](TsxMemo& M) { M.Lines()->Delete(1); }, {0, 0}},
+        {"the caret's last line deleted", u"a\r\nb\r\nc", {2, 1}, [](TsxMemo& M) { M.Lines()->Delete(2); }, {1, 1}},
+        {"a line above the caret deleted", u"a\r\nbb\r\nc", {2, 1}, [](TsxMemo& M) { M.Lines()->Delete(0); }, {1, 1}},
+        {"a line below the caret deleted", u"a\r\nbb\r\nc", {0, 1}, [](TsxMemo& M) { M.Lines()->Delete(1); }, {0, 1}},
+        {"cleared", u"a\r\nb", {1, 1}, [](TsxMemo& M) { M.Lines()->Clear(); }, {0, 0}},
+        {"a shorter text set", u"abc\r\ndef", {1, 3}, [](TsxMemo& M) { M.SetText(u"xy"); }, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(c.Text, c.Caret);
+        if (c.Text.empty()) Return();
+        c.Change(*memo);
+        EXPECT_EQ(memo->Caret(), c.After);
+        EXPECT_LT(memo->Caret().Line, std::max(1, memo->LineCount()));
+        Type(u"q");
+        EXPECT_EQ(memo->OffsetOf(memo->Caret()), memo->OffsetOf(c.After) + 1) << "typing goes in at the caret";
+        memo->Free();
+    }
+}
+
+// Undo takes away exactly what was inserted and puts back exactly what was
+// deleted, also where the edit made a CR LF or a surrogate pair with a
+// neighbour (inputs the fuzzing of pasted and typed text found).
+TEST_F(MemoEditTest, UndoRestoresTheExactTextWhereAnEditJoinedABreakOrAPair) {
+    const std::u16string replaced = u"\n\r\r bbbb\nab\r  \r\n\n ";
+    struct Case {
+        const char* Name;
+        std::u16string Text;
+        int SelStart;
+        int SelLength;
+        // Pasted when not empty, else one Backspace.
+        std::string Clipboard;
+        std::u16string Edited;
+    };
+    const Case cases[] = {
+        {"a CR pasted before an LF", u"a\nb", 1, 0, "\r", u"a\r\nb"},
+        {"an LF pasted after a CR", u"a\rb", 2, 0, "\n", u"a\r\nb"},
+        {"odd bytes ending in a CR pasted over a selection before an LF", u"a\nb" + replaced + u"\na\rbab", 3,
+         static_cast<int>(replaced.size()), "\xC3  \xF0\x9F\x98\x80\x0A\x0D\xC3\xA9\xC3xyz\xE2\x80\x8F\x0D",
+         u"a\nb\uFFFD  \U0001F600\n\r\u00E9\uFFFDxyz\u200F\r\na\rbab"},
+        {"the character between the halves of a pair deleted", std::u16string{0xD83D, u'x', 0xDE00}, 2, 0, "",
+         u"\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = FocusedMemo(c.Text);
+        memo->SetCaret(memo->LinePosOf(c.SelStart + c.SelLength));
+        if (c.SelLength > 0) {
+            memo->ExtendSelection(memo->LinePosOf(c.SelStart));
+            memo->ExtendSelection(memo->LinePosOf(c.SelStart + c.SelLength));
+        }
+        if (c.Clipboard.empty()) {
+            Backspace();
+        } else {
+            Clipboard().SetAsText(c.Clipboard);
+            Stroke(VK_V, {ssCtrl}, u"\x16");
+        }
+        ASSERT_EQ(memo->Text(), c.Edited);
+        Undo(*memo);
+        EXPECT_EQ(memo->Text(), c.Text);
+        memo->Free();
+    }
+}
+
+// The lines wrapped again under the caret: it stays by its character, and a
+// selection keeps its text.
+TEST_F(MemoEditTest, TheCaretAndTheSelectionKeepTheirTextWhenTheLinesWrapAgain) {
+    const std::u16string text = u"alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi";
+    struct Case {
+        const char* Name;
+        bool WrappedBefore;
+        std::function<void(TsxMemo&)> Change;
+    };
+    const Case cases[] = {
+        {"wrapping switched off", true, [](TsxMemo& M) { M.SetWordWrap(false); }},
+        {"wrapping switched on", false, [](TsxMemo& M) { M.SetWordWrap(true); }},
+        {"a larger font", true, [](TsxMemo& M) { M.Font()->SetSize(M.Font()->Size() * 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxMemo* memo = MakeMemo({}, 120, 200);
+        memo->SetWordWrap(c.WrappedBefore);
+        memo->SetText(text);
+        memo->SetAutoSelect(false);
+        memo->SetFocus();
+        const int end = static_cast<int>(text.size()) - 3;
+        memo->SetCaret(memo->LinePosOf(end));
+        Strokes(VK_LEFT, 4, {ssShift});
+        ASSERT_EQ(memo->SelText(), u"cron");
+        c.Change(*memo);
+        EXPECT_LT(memo->Caret().Line, memo->LineCount());
+        EXPECT_EQ(memo->OffsetOf(memo->Caret()), end - 4);
+        EXPECT_EQ(memo->SelText(), u"cron");
+        memo->Free();
+    }
+}
+
+// Page Down takes the column from the last line in view; on the line it
+// reaches, that column may fall inside a pair (found by fuzzing the keys).
+TEST_F(MemoEditTest, PageDownNeverLeavesTheCaretBetweenTheHalvesOfAPair) {
+    TsxMemo* memo = FocusedMemo(u"");
+    const int page = static_cast<int>(std::lround(memo->VisibleLineCount()));
+    ASSERT_GT(page, 1);
+    std::u16string text;
+    for (int i = 0; i < page; ++i) text += u"aaaa\r\n";
+    for (int i = 0; i < page; ++i) text += u"a\U0001F600aa\r\n";
+    memo->SetText(text);
+    memo->SetCaret({0, 2});
+    Stroke(VK_NEXT);
+    EXPECT_EQ(memo->Caret().Line, page);
+    EXPECT_NE(memo->Caret().Pos, 2) << "between the halves of the pair";
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "controls/sx_memo.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/synthetic_input.h"
 #include "tests/controls/controls_fixture.h"
+
+// Positions in failure messages as (line, pos).
+inline void PrintTo(const TsxLinePos& P, std::ostream* Out) { *Out << '(' << P.Line << ", " << P.Pos << ')'; }
 
 namespace memofx {
 

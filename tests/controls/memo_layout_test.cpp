@@ -179,4 +179,62 @@ TEST_F(MemoTest, TypingPastTheRightEdgeScrollsByWholeCharactersAndHomeScrollsBac
     EXPECT_FLOAT_EQ(memo->PointOfPos({0, 0}).X, memo->ContentRect().Left);
 }
 
+// A line of tens of thousands of characters is measured by its characters
+// and drawn only where it shows: its end in view after End, hits matching
+// where the characters stand, and nothing drawn past its end.
+TEST_F(MemoTest, AVeryLongLineShowsAndHitsItsCharactersWhereverItIsScrolled) {
+    std::u16string line;
+    while (line.size() < 30000) line += u"MMMM ";
+    TsxMemo* memo = FocusedMemo(line + u"\r\nshort", {});
+    memo->SetAnimated(false);
+    Stroke(VK_END);
+    const int length = static_cast<int>(line.size());
+    ASSERT_EQ(memo->Caret(), (TsxLinePos{0, length}));
+    ASSERT_GT(memo->HScrollBar()->Value(), 0);
+    const TsxRect content = memo->ContentRect();
+    const float caretX = memo->PointOfPos(memo->Caret()).X;
+    EXPECT_GE(caretX, content.Left);
+    EXPECT_LE(caretX, content.Right);
+    for (const int pos : {length - 1, length - 7, length - 20}) {
+        SCOPED_TRACE(pos);
+        const TsxPoint p = memo->PointOfPos({0, pos});
+        ASSERT_GE(p.X, content.Left);
+        EXPECT_EQ(memo->PosAtPoint({p.X + 0.5f, p.Y + 2}), (TsxLinePos{0, pos}));
+    }
+
+    const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+    ASSERT_EQ(image.Width, 400);
+    ASSERT_GE(image.Height, 150);
+    const TsxPoint lineStart = memo->LocalToAbsolute({content.Left, content.Top});
+    const TsxPoint caret = memo->LocalToAbsolute({caretX, content.Top});
+    int brightBefore = 0;
+    int brightAfter = 0;
+    for (int dy = 0; dy < static_cast<int>(memo->LineHeight()); ++dy) {
+        const int y = static_cast<int>(lineStart.Y) + dy;
+        for (int x = static_cast<int>(lineStart.X); x < static_cast<int>(caret.X) - 2; ++x)
+            if (Brightness(image.Pixel(x, y)) > 3 * 150) ++brightBefore;
+        for (int x = static_cast<int>(caret.X) + 3; x < static_cast<int>(memo->LocalToAbsolute({content.Right, 0}).X); ++x)
+            if (Brightness(image.Pixel(x, y)) > 3 * 150) ++brightAfter;
+    }
+    EXPECT_GT(brightBefore, 50) << "the line's end is drawn in view";
+    EXPECT_EQ(brightAfter, 0) << "nothing past the line's end";
+}
+
+// Lines added inside one update place the caret once, at the update's end,
+// where each line would have moved it: on the last line, scrolled into view.
+TEST_F(MemoTest, LinesAddedInOneUpdateLeaveTheCaretOnTheLastLineInView) {
+    TsxMemo* memo = FocusedMemo(u"first", {0, 5});
+    memo->SetAnimated(false);
+    memo->Lines()->BeginUpdate();
+    for (int i = 0; i < 40; ++i) memo->Lines()->Add(u"added line");
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{40, 10})) << "known before the update ends";
+    memo->Lines()->EndUpdate();
+    EXPECT_EQ(memo->Caret(), (TsxLinePos{40, 10}));
+    ASSERT_NE(memo->VScrollBar(), nullptr);
+    EXPECT_GT(memo->VScrollBar()->Value(), 0);
+    const float caretY = memo->PointOfPos(memo->Caret()).Y;
+    EXPECT_GE(caretY, memo->ContentRect().Top);
+    EXPECT_LE(caretY + memo->LineHeight(), memo->ContentRect().Bottom + 0.5f);
+}
+
 }  // namespace

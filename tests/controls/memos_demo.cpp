@@ -6,6 +6,10 @@
 // \r and \n):
 //   notes text=Icon notes\r\nsecond sel=notes top=0
 // The program ends by itself after the given number of seconds (default 20).
+// With a text file as the second argument, "notes" loads it through its
+// lines (for trying a large text); a text longer than 10,000 characters is
+// reported by its length and its last 40 characters:
+//   notes chars=10485760 tail=...the last characters sel= top=0
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -45,8 +49,13 @@ private:
         for (TsxMemo* memo : FMemos) {
             const TsxScrollBar* bar = memo->VScrollBar();
             const int top = bar && bar->Visible() ? static_cast<int>(bar->Value()) : 0;
-            const std::string line = memo->Name() + " text=" + Escaped(memo->Text()) +
-                                     " sel=" + Escaped(memo->SelText()) + " top=" + std::to_string(top);
+            const std::u16string& text = memo->Text();
+            const std::string shown = text.size() <= LongText
+                                          ? "text=" + Escaped(text)
+                                          : "chars=" + std::to_string(text.size()) + " tail=" +
+                                                Escaped(text.substr(text.size() - TailChars));
+            const std::string line = memo->Name() + " " + shown + " sel=" + Escaped(memo->SelText().substr(0, LongText)) +
+                                     " top=" + std::to_string(top);
             if (FLast[memo] == line) continue;
             FLast[memo] = line;
             std::printf("%s\n", line.c_str());
@@ -54,6 +63,8 @@ private:
         }
     }
 
+    static constexpr size_t LongText = 10000;
+    static constexpr size_t TailChars = 40;
     std::vector<TsxMemo*> FMemos;
     std::map<TsxMemo*, std::string> FLast;
 };
@@ -66,14 +77,16 @@ T* AddMemo(TsxObject* Parent, const char* Name, float X, float Y, float W, float
     return memo;
 }
 
-void BuildScene(TsxScene& Scene, TReporter& Reporter) {
+void BuildScene(TsxScene& Scene, TReporter& Reporter, const char* NotesFile) {
     auto* root = new TsxVisualObject(Scene.GetOwner());
     Scene.AddObject(root);
     root->SetBounds(0, 0, 560, 330);
     root->SetHitTest(false);
 
     DemoHeading(root, 20, 14, u"Memo");
-    Reporter.Watch(AddMemo<TsxMemo>(root, "notes", 20, 34, 250, 110, u"Icon notes"));
+    auto* notes = AddMemo<TsxMemo>(root, "notes", 20, 34, 250, 110, u"Icon notes");
+    if (NotesFile && !notes->Lines()->LoadFromFile(NotesFile)) std::fprintf(stderr, "cannot read %s\n", NotesFile);
+    Reporter.Watch(notes);
 
     DemoHeading(root, 20, 160, u"Memo with word wrap");
     auto* story = AddMemo<TsxMemo>(root, "story", 20, 180, 250, 130, {});
@@ -107,7 +120,7 @@ int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
     TReporter reporter;
     TDemoWindow demo(argc, argv, "Memos", 560, 330);
-    BuildScene(demo.Scene(), reporter);
+    BuildScene(demo.Scene(), reporter, argc > 2 ? argv[2] : nullptr);
     InstallEventLoopTimer(0.1, 0.1, &TReporter::Tick, &reporter);
     demo.Run(seconds);
     return 0;

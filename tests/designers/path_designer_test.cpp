@@ -20,6 +20,7 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_default_style.h"
+#include "tests/ui/pump.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ protected:
     TsxPathDataDesigner& Open() {
         Window.reset(CreateForm<TsxPathDataDesigner>(nullptr, "sx_dsgn_path"));
         return *Window;
+    }
+    // The event loop runs until the preview has taken the last change (it
+    // waits for typing to pause).
+    static void LetThePreviewCatchUp(TsxPathDataDesigner& Form) {
+        EXPECT_TRUE(PumpUntil([&] { return !Form.PreviewPending(); })) << "the preview never caught up";
     }
     // Each character of Text typed into the window's focused control.
     void Type(TsxPathDataDesigner& Form, const std::u16string& Text, const std::function<void()>& After) {
@@ -95,6 +101,7 @@ TEST_F(PathDesignerTest, ThePreviewFollowsEveryTypedCharacter) {
     int checked = 0;
     Type(form, typed, [&] {
         sofar += static_cast<char>(typed[sofar.size()]);
+        LetThePreviewCatchUp(form);
         EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed(sofar)) << "after \"" << sofar << '"';
         ++checked;
     });
@@ -112,6 +119,7 @@ TEST_F(PathDesignerTest, ReturnInTheMemoBreaksTheLineAndLeavesTheWindowOpen) {
     Type(form, u"L 5,5", [] {});
     EXPECT_EQ(form.PathData->Text(), u"M 0,0\r\nL 5,5");
     EXPECT_EQ(form.ModalResult(), mrNone);
+    LetThePreviewCatchUp(form);
     EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed("M 0,0 L 5,5"));
 }
 
@@ -120,8 +128,26 @@ TEST_F(PathDesignerTest, WithThePreviewHiddenTypingNeverTouchesIt) {
     form.previewPath->Data()->SetData("M 1,1 L 2,2");
     const std::string before = form.previewPath->Data()->GetData();
     form.previewLayout->SetVisible(false);
-    Type(form, u"M 0,0 L 10,10", [&] { EXPECT_EQ(form.previewPath->Data()->GetData(), before); });
+    Type(form, u"M 0,0 L 10,10", [&] {
+        LetThePreviewCatchUp(form);
+        EXPECT_EQ(form.previewPath->Data()->GetData(), before);
+    });
     EXPECT_EQ(form.PathData->Text(), u"M 0,0 L 10,10");
+    PumpFor(std::chrono::milliseconds(2 * TsxPathDataDesigner::PreviewDelayMs));
+    EXPECT_EQ(form.previewPath->Data()->GetData(), before) << "nothing parsed after the pause either";
+}
+
+// Keys in quick succession leave the preview as it was; it parses the text
+// once, when the typing pauses.
+TEST_F(PathDesignerTest, ThePreviewWaitsForTypingToPause) {
+    TsxPathDataDesigner& form = Open();
+    form.previewPath->Data()->SetData("M 1,1 L 2,2");
+    const std::string before = form.previewPath->Data()->GetData();
+    Type(form, u"M 0,0 L 10,10", [] {});
+    EXPECT_TRUE(form.PreviewPending());
+    EXPECT_EQ(form.previewPath->Data()->GetData(), before) << "parsed while typing";
+    LetThePreviewCatchUp(form);
+    EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed("M 0,0 L 10,10"));
 }
 
 struct PasteCase {
@@ -138,6 +164,7 @@ TEST_P(PathDesignerPaste, ReplacesTheWholeTextOnlyWithTextToPaste) {
     form.PathData->SetCaret({1, 2});
     if (!GetParam().Clipboard.empty()) Clipboard().SetAsText(GetParam().Clipboard);
     form.Button1Click(form.Button1);
+    LetThePreviewCatchUp(form);
     EXPECT_EQ(form.PathData->Text(), GetParam().After);
     EXPECT_EQ(form.previewPath->Data()->GetData(), Parsed(UTF16ToUTF8(GetParam().After)));
 }

@@ -100,12 +100,16 @@ public:
 void WhenShown(std::function<void()> Answer) { QueueCall(std::move(Answer)); }
 
 // Runs Answer on the style designer once its modal run has begun: opening it
-// handles the pending events before the run.
-void WhenStyleDesignerShown(std::function<void(TsxStyleDesigner&)> Answer, int Tries = 100) {
-    QueueCall([Answer, Tries] {
+// handles the pending events before the run. The waiting ends with the test
+// that asked for it (an edit that raises before the window opens leaves it
+// waiting), so that a later test's event loop does not run it.
+void WhenStyleDesignerShown(std::function<void(TsxStyleDesigner&)> Answer, int Tries = 100,
+                            const ::testing::TestInfo* Test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+    QueueCall([Answer, Tries, Test] {
+        if (::testing::UnitTest::GetInstance()->current_test_info() != Test) return;
         if (StyleDesignerForm && StyleDesignerForm->IsModal()) return Answer(*StyleDesignerForm);
         ASSERT_GT(Tries, 0) << "the style designer did not open";
-        WhenStyleDesignerShown(Answer, Tries - 1);
+        WhenStyleDesignerShown(Answer, Tries - 1, Test);
     });
 }
 
