@@ -15,7 +15,7 @@ TsxTreeViewItem* TreeItemAt(TsxTreeViewItem& Item, const TsxPoint& At) {
     if (Item.PointInObject(At.X, At.Y)) return &Item;
     if (!Item.IsExpanded()) return nullptr;
     for (int i = 0; i < Item.GetChildrenCount(); ++i) {
-        auto* child = dynamic_cast<TsxTreeViewItem*>(Item.GetChild(i));
+        auto* child = TsxTreeViewItem::Cast(Item.GetChild(i));
         if (!child || !child->Visible()) continue;
         if (TsxTreeViewItem* found = TreeItemAt(*child, At)) return found;
     }
@@ -70,7 +70,7 @@ void TsxTreeView::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shi
     TWeakRef<TsxTreeView> alive(this);
     TsxScrollBox::KeyDown(Key, KeyChar, Shift);
     TsxTreeViewItem* selected = alive ? FSelected.Get() : nullptr;
-    if (!selected || ItemCount() == 0) return;
+    if (!selected || !Items(0)) return;
     const int number = selected->GlobalIndex();
     TsxTreeViewItem* target = nullptr;
     switch (Key) {
