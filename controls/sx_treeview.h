@@ -116,8 +116,8 @@ private:
     // The button shows while there are items, turned by IsExpanded.
     void ShowButton();
     void ItemsChanged();
-    // Moved by the tree, which asks for no repaint meanwhile: whatever the
-    // item and its subtree cached of the old place goes.
+    // Moved by the tree, which asks for no repaint meanwhile and has the item
+    // refresh its parts once placed.
     void Place(float X, float Y, float W, float H);
     // The row the last layout gave the item, in content coordinates; an item
     // out of view takes it once it comes into view. Only the size is written

@@ -107,11 +107,9 @@ void TsxTreeViewItem::SetRow(const TsxRect& Row) {
 void TsxTreeViewItem::Place(float X, float Y, float W, float H) {
     const TsxPoint at = Position()->Point();
     const bool resized = std::exchange(FSizeStale, false);
-    if (at.X != X || at.Y != Y || Width() != W || Height() != H) {
-        SetBounds(X, Y, W, H);
-        TsxTextControl::PlaceChanged();
-        RecalcAbsoluteNow();
-    }
+    // The one walk of the subtree: the tree refreshes the item's own parts
+    // as the row shows, and each item below as it comes into view.
+    if (at.X != X || at.Y != Y || Width() != W || Height() != H) SetBounds(X, Y, W, H);
     if (!resized) return;
     // What the setters of the size would have done when the row was given.
     RecalcUpdateRect();

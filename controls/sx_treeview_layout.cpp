@@ -34,12 +34,14 @@ void MergeSortItems(std::vector<TsxTreeViewItem*>& Items, const TItemOrder& Comp
 
 
 
-// The absolute matrices of Obj and of its parts, the items below it aside.
-void ComputeMatrices(TsxVisualObject& Obj) {
+// Obj and its parts, the items below it aside, forget their areas and have
+// their absolute matrices computed again.
+void RefreshPlace(TsxVisualObject& Obj) {
+    Obj.SetUpdateRectStale();
     Obj.GetAbsoluteMatrix();
     for (int i = 0; i < Obj.GetChildrenCount(); ++i) {
         TsxVisualObject* child = Obj.GetChild(i)->AsVisual();
-        if (child && !TsxTreeViewItem::Cast(child)) ComputeMatrices(*child);
+        if (child && !TsxTreeViewItem::Cast(child)) RefreshPlace(*child);
     }
 }
 
@@ -194,10 +196,11 @@ void TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View) {
     if (!Item.FLaidOut || !Item.RowsMeet(View)) return;
     if (Item.RowMeets(View)) {
         PlaceItem(Item);
-        // Matrices that a move of the content made stale are computed now,
-        // while no repaint is asked for: computed later, in a measurement,
-        // each would ask for one and measure its parent before itself.
-        ComputeMatrices(Item);
+        // What a move of the item or of the content left stale is computed
+        // now, while no repaint is asked for: a matrix computed later, in a
+        // measurement, would ask for one and measure its parent before itself;
+        // an area kept from the old place would be united into the new one.
+        RefreshPlace(Item);
     }
     if (!Item.IsExpanded()) return;
     for (int i = 0; i < Item.GetChildrenCount(); ++i)
@@ -209,8 +212,12 @@ void TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
     if (!waits && !Item.FRealignPending) return;
     TsxScrollContent* content = Content();
     TsxTreeViewItem* parentItem = Item.ParentItem();
-    // The row is converted through the parent's place, so the parent goes first.
-    if (parentItem) PlaceItem(*parentItem);
+    // The row is converted through the parent's place, so the parent goes
+    // first, whether or not its own row shows.
+    if (parentItem && (parentItem->FPlaceStale || parentItem->FHiddenByTree || parentItem->FParked)) {
+        PlaceItem(*parentItem);
+        RefreshPlace(*parentItem);
+    }
     if (Item.FHiddenByTree)
         ShowTreeItem(Item, true);
     else if (Item.FParked)
