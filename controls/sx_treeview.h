@@ -76,6 +76,10 @@ public:
     // last number); both set by the tree.
     int ItemIndex() const { return FItemIndex; }
     int GlobalIndex() const { return FGlobalIndex; }
+    // Where the caption ends, in the item's own coordinates: a caption
+    // reaching further is cut off there (a column of values beside it); 0
+    // leaves it the whole row.
+    void SetCaptionEnd(float X);
     // The style parts "button" and "check" when they are of their classes.
     TsxCustomButton* ButtonPart() const { return FButton.Get(); }
     TsxCheckBox* CheckPart() const { return FCheck.Get(); }
@@ -113,6 +117,8 @@ private:
     void CheckChanged(TObject* Sender);
     // IsChecked into the check box, without hearing it back.
     void ShowChecked();
+    // The part "text" ends at the caption's end.
+    void FitCaption();
     // The button shows while there are items, turned by IsExpanded.
     void ShowButton();
     void ItemsChanged();
@@ -148,6 +154,9 @@ private:
     bool FDescendantsHidden = false;
     int FItemIndex = 0;
     int FGlobalIndex = 0;
+    float FCaptionEnd = 0;
+    // The right padding the style gave the part "text"; -1 before it is read.
+    float FCaptionPadding = -1;
     TsxRect FRow{};
     float FRowsBottom = 0;
     TsxLink<TsxCustomButton> FButton;

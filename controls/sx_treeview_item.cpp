@@ -1,5 +1,6 @@
 // TsxTreeViewItem: an item of a tree view, with its expander button, its
 // check box and the rows it paints.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_treeview.h"
 #include "platform/rtl/update_field.h"
+#include "scene/sx_classes_bounds.h"
 #include "scene/sx_layouts.h"
+#include "scene/sx_objects_text.h"
 
 TsxTreeViewItem::TsxTreeViewItem(TComponent* AOwner) : TsxTextControl(AOwner) {
     SetAutoTranslate(true);
@@ -145,6 +148,19 @@ void TsxTreeViewItem::Realign() {
     }
     FRealignPending = false;
     TsxTextControl::Realign();
+    FitCaption();
+}
+
+void TsxTreeViewItem::SetCaptionEnd(float X) {
+    if (UpdateField(FCaptionEnd, X)) FitCaption();
+}
+
+void TsxTreeViewItem::FitCaption() {
+    TsxText* caption = FCaptionEnd > 0 || FCaptionPadding >= 0 ? TextPart() : nullptr;
+    if (!caption) return;
+    if (FCaptionPadding < 0) FCaptionPadding = caption->Padding()->Right();
+    const float right = FCaptionEnd > 0 ? std::max(FCaptionPadding, Width() - FCaptionEnd) : FCaptionPadding;
+    if (caption->Padding()->Right() != right) caption->Padding()->SetRight(right);
 }
 
 // State ---------------------------------------------------------------------------------------
@@ -195,6 +211,9 @@ void TsxTreeViewItem::DesignClick() {
 
 void TsxTreeViewItem::ApplyStyle() {
     TsxTextControl::ApplyStyle();
+    // A new part "text", with the padding its style gives it.
+    FCaptionPadding = -1;
+    FitCaption();
     if (auto* button = dynamic_cast<TsxCustomButton*>(FindResource("button"))) {
         FButton.Set(button);
         button->OnClick = Method<&TsxTreeViewItem::ButtonClick>(this);
