@@ -138,6 +138,8 @@ private:
     // TsxBackground root.
     void TakeRoot(TsxObject* Root);
     void InspectObject(TsxObject* Obj);
+    // After a load the tree selects the item of the object the inspector shows.
+    void MarkInspectedInTree();
     // The child of the design scene's root that holds Obj; nullptr outside.
     TsxObject* TopLevelOf(TsxObject* Obj) const;
     void AddItems(TsxObject& Parent, TsxTreeViewItem* ParentItem);
@@ -145,6 +147,10 @@ private:
     void ReportError(const std::string& Message) const;
 
     TWeakRef<TsxResources> FResources;
+    // Roots read from style text so far.
+    int FRootsTaken = 0;
+    // The item a load selected without choosing it.
+    TWeakRef<TsxTreeViewItem> FMarked;
 };
 
 // The window while ShowStyleDesigner runs; nullptr otherwise.
