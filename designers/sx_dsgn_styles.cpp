@@ -199,37 +199,61 @@ void TsxStyleDesigner::RebuildTree() {
     TsxObject* root = DesignScene->GetRoot();
     if (!root) return;
     ObjectsTree->Clear();
+    AddItemsInOneUpdate([&] { AddItems(*root, nullptr); });
+    DesignScene->AddUpdateRect(WholeStyleDesignScene);
+}
+
+void TsxStyleDesigner::AddItemsOfNewObjects() {
+    TsxObject* root = DesignScene->GetRoot();
+    if (!root) return;
+    AddItemsInOneUpdate([&] { AddMissingItems(*root, nullptr); });
+}
+
+template <class TAdd>
+void TsxStyleDesigner::AddItemsInOneUpdate(TAdd&& Add) {
     ObjectsTree->BeginUpdate();
     try {
-        AddItems(*root, nullptr);
+        Add();
     } catch (...) {
         ObjectsTree->EndUpdate();
         throw;
     }
     ObjectsTree->EndUpdate();
-    DesignScene->AddUpdateRect(WholeStyleDesignScene);
 }
 
 void TsxStyleDesigner::AddItems(TsxObject& Parent, TsxTreeViewItem* ParentItem) {
-    const bool topLevel = ParentItem == nullptr;
-    for (TsxObject* child : Parent.ChildObjects()) {
+    for (TsxObject* child : Parent.ChildObjects())
         // The clones controls make of their styles are no part of the tree.
+        if (child->Stored()) AddItem(*child, ParentItem);
+}
+
+void TsxStyleDesigner::AddMissingItems(TsxObject& Parent, TsxTreeViewItem* ParentItem) {
+    for (TsxObject* child : Parent.ChildObjects()) {
         if (!child->Stored()) continue;
-        auto* item = new TsxTreeViewItem(this);
-        item->SetText(StyleItemText(*child));
-        if (ParentItem)
-            ParentItem->AddObject(item);
+        if (TsxTreeViewItem* item = ItemOf(child))
+            AddMissingItems(*child, item);
         else
-            ObjectsTree->AddObject(item);
-        item->SetTagObject(child);
-        child->SetTagObject(item);
-        if (TsxVisualObject* visual = child->AsVisual(); visual && topLevel) {
-            visual->SetDesignHide(true);
-            visual->Position()->SetPoint({static_cast<float>(Trunc32((DesignScene->Width() - visual->Width()) / 2)),
-                                          static_cast<float>(Trunc32((DesignScene->Height() - visual->Height()) / 2))});
-        }
-        AddItems(*child, item);
+            AddItem(*child, ParentItem);
     }
+}
+
+void TsxStyleDesigner::AddItem(TsxObject& Obj, TsxTreeViewItem* ParentItem) {
+    // Owned by the tree through its parent: thousands of items inserted and
+    // freed tell the form's components nothing.
+    auto* item = new TsxTreeViewItem(nullptr);
+    item->SetText(StyleItemText(Obj));
+    if (ParentItem)
+        ParentItem->AddObject(item);
+    else
+        ObjectsTree->AddObject(item);
+    item->SetTagObject(&Obj);
+    Obj.SetTagObject(item);
+    if (TsxVisualObject* visual = Obj.AsVisual(); visual && !ParentItem) {
+        visual->SetDesignHide(true);
+        visual->Position()->SetPoint({static_cast<float>(Trunc32((DesignScene->Width() - visual->Width()) / 2)),
+                                      static_cast<float>(Trunc32((DesignScene->Height() - visual->Height()) / 2))});
+    }
+    AddItems(Obj, item);
 }
 
 void TsxStyleDesigner::DropOrphanItems() {
