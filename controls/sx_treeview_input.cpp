@@ -2,12 +2,12 @@
 // and the keys, and painting the selection.
 #include "controls/sx_treeview.h"
 #include "scene/sx_classes_canvas.h"
-#include "scene/sx_classes_rects.h"
 
 namespace {
+// Compared as they are: rows lie far beyond the range of the fixed grid that
+// sxIntersectRect rounds to (32,767 units), 1,725 rows of 19 down.
 bool TreeRectsMeet(const TsxRect& A, const TsxRect& B) {
-    TsxRect r;
-    return sxIntersectRect(r, A, B);
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
 // Depth first: the item itself, then its items while it is expanded.

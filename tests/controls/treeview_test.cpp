@@ -655,6 +655,27 @@ TEST_F(TreeViewInViewTest, ExpandingInsideOneUpdateLaysOutAtItsEndAndPlacesRowsA
     EXPECT_FLOAT_EQ(tree->GetItemRect(tree->Items(9)).Top, 9 * 19);
 }
 
+TEST_F(TreeViewInViewTest, TheSelectionOfARowFarDownIsPaintedOnceScrolledIntoView) {
+    // 2,020 rows: the content is far taller than 32,767 units.
+    TsxTreeView* tree = UnstyledTree(20, 100);
+    tree->SetHideSelectionUnfocused(false);
+    tree->BeginUpdate();
+    for (int i = 0; i < tree->ItemCount(); ++i) tree->Items(i)->SetIsExpanded(true);
+    tree->EndUpdate();
+    ASSERT_EQ(tree->GlobalCount(), 2020);
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "MultiSelect" : "one selected item");
+        tree->SetMultiSelect(multi);
+        TsxTreeViewItem* last = tree->ItemByGlobalIndex(2019);
+        ASSERT_NE(last, nullptr);
+        tree->SetSelected(last);
+        const std::vector<TsxRect> fills = SelectionFills(*tree);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_FLOAT_EQ(fills[0].Top, 2019 * 19);
+        tree->SetSelected(nullptr);
+    }
+}
+
 TEST_F(TreeViewPaintTest, AtDesignTimeAnUnlockedItemDrawsADashedFrame) {
     TSample s = Sample();
     TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(200, 200);
