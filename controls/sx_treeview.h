@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,11 +303,13 @@ private:
     // The rows in view, in content coordinates: the whole content at design
     // time; empty without a viewport.
     TsxRect RowsInView();
-    // The items whose rows meet the view are shown at their places.
+    // The items whose rows meet the view are shown at their places; the tree
+    // repaints when one was not.
     void PlaceRowsInView();
-    void PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View);
-    // Item shown at its row, its parent items first.
-    void PlaceItem(TsxTreeViewItem& Item);
+    // The same for Item and its items; whether one was placed.
+    bool PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved);
+    // Item shown at its row, its parent items first; false when it was there.
+    bool PlaceItem(TsxTreeViewItem& Item);
     // After a layout a selection below a collapsed item moves to the
     // outermost collapsed ancestor.
     void KeepSelectionInSight();
@@ -328,6 +331,8 @@ private:
     int FLayouts = 0;
     // A style call passing through the tree leaves the items alone.
     bool FItemStylesHeld = false;
+    // Where the content was when the rows in view were last refreshed.
+    std::optional<TsxPoint> FRowsRefreshedAt;
     TOwned<TsxBrush> FSelectionBrush;
     TsxLink<TsxTreeViewItem> FSelected;
     TsxLink<TsxTreeViewItem> FAnchor;

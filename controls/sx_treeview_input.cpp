@@ -24,6 +24,10 @@ TsxTreeViewItem* TreeItemAt(TsxTreeViewItem& Item, const TsxPoint& At) {
 }  // namespace
 
 TsxTreeViewItem* TsxTreeView::ItemByPoint(float X, float Y) {
+    // Rows that came into view since are where a press finds them.
+    TWeakRef<TsxTreeView> alive(this);
+    PlaceRowsInView();
+    if (!alive) return nullptr;
     const TsxPoint at = LocalToAbsolute({X, Y});
     const TsxRect tree = GetUpdateRect();
     for (TsxTreeViewItem* item : TopLevelItems()) {

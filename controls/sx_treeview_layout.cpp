@@ -7,6 +7,7 @@
 #include "controls/sx_treeview.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
+#include "scene/sx_classes_position.h"
 
 namespace {
 // Each level is indented by this much, and narrower by as much.
@@ -183,33 +184,40 @@ void TsxTreeView::PlaceRowsInView() {
     const TsxRect view = RowsInView();
     if (sxRectHeight(view) <= 0) return;
     const int layouts = FLayouts;
+    // A content that moved left every matrix and area below it stale.
+    const TsxPoint contentAt = content->Position()->Point();
+    const bool contentMoved = !FRowsRefreshedAt || *FRowsRefreshedAt != contentAt;
+    FRowsRefreshedAt = contentAt;
+    bool placed = false;
     {
         TQuietContent quiet(*content);
         for (TsxObject* child : content->ChildObjects())
-            if (auto* item = TsxTreeViewItem::Cast(child)) PlaceRowsIn(*item, view);
+            if (auto* item = TsxTreeViewItem::Cast(child)) placed |= PlaceRowsIn(*item, view, contentMoved);
     }
     // Placing may have laid the tree out again, which repaints it anyway.
-    if (layouts == FLayouts) Repaint();
+    if (placed && layouts == FLayouts) Repaint();
 }
 
-void TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View) {
-    if (!Item.FLaidOut || !Item.RowsMeet(View)) return;
+bool TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved) {
+    if (!Item.FLaidOut || !Item.RowsMeet(View)) return false;
+    bool placed = false;
     if (Item.RowMeets(View)) {
-        PlaceItem(Item);
+        placed = PlaceItem(Item);
         // What a move of the item or of the content left stale is computed
         // now, while no repaint is asked for: a matrix computed later, in a
         // measurement, would ask for one and measure its parent before itself;
         // an area kept from the old place would be united into the new one.
-        RefreshPlace(Item);
+        if (placed || ContentMoved) RefreshPlace(Item);
     }
-    if (!Item.IsExpanded()) return;
+    if (!Item.IsExpanded()) return placed;
     for (int i = 0; i < Item.GetChildrenCount(); ++i)
-        if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i))) PlaceRowsIn(*child, View);
+        if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i))) placed |= PlaceRowsIn(*child, View, ContentMoved);
+    return placed;
 }
 
-void TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
+bool TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
     const bool waits = Item.FPlaceStale || Item.FHiddenByTree || Item.FParked;
-    if (!waits && !Item.FRealignPending) return;
+    if (!waits && !Item.FRealignPending) return false;
     TsxScrollContent* content = Content();
     TsxTreeViewItem* parentItem = Item.ParentItem();
     // The row is converted through the parent's place, so the parent goes
@@ -232,6 +240,7 @@ void TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
         Item.FPlaceStale = false;
     }
     if (Item.FRealignPending) Item.Realign();
+    return true;
 }
 
 void TsxTreeView::KeepSelectionInSight() {
