@@ -1,8 +1,9 @@
 // Tree views of many items in a scene host, each next to a QTreeWidget of the
 // same items in the same run: building a tree of branches of 100 items each
 // and painting its first frame (1,000, 10,000 and 100,000 items, with the
-// heap the tree holds afterwards), and expanding every branch inside one
-// update with the frame after it. Two further cases time the expansion alone
+// heap the tree holds afterwards; 10,000 also with the tree's style applied
+// before the frame), and expanding every branch inside one update with the
+// frame after it. Two further cases time the expansion alone
 // and the frame of an expanded tree whose every item was styled, as a tree
 // that was scrolled through end to end is.
 #include <benchmark/benchmark.h>
@@ -169,6 +170,30 @@ BENCHMARK(BM_BuildAndFirstPaint)
     ->UseManualTime()
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
+
+// 10,000 items built, the tree's style applied (ApplyResource, as a window
+// that styles its controls before it shows), and the first frame painted.
+void BM_BuildStyleAndFirstPaint(benchmark::State& State) {
+    TTreeWindow window;
+    TQtTree qt;
+    TPairedTimes times;
+    for (auto _ : State) {
+        const double ours = TimeOf<std::milli>([&] {
+            window.Build(100);
+            window.Tree->ApplyResource();
+            window.Paint();
+        });
+        const double theirs = TimeOf<std::milli>([&] {
+            qt.Build(100);
+            qt.Paint();
+        });
+        times.Add(State, ours, theirs, 1000);
+        window.Tree->Clear();
+        qt.Tree.clear();
+    }
+    times.Report(State, "ours_ms", "QTreeWidget_ms");
+}
+BENCHMARK(BM_BuildStyleAndFirstPaint)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 10,000 items built and painted once; every branch expanded inside one update
 // and the frame after it painted, next to QTreeWidget's expandAll and frame.
