@@ -3,7 +3,8 @@
 // tree rebuilt, "buttonstyle" chosen and shown; freeing the window left out),
 // and a style of 5,000 objects (100 top-level objects of 49 each): loading its
 // text, painting the object tree's first frame, inserting one object into the
-// chosen one from the design scene, and closing the window.
+// chosen one from the design scene, and closing the window; the same for the
+// default style's objects five times over.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,11 +64,24 @@ std::string LargeStyleText() {
     return text + "end\n";
 }
 
-// An open style designer on empty resources, with the large style's lines.
+// The default style's objects five times over (4,835 objects, controls among
+// them, which style themselves in the design scene).
+std::string FiveDefaultStylesText() {
+    TMemoryStream stream;
+    sxLoadDefaultStyle()->SaveToTextStream(stream);
+    const std::string text(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+    const size_t first = text.find("\n  object ") + 1;
+    const size_t last = text.rfind("end");
+    std::string result = text.substr(0, first);
+    for (int i = 0; i < 5; ++i) result += text.substr(first, last - first);
+    return result + "end\n";
+}
+
+// An open style designer on empty resources, with a large style's lines.
 class TLargeStyle {
 public:
-    TLargeStyle() : FResources(new TsxResources(nullptr)) {
-        Lines.SetText(LargeStyleText());
+    explicit TLargeStyle(const std::string& Text) : FResources(new TsxResources(nullptr)) {
+        Lines.SetText(Text);
         Session = std::make_unique<TStyleDesignerSession>(FResources.get(), "");
         Form().Show();
     }
@@ -102,11 +116,11 @@ void CloseWindow(std::unique_ptr<TStyleDesignerSession>& Session) {
 
 // Counters in ms: the load, the first frame of the tree, one insertion and
 // the closing, each the median of the runs.
-void BM_FiveThousandObjects(benchmark::State& State) {
+void TimeLargeStyle(benchmark::State& State, const std::string& Text) {
     std::vector<double> loads, paints, inserts, closes;
     int items = 0;
     for (auto _ : State) {
-        TLargeStyle style;
+        TLargeStyle style(Text);
         loads.push_back(TimeOf<std::milli>([&] { style.Load(); }));
         paints.push_back(TimeOf<std::milli>([&] { style.PaintTree(); }));
         // Chosen in the tree, as a click on its item would.
@@ -123,7 +137,12 @@ void BM_FiveThousandObjects(benchmark::State& State) {
     State.counters["close_ms"] = Median(closes);
     State.counters["items"] = items;
 }
+
+void BM_FiveThousandObjects(benchmark::State& State) { TimeLargeStyle(State, LargeStyleText()); }
 BENCHMARK(BM_FiveThousandObjects)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FiveDefaultStyles(benchmark::State& State) { TimeLargeStyle(State, FiveDefaultStylesText()); }
+BENCHMARK(BM_FiveDefaultStyles)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
