@@ -8,6 +8,10 @@
 // (Ctrl toggles and Shift selects a range, with MultiSelect), and Home, End,
 // Up, Down and the numeric-pad plus and minus move and fold the selection.
 //
+// A tree of many items costs what is in view: every layout gives each item
+// in sight its row, but an item is styled, shown and placed at its row only
+// once that row comes into view (through scrolling, a layout or a paint).
+//
 // Drags of items are not built in: a handler of OnMouseDown starts a platform
 // drag (IsxScene::BeginPlatformDrag, with AutoCapture off), and handlers of
 // OnDragOver and OnDragDrop find the item under the drop point with
@@ -88,7 +92,7 @@ public:
     // A child item joins the tree's numbering and layout.
     void AddObject(TsxObject* Child) override;
     void RemoveObject(TsxObject* Child) override;
-    // Held while the tree is being updated; the tree's next layout runs it.
+    // Held while the tree is being updated; run once the tree places the item.
     void Realign() override;
     // Styles the item alone: its items are styled as they come into view,
     // and nothing is styled when the tree or a parent item passes the call on.
