@@ -61,15 +61,23 @@ std::vector<TsxTreeViewItem*> TsxTreeView::TopLevelItems() const {
     std::vector<TsxTreeViewItem*> items;
     if (TsxScrollContent* content = Content())
         for (TsxObject* child : content->ChildObjects())
-            if (auto* item = dynamic_cast<TsxTreeViewItem*>(child)) items.push_back(item);
+            if (auto* item = TsxTreeViewItem::Cast(child)) items.push_back(item);
     return items;
 }
 
-int TsxTreeView::ItemCount() const { return static_cast<int>(TopLevelItems().size()); }
+int TsxTreeView::ItemCount() const {
+    int count = 0;
+    if (TsxScrollContent* content = Content())
+        for (TsxObject* child : content->ChildObjects())
+            if (TsxTreeViewItem::Cast(child)) ++count;
+    return count;
+}
 
 TsxTreeViewItem* TsxTreeView::Items(int Index) const {
-    const std::vector<TsxTreeViewItem*> items = TopLevelItems();
-    return Index >= 0 && Index < static_cast<int>(items.size()) ? items[static_cast<size_t>(Index)] : nullptr;
+    if (TsxScrollContent* content = Content(); content && Index >= 0)
+        for (TsxObject* child : content->ChildObjects())
+            if (auto* item = TsxTreeViewItem::Cast(child); item && Index-- == 0) return item;
+    return nullptr;
 }
 
 TsxTreeViewItem* TsxTreeView::ItemByGlobalIndex(int Index) const {
@@ -83,13 +91,15 @@ TsxTreeViewItem* TsxTreeView::ItemByGlobalIndex(int Index) const {
 TsxRect TsxTreeView::GetItemRect(TsxTreeViewItem* Item) {
     TsxScrollContent* content = Content();
     if (!Item || !content) return {};
+    // An item out of view may not have taken its row yet.
+    if (Item->FPlaceStale) return Item->FRow;
     const TsxPoint origin = content->AbsoluteToLocal(Item->LocalToAbsolute({0, 0}));
     return {origin.X, origin.Y, origin.X + Item->Width(), origin.Y + Item->Height()};
 }
 
 void TsxTreeView::AddObject(TsxObject* Child) {
     TsxScrollBox::AddObject(Child);
-    if (dynamic_cast<TsxTreeViewItem*>(Child) && !InState(csLoading) && !IsUpdating()) Renumber();
+    if (TsxTreeViewItem::Cast(Child) && !InState(csLoading) && !IsUpdating()) Renumber();
 }
 
 void TsxTreeView::Loaded() {
@@ -105,9 +115,33 @@ void TsxTreeView::EndUpdate() {
     if (alive && !IsUpdating() && FLayouts == layouts) Renumber();
 }
 
+void TsxTreeView::ApplyResource() {
+    THeldItemStyles held(this);
+    TsxScrollBox::ApplyResource();
+}
+
+void TsxTreeView::UpdateStyle() {
+    THeldItemStyles held(this);
+    TsxScrollBox::UpdateStyle();
+}
+
+void TsxTreeView::Realign() {
+    TWeakRef<TsxTreeView> alive(this);
+    TsxScrollBox::Realign();
+    // Once the bars have settled the content where it shows.
+    if (alive && !BarsUpdating()) PlaceRowsInView();
+}
+
 void TsxTreeView::BeforePaint() {
-    TScopedValue<bool> styling(FPaintStyling, true);
+    TWeakRef<TsxTreeView> alive(this);
     TsxScrollBox::BeforePaint();
+    if (alive) PlaceRowsInView();
+}
+
+void TsxTreeView::VScrollChange(TObject* Sender) {
+    TWeakRef<TsxTreeView> alive(this);
+    TsxScrollBox::VScrollChange(Sender);
+    if (alive) PlaceRowsInView();
 }
 
 void TsxTreeView::ItemsChanged() {
@@ -168,8 +202,11 @@ void TsxTreeView::ScrollIntoView(TsxTreeViewItem& Item) {
     TsxVisualObject* part = ContentPart();
     TsxScrollBar* bar = VScrollBar();
     if (!part || !bar) return;
+    TsxScrollContent* content = Content();
+    if (!content) return;
     TWeakRef<TsxScrollBar> alive(bar);
-    const TsxPoint p = part->AbsoluteToLocal(Item.LocalToAbsolute({0, 0}));
+    const TsxRect row = GetItemRect(&Item);
+    const TsxPoint p = part->AbsoluteToLocal(content->LocalToAbsolute({row.Left, row.Top}));
     if (p.Y < 0) bar->SetValue(bar->Value() + p.Y);
     const float excess = p.Y + Item.Padding()->Top() + Item.Padding()->Bottom() + Item.Height() - part->Height();
     if (alive && excess > 0) bar->SetValue(bar->Value() + excess);

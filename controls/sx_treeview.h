@@ -8,6 +8,10 @@
 // (Ctrl toggles and Shift selects a range, with MultiSelect), and Home, End,
 // Up, Down and the numeric-pad plus and minus move and fold the selection.
 //
+// A tree of many items costs what is in view: every layout gives each item
+// in sight its row, but an item is styled, shown and placed at its row only
+// once that row comes into view (through scrolling, a layout or a paint).
+//
 // Drags of items are not built in: a handler of OnMouseDown starts a platform
 // drag (IsxScene::BeginPlatformDrag, with AutoCapture off), and handlers of
 // OnDragOver and OnDragDrop find the item under the drop point with
@@ -21,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +47,11 @@ public:
     explicit TsxTreeViewItem(TComponent* AOwner);
 
     static void DeclareProperties(TPropertyList& p);
+    // Obj when it is a tree item, found by its class (cheaper than a cast:
+    // layouts ask it of every child of every item); nullptr otherwise.
+    static TsxTreeViewItem* Cast(TsxObject* Obj) {
+        return Obj && Obj->ClassType()->InheritsFrom(StaticClass()) ? static_cast<TsxTreeViewItem*>(Obj) : nullptr;
+    }
 
     bool IsExpanded() const { return FIsExpanded; }
     // Shows the button while the item has items, turns it, and lays the
@@ -56,6 +66,8 @@ public:
 
     // The children that are tree items.
     int Count() const;
+    // Whether Count would be above 0, without counting.
+    bool HasItems() const;
     // The Index-th of them; nullptr out of range.
     TsxTreeViewItem* Items(int Index) const;
     // Tree-item ancestors: 0 for a top-level item.
@@ -69,6 +81,10 @@ public:
     // last number); both set by the tree.
     int ItemIndex() const { return FItemIndex; }
     int GlobalIndex() const { return FGlobalIndex; }
+    // Where the caption ends, in the item's own coordinates: a caption
+    // reaching further is cut off there (a column of values beside it); 0
+    // leaves it the whole row.
+    void SetCaptionEnd(float X);
     // The style parts "button" and "check" when they are of their classes.
     TsxCustomButton* ButtonPart() const { return FButton.Get(); }
     TsxCheckBox* CheckPart() const { return FCheck.Get(); }
@@ -76,11 +92,12 @@ public:
     // A child item joins the tree's numbering and layout.
     void AddObject(TsxObject* Child) override;
     void RemoveObject(TsxObject* Child) override;
-    // Held while the tree is being updated; the tree's next layout runs it.
+    // Held while the tree is being updated; run once the tree places the item.
     void Realign() override;
-    // Nothing while the tree styles itself for a paint: the item is styled
-    // when it is painted itself.
+    // Styles the item alone: its items are styled as they come into view,
+    // and nothing is styled when the tree or a parent item passes the call on.
     void ApplyResource() override;
+    void UpdateStyle() override;
     // Rows out of the tree's viewport are left out.
     void PaintChildren() override;
     // At design time a dashed frame shows an unlocked item.
@@ -94,6 +111,8 @@ protected:
 
     void ApplyStyle() override;
     void FreeStyle() override;
+    // Moved to another parent: the next layout places it afresh.
+    void PlaceChanged() override;
 
 private:
     friend class TsxTreeView;
@@ -103,16 +122,24 @@ private:
     void CheckChanged(TObject* Sender);
     // IsChecked into the check box, without hearing it back.
     void ShowChecked();
+    // The part "text" ends at the caption's end.
+    void FitCaption();
     // The button shows while there are items, turned by IsExpanded.
     void ShowButton();
     void ItemsChanged();
-    // Moved by the tree's layout, which asks for no repaint meanwhile:
-    // whatever the item and its subtree cached of the old place goes.
+    // Moved by the tree, which asks for no repaint meanwhile and has the item
+    // refresh its parts once placed.
     void Place(float X, float Y, float W, float H);
+    // The row the last layout gave the item, in content coordinates; an item
+    // out of view takes it once it comes into view. Only the size is written
+    // at once (without realigning), so that the item reads as laid out.
+    void SetRow(const TsxRect& Row);
     // Where the last layout put the item's row and the rows of its visible
     // descendants, in content coordinates.
     bool RowMeets(const TsxRect& R) const;
     bool RowsMeet(const TsxRect& R) const;
+    // Its items gained a descendant that the tree has not hidden yet.
+    void ForgetHiddenDescendants();
 
     bool FIsExpanded = false;
     bool FIsChecked = false;
@@ -120,11 +147,22 @@ private:
     bool FShowingChecked = false;
     bool FRealignPending = false;
     bool FLaidOut = false;
+    // Hidden with opacity 0 below a collapsed item.
     bool FHiddenByTree = false;
+    // The row changed while the item was out of view: it waits for its place.
+    bool FPlaceStale = false;
+    // Hidden for the pass of a stale place, not by a collapse.
+    bool FParked = false;
+    // The size was written without realigning.
+    bool FSizeStale = false;
+    // Every descendant is hidden below this collapsed item.
+    bool FDescendantsHidden = false;
     int FItemIndex = 0;
     int FGlobalIndex = 0;
-    float FRowTop = 0;
-    float FRowBottom = 0;
+    float FCaptionEnd = 0;
+    // The right padding the style gave the part "text"; -1 before it is read.
+    float FCaptionPadding = -1;
+    TsxRect FRow{};
     float FRowsBottom = 0;
     TsxLink<TsxCustomButton> FButton;
     TsxLink<TsxCheckBox> FCheck;
@@ -203,9 +241,14 @@ public:
     // Items read with the tree are numbered.
     void Loaded() override;
     void EndUpdate() override;
-    // Styles the tree; the items are styled as they are painted, so a paint
-    // never visits the items out of sight.
+    // Styles the tree alone: each item is styled when it comes into view.
+    void ApplyResource() override;
+    void UpdateStyle() override;
+    // Lays the items out, then places the ones in view.
+    void Realign() override;
+    // Rows that came into view since the last layout take their places.
     void BeforePaint() override;
+    void VScrollChange(TObject* Sender) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, float X, float Y) override;
     // Home, End, Up and Down select; numeric-pad plus and minus expand and
@@ -229,13 +272,14 @@ protected:
 private:
     friend class TsxTreeViewItem;
     class TQuietContent;
+    class THeldItemStyles;
 
     // Visit(Item, InSight) for every item below Parent, depth first; InSight
     // tells whether every tree-item ancestor of the item is expanded.
     template <class TVisit>
     static void ForEachItem(const TsxObject& Parent, bool InSight, TVisit&& Visit) {
         for (TsxObject* child : Parent.ChildObjects())
-            if (auto* item = dynamic_cast<TsxTreeViewItem*>(child)) {
+            if (auto* item = TsxTreeViewItem::Cast(child)) {
                 Visit(*item, InSight);
                 ForEachItem(*item, InSight && item->IsExpanded(), Visit);
             }
@@ -253,10 +297,23 @@ private:
     // again, unless an update is open.
     void ItemsChanged();
     void SortTopLevel(std::vector<TsxTreeViewItem*>& Items);
+    // Gives Item and its items in sight their rows; items whose rows moved
+    // wait for their places while out of view.
     void LayOutItem(TsxTreeViewItem& Item, TsxPoint& Cursor, int Level, float ViewportWidth);
     // Visible with opacity 1, or hidden with opacity 0 below a collapsed item.
     static void ShowTreeItem(TsxTreeViewItem& Item, bool Show);
+    // Every descendant of Parent not hidden yet.
     static void HideTreeItems(TsxTreeViewItem& Parent);
+    // The rows in view, in content coordinates: the whole content at design
+    // time; empty without a viewport.
+    TsxRect RowsInView();
+    // The items whose rows meet the view are shown at their places; the tree
+    // repaints when one was not.
+    void PlaceRowsInView();
+    // The same for Item and its items; whether one was placed.
+    bool PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved);
+    // Item shown at its row, its parent items first; false when it was there.
+    bool PlaceItem(TsxTreeViewItem& Item);
     // After a layout a selection below a collapsed item moves to the
     // outermost collapsed ancestor.
     void KeepSelectionInSight();
@@ -276,11 +333,31 @@ private:
     int FGlobalCount = 0;
     // Layouts run so far.
     int FLayouts = 0;
-    // The tree's paint is styling what it paints, items aside.
-    bool FPaintStyling = false;
+    // A style call passing through the tree leaves the items alone.
+    bool FItemStylesHeld = false;
+    // Where the content was when the rows in view were last refreshed.
+    std::optional<TsxPoint> FRowsRefreshedAt;
     TOwned<TsxBrush> FSelectionBrush;
     TsxLink<TsxTreeViewItem> FSelected;
     TsxLink<TsxTreeViewItem> FAnchor;
+};
+
+// For its scope a style call passing through Tree leaves the items alone:
+// each is styled as it comes into view.
+class TsxTreeView::THeldItemStyles {
+public:
+    explicit THeldItemStyles(TsxTreeView* Tree) : FTree(Tree), FHeld(Tree && Tree->FItemStylesHeld) {
+        if (Tree) Tree->FItemStylesHeld = true;
+    }
+    ~THeldItemStyles() {
+        if (TsxTreeView* tree = FTree.Get()) tree->FItemStylesHeld = FHeld;
+    }
+    THeldItemStyles(const THeldItemStyles&) = delete;
+    THeldItemStyles& operator=(const THeldItemStyles&) = delete;
+
+private:
+    TWeakRef<TsxTreeView> FTree;
+    bool FHeld;
 };
 
 // The tree view unit: its classes for stored forms and the design tools.

@@ -2,12 +2,12 @@
 // and the keys, and painting the selection.
 #include "controls/sx_treeview.h"
 #include "scene/sx_classes_canvas.h"
-#include "scene/sx_classes_rects.h"
 
 namespace {
+// Compared as they are: rows lie far beyond the range of the fixed grid that
+// sxIntersectRect rounds to (32,767 units), 1,725 rows of 19 down.
 bool TreeRectsMeet(const TsxRect& A, const TsxRect& B) {
-    TsxRect r;
-    return sxIntersectRect(r, A, B);
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
 
 // Depth first: the item itself, then its items while it is expanded.
@@ -15,7 +15,7 @@ TsxTreeViewItem* TreeItemAt(TsxTreeViewItem& Item, const TsxPoint& At) {
     if (Item.PointInObject(At.X, At.Y)) return &Item;
     if (!Item.IsExpanded()) return nullptr;
     for (int i = 0; i < Item.GetChildrenCount(); ++i) {
-        auto* child = dynamic_cast<TsxTreeViewItem*>(Item.GetChild(i));
+        auto* child = TsxTreeViewItem::Cast(Item.GetChild(i));
         if (!child || !child->Visible()) continue;
         if (TsxTreeViewItem* found = TreeItemAt(*child, At)) return found;
     }
@@ -24,6 +24,10 @@ TsxTreeViewItem* TreeItemAt(TsxTreeViewItem& Item, const TsxPoint& At) {
 }  // namespace
 
 TsxTreeViewItem* TsxTreeView::ItemByPoint(float X, float Y) {
+    // Rows that came into view since are where a press finds them.
+    TWeakRef<TsxTreeView> alive(this);
+    PlaceRowsInView();
+    if (!alive) return nullptr;
     const TsxPoint at = LocalToAbsolute({X, Y});
     const TsxRect tree = GetUpdateRect();
     for (TsxTreeViewItem* item : TopLevelItems()) {
@@ -70,7 +74,7 @@ void TsxTreeView::KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shi
     TWeakRef<TsxTreeView> alive(this);
     TsxScrollBox::KeyDown(Key, KeyChar, Shift);
     TsxTreeViewItem* selected = alive ? FSelected.Get() : nullptr;
-    if (!selected || ItemCount() == 0) return;
+    if (!selected || !Items(0)) return;
     const int number = selected->GlobalIndex();
     TsxTreeViewItem* target = nullptr;
     switch (Key) {

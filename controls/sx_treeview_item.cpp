@@ -1,12 +1,16 @@
 // TsxTreeViewItem: an item of a tree view, with its expander button, its
 // check box and the rows it paints.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "controls/sx_controls_button.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_treeview.h"
 #include "platform/rtl/update_field.h"
+#include "scene/sx_classes_bounds.h"
 #include "scene/sx_layouts.h"
+#include "scene/sx_objects_text.h"
 
 TsxTreeViewItem::TsxTreeViewItem(TComponent* AOwner) : TsxTextControl(AOwner) {
     SetAutoTranslate(true);
@@ -33,17 +37,23 @@ void TsxTreeViewItem::DeclareProperties(TPropertyList& p) {
 int TsxTreeViewItem::Count() const {
     int count = 0;
     for (TsxObject* child : ChildObjects())
-        if (dynamic_cast<TsxTreeViewItem*>(child)) ++count;
+        if (TsxTreeViewItem::Cast(child)) ++count;
     return count;
+}
+
+bool TsxTreeViewItem::HasItems() const {
+    for (TsxObject* child : ChildObjects())
+        if (TsxTreeViewItem::Cast(child)) return true;
+    return false;
 }
 
 TsxTreeViewItem* TsxTreeViewItem::Items(int Index) const {
     for (TsxObject* child : ChildObjects())
-        if (auto* item = dynamic_cast<TsxTreeViewItem*>(child); item && Index-- == 0) return item;
+        if (auto* item = TsxTreeViewItem::Cast(child); item && Index-- == 0) return item;
     return nullptr;
 }
 
-TsxTreeViewItem* TsxTreeViewItem::ParentItem() const { return dynamic_cast<TsxTreeViewItem*>(Parent()); }
+TsxTreeViewItem* TsxTreeViewItem::ParentItem() const { return TsxTreeViewItem::Cast(Parent()); }
 
 int TsxTreeViewItem::Level() const {
     int level = 0;
@@ -63,27 +73,69 @@ void TsxTreeViewItem::ItemsChanged() {
 
 void TsxTreeViewItem::AddObject(TsxObject* Child) {
     TsxTextControl::AddObject(Child);
-    if (dynamic_cast<TsxTreeViewItem*>(Child) && !InState(csLoading)) ItemsChanged();
+    if (!TsxTreeViewItem::Cast(Child)) return;
+    ForgetHiddenDescendants();
+    if (!InState(csLoading)) ItemsChanged();
+}
+
+void TsxTreeViewItem::ForgetHiddenDescendants() {
+    for (TsxTreeViewItem* item = this; item; item = item->ParentItem()) item->FDescendantsHidden = false;
 }
 
 void TsxTreeViewItem::RemoveObject(TsxObject* Child) {
-    const bool item = dynamic_cast<TsxTreeViewItem*>(Child) && Child->Parent() == this;
+    const bool item = TsxTreeViewItem::Cast(Child) && Child->Parent() == this;
     TsxTextControl::RemoveObject(Child);
     if (item && !InState(csDestroying)) ItemsChanged();
 }
 
+void TsxTreeViewItem::SetRow(const TsxRect& Row) {
+    const bool moved = !FLaidOut || Row.Left != FRow.Left || Row.Top != FRow.Top || Row.Right != FRow.Right ||
+                       Row.Bottom != FRow.Bottom;
+    FLaidOut = true;
+    FRow = Row;
+    if (!moved) return;
+    FPlaceStale = true;
+    // Seen nowhere until it takes its place.
+    if (Visible() && !FHiddenByTree) {
+        SetVisibleField(*this, false);
+        FParked = true;
+    }
+    const float width = sxRectWidth(Row);
+    const float height = sxRectHeight(Row);
+    if (Width() == width && Height() == height) return;
+    SetSizeWithoutChange(width, height);
+    FSizeStale = true;
+}
+
 void TsxTreeViewItem::Place(float X, float Y, float W, float H) {
     const TsxPoint at = Position()->Point();
-    if (at.X == X && at.Y == Y && Width() == W && Height() == H) return;
-    SetBounds(X, Y, W, H);
-    PlaceChanged();
-    RecalcAbsoluteNow();
+    const bool resized = std::exchange(FSizeStale, false);
+    // The one walk of the subtree: the tree refreshes the item's own parts
+    // as the row shows, and each item below as it comes into view.
+    if (at.X != X || at.Y != Y || Width() != W || Height() != H) SetBounds(X, Y, W, H);
+    if (!resized) return;
+    // What the setters of the size would have done when the row was given.
+    RecalcUpdateRect();
+    SetEffectsStale(true);
+    Realign();
+}
+
+void TsxTreeViewItem::PlaceChanged() {
+    TsxTextControl::PlaceChanged();
+    // Under another parent the old row says nothing of the place.
+    FLaidOut = false;
 }
 
 void TsxTreeViewItem::ApplyResource() {
     TsxTreeView* tree = TreeView();
-    if (tree && tree->FPaintStyling) return;
+    if (tree && tree->FItemStylesHeld) return;
+    TsxTreeView::THeldItemStyles held(tree);
     TsxTextControl::ApplyResource();
+}
+
+void TsxTreeViewItem::UpdateStyle() {
+    TsxTreeView::THeldItemStyles held(TreeView());
+    TsxTextControl::UpdateStyle();
 }
 
 void TsxTreeViewItem::Realign() {
@@ -96,6 +148,19 @@ void TsxTreeViewItem::Realign() {
     }
     FRealignPending = false;
     TsxTextControl::Realign();
+    FitCaption();
+}
+
+void TsxTreeViewItem::SetCaptionEnd(float X) {
+    if (UpdateField(FCaptionEnd, X)) FitCaption();
+}
+
+void TsxTreeViewItem::FitCaption() {
+    TsxText* caption = FCaptionEnd > 0 || FCaptionPadding >= 0 ? TextPart() : nullptr;
+    if (!caption) return;
+    if (FCaptionPadding < 0) FCaptionPadding = caption->Padding()->Right();
+    const float right = FCaptionEnd > 0 ? std::max(FCaptionPadding, Width() - FCaptionEnd) : FCaptionPadding;
+    if (caption->Padding()->Right() != right) caption->Padding()->SetRight(right);
 }
 
 // State ---------------------------------------------------------------------------------------
@@ -111,7 +176,7 @@ void TsxTreeViewItem::SetIsExpanded(bool Value) {
 void TsxTreeViewItem::ShowButton() {
     TsxCustomButton* button = FButton.Get();
     if (!button) return;
-    button->SetVisible(Count() > 0);
+    button->SetVisible(HasItems());
     if (!button->Visible()) return;
     // Styled once it shows (most items never have items), so that the turn
     // reaches the button's own style.
@@ -146,6 +211,9 @@ void TsxTreeViewItem::DesignClick() {
 
 void TsxTreeViewItem::ApplyStyle() {
     TsxTextControl::ApplyStyle();
+    // A new part "text", with the padding its style gives it.
+    FCaptionPadding = -1;
+    FitCaption();
     if (auto* button = dynamic_cast<TsxCustomButton*>(FindResource("button"))) {
         FButton.Set(button);
         button->OnClick = Method<&TsxTreeViewItem::ButtonClick>(this);
@@ -179,9 +247,9 @@ void TsxTreeViewItem::CheckChanged(TObject* Sender) {
 
 // Painting ------------------------------------------------------------------------------------
 
-bool TsxTreeViewItem::RowMeets(const TsxRect& R) const { return FRowTop < R.Bottom && FRowBottom > R.Top; }
+bool TsxTreeViewItem::RowMeets(const TsxRect& R) const { return FRow.Top < R.Bottom && FRow.Bottom > R.Top; }
 
-bool TsxTreeViewItem::RowsMeet(const TsxRect& R) const { return FRowTop < R.Bottom && FRowsBottom > R.Top; }
+bool TsxTreeViewItem::RowsMeet(const TsxRect& R) const { return FRow.Top < R.Bottom && FRowsBottom > R.Top; }
 
 void TsxTreeViewItem::PaintChildren() {
     TsxTreeView* tree = TreeView();
@@ -194,7 +262,7 @@ void TsxTreeViewItem::PaintChildren() {
     const TsxRect seen = content->GetClipRect();
     std::vector<TWeakRef<TsxVisualObject>> hidden;
     ForEachVisualChild([&](TsxVisualObject& child) {
-        auto* item = dynamic_cast<TsxTreeViewItem*>(&child);
+        auto* item = TsxTreeViewItem::Cast(&child);
         const bool inSight = item ? !item->FLaidOut || item->RowsMeet(seen) : RowMeets(seen);
         if (child.Visible() && !inSight) hidden.emplace_back(&child);
     });

@@ -7,6 +7,7 @@
 #include "controls/sx_treeview.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
+#include "scene/sx_classes_position.h"
 
 namespace {
 // Each level is indented by this much, and narrower by as much.
@@ -34,17 +35,35 @@ void MergeSortItems(std::vector<TsxTreeViewItem*>& Items, const TItemOrder& Comp
 
 
 
+// Obj and its parts, the items below it aside, forget their areas and have
+// their absolute matrices computed again.
+void RefreshPlace(TsxVisualObject& Obj) {
+    Obj.SetUpdateRectStale();
+    Obj.GetAbsoluteMatrix();
+    for (int i = 0; i < Obj.GetChildrenCount(); ++i) {
+        TsxVisualObject* child = Obj.GetChild(i)->AsVisual();
+        if (child && !TsxTreeViewItem::Cast(child)) RefreshPlace(*child);
+    }
+}
+
 }  // namespace
 
 // The content counts as hidden for its scope, so that its children ask for
-// no repaint while they move or show (each would measure its whole subtree).
+// no repaint while they move or show (each would measure its whole subtree),
+// and it holds its alignment, so that an item taking its size lays the tree
+// out no second time.
 class TsxTreeView::TQuietContent {
 public:
-    explicit TQuietContent(TsxScrollContent& Content) : FContent(&Content), FVisible(Content.Visible()) {
+    explicit TQuietContent(TsxScrollContent& Content)
+        : FContent(&Content), FVisible(Content.Visible()), FAlignLocked(Content.AlignLock()) {
         SetVisibleField(Content, false);
+        Content.DisableAlign();
     }
     ~TQuietContent() {
-        if (TsxScrollContent* content = FContent.Get()) SetVisibleField(*content, FVisible);
+        TsxScrollContent* content = FContent.Get();
+        if (!content) return;
+        SetVisibleField(*content, FVisible);
+        if (!FAlignLocked) content->EnableAlign();
     }
     TQuietContent(const TQuietContent&) = delete;
     TQuietContent& operator=(const TQuietContent&) = delete;
@@ -52,19 +71,22 @@ public:
 private:
     TWeakRef<TsxScrollContent> FContent;
     bool FVisible;
+    bool FAlignLocked;
 };
 
 void TsxTreeView::ShowTreeItem(TsxTreeViewItem& Item, bool Show) {
     Item.FHiddenByTree = !Show;
+    Item.FParked = false;
     Item.SetVisible(Show);
     Item.SetOpacity(Show ? 1 : 0);
 }
 
 void TsxTreeView::HideTreeItems(TsxTreeViewItem& Parent) {
     for (int i = 0; i < Parent.GetChildrenCount(); ++i)
-        if (auto* item = dynamic_cast<TsxTreeViewItem*>(Parent.GetChild(i))) {
-            ShowTreeItem(*item, false);
-            HideTreeItems(*item);
+        if (auto* item = TsxTreeViewItem::Cast(Parent.GetChild(i))) {
+            if (!item->FHiddenByTree) ShowTreeItem(*item, false);
+            if (!item->FDescendantsHidden) HideTreeItems(*item);
+            item->FDescendantsHidden = true;
         }
 }
 
@@ -78,7 +100,7 @@ void TsxTreeView::NumberItems(TsxObject* Parent, bool InSight, int& Number) {
     if (!Parent) return;
     int index = 0;
     for (int i = 0; i < Parent->GetChildrenCount(); ++i)
-        if (auto* item = dynamic_cast<TsxTreeViewItem*>(Parent->GetChild(i))) {
+        if (auto* item = TsxTreeViewItem::Cast(Parent->GetChild(i))) {
             item->FItemIndex = index++;
             if (InSight) item->FGlobalIndex = Number++;
             NumberItems(item, InSight && item->FIsExpanded, Number);
@@ -111,14 +133,10 @@ TsxRect TsxTreeView::GetContentBounds() {
     ++FLayouts;
     TsxPoint cursor{0, 0};
     {
-        // Thousands of items may move or show: none measures its area, the
-        // tree repaints once instead.
+        // Thousands of items may hide: none measures its area, the tree
+        // repaints once instead.
         TQuietContent quiet(*Content());
-        for (TsxTreeViewItem* item : items) {
-            // An item the tree hid below a collapsed one shows again at the top.
-            if (item->FHiddenByTree) ShowTreeItem(*item, true);
-            LayOutItem(*item, cursor, 0, sxRectWidth(viewport));
-        }
+        for (TsxTreeViewItem* item : items) LayOutItem(*item, cursor, 0, sxRectWidth(viewport));
     }
     Repaint();
     result = viewport;
@@ -128,34 +146,101 @@ TsxRect TsxTreeView::GetContentBounds() {
 }
 
 void TsxTreeView::LayOutItem(TsxTreeViewItem& Item, TsxPoint& Cursor, int Level, float ViewportWidth) {
-    TsxScrollContent* content = Content();
-    TsxVisualObject* parent = Item.VisualParent();
-    const TsxPoint at = parent && parent != content ? parent->AbsoluteToLocal(content->LocalToAbsolute(Cursor)) : Cursor;
     const TsxBounds& padding = *Item.Padding();
     // Never narrower than nothing, however deep the item.
     const float width =
         std::max(0.0f, ViewportWidth - padding.Left() - padding.Right() - LevelIndent * static_cast<float>(Level));
     const float height = FItemHeight > 0 ? FItemHeight : Item.Height();
-    Item.Place(at.X + padding.Left(), at.Y + padding.Top(), width, height);
-    if (Item.FRealignPending) Item.Realign();
-    const bool hasItems = Item.Count() > 0;
+    const float top = Cursor.Y + padding.Top();
+    Item.SetRow({Cursor.X + padding.Left(), top, Cursor.X + padding.Left() + width, top + height});
+    const bool hasItems = Item.HasItems();
     if (TsxCustomButton* button = Item.ButtonPart(); button && button->Visible() != hasItems) Item.ShowButton();
-    Item.FLaidOut = true;
-    Item.FRowTop = Cursor.Y + padding.Top();
-    Item.FRowBottom = Item.FRowTop + Item.Height();
-    Cursor.Y += Item.Height() + padding.Top() + padding.Bottom();
+    Cursor.Y += height + padding.Top() + padding.Bottom();
     if (hasItems && Item.IsExpanded()) {
+        Item.FDescendantsHidden = false;
         Cursor.X += LevelIndent;
         for (int i = 0; i < Item.GetChildrenCount(); ++i)
-            if (auto* child = dynamic_cast<TsxTreeViewItem*>(Item.GetChild(i))) {
-                ShowTreeItem(*child, true);
-                LayOutItem(*child, Cursor, Level + 1, ViewportWidth);
-            }
+            if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i))) LayOutItem(*child, Cursor, Level + 1, ViewportWidth);
         Cursor.X -= LevelIndent;
-    } else if (hasItems) {
+    } else if (hasItems && !Item.FDescendantsHidden) {
         HideTreeItems(Item);
+        Item.FDescendantsHidden = true;
     }
     Item.FRowsBottom = Cursor.Y;
+}
+
+TsxRect TsxTreeView::RowsInView() {
+    TsxScrollContent* content = Content();
+    if (!content || !ContentPart()) return {};
+    IsxScene* scene = Scene();
+    // At design time every row shows, as the design view paints them all.
+    if (scene && scene->GetDesignTime()) return {0, 0, content->Width(), content->Height()};
+    return content->GetClipRect();
+}
+
+void TsxTreeView::PlaceRowsInView() {
+    TsxScrollContent* content = Content();
+    if (!content || IsUpdating() || InState(csDestroying) || InState(csLoading)) return;
+    const TsxRect view = RowsInView();
+    if (sxRectHeight(view) <= 0) return;
+    const int layouts = FLayouts;
+    // A content that moved left every matrix and area below it stale.
+    const TsxPoint contentAt = content->Position()->Point();
+    const bool contentMoved = !FRowsRefreshedAt || *FRowsRefreshedAt != contentAt;
+    FRowsRefreshedAt = contentAt;
+    bool placed = false;
+    {
+        TQuietContent quiet(*content);
+        for (TsxObject* child : content->ChildObjects())
+            if (auto* item = TsxTreeViewItem::Cast(child)) placed |= PlaceRowsIn(*item, view, contentMoved);
+    }
+    // Placing may have laid the tree out again, which repaints it anyway.
+    if (placed && layouts == FLayouts) Repaint();
+}
+
+bool TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved) {
+    if (!Item.FLaidOut || !Item.RowsMeet(View)) return false;
+    bool placed = false;
+    if (Item.RowMeets(View)) {
+        placed = PlaceItem(Item);
+        // What a move of the item or of the content left stale is computed
+        // now, while no repaint is asked for: a matrix computed later, in a
+        // measurement, would ask for one and measure its parent before itself;
+        // an area kept from the old place would be united into the new one.
+        if (placed || ContentMoved) RefreshPlace(Item);
+    }
+    if (!Item.IsExpanded()) return placed;
+    for (int i = 0; i < Item.GetChildrenCount(); ++i)
+        if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i))) placed |= PlaceRowsIn(*child, View, ContentMoved);
+    return placed;
+}
+
+bool TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
+    const bool waits = Item.FPlaceStale || Item.FHiddenByTree || Item.FParked;
+    if (!waits && !Item.FRealignPending) return false;
+    TsxScrollContent* content = Content();
+    TsxTreeViewItem* parentItem = Item.ParentItem();
+    // The row is converted through the parent's place, so the parent goes
+    // first, whether or not its own row shows.
+    if (parentItem && (parentItem->FPlaceStale || parentItem->FHiddenByTree || parentItem->FParked)) {
+        PlaceItem(*parentItem);
+        RefreshPlace(*parentItem);
+    }
+    if (Item.FHiddenByTree)
+        ShowTreeItem(Item, true);
+    else if (Item.FParked)
+        SetVisibleField(Item, true);
+    Item.FParked = false;
+    if (Item.FPlaceStale) {
+        TsxVisualObject* parent = Item.VisualParent();
+        const TsxPoint corner{Item.FRow.Left, Item.FRow.Top};
+        const TsxPoint at =
+            parent && parent != content ? parent->AbsoluteToLocal(content->LocalToAbsolute(corner)) : corner;
+        Item.Place(at.X, at.Y, sxRectWidth(Item.FRow), sxRectHeight(Item.FRow));
+        Item.FPlaceStale = false;
+    }
+    if (Item.FRealignPending) Item.Realign();
+    return true;
 }
 
 void TsxTreeView::KeepSelectionInSight() {

@@ -43,6 +43,13 @@ std::u16string StyleItemText(const TsxObject& Obj) {
 bool IsWithinStyleObject(const TsxObject* Obj, const TsxObject* Ancestor) {
     return Obj && Ancestor && Ancestor->IsSelfOrAncestorOf(Obj);
 }
+
+// A move into its own subtree would cut the object off; a visual object has
+// no place inside one that is not (a brush object).
+bool CanMoveInto(TsxObject* Moved, TsxObject* Into) {
+    if (!Moved || !Into || IsWithinStyleObject(Into, Moved)) return false;
+    return !Moved->IsVisual() || Into->IsVisual();
+}
 }  // namespace
 
 TsxStyleDesigner::TsxStyleDesigner(TComponent* AOwner) : TForm(AOwner) {}
@@ -110,12 +117,14 @@ void TsxStyleDesigner::EditResources(TsxResources* Resources, const std::string&
     DesignScene->SetDesignTime(true);
     FResources.Reset(Resources);
     if (TsxObject* root = DesignScene->GetRoot()) root->DeleteChildren();
+    const int rootsTaken = FRootsTaken;
     if (Resources) {
         Resources->UpdateResource();
         std::string error;
         if (!LoadStyleText(*Resources->Resource(), error)) ReportError(error);
     }
-    RebuildTree();
+    // A style read from the text has its tree already.
+    if (FRootsTaken == rootsTaken) RebuildTree();
     ObjectsTree->CollapseAll();
     if (TsxObject* root = DesignScene->GetRoot())
         if (TsxObject* style = root->FindResource(StyleName); style && ActiveDesigner)
@@ -161,6 +170,7 @@ void TsxStyleDesigner::TakeRoot(TsxObject* Root) {
     DesignScene->AddObject(root.release());
     for (TsxObject* child : Root->ChildObjects())
         if (TsxVisualObject* visual = child->AsVisual()) visual->SetLocked(false);
+    ++FRootsTaken;
     if (TsxObject* first = Root->GetChild(0); first && ActiveDesigner) ActiveDesigner->SelectObject(nullptr, first, {});
     RebuildTree();
     DesignScene->RealignRoot();
@@ -189,37 +199,61 @@ void TsxStyleDesigner::RebuildTree() {
     TsxObject* root = DesignScene->GetRoot();
     if (!root) return;
     ObjectsTree->Clear();
+    AddItemsInOneUpdate([&] { AddItems(*root, nullptr); });
+    DesignScene->AddUpdateRect(WholeStyleDesignScene);
+}
+
+void TsxStyleDesigner::AddItemsOfNewObjects() {
+    TsxObject* root = DesignScene->GetRoot();
+    if (!root) return;
+    AddItemsInOneUpdate([&] { AddMissingItems(*root, nullptr); });
+}
+
+template <class TAdd>
+void TsxStyleDesigner::AddItemsInOneUpdate(TAdd&& Add) {
     ObjectsTree->BeginUpdate();
     try {
-        AddItems(*root, nullptr);
+        Add();
     } catch (...) {
         ObjectsTree->EndUpdate();
         throw;
     }
     ObjectsTree->EndUpdate();
-    DesignScene->AddUpdateRect(WholeStyleDesignScene);
 }
 
 void TsxStyleDesigner::AddItems(TsxObject& Parent, TsxTreeViewItem* ParentItem) {
-    const bool topLevel = ParentItem == nullptr;
-    for (TsxObject* child : Parent.ChildObjects()) {
+    for (TsxObject* child : Parent.ChildObjects())
         // The clones controls make of their styles are no part of the tree.
+        if (child->Stored()) AddItem(*child, ParentItem);
+}
+
+void TsxStyleDesigner::AddMissingItems(TsxObject& Parent, TsxTreeViewItem* ParentItem) {
+    for (TsxObject* child : Parent.ChildObjects()) {
         if (!child->Stored()) continue;
-        auto* item = new TsxTreeViewItem(this);
-        item->SetText(StyleItemText(*child));
-        if (ParentItem)
-            ParentItem->AddObject(item);
+        if (TsxTreeViewItem* item = ItemOf(child))
+            AddMissingItems(*child, item);
         else
-            ObjectsTree->AddObject(item);
-        item->SetTagObject(child);
-        child->SetTagObject(item);
-        if (TsxVisualObject* visual = child->AsVisual(); visual && topLevel) {
-            visual->SetDesignHide(true);
-            visual->Position()->SetPoint({static_cast<float>(Trunc32((DesignScene->Width() - visual->Width()) / 2)),
-                                          static_cast<float>(Trunc32((DesignScene->Height() - visual->Height()) / 2))});
-        }
-        AddItems(*child, item);
+            AddItem(*child, ParentItem);
     }
+}
+
+void TsxStyleDesigner::AddItem(TsxObject& Obj, TsxTreeViewItem* ParentItem) {
+    // Owned by the tree through its parent: thousands of items inserted and
+    // freed tell the form's components nothing.
+    auto* item = new TsxTreeViewItem(nullptr);
+    item->SetText(StyleItemText(Obj));
+    if (ParentItem)
+        ParentItem->AddObject(item);
+    else
+        ObjectsTree->AddObject(item);
+    item->SetTagObject(&Obj);
+    Obj.SetTagObject(item);
+    if (TsxVisualObject* visual = Obj.AsVisual(); visual && !ParentItem) {
+        visual->SetDesignHide(true);
+        visual->Position()->SetPoint({static_cast<float>(Trunc32((DesignScene->Width() - visual->Width()) / 2)),
+                                      static_cast<float>(Trunc32((DesignScene->Height() - visual->Height()) / 2))});
+    }
+    AddItems(Obj, item);
 }
 
 void TsxStyleDesigner::DropOrphanItems() {
@@ -252,6 +286,7 @@ void TsxStyleDesigner::InspectObject(TsxObject* Obj) { Inspector->SetSelectedObj
 TsxObject* TsxStyleDesigner::InspectedObject() const { return dynamic_cast<TsxObject*>(Inspector->SelectedObject()); }
 
 void TsxStyleDesigner::ObjectsTreeChange(TObject* Sender) {
+    FMarked.Reset();
     TsxObject* chosen = StyleObjectOf(ObjectsTree->Selected());
     if (!chosen) return;
     TsxObject* before = TopLevelOf(InspectedObject());
@@ -299,6 +334,7 @@ void TsxStyleDesigner::btnDeleteClick(TObject* Sender) {
 
 void TsxStyleDesigner::ObjectsTreeMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y) {
     if (Button != mbLeft || !ObjectsTree->Selected()) return;
+    if (FMarked && ObjectsTree->ItemByPoint(X, Y) == FMarked.Get()) ObjectsTreeChange(ObjectsTree);
     sxScene1->BeginPlatformDrag(ObjectsTree->Selected());
     ObjectsTree->SetAutoCapture(false);
 }
@@ -313,8 +349,7 @@ void TsxStyleDesigner::ObjectsTreeDragOver(TObject* Sender, const TsxDragObject&
     TsxTreeViewItem* target = ObjectsTree->ItemByPoint(local.X, local.Y);
     TsxTreeViewItem* selected = ObjectsTree->Selected();
     Accept = target && selected && target != selected && target != selected->ParentItem() &&
-             // A move into its own subtree would cut the object off.
-             !IsWithinStyleObject(StyleObjectOf(target), StyleObjectOf(selected));
+             CanMoveInto(StyleObjectOf(selected), StyleObjectOf(target));
 }
 
 void TsxStyleDesigner::ObjectsTreeDragDrop(TObject* Sender, const TsxDragObject& Data, const TsxPoint& Point) {
@@ -324,7 +359,7 @@ void TsxStyleDesigner::ObjectsTreeDragDrop(TObject* Sender, const TsxDragObject&
     if (!target || !selected || target == selected) return;
     TsxObject* moved = StyleObjectOf(selected);
     TsxObject* into = StyleObjectOf(target);
-    if (!moved || !into || IsWithinStyleObject(into, moved)) return;
+    if (!CanMoveInto(moved, into)) return;
     moved->SetParent(into);
     RebuildTree();
 }
@@ -342,7 +377,11 @@ void TsxStyleDesigner::Button1Click(TObject* Sender) {
         return;
     }
     std::string error;
-    if (!LoadStyleText(lines, error)) ReportError("The file \"" + fileName + "\" was not loaded. " + error);
+    if (!LoadStyleText(lines, error)) {
+        ReportError("The file \"" + fileName + "\" was not loaded. " + error);
+        return;
+    }
+    MarkInspectedInTree();
 }
 
 void TsxStyleDesigner::Button2Click(TObject* Sender) {
@@ -373,6 +412,27 @@ void TsxStyleDesigner::btnLoadDefaultClick(TObject* Sender) {
     }
     ClearSelections();
     TakeRoot(root);
+    MarkInspectedInTree();
+}
+
+void TsxStyleDesigner::MarkInspectedInTree() {
+    TsxTreeViewItem* item = ItemOf(InspectedObject());
+    if (!item || ObjectsTree->Selected() == item) return;
+    // The items were made after the object was chosen: its item is selected
+    // without choosing it again, so the design scene and what it stores stay
+    // as the load left them; a press on the item chooses it.
+    TWeakRef<TsxTreeView> tree(ObjectsTree);
+    const TNotifyEvent onChange = ObjectsTree->OnChange;
+    ObjectsTree->OnChange = nullptr;
+    try {
+        ObjectsTree->SetSelected(item);
+    } catch (...) {
+        if (tree) tree->OnChange = onChange;
+        throw;
+    }
+    if (!tree) return;
+    tree->OnChange = onChange;
+    FMarked.Reset(item);
 }
 
 void TsxStyleDesigner::btnClearClick(TObject* Sender) {

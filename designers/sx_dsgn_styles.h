@@ -73,6 +73,9 @@ public:
     // One item per object below the design scene's root, cross-linked with
     // it; the top-level objects hidden and centred in the design scene.
     void RebuildTree();
+    // Items for the objects that have none yet (just inserted), placed as
+    // RebuildTree places them; the other items stay.
+    void AddItemsOfNewObjects();
     // Chooses Obj as the hook does: inspector and tree item (nothing for the
     // design scene's root).
     void SelectStyleObject(TsxObject* Obj);
@@ -138,13 +141,26 @@ private:
     // TsxBackground root.
     void TakeRoot(TsxObject* Root);
     void InspectObject(TsxObject* Obj);
+    // After a load the tree selects the item of the object the inspector shows.
+    void MarkInspectedInTree();
     // The child of the design scene's root that holds Obj; nullptr outside.
     TsxObject* TopLevelOf(TsxObject* Obj) const;
+    // Items for the stored children of Parent and their subtrees, under
+    // ParentItem (nullptr: the top level).
     void AddItems(TsxObject& Parent, TsxTreeViewItem* ParentItem);
+    // The same for the children below Parent that have no item yet.
+    void AddMissingItems(TsxObject& Parent, TsxTreeViewItem* ParentItem);
+    void AddItem(TsxObject& Obj, TsxTreeViewItem* ParentItem);
+    template <class TAdd>
+    void AddItemsInOneUpdate(TAdd&& Add);
     // Tells the user; the window stays open.
     void ReportError(const std::string& Message) const;
 
     TWeakRef<TsxResources> FResources;
+    // Roots read from style text so far.
+    int FRootsTaken = 0;
+    // The item a load selected without choosing it.
+    TWeakRef<TsxTreeViewItem> FMarked;
 };
 
 // The window while ShowStyleDesigner runs; nullptr otherwise.
@@ -152,8 +168,8 @@ extern TsxStyleDesigner* StyleDesignerForm;
 
 // The hook in force while the style designer is open: a selection chooses the
 // object's tree item, unique names are empty (so inserted objects stay
-// unnamed, and the tree is rebuilt to show them) and nothing is reported
-// selected to the paint pass.
+// unnamed, and the tree gains their items) and nothing is reported selected
+// to the paint pass.
 class TsxStyleIDEDesigner : public TsxDesigner {
     SX_CLASS(TsxStyleIDEDesigner, TsxDesigner)
 public:

@@ -61,7 +61,7 @@ void TsxStyleIDEDesigner::Modified(TComponent* AOwner) {
 }
 
 std::string TsxStyleIDEDesigner::UniqueName(TComponent* AOwner, const std::string& BaseName) {
-    if (StyleDesignerForm) StyleDesignerForm->RebuildTree();
+    if (StyleDesignerForm) StyleDesignerForm->AddItemsOfNewObjects();
     return {};
 }
 

@@ -178,6 +178,8 @@ TsxTreeViewItem* TsxInspector::AddRow(TObject* Instance, const TPropInfo& Prop, 
     label->SetText(UTF8ToUTF16(ValueText(Instance, Prop)));
     row->AddObject(label);
     label->SetBounds(Width() / 2, 0, Width(), row->Height() + 2);
+    // A long name is cut off where its value begins.
+    row->SetCaptionEnd(label->Position()->X());
     row->SetTagObject(label);
     Parent->AddObject(row);
     FRows[row] = TRow{Instance, Prop.Name};

@@ -4,7 +4,9 @@
 // (the selection, checks, the tab chosen) to its output, one line each, and
 // at start the client coordinates of the rows and tabs, so that a script can
 // drive it. The program ends by itself after the given number of seconds
-// (default 20).
+// (default 20); a second argument N adds N / 100 branches of 100 items each
+// to the tree, for trying it with many items.
+//   trees_tabs_demo [SECONDS [ITEMS]]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,8 +71,9 @@ TsxTreeViewItem* Node(TsxObject& Parent, const char16_t* Text) {
 }
 
 // Shapes (Rectangles (Rounded, Square), Ellipses (Circle), Paths),
-// Effects (Shadow, Glow), Layers (Background, Foreground); all collapsed.
-TsxTreeView* BuildTree(TsxObject& Root, TReporter& Reporter) {
+// Effects (Shadow, Glow), Layers (Background, Foreground); all collapsed;
+// then Extra / 100 branches "Branch N" of 100 items "Item N.M".
+TsxTreeView* BuildTree(TsxObject& Root, TReporter& Reporter, int Extra) {
     DemoHeading(&Root, 20, 14, u"Tree view");
     auto* tree = DemoAdd<TsxTreeView>(&Root, 20, 36, 220, 300);
     tree->SetMultiSelect(true);
@@ -88,6 +91,11 @@ TsxTreeView* BuildTree(TsxObject& Root, TReporter& Reporter) {
     TsxTreeViewItem* layers = Node(*tree, u"Layers");
     Node(*layers, u"Background");
     Node(*layers, u"Foreground");
+    for (int b = 0; b < Extra / 100; ++b) {
+        TsxTreeViewItem* branch = Node(*tree, UTF8ToUTF16("Branch " + std::to_string(b)).c_str());
+        for (int i = 0; i < 100; ++i)
+            Node(*branch, UTF8ToUTF16("Item " + std::to_string(b) + "." + std::to_string(i)).c_str());
+    }
     tree->EndUpdate();
     tree->ApplyResource();
     tree->OnChange = Method<&TReporter::TreeChanged>(&Reporter);
@@ -127,8 +135,8 @@ void SayTabs(const std::string& Prefix, TsxTabControl& Tabs) {
             SayPoint(Prefix + std::to_string(tab->TabIndex()), *tab, tab->Width() / 2, tab->Height() / 2);
 }
 
-void BuildScene(TsxObject& Root, TReporter& Reporter) {
-    TsxTreeView* tree = BuildTree(Root, Reporter);
+void BuildScene(TsxObject& Root, TReporter& Reporter, int Extra) {
+    TsxTreeView* tree = BuildTree(Root, Reporter, Extra);
 
     DemoHeading(&Root, 270, 14, u"Tab control");
     auto* tabs = DemoAdd<TsxTabControl>(&Root, 270, 36, 250, 200);
@@ -164,7 +172,7 @@ int main(int argc, char** argv) {
     demo.Scene().AddObject(root);
     root->SetBounds(0, 0, 840, 360);
     TReporter reporter;
-    BuildScene(*root, reporter);
+    BuildScene(*root, reporter, argc > 2 ? std::atoi(argv[2]) : 0);
     Say("ready");
     demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
     return 0;

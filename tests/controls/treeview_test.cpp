@@ -565,6 +565,117 @@ TEST_F(TreeViewPaintTest, OnlyTheRowsMeetingTheViewportArePainted) {
     EXPECT_EQ(rows.front(), u"t2_7") << "the first row in sight";
 }
 
+// Rows styled and placed as they come into view -------------------------------------------
+
+class TreeViewInViewTest : public TreeViewPaintTest {
+protected:
+    // A 150 x 100 tree in a root layout, Count top-level items each holding
+    // Leaves items, all made inside one update and none styled yet.
+    TsxTreeView* UnstyledTree(int Count, int Leaves) {
+        auto* root = Make<TsxLayout>("root");
+        root->SetBounds(0, 0, 400, 400);
+        Root = root;
+        TsxTreeView* tree = Make<TsxTreeView>("tree", root);
+        tree->SetBounds(0, 0, 150, 100);
+        tree->BeginUpdate();
+        for (int i = 0; i < Count; ++i) {
+            auto* top = new TsxTreeViewItem(nullptr);
+            top->SetText(UTF8ToUTF16("t" + std::to_string(i)));
+            tree->AddObject(top);
+            for (int j = 0; j < Leaves; ++j) top->AddObject(new TsxTreeViewItem(nullptr));
+        }
+        tree->EndUpdate();
+        return tree;
+    }
+    void PaintRoot() {
+        TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(400, 400);
+        Scene().Canvas = canvas.get();
+        Scene().DirtyRects = {{0, 0, 400, 400}};
+        Root->PaintChildren();
+        Scene().Canvas = nullptr;
+    }
+    // Where Item shows, in content coordinates.
+    static float ShownTop(TsxTreeView& Tree, TsxTreeViewItem& Item) {
+        return Tree.Content()->AbsoluteToLocal(Item.LocalToAbsolute({0, 0})).Y;
+    }
+
+    TsxLayout* Root = nullptr;
+};
+
+TEST_F(TreeViewInViewTest, AnItemIsStyledAndPlacedWhenItScrollsIntoView) {
+    TsxTreeView* tree = UnstyledTree(40, 0);
+    ASSERT_EQ(tree->ItemCount(), 40);
+    TsxTreeViewItem* first = tree->Items(0);
+    TsxTreeViewItem* far = tree->Items(30);
+    PaintRoot();
+    tree->EnterFocus();
+    EXPECT_NE(first->StyleObject(), nullptr) << "painted in view";
+    EXPECT_EQ(far->StyleObject(), nullptr) << "out of view, neither the paint nor the focus styles it";
+    EXPECT_FLOAT_EQ(tree->GetItemRect(far).Top, 30 * 19) << "its row is known";
+    EXPECT_FLOAT_EQ(tree->Content()->Height(), 40 * 19);
+
+    tree->VScrollBar()->SetValue(29 * 19);
+    EXPECT_FLOAT_EQ(ShownTop(*tree, *far), 30 * 19) << "placed as it comes into view";
+    EXPECT_TRUE(far->Visible());
+    PaintRoot();
+    EXPECT_NE(far->StyleObject(), nullptr) << "styled as it is painted";
+}
+
+TEST_F(TreeViewInViewTest, ExpandingInsideOneUpdateLaysOutAtItsEndAndPlacesRowsAsTheyShow) {
+    TsxTreeView* tree = UnstyledTree(10, 10);
+    PaintRoot();
+    tree->BeginUpdate();
+    for (int i = 0; i < tree->ItemCount(); ++i) tree->Items(i)->SetIsExpanded(true);
+    EXPECT_EQ(tree->GlobalCount(), 10) << "nothing laid out while the update is open";
+    tree->EndUpdate();
+    ASSERT_EQ(tree->GlobalCount(), 110);
+    TsxTreeViewItem* nearLeaf = tree->Items(0)->Items(2);
+    TsxTreeViewItem* farLeaf = tree->Items(9)->Items(9);
+    ASSERT_NE(farLeaf, nullptr);
+    EXPECT_EQ(farLeaf->GlobalIndex(), 109);
+    EXPECT_FLOAT_EQ(ShownTop(*tree, *nearLeaf), 3 * 19);
+    EXPECT_FLOAT_EQ(sxRectWidth(tree->GetItemRect(nearLeaf)), sxRectWidth(tree->ViewportRect()) - 19);
+    EXPECT_FLOAT_EQ(tree->GetItemRect(farLeaf).Top, 109 * 19);
+    EXPECT_FLOAT_EQ(tree->Content()->Height(), 110 * 19);
+
+    tree->SetSelected(farLeaf);
+    EXPECT_FLOAT_EQ(ShownTop(*tree, *farLeaf), 109 * 19) << "scrolled into view and placed";
+    const TsxPoint p = tree->ContentPart()->AbsoluteToLocal(farLeaf->LocalToAbsolute({0, 0}));
+    EXPECT_GE(p.Y, 0);
+    EXPECT_LE(p.Y + farLeaf->Height(), tree->ContentPart()->Height());
+
+    // Collapsed again inside one update: the leaves hide, the rows close up.
+    tree->BeginUpdate();
+    for (int i = 0; i < tree->ItemCount(); ++i) tree->Items(i)->SetIsExpanded(false);
+    tree->EndUpdate();
+    EXPECT_EQ(tree->GlobalCount(), 10);
+    EXPECT_FALSE(nearLeaf->Visible());
+    EXPECT_FLOAT_EQ(nearLeaf->Opacity(), 0);
+    EXPECT_EQ(tree->Selected(), tree->Items(9)) << "the selection went to its collapsed ancestor";
+    EXPECT_FLOAT_EQ(tree->GetItemRect(tree->Items(9)).Top, 9 * 19);
+}
+
+TEST_F(TreeViewInViewTest, TheSelectionOfARowFarDownIsPaintedOnceScrolledIntoView) {
+    // 2,020 rows: the content is far taller than 32,767 units.
+    TsxTreeView* tree = UnstyledTree(20, 100);
+    tree->SetHideSelectionUnfocused(false);
+    tree->BeginUpdate();
+    for (int i = 0; i < tree->ItemCount(); ++i) tree->Items(i)->SetIsExpanded(true);
+    tree->EndUpdate();
+    ASSERT_EQ(tree->GlobalCount(), 2020);
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "MultiSelect" : "one selected item");
+        tree->SetMultiSelect(multi);
+        TsxTreeViewItem* last = tree->ItemByGlobalIndex(2019);
+        ASSERT_NE(last, nullptr);
+        tree->SetSelected(last);
+        const std::vector<TsxRect> fills = SelectionFills(*tree);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_FLOAT_EQ(fills[0].Top, 2019 * 19);
+        tree->SetSelected(nullptr);
+    }
+}
+
 TEST_F(TreeViewPaintTest, AtDesignTimeAnUnlockedItemDrawsADashedFrame) {
     TSample s = Sample();
     TOwned<TRecordingCanvas> canvas = NewRecordingCanvas(200, 200);

@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RowsCase{"EventsOnly", false, true, {"OnPing"}, {}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(InspectorTest, ANameEndsWhereItsValueBegins) {
+    TOwned<TsxRectangle> shape(new TsxRectangle(nullptr));
+    Inspector->SetSelectedObject(shape.get());
+    Row("Fill")->SetIsExpanded(true);
+    for (const char* path : {"DragDisableHighlight", "Fill.Style"}) {
+        SCOPED_TRACE(path);
+        TsxTreeViewItem* row = Row(path);
+        ASSERT_NE(row, nullptr);
+        row->ApplyResource();
+        auto* caption = dynamic_cast<TsxVisualObject*>(row->FindResource("text"));
+        TsxLabel* value = TsxInspector::ValueLabel(row);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(value, nullptr);
+        const float captionEnd = caption->LocalToAbsolute({caption->Width(), 0}).X;
+        const float valueStart = value->LocalToAbsolute({0, 0}).X;
+        EXPECT_GT(captionEnd, row->LocalToAbsolute({0, 0}).X + 19) << "the caption keeps its room";
+        EXPECT_LE(captionEnd, valueStart) << "a longer name is cut off before its value";
+    }
+}
+
 TEST_F(InspectorTest, DisabledNamesInAnotherCaseAreLeftOutAtEveryLevel) {
     Inspector->DisabledProperties()->Add("COUNT");
     Inspector->DisabledProperties()->Add("size");

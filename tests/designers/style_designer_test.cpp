@@ -27,6 +27,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/synthetic_input.h"
+#include "scene/sx_brush_object.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_brush_bitmap.h"
@@ -388,6 +389,34 @@ TEST_F(StyleDesignerTest, DropsOntoTheParentOrTheOwnSubtreeAreRefusedOthersMoveT
     EXPECT_EQ(ItemOf("buttonface")->ParentItem(), ItemOf("panelstyle")) << "the tree is rebuilt";
 }
 
+TEST_F(StyleDesignerTest, AVisualObjectIsRefusedByABrushObjectWhichItselfMovesIntoAVisualOne) {
+    Open(SampleStyle);
+    auto* shade = new TsxBrushObject(nullptr);
+    shade->SetResourceName("shade");
+    Style("panelstyle")->AddObject(shade);
+    Form().RebuildTree();
+    Tree().Realign();
+    for (TsxTreeViewItem* top : {ItemOf("buttonstyle"), ItemOf("panelstyle")}) top->SetIsExpanded(true);
+    struct TCase {
+        const char* Moved;
+        const char* Into;
+        bool Accepted;
+    };
+    for (const TCase& c : {TCase{"buttonface", "shade", false}, TCase{"shade", "buttonface", true}}) {
+        SCOPED_TRACE(c.Moved);
+        TsxObject* into = Style(c.Into);
+        Choose(Style(c.Moved));
+        EXPECT_EQ(DropAccepted(ItemOf(c.Into)), c.Accepted);
+        const TsxObject* parentBefore = Style(c.Moved)->Parent();
+        Form().ObjectsTreeDragDrop(&Tree(), {}, PointOn(ItemOf(c.Into)));
+        EXPECT_EQ(Style(c.Moved)->Parent(), c.Accepted ? into : parentBefore);
+        const std::string text = StyleText();
+        const size_t shadeAt = text.find("'shade'");
+        ASSERT_NE(shadeAt, std::string::npos);
+        EXPECT_LT(text.find("end", shadeAt), text.find("object", shadeAt)) << "nothing is saved inside the brush object";
+    }
+}
+
 // Style text and files ------------------------------------------------------------------
 
 TEST_F(StyleDesignerTest, SavedStyleLoadsToTheSameTreeUnlockedAndSavesToTheSameText) {
@@ -489,6 +518,36 @@ TEST_F(StyleDesignerTest, LoadDefaultShowsTheDefaultStyleWithTheFirstObjectChose
     EXPECT_TRUE(Form().btnBack->Visible());
     EXPECT_EQ(Form().rectBack->Fill()->GetSolidColor(), 0xFF2B2B2Bu) << "the root's fill";
     EXPECT_NE(ItemOf("buttonstyle"), nullptr);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(StyleDesignerTest, AfterEveryLoadTheTreeSelectsTheObjectTheInspectorShows) {
+    Chosen = Folder.File("sample.sxstyle");
+    WriteFile(Chosen, SampleStyle);
+    struct TCase {
+        const char* What;
+        std::function<void(TsxStyleDesigner&)> Load;
+    };
+    const TCase cases[] = {
+        {"Load...", [](TsxStyleDesigner& F) { F.Button1Click(nullptr); }},
+        {"Load Default", [](TsxStyleDesigner& F) { F.btnLoadDefaultClick(nullptr); }},
+    };
+    Open(SampleStyle);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Load(Form());
+        TsxObject* shown = Form().InspectedObject();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown, Root()->GetChild(0));
+        ASSERT_NE(Tree().Selected(), nullptr);
+        EXPECT_EQ(Tree().Selected(), TsxStyleDesigner::ItemOf(shown));
+        EXPECT_TRUE(shown->AsVisual()->DesignHide()) << "shown once chosen";
+        // A press on the item chooses it, as it would any other.
+        const TsxPoint at = Tree().AbsoluteToLocal(PointOn(Tree().Selected()));
+        Form().ObjectsTreeMouseDown(&Tree(), mbLeft, {}, at.X, at.Y);
+        EXPECT_FALSE(shown->AsVisual()->DesignHide());
+        EXPECT_EQ(Form().DesignScene->GetSelected(), shown);
+    }
     EXPECT_TRUE(Messages.empty());
 }
 
