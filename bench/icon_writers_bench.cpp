@@ -188,17 +188,25 @@ std::vector<std::string> PngFiles(const Fixture& f, std::initializer_list<int> S
     return files;
 }
 
+// png2icns writing tool.icns from the five sizes as PNG files; empty (and the
+// benchmark skipped) when the PNG files could not be made.
+std::vector<std::string> Png2icnsCommand(Fixture& F, benchmark::State& State) {
+    const std::vector<std::string> pngs = PngFiles(F, {16, 32, 48, 128, 256});
+    if (pngs.empty()) {
+        State.SkipWithError("ImageMagick's convert could not make the PNG files");
+        return {};
+    }
+    std::vector<std::string> command = {"png2icns", F.Dir + "/tool.icns"};
+    command.insert(command.end(), pngs.begin(), pngs.end());
+    return command;
+}
+
 // png2icns (icnsutils) from PNG files of the same five sizes; the time
 // includes starting the program.
 void BM_Png2icns(benchmark::State& state) {
     Fixture& f = Shared();
-    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
-    const std::vector<std::string> pngs = PngFiles(f, {16, 32, 48, 128, 256});
-    if (pngs.empty()) {
-        state.SkipWithError("ImageMagick's convert could not make the PNG files");
-        return;
-    }
-    command.insert(command.end(), pngs.begin(), pngs.end());
+    const std::vector<std::string> command = Png2icnsCommand(f, state);
+    if (command.empty()) return;
     for (auto _ : state) {
         if (!Run(command)) {
             state.SkipWithError("png2icns failed or is missing");
@@ -212,13 +220,8 @@ BENCHMARK(BM_Png2icns)->Unit(benchmark::kMillisecond);
 // sizes as PNG files, so the load of the machine weighs on both alike.
 void BM_WriteIcnsNextToPng2icns(benchmark::State& state) {
     Fixture& f = Shared();
-    std::vector<std::string> command = {"png2icns", f.Dir + "/tool.icns"};
-    const std::vector<std::string> pngs = PngFiles(f, {16, 32, 48, 128, 256});
-    if (pngs.empty()) {
-        state.SkipWithError("ImageMagick's convert could not make the PNG files");
-        return;
-    }
-    command.insert(command.end(), pngs.begin(), pngs.end());
+    const std::vector<std::string> command = Png2icnsCommand(f, state);
+    if (command.empty()) return;
     const std::string file = f.Dir + "/paired.icns";
     TPairedTimes times;
     for (auto _ : state) {
