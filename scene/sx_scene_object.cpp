@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/rtl/update_field.h"
+#include "scene/sx_effects_base.h"
 #include "scene/sx_scene_registry.h"
 
 TsxObject::TsxObject(TComponent* AOwner) : TComponent(AOwner) { FLiveSerial = sxAddObjectToList(this); }
@@ -82,7 +83,8 @@ void TsxObject::AddObject(TsxObject* Child) {
     Child->SetSceneRecursive(Scene());
     Child->PlaceChanged();
     Child->ParentChanged();
-    FHasEffectStale = true;
+    // Only an effect child changes what HasEffect finds.
+    if (dynamic_cast<TsxEffect*>(Child)) FHasEffectStale = true;
     ChildAdded(Child);
     if (!InState(csLoading)) Child->RecalcOpacity();
 }
@@ -97,7 +99,7 @@ void TsxObject::RemoveObject(TsxObject* Child) {
     Child->FParent = nullptr;
     FChildren->Delete(index);
     Child->PlaceChanged();
-    FHasEffectStale = true;
+    if (dynamic_cast<TsxEffect*>(Child)) FHasEffectStale = true;
 }
 
 void TsxObject::DeleteChildren() {
