@@ -32,6 +32,13 @@ class TsxFloatAnimation;
 class TsxScrollBar;
 class TsxScrollBox;
 
+// Whether A and B overlap (edges that only touch do not), compared as they
+// are: the content coordinates of a long list lie beyond what the grid of
+// sxIntersectRect holds.
+inline bool ContentRectsMeet(const TsxRect& A, const TsxRect& B) {
+    return A.Left < B.Right && A.Right > B.Left && A.Top < B.Bottom && A.Bottom > B.Top;
+}
+
 class TsxScrollContent : public TsxContent {
     SX_CLASS(TsxScrollContent, TsxContent)
 public:

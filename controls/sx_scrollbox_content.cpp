@@ -74,8 +74,7 @@ void TsxScrollContent::ApplyResource() {
     if (!box->ContentPart()) return;
     const TsxRect viewport = GetClipRect();
     ForEachVisualChild([&](TsxVisualObject& child) {
-        TsxRect shown;
-        if (sxIntersectRect(shown, child.GetParentedRect(), viewport)) child.ApplyResource();
+        if (ContentRectsMeet(child.GetParentedRect(), viewport)) child.ApplyResource();
     });
 }
 
