@@ -89,11 +89,20 @@ void TsxObject::AddObject(TsxObject* Child) {
     if (!InState(csLoading)) Child->RecalcOpacity();
 }
 
+// A child is in the list once: looked for from the end, where many children
+// going go last first.
+int TsxObject::ChildPlace(const TsxObject* Child) const {
+    if (!Child || !FChildren) return -1;
+    for (int i = FChildren->Count() - 1; i >= 0; --i)
+        if (FChildren->List()[i] == Child) return i;
+    return -1;
+}
+
 void TsxObject::RemoveObject(TsxObject* Child) {
-    if (!Child || !FChildren || FChildren->IndexOf(Child) < 0) return;
+    if (ChildPlace(Child) < 0) return;
     // While the child is still in place: a focused one repaints where it was.
     Child->LeaveScene();
-    const int index = FChildren ? FChildren->IndexOf(Child) : -1;
+    const int index = ChildPlace(Child);
     if (index < 0) return;
     ChildRemoved(Child);
     Child->FParent = nullptr;
