@@ -7,11 +7,6 @@
 // pictures as PNG files, so the load of the machine weighs on both alike.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <malloc.h>
 #include <algorithm>
 #include <array>
@@ -28,9 +23,8 @@
 #include "app/ico_writer.h"
 #include "bench/bench_units.h"
 #include "bench/paired_times.h"
+#include "bench/run_program.h"
 #include "scene/sx_classes_bitmap.h"
-
-extern char** environ;
 
 namespace {
 
@@ -95,22 +89,6 @@ struct Fixture {
 Fixture& Shared() {
     static Fixture f;
     return f;
-}
-
-// Runs a program with an argument list, no shell, its output discarded; true on exit code 0.
-bool Run(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return rc == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Times Write(FileName, Error) and reports the size of the file it wrote.
@@ -182,7 +160,7 @@ std::vector<std::string> PngFiles(const Fixture& f, std::initializer_list<int> S
         std::fwrite(straight.data(), 1, straight.size(), out);
         std::fclose(out);
         const std::string dims = std::to_string(n) + "x" + std::to_string(n);
-        if (!Run({"convert", "-size", dims, "-depth", "8", "rgba:" + raw, "png32:" + png})) return {};
+        if (!RunProgram({"convert", "-size", dims, "-depth", "8", "rgba:" + raw, "png32:" + png})) return {};
         files.push_back(png);
     }
     return files;
@@ -208,7 +186,7 @@ void BM_Png2icns(benchmark::State& state) {
     const std::vector<std::string> command = Png2icnsCommand(f, state);
     if (command.empty()) return;
     for (auto _ : state) {
-        if (!Run(command)) {
+        if (!RunProgram(command)) {
             state.SkipWithError("png2icns failed or is missing");
             break;
         }
@@ -272,7 +250,7 @@ void BM_SaveIcoNextToConvert(benchmark::State& state) {
                     previews[128].get(), previews[256].get(), file);
         });
         bool converted = false;
-        const double t = TimeOf<std::milli>([&] { converted = Run(command); });
+        const double t = TimeOf<std::milli>([&] { converted = RunProgram(command); });
         if (!converted) {
             state.SkipWithError("convert failed");
             return;

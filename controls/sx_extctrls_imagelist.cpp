@@ -87,7 +87,7 @@ TsxImageListBoxItem* TsxImageListBox::NewItem(const std::string& FileName) {
 }
 
 void TsxImageListBox::ItemAdded() {
-    EndUpdate();
+    EndAppendingUpdate();
     if (GetCount() == 1) SetItemIndex(0);
 }
 
@@ -139,9 +139,21 @@ void TsxImageListBox::CancelLoaders() {
 
 void TsxImageListBox::Clear() {
     CancelLoaders();
-    for (int i = 0; i < GetCount(); ++i)
-        if (auto* item = dynamic_cast<TsxImageListBoxItem*>(ItemByIndex(i))) item->FLoadPending = false;
+    BeginUpdate();
+    // Where every item goes, no item becomes current on the way, each
+    // scrolled into view.
+    if (GetCount() > 0) SetItemIndex(-1);
+    // The items this list made know nothing of one another: freed together.
+    std::vector<TComponent*> own;
+    for (int i = 0; i < GetCount(); ++i) {
+        auto* item = dynamic_cast<TsxImageListBoxItem*>(ItemByIndex(i));
+        if (!item) continue;
+        item->FLoadPending = false;
+        if (item->Owner() == this) own.push_back(item);
+    }
+    FreeComponentsTogether(own);
     TsxListBox::Clear();
+    EndUpdate();
 }
 
 void TsxImageListBox::BeginAutoDrag() {

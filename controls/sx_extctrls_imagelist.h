@@ -43,6 +43,10 @@ public:
 protected:
     ~TsxImageListBoxItem() override = default;
 
+    // Refers to none of the list's other components: a long list tells it
+    // nothing of the others coming and going.
+    bool HearsOwnerNotices() const override { return false; }
+
     // In an image list box: the part "textborder" shows while the list's
     // ShowFileName is on, and the part "text" takes the file name without
     // its folder.
@@ -87,8 +91,10 @@ public:
     // The image of the current item; nullptr without one.
     TsxImage* SelectedImage() const;
 
-    // Drops the loaders of the items first.
+    // Drops the loaders of the items first, then frees the items together.
     void Clear() override;
+    // Items are styled as they come into view.
+    bool StylesOnlyWhatItShows() const override { return true; }
     // Drags the current item's image; no drag without one.
     void BeginAutoDrag() override;
     std::string ItemClass() override { return "TsxImageListBoxItem"; }

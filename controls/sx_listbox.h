@@ -177,9 +177,30 @@ protected:
 
     // Copies the brushes of the parts "selection" and "AlternatingRowBackground".
     void ApplyStyle() override;
+    // Ends an update in which items were only added after the others: when
+    // it is the outermost, the layout places the new items and the last row
+    // (or column) they join, and leaves the items before where they are.
+    void EndAppendingUpdate();
 
 private:
     friend class TsxListBoxItem;
+
+    // Where the last layout left the items, for items appended after them.
+    struct TLaidOut {
+        bool Valid = false;
+        TsxRect Viewport;
+        TsxListStyle ListStyle = sxListVertical;
+        int Columns = 0;
+        float ItemWidth = 0;
+        float ItemHeight = 0;
+        // The items placed, the content's first children.
+        int Count = 0;
+        // The last of them; only compared, never followed.
+        const TsxListBoxItem* Last = nullptr;
+        // Where the last row (or column) starts and where it ends.
+        float LineStart = 0;
+        float LineEnd = 0;
+    };
 
     // An item's check box was clicked.
     void ItemCheckClicked(TsxListBoxItem* Item);
@@ -188,10 +209,23 @@ private:
     // The items in child order.
     std::vector<TsxListBoxItem*> Items() const;
     void SortItems(std::vector<TsxListBoxItem*>& Items);
-    // The rows (or columns) of the layout; Viewport is the content part's
-    // local rectangle.
-    TsxRect LayOutRows(std::vector<TsxListBoxItem*>& Items, const TsxRect& Viewport);
-    TsxRect LayOutColumns(std::vector<TsxListBoxItem*>& Items, const TsxRect& Viewport);
+    // Every item, sorted when Sorted and moved to the front of the content
+    // in that order; the current index follows the current item.
+    std::vector<TsxListBoxItem*> ItemsInLayoutOrder();
+    // While an appending update ends with the layout unchanged since the
+    // last one: the items from the start of the last row (or column) of
+    // that layout to the end, the first one's index, and where that row
+    // starts. False otherwise.
+    bool AppendedItems(const TsxRect& Viewport, std::vector<TsxListBoxItem*>& Items, int& First,
+                       float& Start) const;
+    // The rows (or columns) of the layout of Items, the last items from
+    // index First on, the first row starting at Start; Viewport is the
+    // content part's local rectangle.
+    TsxRect LayOutRows(std::vector<TsxListBoxItem*>& Items, const TsxRect& Viewport, int First, float Start);
+    TsxRect LayOutColumns(std::vector<TsxListBoxItem*>& Items, const TsxRect& Viewport, int First, float Start);
+    // Notes what a layout left for the next.
+    void KeepLayout(const std::vector<TsxListBoxItem*>& Items, int First, const TsxRect& Viewport,
+                    float LineStart, float LineEnd);
     void ScrollIntoView(TsxListBoxItem& Item);
     // The selection a press or a drag makes on Item.
     void SelectByMouse(TsxListBoxItem& Item, TShiftState Shift, bool Press);
@@ -216,6 +250,9 @@ private:
     TsxLink<TsxListBoxItem> FPointedItem;
     // A left press without MouseTracking is held.
     bool FButtonDown = false;
+    TLaidOut FLaidOut;
+    // An appending update is ending.
+    bool FAppending = false;
 };
 
 class TsxHudListBox : public TsxListBox {

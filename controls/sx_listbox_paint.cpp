@@ -2,14 +2,6 @@
 // items, and the repaint when the focus comes or goes.
 #include "controls/sx_listbox.h"
 #include "scene/sx_classes_canvas.h"
-#include "scene/sx_classes_rects.h"
-
-namespace {
-bool Meets(const TsxRect& A, const TsxRect& B) {
-    TsxRect r;
-    return sxIntersectRect(r, A, B);
-}
-}  // namespace
 
 void TsxListBox::PaintContent(TsxCanvas* Canvas, const TsxRect& R) {
     TsxScrollContent* content = Content();
@@ -19,7 +11,7 @@ void TsxListBox::PaintContent(TsxCanvas* Canvas, const TsxRect& R) {
     const float opacity = GetAbsoluteOpacity();
     auto fill = [&](TsxListBoxItem& Item) {
         const TsxRect r = Item.GetParentedRect();
-        if (Meets(r, visible)) Canvas->FillRect(r, 0, 0, AllCorners, opacity, sxCornerRound);
+        if (ContentRectsMeet(r, visible)) Canvas->FillRect(r, 0, 0, AllCorners, opacity, sxCornerRound);
     };
     const std::vector<TsxListBoxItem*> items = Items();
     if (FAlternatingRowBackground) {

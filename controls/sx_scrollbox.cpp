@@ -22,6 +22,27 @@ TsxVisualObject* VisualPart(TsxControl& Control, const char* Name) {
     TsxObject* part = Control.FindResource(Name);
     return part ? part->AsVisual() : nullptr;
 }
+
+// What ShowBar may change of a bar's place in the style's layout.
+struct TBarLook {
+    bool Enabled = false;
+    bool Visible = false;
+    TsxAlign Align = vaNone;
+    TsxPoint At;
+    float PaddingRight = 0;
+    bool operator==(const TBarLook&) const = default;
+};
+
+TBarLook LookOf(TsxScrollBar* Bar) {
+    if (!Bar) return {};
+    return {Bar->Enabled(), Bar->Visible(), Bar->Align(), Bar->Position()->Point(), Bar->Padding()->Right()};
+}
+
+struct TBarsLook {
+    TBarLook Vertical;
+    TBarLook Horizontal;
+    bool operator==(const TBarsLook&) const = default;
+};
 }  // namespace
 
 TsxScrollBox::TsxScrollBox(TComponent* AOwner) : TsxControl(AOwner) {
@@ -100,6 +121,11 @@ void TsxScrollBox::EndUpdate() {
     if (--FUpdateCount == 0) Realign();
 }
 
+void TsxScrollBox::EndContentUpdate() {
+    if (FUpdateCount == 0) return;
+    if (--FUpdateCount == 0) RealignContent();
+}
+
 // Style ------------------------------------------------------------------------------------
 
 void TsxScrollBox::BindBar(const char* Name, TsxLink<TsxScrollBar>& Bar, TNotifyEvent Change) {
@@ -157,7 +183,11 @@ void TsxScrollBox::FreeStyle() {
 void TsxScrollBox::Realign() {
     if (InState(csDestroying)) return;
     TsxControl::Realign();
-    if (InState(csLoading) || !FContentPart || FBarsGuard || IsUpdating()) return;
+    RealignContent();
+}
+
+void TsxScrollBox::RealignContent() {
+    if (InState(csDestroying) || InState(csLoading) || !FContentPart || FBarsGuard || IsUpdating()) return;
     TScopedValue<bool> guard(FBarsGuard, true);
     TWeakRef<TsxScrollBox> alive(this);
     const TsxRect before = ViewportRect();
@@ -184,8 +214,13 @@ TsxRect TsxScrollBox::GetContentBounds() {
 void TsxScrollBox::UpdateContentSize(const TsxRect& R) {
     TsxScrollContent* content = FContent.Get();
     if (!content || !FContentPart) return;
+    const TsxPoint at = content->Position()->Point();
+    const bool moves = at.X != R.Left || at.Y != R.Top || content->Width() != sxRectWidth(R) ||
+                       content->Height() != sxRectHeight(R);
     content->SetBounds(R.Left, R.Top, sxRectWidth(R), sxRectHeight(R));
-    content->RecalcUpdateRect();
+    // A content that moved or took another size has had its children's
+    // areas marked stale; one that stays may still show another viewport.
+    if (!moves || content->InState(csLoading)) content->RecalcUpdateRect();
 }
 
 void TsxScrollBox::ShowBar(TsxScrollBar& Bar, bool Vertical, float Viewport, float ContentExtent, bool FinalPass) {
@@ -234,8 +269,10 @@ void TsxScrollBox::UpdateScrollBars() {
     if (TsxScrollBar* v = FVScrollBar.Get(); v && v->Enabled()) sxOffsetRect(r, 0, -FVScrollOffset);
     UpdateContentSize(r);
 
-    // The bars first change the style's layout, which is then aligned once.
+    // The bars first change the style's layout, which is then aligned once
+    // (when they did change).
     TWeakRef<TsxVisualObject> host(part->VisualParent());
+    const TBarsLook before{LookOf(FVScrollBar.Get()), LookOf(FHScrollBar.Get())};
     if (TsxVisualObject* h = host.Get()) h->DisableAlign();
     if (TsxScrollBar* v = FVScrollBar.Get()) ShowBar(*v, true, part->Height(), sxRectHeight(r), false);
     if (TsxScrollBar* h = FHScrollBar.Get()) {
@@ -245,7 +282,7 @@ void TsxScrollBox::UpdateScrollBars() {
     }
     if (TsxVisualObject* h = host.Get()) {
         h->EnableAlign();
-        h->Realign();
+        if (TBarsLook{LookOf(FVScrollBar.Get()), LookOf(FHScrollBar.Get())} != before) h->Realign();
     }
 
     // Against the viewport that the bars left.
@@ -260,11 +297,10 @@ void TsxScrollBox::UpdateScrollBars() {
     if (TsxScrollBar* h = FHScrollBar.Get(); h && FContentPart) {
         TWeakRef<TsxScrollBar> alive(h);
         h->SetEnabled(part->Width() < sxRectWidth(r));
-        h->Padding()->SetRight(0);
-        ShowBar(*h, false, part->Width(), sxRectWidth(r), true);
         TsxScrollBar* v = FVScrollBar.Get();
         // The corner stays free while the vertical bar takes part.
-        if (v && v->Enabled()) h->Padding()->SetRight(v->Width());
+        h->Padding()->SetRight(v && v->Enabled() ? v->Width() : 0);
+        ShowBar(*h, false, part->Width(), sxRectWidth(r), true);
         h->BringToFront();
         TsxScrollContent* content = FContent.Get();
         const float offset = content ? ViewportRect().Left - content->Position()->X() : 0;

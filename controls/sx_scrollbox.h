@@ -32,6 +32,13 @@ class TsxFloatAnimation;
 class TsxScrollBar;
 class TsxScrollBox;
 
+// Whether A and B overlap (edges that only touch do not), compared as they
+// are: the content coordinates of a long list lie beyond what the grid of
+// sxIntersectRect holds.
+inline bool ContentRectsMeet(const TsxRect& A, const TsxRect& B) {
+    return A.Left < B.Right && A.Right > B.Left && A.Top < B.Bottom && A.Bottom > B.Top;
+}
+
 class TsxScrollContent : public TsxContent {
     SX_CLASS(TsxScrollContent, TsxContent)
 public:
@@ -52,6 +59,12 @@ public:
     bool LayoutUpdateLocked() const override;
     // A child that goes changes the extent.
     void RemoveObject(TsxObject* Child) override;
+    // While the box lays out its bars and sizes the content, the content
+    // aligns its own children only: the box's own layout stays as it is.
+    void Realign() override;
+    // In a box that styles only what it shows, the children out of the
+    // viewport are left to their first paint.
+    void ApplyResource() override;
 
 protected:
     ~TsxScrollContent() override = default;
@@ -123,6 +136,9 @@ public:
     virtual TsxRect GetContentBounds();
     // Painted under the content's children; R is the content's local rectangle.
     virtual void PaintContent(TsxCanvas* Canvas, const TsxRect& R) {}
+    // The content's children are styled as they come into view, not all
+    // with the box (a list of many items).
+    virtual bool StylesOnlyWhatItShows() const { return false; }
     // The content object takes R (box coordinates).
     virtual void UpdateContentSize(const TsxRect& R);
     // Bracket changes of many children: the bars are updated once, by the
@@ -137,8 +153,7 @@ public:
     // clone, effects and animations.
     void AddObject(TsxObject* Child) override;
     bool LayoutUpdateLocked() const override { return FUpdateCount > 0; }
-    // Aligns the style, then updates the bars (twice when the bars changed
-    // the viewport).
+    // Aligns the style, then lays out the content (RealignContent).
     void Realign() override;
 
     void MouseDown(TMouseButton Button, TShiftState Shift, float X, float Y) override;
@@ -156,6 +171,13 @@ protected:
     void PresetResource(const std::string& Name);
     // The box is laying out its bars and content.
     bool BarsUpdating() const { return FBarsGuard; }
+    // Ends an update in which only the content's children changed: the last
+    // one lays out the content and the bars and leaves the box's own
+    // layout, which no update holds back, as it is.
+    void EndContentUpdate();
+    // Measures the content and updates the bars (twice when the bars changed
+    // the viewport); nothing while updating or loading.
+    void RealignContent();
 
 private:
     friend class TsxScrollContent;

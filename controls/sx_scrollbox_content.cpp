@@ -11,6 +11,14 @@ TsxScrollBox* TsxScrollContent::ViewingBox() const {
     return box && box->ContentPart() ? box : nullptr;
 }
 
+void TsxScrollContent::Realign() {
+    auto* box = dynamic_cast<TsxScrollBox*>(Parent());
+    if (box && box->BarsUpdating())
+        TsxVisualObject::Realign();
+    else
+        TsxContent::Realign();
+}
+
 TsxRect TsxScrollContent::GetClipRect() {
     TsxScrollBox* box = ViewingBox();
     if (!box) return TsxContent::GetClipRect();
@@ -56,9 +64,25 @@ bool TsxScrollContent::RealignsOnChildResize() const {
     return box && !box->IsUpdating() && !box->BarsUpdating() && !AlignLock();
 }
 
+void TsxScrollContent::ApplyResource() {
+    auto* box = dynamic_cast<TsxScrollBox*>(Parent());
+    if (!box || !box->StylesOnlyWhatItShows()) {
+        TsxContent::ApplyResource();
+        return;
+    }
+    // A box not styled yet shows nothing: each child waits for its first paint.
+    if (!box->ContentPart()) return;
+    const TsxRect viewport = GetClipRect();
+    ForEachVisualChild([&](TsxVisualObject& child) {
+        if (ContentRectsMeet(child.GetParentedRect(), viewport)) child.ApplyResource();
+    });
+}
+
 void TsxScrollContent::RemoveObject(TsxObject* Child) {
     const bool wasChild = Child && Child->Parent() == this;
     TsxContent::RemoveObject(Child);
     TsxVisualObject* box = VisualParent();
-    if (wasChild && box && !InState(csDestroying) && !box->InState(csDestroying)) box->Realign();
+    // While the box is updated, its last EndUpdate measures once.
+    if (wasChild && box && !InState(csDestroying) && !box->InState(csDestroying) && !LayoutUpdateLocked())
+        box->Realign();
 }

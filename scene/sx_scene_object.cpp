@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/rtl/update_field.h"
+#include "scene/sx_effects_base.h"
 #include "scene/sx_scene_registry.h"
 
 TsxObject::TsxObject(TComponent* AOwner) : TComponent(AOwner) { FLiveSerial = sxAddObjectToList(this); }
@@ -82,22 +83,32 @@ void TsxObject::AddObject(TsxObject* Child) {
     Child->SetSceneRecursive(Scene());
     Child->PlaceChanged();
     Child->ParentChanged();
-    FHasEffectStale = true;
+    // Only an effect child changes what HasEffect finds.
+    if (dynamic_cast<TsxEffect*>(Child)) FHasEffectStale = true;
     ChildAdded(Child);
     if (!InState(csLoading)) Child->RecalcOpacity();
 }
 
+// A child is in the list once: looked for from the end, where many children
+// going go last first.
+int TsxObject::ChildPlace(const TsxObject* Child) const {
+    if (!Child || !FChildren) return -1;
+    for (int i = FChildren->Count() - 1; i >= 0; --i)
+        if (FChildren->List()[i] == Child) return i;
+    return -1;
+}
+
 void TsxObject::RemoveObject(TsxObject* Child) {
-    if (!Child || !FChildren || FChildren->IndexOf(Child) < 0) return;
+    if (ChildPlace(Child) < 0) return;
     // While the child is still in place: a focused one repaints where it was.
     Child->LeaveScene();
-    const int index = FChildren ? FChildren->IndexOf(Child) : -1;
+    const int index = ChildPlace(Child);
     if (index < 0) return;
     ChildRemoved(Child);
     Child->FParent = nullptr;
     FChildren->Delete(index);
     Child->PlaceChanged();
-    FHasEffectStale = true;
+    if (dynamic_cast<TsxEffect*>(Child)) FHasEffectStale = true;
 }
 
 void TsxObject::DeleteChildren() {

@@ -257,6 +257,8 @@ protected:
 private:
     // The destruction steps, run from BeforeDestruction.
     void ReleaseFromTree();
+    // Child's index in the children; -1 when it is not one.
+    int ChildPlace(const TsxObject* Child) const;
     void NotifyLinks();
     void MoveInParent(int NewIndex);
 

@@ -20,7 +20,10 @@ TsxVisualObject::TsxVisualObject(TComponent* AOwner)
     FPadding->OnChange = Method<&TsxVisualObject::PaddingChanged>(this);
 }
 
-TsxVisualObject::~TsxVisualObject() = default;
+TsxVisualObject::~TsxVisualObject() {
+    LeaveFreshChildren();
+    for (TsxVisualObject* child : FFreshChildren) child->FFreshIn = nullptr;
+}
 
 void TsxVisualObject::DeclareProperties(TPropertyList& p) {
     using T = TsxVisualObject;
@@ -97,8 +100,15 @@ void TsxVisualObject::DeleteChildren() {
 
 void TsxVisualObject::ChildAdded(TsxObject* Child) {
     TsxVisualObject* visual = Child->AsVisual();
+    if (visual && visual->FAlign != vaNone) FMayHaveAlignedChild = true;
     if (!InState(csLoading)) {
-        RecalcUpdateRect();
+        // The union this object paints over grows by the child, whose own
+        // area is stale already (PlaceChanged); the other children's areas
+        // do not depend on it.
+        if (!FUpdateRectStale) {
+            FUpdateRectStale = true;
+            if (TsxVisualObject* parent = VisualParent()) parent->FUpdateRectStale = true;
+        }
         if (HasEffect()) {
             FEffectsStale = true;
             Repaint();
@@ -109,7 +119,10 @@ void TsxVisualObject::ChildAdded(TsxObject* Child) {
 }
 
 void TsxVisualObject::ChildRemoved(TsxObject* Child) {
-    std::erase(FTabList, Child->AsVisual());
+    // From the end: children go last first when many go.
+    if (auto at = std::find(FTabList.rbegin(), FTabList.rend(), Child->AsVisual()); at != FTabList.rend())
+        FTabList.erase(std::next(at).base());
+    if (TsxVisualObject* visual = Child->AsVisual(); visual && visual->FFreshIn == this) visual->LeaveFreshChildren();
     TsxEffect* effect = dynamic_cast<TsxEffect*>(Child);
     if (effect && FEffectBitmaps) FEffectBitmaps->Forget(effect);
 }

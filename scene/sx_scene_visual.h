@@ -428,10 +428,14 @@ private:
     // Marks the update rectangles of the object and every visual descendant,
     // also below objects already marked.
     void MarkSubtreeUpdateRectsStale();
+    // Into the parent's FFreshChildren, or out of it.
+    void JoinFreshChildren();
+    void LeaveFreshChildren();
     // Alignment helpers (sx_scene_visual_align.cpp).
     float OuterWidth() const;
     float OuterHeight() const;
-    void AlignPass(TsxAlign Kind, TsxRect& Remaining);
+    // One pass over Aligned, the children whose Align is not vaNone, in order.
+    void AlignPass(TsxAlign Kind, TsxRect& Remaining, const std::vector<TsxVisualObject*>& Aligned);
     void PlaceAligned(TsxVisualObject& Child, TsxAlign Kind, TsxRect& Remaining);
     void PlaceContents(TsxVisualObject& Child);
     void PlaceFit(TsxVisualObject& Child, TsxAlign Kind);
@@ -450,6 +454,10 @@ private:
     bool FClipChildren = false;
     TOwned<TsxBounds> FMargins;
     TsxAlign FAlign = vaNone;
+    // Cleared by a realignment that found no child with an Align, set again
+    // when one may have come: a parent of many children that take no part
+    // (a list's items) then realigns without looking at each.
+    bool FMayHaveAlignedChild = true;
     TOwned<TsxBounds> FPadding;
     TsxCanvas* FTempCanvas = nullptr;
     float FRotateAngle = 0;
@@ -488,6 +496,14 @@ private:
     bool FInPaintTo = false;
     TsxRect FUpdateRect;
     bool FUpdateRectStale = true;
+    // The visual children whose update rectangles were worked out since
+    // this object last marked its children stale (some may have been marked
+    // since): the only ones that can hold a fresh one, so that marking a
+    // parent of many children visits those seen, not all.
+    std::vector<TsxVisualObject*> FFreshChildren;
+    // The parent whose FFreshChildren holds this object, and where.
+    TsxVisualObject* FFreshIn = nullptr;
+    std::size_t FFreshIndex = 0;
     TWeakRef<TsxRectangle> FCaret;
 };
 

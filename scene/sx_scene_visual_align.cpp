@@ -79,14 +79,20 @@ void TsxVisualObject::Realign() {
     if (GetChildrenCount() == 0) return;
 
     TsxAlignLockScope lock(*this);
-    if (!AlignedChildSeen)
-        ForEachVisualChild([](TsxVisualObject& child) {
-            if (child.FAlign != vaNone) AlignedChildSeen = true;
+    // Gathered once for all the passes.
+    std::vector<TsxVisualObject*> aligned;
+    if (FMayHaveAlignedChild) {
+        ForEachVisualChild([&](TsxVisualObject& child) {
+            if (child.FAlign != vaNone) aligned.push_back(&child);
         });
+        FMayHaveAlignedChild = !aligned.empty();
+    }
+    if (!aligned.empty()) AlignedChildSeen = true;
     if (!AlignedChildSeen) return;
 
     TsxRect remaining = FMargins->MarginRect({0, 0, FWidth, FHeight});
-    for (TsxAlign kind : PassOrder) AlignPass(kind, remaining);
+    if (!aligned.empty())
+        for (TsxAlign kind : PassOrder) AlignPass(kind, remaining, aligned);
     // The effect pictures were made at the old size.
     if (FWidth != FLastWidth || FHeight != FLastHeight) FEffectsStale = true;
     FLastWidth = FWidth;
@@ -94,16 +100,16 @@ void TsxVisualObject::Realign() {
     Repaint();
 }
 
-void TsxVisualObject::AlignPass(TsxAlign Kind, TsxRect& Remaining) {
+void TsxVisualObject::AlignPass(TsxAlign Kind, TsxRect& Remaining, const std::vector<TsxVisualObject*>& Aligned) {
     // Hidden children are ordered at design time too, but never take space.
     const bool designTime = IsDesignTime();
     std::vector<TsxVisualObject*> pass;
-    ForEachVisualChild([&](TsxVisualObject& child) {
-        if (child.FAlign != Kind || !(child.FVisible || designTime)) return;
+    for (TsxVisualObject* child : Aligned) {
+        if (child->FAlign != Kind || !(child->FVisible || designTime)) continue;
         auto before = std::find_if(pass.begin(), pass.end(),
-                                   [&](TsxVisualObject* entry) { return ComesBefore(Kind, child, *entry); });
-        pass.insert(before, &child);
-    });
+                                   [&](TsxVisualObject* entry) { return ComesBefore(Kind, *child, *entry); });
+        pass.insert(before, child);
+    }
     for (TsxVisualObject* child : pass)
         if (child->FVisible) PlaceAligned(*child, Kind, Remaining);
 }

@@ -58,7 +58,29 @@ void TsxVisualObject::RecalcUpdateRect() {
     if (FUpdateRectStale) return;
     FUpdateRectStale = true;
     if (TsxVisualObject* parent = VisualParent()) parent->FUpdateRectStale = true;
-    ForEachVisualChild([](TsxVisualObject& child) { child.RecalcUpdateRect(); });
+    // The other children are marked already.
+    std::vector<TsxVisualObject*> fresh;
+    fresh.swap(FFreshChildren);
+    for (TsxVisualObject* child : fresh) child->FFreshIn = nullptr;
+    for (TsxVisualObject* child : fresh) child->RecalcUpdateRect();
+}
+
+void TsxVisualObject::JoinFreshChildren() {
+    TsxVisualObject* parent = VisualParent();
+    if (FFreshIn || !parent) return;
+    FFreshIn = parent;
+    FFreshIndex = parent->FFreshChildren.size();
+    parent->FFreshChildren.push_back(this);
+}
+
+void TsxVisualObject::LeaveFreshChildren() {
+    if (!FFreshIn) return;
+    std::vector<TsxVisualObject*>& list = FFreshIn->FFreshChildren;
+    TsxVisualObject* last = list.back();
+    list[FFreshIndex] = last;
+    last->FFreshIndex = FFreshIndex;
+    list.pop_back();
+    FFreshIn = nullptr;
 }
 
 void TsxVisualObject::MarkSubtreeUpdateRectsStale() {
@@ -73,6 +95,7 @@ TsxRect TsxVisualObject::GetUpdateRect() {
 
 void TsxVisualObject::ComputeUpdateRect() {
     FUpdateRectStale = false;
+    JoinFreshChildren();
     FUpdateRect = GetAbsoluteRect();
     IsxScene* scene = Scene();
     // While updates are locked the plain rectangle is cached as it is.

@@ -72,6 +72,7 @@ void TsxVisualObject::SetAlign(TsxAlign Value) {
     if (FAlign == Value) return;
     FAlign = Value;
     TsxVisualObject* parent = VisualParent();
+    if (parent && Value != vaNone) parent->FMayHaveAlignedChild = true;
     if (parent && !InState(csLoading)) parent->Realign();
 }
 

@@ -98,7 +98,7 @@ void TComponent::Remove(TComponent* AComponent) {
 }
 
 void TComponent::Hear(TComponent* AComponent) {
-    if (AComponent->FHearing == THearing::Hears) return;
+    if (AComponent->FHearing == THearing::Hears || !AComponent->HearsOwnerNotices()) return;
     if (AComponent->FHearing == THearing::Deaf) {
         auto at = std::lower_bound(FHearers.begin(), FHearers.end(), AComponent->FSerial,
                                    [](const TComponent* c, std::uint64_t serial) { return c->FSerial < serial; });
@@ -108,7 +108,7 @@ void TComponent::Hear(TComponent* AComponent) {
 }
 
 bool TComponent::ActsOnNotices() const {
-    return ClassType()->HearsNotifications || !FComponents.empty() || FFreeNotifies;
+    return HearsOwnerNotices() && (ClassType()->HearsNotifications || !FComponents.empty() || FFreeNotifies);
 }
 
 void TComponent::DestroyComponents() {
@@ -116,6 +116,28 @@ void TComponent::DestroyComponents() {
         TComponent* c = FComponents.back();
         Remove(c);
         c->Free();
+    }
+}
+
+void TComponent::FreeComponentsTogether(const std::vector<TComponent*>& Components) {
+    std::vector<TWeakRef<TComponent>> going;
+    going.reserve(Components.size());
+    for (TComponent* c : Components) {
+        if (!c) continue;
+        going.emplace_back(c);
+        if (c->FOwner == this) c->FHearing = THearing::Deaf;
+    }
+    // Off the hearers in one pass; a component that asks for a free
+    // notification meanwhile hears again (Hear).
+    std::erase_if(FHearers, [](const TComponent* c) { return c->FHearing == THearing::Deaf; });
+    try {
+        for (auto it = going.rbegin(); it != going.rend(); ++it)
+            if (TComponent* c = it->Get()) c->Free();
+    } catch (...) {
+        // Those that stay hear again.
+        for (const TWeakRef<TComponent>& ref : going)
+            if (TComponent* c = ref.Get(); c && c->FOwner == this) Hear(c);
+        throw;
     }
 }
 

@@ -45,6 +45,14 @@ public:
     void RemoveComponent(TComponent* AComponent);
     // Frees every owned component, last first.
     void DestroyComponents();
+    // Frees Components, owned by this one, last first, as Free would one at a
+    // time, except that they no longer hear of one another going; this
+    // component and its other ones still hear of every one. For many
+    // components that refer to none of the others (the items of a list),
+    // whose telling each other would cost the square of their number. One
+    // freed meanwhile by another is passed over; one of another owner is
+    // freed as Free would.
+    void FreeComponentsTogether(const std::vector<TComponent*>& Components);
     void Destroying();
 
     const std::string& Name() const { return FName; }
@@ -94,6 +102,12 @@ public:
     void SetComponentStateFlag(TComponentStateItem s, bool on);
 
 protected:
+    // Whether what the owner hears of its other components reaches this one
+    // and its own components. A component that refers to none of those
+    // others, nor do its own components (a list's item), answers false, so
+    // that an owner of many such components tells an insertion or removal
+    // only to the few that care. Asked at the first notice the owner passes on.
+    virtual bool HearsOwnerNotices() const { return true; }
     virtual void ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName);
     virtual void ValidateContainer(TComponent* AComponent) {}
     virtual void ValidateInsert(TComponent* AComponent) {}

@@ -256,6 +256,128 @@ TEST_F(ImageListBoxTest, ClearingLeavesNoLoaderToStart) {
     EXPECT_EQ(list->LoaderGroup(), 0u) << "nothing was painted, nothing started";
 }
 
+TEST_F(ImageListBoxTest, ItemsAreStyledAsTheyComeIntoView) {
+    TsxImageListBox* list = List(120, 200);
+    list->SetAnimated(false);
+    list->SetItemHeight(50);
+    for (int i = 0; i < 10; ++i) list->AddFile("/no/such/folder/p" + std::to_string(i) + ".png");
+    PaintScene();
+    ASSERT_EQ(list->GetCount(), 10);
+    EXPECT_NE(list->ItemByIndex(0)->StyleObject(), nullptr);
+    EXPECT_EQ(list->ItemByIndex(9)->StyleObject(), nullptr) << "out of view";
+    TsxScrollBar* bar = list->VScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(bar->Max());
+    PaintScene();
+    EXPECT_NE(list->ItemByIndex(9)->StyleObject(), nullptr);
+}
+
+TEST_F(ImageListBoxTest, AddingFilesInsideOneUpdateLaysTheListOutOnce) {
+    auto* list = List<TCountingImageListBox>(120, 200);
+    list->SetItemHeight(40);
+    // Enough for the bar, which then stays.
+    for (int i = 0; i < 10; ++i) list->AddFile("a" + std::to_string(i) + ".png");
+    list->Layouts = 0;
+    list->BeginUpdate();
+    for (int i = 0; i < 50; ++i) list->AddFile("b" + std::to_string(i) + ".png");
+    EXPECT_EQ(list->Layouts, 0);
+    list->EndUpdate();
+    EXPECT_EQ(list->Layouts, 1);
+    EXPECT_EQ(list->ItemByIndex(59)->Position()->Y(), 59 * 40);
+}
+
+TEST_F(ImageListBoxTest, ClearFreesEveryItemWithoutMakingAnotherOneCurrent) {
+    TsxImageListBox* list = List(120, 200);
+    list->SetAnimated(false);
+    list->SetItemHeight(50);
+    for (int i = 0; i < 10; ++i) list->AddFile("p" + std::to_string(i) + ".png");
+    // An item someone else owns goes too.
+    auto* foreign = new TsxImageListBoxItem(Form.get());
+    list->AddObject(foreign);
+    list->SetItemIndex(8);
+    EXPECT_GT(list->VScrollOffset(), 0);
+    ctrlfx::TClickRecorder changes;
+    list->OnChange = changes.Handler();
+
+    list->Clear();
+
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(list->VScrollOffset(), 0);
+    EXPECT_EQ(changes.Count(), 0) << "no item became current on the way";
+    list->AddFile("again.png");
+    EXPECT_EQ(list->ItemIndex(), 0);
+    EXPECT_TRUE(list->ItemByIndex(0)->IsSelected());
+}
+
+// Where each item of a list lies, and the extent the bars measure.
+struct TListLayout {
+    std::vector<TsxRect> Items;
+    TsxRect Content;
+    bool operator==(const TListLayout&) const = default;
+};
+
+void PrintTo(const TListLayout& Layout, std::ostream* Out) {
+    *Out << Layout.Items.size() << " items in " << Layout.Content.Right << " x " << Layout.Content.Bottom;
+}
+
+TListLayout LayoutOf(TsxImageListBox& List) {
+    TListLayout layout;
+    for (int i = 0; i < List.GetCount(); ++i) layout.Items.push_back(List.ItemByIndex(i)->GetParentedRect());
+    layout.Content = List.Content()->GetParentedRect();
+    return layout;
+}
+
+struct AppendCase {
+    const char* Name;
+    bool Horizontal;
+    int Columns;
+    float ItemWidth;
+};
+
+void PrintTo(const AppendCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ImageListBoxAppendTest : public ImageListBoxTest, public ::testing::WithParamInterface<AppendCase> {
+protected:
+    TsxImageListBox* Make(const std::string& Name) {
+        const AppendCase& c = GetParam();
+        TsxImageListBox* list = c.Horizontal ? static_cast<TsxImageListBox*>(Add<TsxHorzImageListBox>(Name, 10, 10, 200, 120))
+                                             : Add<TsxImageListBox>(Name, 10, 10, 150, 200);
+        list->SetAnimated(false);
+        if (!c.Horizontal) {
+            list->SetItemHeight(40);
+            list->SetColumns(c.Columns);
+            list->SetItemWidth(c.ItemWidth);
+        }
+        return list;
+    }
+};
+
+// Files added one at a time place only the newcomers and the row they join;
+// the result is the layout of the whole list, also where the bar came
+// midway and narrowed the rows.
+TEST_P(ImageListBoxAppendTest, FilesAddedOneByOneOrTogetherLieAsTheWholeLayoutPutsThem) {
+    TsxImageListBox* oneByOne = Make("oneByOne");
+    TsxImageListBox* together = Make("together");
+    const int count = 23;
+    for (int i = 0; i < count; ++i) oneByOne->AddFile("p" + std::to_string(i) + ".png");
+    together->BeginUpdate();
+    for (int i = 0; i < count; ++i) together->AddFile("p" + std::to_string(i) + ".png");
+    together->EndUpdate();
+
+    const TListLayout added = LayoutOf(*oneByOne);
+    ASSERT_EQ(added.Items.size(), static_cast<size_t>(count));
+    EXPECT_EQ(LayoutOf(*together), added);
+    oneByOne->Realign();
+    EXPECT_EQ(LayoutOf(*oneByOne), added);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ImageListBoxAppendTest,
+                         ::testing::Values(AppendCase{"OneColumn", false, 1, 0}, AppendCase{"ThreeColumns", false, 3, 0},
+                                           AppendCase{"ItemWidth", false, 1, 45},
+                                           AppendCase{"Horizontal", true, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(ImageListBoxTest, HorizontalAndHudFormsLookUpTheirStylesAndLayItemsSideBySide) {
     auto* vertical = Add<TsxImageListBox>("vertical", 0, 0, 100, 100);
     auto* hud = Add<TsxHudImageListBox>("hud", 0, 0, 100, 100);

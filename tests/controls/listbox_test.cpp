@@ -489,6 +489,21 @@ TEST_F(ListBoxPaintTest, TheSelectionIsPaintedWithTheStylesBrushWhileFocused) {
     EXPECT_EQ(Fills(*list).size(), 1u);
 }
 
+// Past 32,768 units down the content, beyond the grid sxIntersectRect works on.
+TEST_F(ListBoxPaintTest, TheRowsAndTheSelectionFarDownALongListArePainted) {
+    TsxListBox* list = List(0);
+    list->BeginUpdate();
+    for (int i = 0; i < 200; ++i) AddItem(*list, "item " + std::to_string(i), 200);
+    list->EndUpdate();
+    list->SetAlternatingRowBackground(true);
+    list->EnterFocus();
+    list->SetItemIndex(199);
+    std::vector<std::pair<TsxColor, float>> painted;
+    for (const TCanvasCall& c : Fills(*list)) painted.emplace_back(c.FillColor, c.Rect.Top);
+    EXPECT_EQ(painted, (std::vector<std::pair<TsxColor, float>>{{list->AlternatingRowBrush()->GetSolidColor(), 39800},
+                                                                 {list->SelectionBrush()->GetSolidColor(), 39800}}));
+}
+
 TEST_F(ListBoxPaintTest, AlternatingRowsAndEverySelectedItem) {
     TsxListBox* list = List(5);
     list->SetHideSelectionUnfocused(false);

@@ -6,6 +6,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,6 +165,91 @@ TEST_F(ComponentTest, EveryComponentThatCanActHearsTheOwnersNoticesInOrder) {
     // The watcher heard the removal too and let go of the removed component.
     EXPECT_FALSE(watcher->InState(csFreeNotification));
     watched->Free();
+}
+
+// A listener that refers to none of its owner's other components.
+class TSelfContained : public TListener {
+    SX_CLASS(TSelfContained, TListener)
+public:
+    using TListener::TListener;
+
+protected:
+    bool HearsOwnerNotices() const override { return false; }
+};
+
+TComponent* Named(TComponent* Component, const std::string& Name) {
+    Component->SetName(Name);
+    return Component;
+}
+
+TEST_F(ComponentTest, AComponentThatKeepsToItselfHearsOfItsOwnComponentsAndOfThoseItWatchesOnly) {
+    TComponent owner(nullptr);
+    auto* item = new TSelfContained(&owner, "item");
+    TComponent* own = Named(new TComponent(item), "own");
+    TComponent* watched = Named(new TComponent(&owner), "watched");
+    TComponent* sibling = Named(new TComponent(&owner), "sibling");
+    new TListener(&owner, "listener");
+    item->FreeNotification(watched);
+    log.clear();
+
+    owner.InsertComponent(Named(new TComponent(nullptr), "other"));
+    sibling->Free();
+    watched->Free();
+    own->Free();
+
+    const std::vector<std::string> expected = {
+        "listener hears insert other", "listener hears remove sibling", "item hears remove watched",
+        "listener hears remove watched", "item hears remove own",
+    };
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(ComponentTest, ComponentsFreedTogetherAreNotToldOfOneAnother) {
+    TListener owner(nullptr, "owner");
+    std::vector<TComponent*> items;
+    for (const char* name : {"a", "b", "c"}) {
+        items.push_back(Named(new TListener(nullptr, name), name));
+        owner.InsertComponent(items.back());
+    }
+    TComponent* stays = new TListener(&owner, "stays");
+    log.clear();
+
+    owner.FreeComponentsTogether(items);
+
+    // Last first; the owner and the component that stays hear of each.
+    const std::vector<std::string> expected = {
+        "stays hears remove c", "owner hears remove c", "stays hears remove b",
+        "owner hears remove b", "stays hears remove a", "owner hears remove a",
+    };
+    EXPECT_EQ(log, expected);
+    ASSERT_EQ(owner.ComponentCount(), 1);
+    EXPECT_EQ(owner.Components(0), stays);
+}
+
+// Frees another component as it goes.
+class TTakesAlong : public TProbe {
+    SX_CLASS(TTakesAlong, TProbe)
+public:
+    using TProbe::TProbe;
+    void BeforeDestruction() override {
+        TProbe::BeforeDestruction();
+        if (TComponent* along = std::exchange(Along, nullptr)) along->Free();
+    }
+    TComponent* Along = nullptr;
+};
+
+TEST_F(ComponentTest, AComponentFreedByAnotherOfThoseFreedTogetherIsPassedOver) {
+    TComponent owner(nullptr);
+    auto* a = new TProbe(&owner, "a");
+    auto* b = new TTakesAlong(&owner, "b");
+    b->Along = a;
+    log.clear();
+
+    owner.FreeComponentsTogether({a, b});
+
+    EXPECT_EQ(std::count(log.begin(), log.end(), "free a"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "free b"), 1);
+    EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
 TEST_F(ComponentTest, NamesAreIdentifiersUniqueInTheOwner) {

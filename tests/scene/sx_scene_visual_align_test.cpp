@@ -96,6 +96,44 @@ TEST_F(Align, AParentNarrowerThanTwoUnitsLaysNothingOut) {
     }
 }
 
+// A parent whose layout found no aligned child looks again once one may
+// have come, however it came.
+TEST_F(Align, AParentOfPlainChildrenAlignsOneThatComesLater) {
+    struct TComing {
+        const char* Name;
+        void (*Bring)(TsxVisualObject* Parent, TsxVisualObject* Other);
+    };
+    const TComing cases[] = {
+        {"its Align set", [](TsxVisualObject* Parent, TsxVisualObject*) {
+             MakeVisual(Parent, "late", 5, 5, 10, 10)->SetAlign(vaClient);
+         }},
+        {"added aligned", [](TsxVisualObject* Parent, TsxVisualObject*) {
+             TsxVisualObject* late = MakeVisual(nullptr, "late", 5, 5, 10, 10);
+             late->SetAlign(vaClient);
+             Parent->AddObject(late);
+         }},
+        {"moved in aligned", [](TsxVisualObject* Parent, TsxVisualObject* Other) {
+             TsxVisualObject* late = MakeVisual(Other, "late", 5, 5, 10, 10);
+             late->SetAlign(vaClient);
+             late->SetParent(Parent);
+         }},
+    };
+    for (const TComing& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxVisualObject* parent = Parent(100, 80);
+        TsxVisualObject* other = Parent(50, 50);
+        MakeVisual(parent, "plain", 1, 2, 3, 4);
+        parent->Realign();
+        c.Bring(parent, other);
+        parent->Realign();
+        ASSERT_EQ(parent->GetChildrenCount(), 2);
+        EXPECT_EQ(Placed(parent->GetChild(1)->AsVisual()), (TsxRect{0, 0, 100, 80}));
+        EXPECT_EQ(Placed(parent->GetChild(0)->AsVisual()), (TsxRect{1, 2, 4, 6})) << "the plain child stays";
+        parent->Free();
+        other->Free();
+    }
+}
+
 TEST_F(Align, TopStackFollowsTheStoredPositions) {
     TsxVisualObject* parent = Parent(100, 100);
     // As read from a stored form: aligned, not laid out yet.

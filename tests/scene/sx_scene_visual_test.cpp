@@ -235,6 +235,60 @@ TEST_F(VisualUpdateRectTest, ParentGrowsByItsChildrenVisibleOrNot) {
     ExpectRectNear(parent->GetUpdateRect(), {0, 0, 60, 70});
 }
 
+// Children whose areas were worked out follow their parent's change; the
+// others are worked out when asked. A parent of many children marks only the
+// ones worked out, so each way a child can leave must take it off that list.
+TEST_F(VisualUpdateRectTest, WorkedOutChildAreasFollowTheirParent) {
+    struct TChange {
+        const char* Name;
+        void (*Change)(TsxVisualObject* Parent, TsxVisualObject* Seen);
+        TsxRect Expected;
+    };
+    const TChange cases[] = {
+        {"clip shrinks", [](TsxVisualObject* Parent, TsxVisualObject*) { Parent->SetBounds(0, 0, 60, 100); },
+         {50, 50, 60, 70}},
+        {"parent moves", [](TsxVisualObject* Parent, TsxVisualObject*) { Parent->SetBounds(10, 0, 100, 100); },
+         {60, 50, 80, 70}},
+        {"taken out and put back",
+         [](TsxVisualObject* Parent, TsxVisualObject* Seen) {
+             Parent->RemoveObject(Seen);
+             Parent->SetBounds(10, 0, 100, 100);
+             Parent->AddObject(Seen);
+         },
+         {60, 50, 80, 70}},
+        {"a sibling worked out and freed",
+         [](TsxVisualObject* Parent, TsxVisualObject*) {
+             TsxVisualObject* gone = MakeVisual(Parent, "gone", 0, 0, 5, 5);
+             gone->GetUpdateRect();
+             gone->Free();
+             Parent->SetBounds(10, 0, 100, 100);
+         },
+         {60, 50, 80, 70}},
+    };
+    for (const TChange& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxVisualObject* parent = MakeVisual(nullptr, "parent", 0, 0, 100, 100, &Scene());
+        parent->SetClipChildren(true);
+        for (int i = 0; i < 5; ++i) MakeVisual(parent, "unseen" + std::to_string(i), 0, 10.0f * i, 10, 10);
+        TsxVisualObject* seen = MakeVisual(parent, "seen", 50, 50, 20, 20);
+        ExpectRectNear(seen->GetUpdateRect(), {50, 50, 70, 70});
+        parent->GetUpdateRect();
+
+        c.Change(parent, seen);
+
+        ExpectRectNear(seen->GetUpdateRect(), c.Expected);
+        Scene().RemoveObject(parent);
+        parent->Free();
+    }
+}
+
+TEST_F(VisualUpdateRectTest, AChildAddedWidensAParentThatDoesNotClip) {
+    TsxVisualObject* parent = MakeVisual(nullptr, "parent", 0, 0, 10, 10, &Scene());
+    ExpectRectNear(parent->GetUpdateRect(), {0, 0, 10, 10});
+    MakeVisual(parent, "child", 50, 60, 10, 10);
+    ExpectRectNear(parent->GetUpdateRect(), {0, 0, 60, 70});
+}
+
 TEST_F(VisualUpdateRectTest, WhileUpdatesAreLockedThePlainRectIsCached) {
     auto* obj = MakeVisual<TFocusableVisual>(nullptr, "obj", 0, 0, 10, 10, &Scene());
     obj->SetFocusState(true, true);
