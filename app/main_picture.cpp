@@ -48,7 +48,6 @@ bool TfrmMain::ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileNam
 
 void TfrmMain::ImageLoaded() {
     btnFitClick(this);
-    if (listStyle->ItemIndex() < 0 && listStyle->GetCount() > 0) listStyle->SetItemIndex(0);
     selectionSource->SetHideSelection(false);
     const TsxRect view{0, 0, imageSource->Width(), imageSource->Height()};
     const float side = StartSelectionSize * view.Right / PictureWidth();
@@ -64,7 +63,11 @@ void TfrmMain::ImageLoaded() {
     for (int i = 0; i < 7; ++i) SizeContainer(i)->SetTagString(stored);
     // Every preview shows the new picture, not only the current size's.
     FUpdateAllSizes = true;
-    selectionSourceChange(this);
+    // Choosing the first style composes the icon in it, once the selection is placed.
+    if (listStyle->ItemIndex() < 0 && listStyle->GetCount() > 0)
+        listStyle->SetItemIndex(0);
+    else
+        selectionSourceChange(this);
     SetToolsEnabled(true);
 }
 

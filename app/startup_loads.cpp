@@ -1,6 +1,7 @@
 #include "app/startup_loads.h"
 
 #include "app/style_folder.h"
+#include "platform/gfx/font_catalog.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/threads.h"
 
@@ -12,6 +13,11 @@ TOwned<TsxBitmap> DecodePicture(const std::string& FileName, float Angle) {
 
 TStartupLoads::TStartupLoads(const std::string& Folder, const std::string& PictureFileName)
     : FPool(ProcessorCount(), WorkerStackSize, tpNormal) {
+    // First, as it is the longest.
+    FSystemFonts.emplace(FPool, 0, [] {
+        LoadSystemFonts();
+        return true;
+    });
     for (const std::string& fileName : StyleFileNames(Folder))
         FStyles.push_back(std::make_unique<TWorkerTask<std::unique_ptr<TIconStyle>>>(
             FPool, 0, [fileName] { return LoadStyleFromFile(fileName); }));
@@ -39,5 +45,8 @@ TOwned<TsxBitmap> TStartupLoads::TakePicture() {
 }
 
 void TStartupLoads::EndWhenTaken() {
-    if (FStyles.empty() && !FPicture) FPool.Shutdown();
+    if (!FStyles.empty() || FPicture) return;
+    if (FSystemFonts) FSystemFonts->Take();
+    FSystemFonts.reset();
+    FPool.Shutdown();
 }

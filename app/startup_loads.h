@@ -2,7 +2,9 @@
 // and the start-up picture, begun on worker threads as soon as the window is
 // made, so that it decodes while the stored form is read. The window takes it
 // when it needs it: the styles in file order whatever finished first, and
-// what no worker has begun by then is read in place.
+// what no worker has begun by then is read in place. The system's font list,
+// which the first paint needs, is read beside them and waited for with the
+// last of them.
 //
 // The workers are a pool of their own at normal priority, a thread per core
 // at most, ended once everything is taken: the window waits for this work,
@@ -51,4 +53,5 @@ private:
     TWorkerPool FPool;
     std::vector<std::unique_ptr<TWorkerTask<std::unique_ptr<TIconStyle>>>> FStyles;
     std::optional<TWorkerTask<TOwned<TsxBitmap>>> FPicture;
+    std::optional<TWorkerTask<bool>> FSystemFonts;
 };

@@ -132,8 +132,10 @@ public:
     // clearing every name read and skipping unreadable properties. A stream
     // whose structure is broken raises its stream error.
     void LoadFromBinStream(TStream& Stream);
-    // A deep copy owned by Owner. Raises what reading raises, after freeing the
-    // half-read copy.
+    // A deep copy owned by Owner, as saving the object to a binary stream and
+    // loading that into a new instance would make it (names cleared), copied
+    // directly. Raises what writing or reading raises, after freeing the
+    // half-made copy.
     TsxObject* Clone(TComponent* Owner);
     // Loaded on the object, then on every descendant, first to last.
     void LoadedRecursive();

@@ -1,5 +1,6 @@
 // TsxObject: component streams, cloning and the stream reader's and writer's
 // tree hooks.
+#include "platform/rtl/component_copy.h"
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "scene/sx_scene_object.h"
@@ -47,14 +48,8 @@ void TsxObject::LoadFromBinStream(TStream& Stream) {
 }
 
 TsxObject* TsxObject::Clone(TComponent* Owner) {
-    TMemoryStream stream;
-    SaveToBinStream(stream);
-    stream.SetPosition(0);
-    TsxLoadHandlers handlers;
-    TReader reader(stream, kReaderBufferSize);
-    reader.OnSetName = Method<&TsxLoadHandlers::ClearName>(&handlers);
     TOwned<TsxObject> copy(static_cast<TsxObject*>(ClassType()->CreateComponent(Owner)));
-    reader.ReadRootComponent(copy.get());
+    CopyComponentTree(this, copy.get());
     return copy.release();
 }
 

@@ -60,6 +60,10 @@ std::string SystemSansFamily() {
     return catalog.SystemSans;
 }
 
+void LoadSystemFonts() {
+    if (qGuiApp) QFontDatabase::families();
+}
+
 TFontFamilyChoice ResolveFontFamily(const std::string& Requested) {
     if (!qGuiApp) return {};
     auto& choices = Catalog().Choices;

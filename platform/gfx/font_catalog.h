@@ -26,3 +26,9 @@ std::string FontFamilyOfID(TFontID Font);
 
 // The family the system's "sans-serif" resolves to; empty without a platform application.
 std::string SystemSansFamily();
+
+// Reads the system's fonts into the toolkit's font database, which the first
+// text laid out would otherwise wait for. The one function here that any
+// thread may call: the database locks itself. Does nothing without a platform
+// application.
+void LoadSystemFonts();

@@ -79,6 +79,34 @@ public:
 class TReader;
 class TWriter;
 
+// The objects a read (or a copy) has made, each in the loading state until the
+// whole tree is done.
+class TLoadingObjects {
+public:
+    void Add(TComponent* Component) { FObjects.emplace_back(Component); }
+    void Clear() { FObjects.clear(); }
+    // Loaded on every one still alive, in the order they were made; the list
+    // is empty afterwards, also when a Loaded raises.
+    void CallLoaded() {
+        std::vector<TWeakRef<TComponent>> objects = std::move(FObjects);
+        FObjects.clear();
+        for (const auto& ref : objects)
+            if (TComponent* c = ref.Get()) c->Loaded();
+    }
+    // After a failure: none that stays is left loading or reading.
+    void EndLoading() const {
+        for (const auto& ref : FObjects) {
+            if (TComponent* c = ref.Get()) {
+                c->SetComponentStateFlag(csLoading, false);
+                c->SetComponentStateFlag(csReading, false);
+            }
+        }
+    }
+
+private:
+    std::vector<TWeakRef<TComponent>> FObjects;
+};
+
 // Called for every component name read; the handler may change Name.
 using TSetNameEvent = TEvent<void(TReader* Reader, TComponent* Component, std::string& Name)>;
 // Called for every error of a property (unknown name, value of the wrong kind,
@@ -138,7 +166,6 @@ private:
     void WriteReferenceProperty(TPersistent* Instance, const TPropInfo& Prop);
     void WriteMethodProperty(TPersistent* Instance, const TPropInfo& Prop);
     void WriteLength(std::int64_t Count);
-    std::string ComponentReferenceName(TComponent* Component) const;
 
     TStream& FStream;
     TComponent* FRoot = nullptr;
@@ -228,7 +255,6 @@ private:
     void ReadMethodValue(TPersistent* Instance, const TPropInfo& Prop);
     bool ReadDefinedProperty(TPersistent* Instance, const std::string& Name);
     void SetComponentName(TComponent* Component, std::string Name);
-    TComponent* FindReferencedComponent(const std::string& Name) const;
     void ApplyFixups();
     void FreeUnownedComponents();
     // Offers E to OnError; false when it stays unhandled.
@@ -253,7 +279,7 @@ private:
     TComponent* FOwner = nullptr;
     TComponent* FParent = nullptr;
     TComponent* FRoot = nullptr;
-    std::vector<TWeakRef<TComponent>> FLoaded;
+    TLoadingObjects FLoaded;
     std::vector<TWeakRef<TComponent>> FUnowned;
     std::vector<TFixup> FFixups;
     // The last segment of the property being offered to DefineProperties.
@@ -264,6 +290,14 @@ private:
     int FDepth = 0;
     int FValueDepth = 0;
 };
+
+// The name under which a reference from LookupRoot's tree to Component is
+// stored ("Name", "Owner", "OwnerName.Name" or "Name.Owner"); "" when
+// Component cannot be named from there.
+std::string ComponentReferenceName(const TComponent* LookupRoot, const TComponent* Component);
+// The component a stored reference name stands for once Root has been read;
+// nullptr when it names nothing.
+TComponent* FindReferencedComponent(TComponent* Root, std::string_view Name);
 
 // Converters between the binary and the text form of a component stream; each
 // reads one root record from Input's position and appends to Output.

@@ -326,7 +326,7 @@ void TReader::SkipValue() {
 
 TComponent* TReader::ReadRootComponent(TComponent* Root) {
     ReadSignature();
-    FLoaded.clear();
+    FLoaded.Clear();
     FUnowned.clear();
     FFixups.clear();
     bool createdHere = false;
@@ -344,25 +344,17 @@ TComponent* TReader::ReadRootComponent(TComponent* Root) {
         FOwner = Root;
         Root->SetComponentStateFlag(csLoading, true);
         Root->SetComponentStateFlag(csReading, true);
-        FLoaded.emplace_back(Root);
+        FLoaded.Add(Root);
         SetComponentName(Root, std::move(name));
         Root->ReadState(*this);
         Root->SetComponentStateFlag(csReading, false);
         ApplyFixups();
-        std::vector<TWeakRef<TComponent>> loaded = std::move(FLoaded);
-        FLoaded.clear();
-        for (const auto& ref : loaded)
-            if (TComponent* c = ref.Get()) c->Loaded();
+        FLoaded.CallLoaded();
     } catch (...) {
         // Nothing read is left half-loaded; objects that stay get no Loaded.
-        for (const auto& ref : FLoaded) {
-            if (TComponent* c = ref.Get()) {
-                c->SetComponentStateFlag(csLoading, false);
-                c->SetComponentStateFlag(csReading, false);
-            }
-        }
+        FLoaded.EndLoading();
         FFixups.clear();
-        FLoaded.clear();
+        FLoaded.Clear();
         FDeclined = nullptr;
         FreeUnownedComponents();
         if (createdHere) FRoot = FOwner = nullptr;
@@ -382,7 +374,7 @@ TComponent* TReader::ReadComponent() {
     TComponent* component = FindClass(className)->CreateComponent(FOwner);
     if (!FOwner) FUnowned.emplace_back(component);
     component->SetComponentStateFlag(csLoading, true);
-    FLoaded.emplace_back(component);
+    FLoaded.Add(component);
     component->SetParentComponent(FParent);
     SetComponentName(component, std::move(name));
     component->SetComponentStateFlag(csReading, true);
@@ -538,8 +530,8 @@ void TReader::ReadMethodValue(TPersistent* Instance, const TPropInfo& Prop) {
 
 // Fix-ups -------------------------------------------------------------------
 
-TComponent* TReader::FindReferencedComponent(const std::string& Name) const {
-    if (!FRoot) return nullptr;
+TComponent* FindReferencedComponent(TComponent* Root, std::string_view Name) {
+    if (!Root) return nullptr;
     TComponent* current = nullptr;
     std::string_view rest = Name;
     bool first = true;
@@ -549,10 +541,10 @@ TComponent* TReader::FindReferencedComponent(const std::string& Name) const {
         // An empty name names nothing, not the root whose name was cleared.
         if (part.empty()) return nullptr;
         if (SameText(part, "Owner")) {
-            if (first) current = FRoot;
+            if (first) current = Root;
         } else {
-            TComponent* found = (first ? FRoot : current)->FindComponent(part);
-            if (!found && first && SameText(part, FRoot->Name())) found = FRoot;
+            TComponent* found = (first ? Root : current)->FindComponent(part);
+            if (!found && first && SameText(part, Root->Name())) found = Root;
             current = found;
         }
         if (!current || dot == std::string_view::npos) return current;
@@ -570,7 +562,7 @@ void TReader::ApplyFixups() {
         try {
             if (fixup.Prop->Kind == tkMethod) {
                 SetMethodProp(instance, *fixup.Prop, MethodAddress(FRoot, fixup.Name));
-            } else if (TComponent* target = FindReferencedComponent(fixup.Name)) {
+            } else if (TComponent* target = FindReferencedComponent(FRoot, fixup.Name)) {
                 SetObjectProp(instance, *fixup.Prop, target);
             }
             // A name that names nothing (names cleared while reading, another

@@ -144,7 +144,7 @@ void TWriter::WriteReferenceProperty(TPersistent* Instance, const TPropInfo& Pro
     if (Prop.IsReadOnly()) return;
     auto* value = dynamic_cast<TComponent*>(GetObjectProp(Instance, Prop));
     if (!value) return;
-    std::string name = ComponentReferenceName(value);
+    std::string name = ComponentReferenceName(FLookupRoot, value);
     if (name.empty()) return;
     WritePropName(Prop.Name);
     WriteIdent(name);
@@ -161,10 +161,10 @@ void TWriter::WriteMethodProperty(TPersistent* Instance, const TPropInfo& Prop) 
     WriteIdent(name);
 }
 
-std::string TWriter::ComponentReferenceName(TComponent* Component) const {
-    if (Component->Owner() == FLookupRoot) return Component->Name();
-    if (Component == FLookupRoot) return "Owner";
-    TComponent* owner = Component->Owner();
+std::string ComponentReferenceName(const TComponent* LookupRoot, const TComponent* Component) {
+    if (Component->Owner() == LookupRoot) return Component->Name();
+    if (Component == LookupRoot) return "Owner";
+    const TComponent* owner = Component->Owner();
     if (owner && !owner->Name().empty() && !Component->Name().empty()) return owner->Name() + "." + Component->Name();
     if (!Component->Name().empty()) return Component->Name() + ".Owner";
     return {};

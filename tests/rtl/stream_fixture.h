@@ -212,6 +212,45 @@ inline void RegisterFixtureClasses() {
     RegisterClass(TFxForm::StaticClass());
 }
 
+// Every kind of value the writer produces, in the layout it produces it. A
+// collection is written even when empty, as the platform's writer does.
+inline const char* const kFormText =
+    "object frmMain: TFxForm\n"
+    "  Count = 200\n"
+    "  Width = 0.20000000298023224\n"
+    "  Caption = 'It''s'\n"
+    "  Text = 'Gr'#252#223'e'\n"
+    "  Fill.Color = '#FF2B2B2B'\n"
+    "  Fill.Stops = <\n"
+    "    item\n"
+    "      Color = '#FF000000'\n"
+    "    end\n"
+    "    item\n"
+    "      Color = '#FFFFFFFF'\n"
+    "      Offset = 1.0\n"
+    "    end>\n"
+    "  Fill.Start.Point = '(2,0.5)'\n"
+    "  Lines.Strings = (\n"
+    "    'alpha'\n"
+    "    'beta')\n"
+    "  object btnOk: TFxNode\n"
+    "    Count = -5\n"
+    "    Visible = False\n"
+    "    Align = faClient\n"
+    "    Corners = [fcTopLeft, fcBottomRight]\n"
+    "    Caption = 'ok'\n"
+    "    Fill.Stops = <>\n"
+    "    Link = lblTitle\n"
+    "    OnClick = NodeClick\n"
+    "    Blob = {010203}\n"
+    "  end\n"
+    "  object lblTitle: TFxNode\n"
+    "    Scale = 2.5\n"
+    "    Caption = 'title'\n"
+    "    Fill.Stops = <>\n"
+    "  end\n"
+    "end\n";
+
 // Conversions between objects, bytes and text.
 inline std::string SaveToBytes(TComponent* Root) {
     TMemoryStream stream;
