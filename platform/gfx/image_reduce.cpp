@@ -118,13 +118,17 @@ struct TWholeShares {
 // that makes them all whole; none when no such Shift does.
 std::optional<TWholeShares> WholeSharesOf(const TSpans& Axis) {
     TWholeShares whole;
-    for (const float share : Axis.Shares) {
-        while (whole.Shift <= 8 && std::ldexp(share, whole.Shift) != std::floor(std::ldexp(share, whole.Shift)))
-            ++whole.Shift;
-        if (whole.Shift > 8) return std::nullopt;
-    }
+    // 2^Shift: multiplying by it is exact, and a share is at most 1, so its
+    // multiple fits an int. A call to the library per share would cost as
+    // much as a small reduction.
+    float scale = 1;
+    const auto isWhole = [](float V) { return V == static_cast<float>(static_cast<int>(V)); };
     for (const float share : Axis.Shares)
-        whole.Weights.push_back(static_cast<std::uint16_t>(std::ldexp(share, whole.Shift)));
+        while (!isWhole(share * scale)) {
+            if (++whole.Shift > 8) return std::nullopt;
+            scale *= 2;
+        }
+    for (const float share : Axis.Shares) whole.Weights.push_back(static_cast<std::uint16_t>(share * scale));
     for (const TSpan& span : Axis.Spans) {
         std::uint32_t sum = 0;
         for (int n = 0; n < span.Count; ++n) sum += whole.Weights[span.Weights + n];
