@@ -17,16 +17,103 @@ std::uint32_t ByteOf(std::uint32_t Pixel, int Index) { return (Pixel >> (Index *
 // the half is added exactly, so truncating rounds halves up as lround does.
 std::uint32_t RoundChannel(float Value) { return static_cast<std::uint32_t>(static_cast<double>(Value) + 0.5); }
 
-// Calls Change(target pixel, layer pixel) over the area both bitmaps cover.
+// Calls Change(target row, layer row, pixel count) for every row of the area
+// both bitmaps cover.
 template <class F>
-void ForEachCoveredPixel(TsxBitmap& Target, const TsxBitmap& Layer, F Change) {
+void ForEachCoveredRow(TsxBitmap& Target, const TsxBitmap& Layer, F Change) {
     if (!Target.Bits() || !Layer.Bits()) return;
     const int w = std::min(Target.Width(), Layer.Width());
     const int h = std::min(Target.Height(), Layer.Height());
-    for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = Target.Bits() + static_cast<std::size_t>(y) * Target.Width();
-        const std::uint32_t* layerRow = Layer.Bits() + static_cast<std::size_t>(y) * Layer.Width();
-        for (int x = 0; x < w; ++x) row[x] = Change(row[x], layerRow[x]);
+    for (int y = 0; y < h; ++y)
+        Change(Target.Bits() + static_cast<std::size_t>(y) * Target.Width(),
+               Layer.Bits() + static_cast<std::size_t>(y) * Layer.Width(), w);
+}
+
+// Calls Change(target pixel, layer pixel) over the area both bitmaps cover.
+template <class F>
+void ForEachCoveredPixel(TsxBitmap& Target, const TsxBitmap& Layer, F Change) {
+    ForEachCoveredRow(Target, Layer, [&Change](std::uint32_t* Row, const std::uint32_t* LayerRow, int W) {
+        for (int x = 0; x < W; ++x) Row[x] = Change(Row[x], LayerRow[x]);
+    });
+}
+
+// Every byte of the pixel times M / 255, rounded half up.
+std::uint32_t MaskPixel(std::uint32_t Pixel, std::uint32_t M) {
+    std::uint32_t result = 0;
+    for (int i = 0; i < 4; ++i) result |= (ByteOf(Pixel, i) * M + 127) / 255 << (i * 8);
+    return result;
+}
+
+using TQuads = std::uint32_t __attribute__((vector_size(16)));
+using TLanes = std::uint16_t __attribute__((vector_size(16)));
+using TBytes = std::uint8_t __attribute__((vector_size(16)));
+
+// Four pixels at once, split as the drawing layer splits them: bytes 0 and 2
+// of each pixel in the low halves of 16-bit lanes, bytes 1 and 3 in another
+// vector the same way, so that a byte times a byte has a lane of its own.
+TLanes EvenBytes(TQuads P) { return reinterpret_cast<TLanes>(P & 0x00FF00FFu); }
+TLanes OddBytes(TQuads P) { return reinterpret_cast<TLanes>(P >> 8 & 0x00FF00FFu); }
+TQuads Joined(TLanes Even, TLanes Odd) {
+    return reinterpret_cast<TQuads>(Even) | reinterpret_cast<TQuads>(Odd) << 8;
+}
+// A byte value of each of the four pixels in all four of its lanes' places.
+TLanes PerPixel(TQuads Value) { return reinterpret_cast<TLanes>(Value | Value << 16); }
+
+TQuads Load(const std::uint32_t* P) {
+    TQuads q;
+    std::memcpy(&q, P, sizeof q);
+    return q;
+}
+
+// MaskPixel over a row, four pixels at a time (a byte times a mask byte, plus
+// the rounding, stays below 2^16): the same values, without a branch or a
+// division per byte.
+void MaskRow(std::uint32_t* Row, const std::uint32_t* Masks, int W) {
+    int x = 0;
+    for (; x + 4 <= W; x += 4) {
+        const TQuads pixels = Load(Row + x);
+        const TLanes m = PerPixel(Load(Masks + x) >> 16 & 0xFF);
+        const TQuads result = Joined((EvenBytes(pixels) * m + 127) / 255, (OddBytes(pixels) * m + 127) / 255);
+        std::memcpy(Row + x, &result, sizeof result);
+    }
+    for (; x < W; ++x) Row[x] = MaskPixel(Row[x], ByteOf(Masks[x], 2));
+}
+
+// A byte times Clearance / 255 as the drawing layer rounds it: (x + x / 256 + 128) / 256.
+TLanes ScaleLanes(TLanes Bytes, TLanes Clearance) {
+    const TLanes t = Bytes * Clearance;
+    return (t + (t >> 8) + 128) >> 8;
+}
+
+// Target := Over drawn over Under as the drawing layer blends premultiplied
+// pixels source-over: each byte of Under times 255 - Over's alpha, scaled as
+// above, plus Over's byte. An opaque Over gives Over and a clear one Under,
+// which the drawing layer takes as shortcuts; where Over is premultiplied, no
+// sum passes 255. Four pixels at a time; Target may be Over.
+void BlendRow(std::uint32_t* Target, const std::uint32_t* Over, const std::uint32_t* Under, int W) {
+    int x = 0;
+    for (; x + 4 <= W; x += 4) {
+        const TQuads over = Load(Over + x), under = Load(Under + x);
+        TQuads result;
+        if ((Over[x] & Over[x + 1] & Over[x + 2] & Over[x + 3]) >= 0xFF000000u) {
+            result = over;
+        } else if ((Over[x] | Over[x + 1] | Over[x + 2] | Over[x + 3]) == 0) {
+            result = under;
+        } else {
+            const TLanes clearance = PerPixel(255 - (over >> 24));
+            const TQuads scaled = Joined(ScaleLanes(EvenBytes(under), clearance), ScaleLanes(OddBytes(under), clearance));
+            result = reinterpret_cast<TQuads>(reinterpret_cast<TBytes>(over) + reinterpret_cast<TBytes>(scaled));
+        }
+        std::memcpy(Target + x, &result, sizeof result);
+    }
+    for (; x < W; ++x) {
+        const std::uint32_t over = Over[x], under = Under[x];
+        std::uint32_t result = 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::uint32_t t = ByteOf(under, i) * (255 - ByteOf(over, 3));
+            result |= ((ByteOf(over, i) + ((t + (t >> 8) + 128) >> 8)) & 0xFF) << (i * 8);
+        }
+        Target[x] = result;
     }
 }
 
@@ -75,18 +162,19 @@ void ApplyTexture(TsxBitmap& Target, const TsxBitmap& Texture, TComposePass Pass
     });
 }
 
-void ApplyMask(TsxBitmap& Target, const TsxBitmap& Mask) {
-    ForEachCoveredPixel(Target, Mask, [](std::uint32_t p, std::uint32_t mask) -> std::uint32_t {
-        const std::uint32_t m = ByteOf(mask, 2);
-        if (m == 255) return p;
-        std::uint32_t result = 0;
-        for (int i = 0; i < 4; ++i) result |= (ByteOf(p, i) * m + 127) / 255 << (i * 8);
-        return result;
-    });
-}
+void ApplyMask(TsxBitmap& Target, const TsxBitmap& Mask) { ForEachCoveredRow(Target, Mask, MaskRow); }
 
 void LayOverStyle(TsxBitmap& Target, const TsxBitmap& Style) {
     if (!Style.Bits()) return;
+    if (Target.Bits() && Target.Width() == Style.Width() && Target.Height() == Style.Height()) {
+        // The same pixels as drawing the target onto a copy of the style, in place.
+        for (int y = 0; y < Target.Height(); ++y) {
+            std::uint32_t* row = Target.Bits() + static_cast<std::size_t>(y) * Target.Width();
+            BlendRow(row, row, Style.Bits() + static_cast<std::size_t>(y) * Style.Width(), Target.Width());
+        }
+        Target.BitmapChanged();
+        return;
+    }
     TOwned<TsxBitmap> under(new TsxBitmap(Style.Width(), Style.Height()));
     std::memcpy(under->Bits(), Style.Bits(), static_cast<std::size_t>(Style.Width()) * Style.Height() * 4);
     const TsxRect whole{0, 0, static_cast<float>(Target.Width()), static_cast<float>(Target.Height())};

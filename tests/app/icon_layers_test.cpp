@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_colors.h"
 #include "style_test_support.h"
 
@@ -116,6 +121,84 @@ TEST(IconUnderlay, TheTargetTakesTheStyleLayersSizeAndLiesOverIt) {
     EXPECT_TRUE(Near(PixelAt(*target, 20, 20), {64, 0, 127, 255}, 1));
     EXPECT_EQ(PixelAt(*target, 100, 100), Blue);
     EXPECT_EQ(PixelAt(*target, 290, 250), Blue);
+}
+
+// Cases laid out row after row, once in rows of three pixels and once in rows
+// of 37: whole blocks of four or eight and the pixels left over at a row's
+// end each meet every case.
+constexpr int SweepWidths[] = {3, 37};
+
+struct TSweep {
+    int Width, Height;
+    int X(std::size_t N) const { return static_cast<int>(N) % Width; }
+    int Y(std::size_t N) const { return static_cast<int>(N) / Width; }
+};
+
+TSweep SweepOf(int Width, std::size_t Cases) { return {Width, static_cast<int>((Cases + Width - 1) / Width)}; }
+
+TEST(IconMask, EveryMaskValueScalesEveryByteRoundedToTheNearest) {
+    // Opaque, clear, translucent and single-unit pixels under every mask value.
+    const TRgba pixels[] = {Teal, White, Clear, HalfTeal, {3, 0, 9, 10}, {1, 1, 1, 1}, {200, 100, 0, 250}};
+    std::vector<std::pair<TRgba, int>> cases;
+    for (const TRgba& p : pixels)
+        for (int m = 0; m < 256; ++m) cases.push_back({p, m});
+    for (const int width : SweepWidths) {
+        const TSweep sweep = SweepOf(width, cases.size());
+        auto target = SolidBitmap(sweep.Width, sweep.Height, Clear);
+        // Only the mask's byte 2 counts: the others differ from it on purpose.
+        auto mask = SolidBitmap(sweep.Width, sweep.Height, {255, 255, 255, 255});
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            SetPixel(*target, sweep.X(n), sweep.Y(n), cases[n].first);
+            SetPixel(*mask, sweep.X(n), sweep.Y(n), {255 - cases[n].second, 7, cases[n].second, 255});
+        }
+        ApplyMask(*target, *mask);
+        ASSERT_EQ(target->Width(), sweep.Width);
+        ASSERT_EQ(target->Height(), sweep.Height);
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            const auto& [pixel, m] = cases[n];
+            TRgba expected;
+            for (int i = 0; i < 4; ++i) expected[i] = static_cast<int>(std::lround(pixel[i] * m / 255.0));
+            EXPECT_EQ(PixelAt(*target, sweep.X(n), sweep.Y(n)), expected)
+                << "rows of " << width << ", mask " << m << " over " << pixel[0] << "," << pixel[1] << ","
+                << pixel[2] << "," << pixel[3];
+        }
+    }
+}
+
+TEST(IconUnderlay, AStyleLayerOfTheTargetsSizeGivesThePixelsOfDrawingTheTargetOverIt) {
+    // Targets of every alpha, with colours from none to the alpha, over
+    // opaque, clear and translucent style pixels; then runs of four opaque
+    // and four clear target pixels, and single ones between them.
+    const TRgba unders[] = {Teal, White, Clear, HalfTeal, {3, 0, 9, 10}, {0, 0, 0, 1}, {200, 100, 0, 250}};
+    std::vector<std::pair<TRgba, TRgba>> cases;
+    for (const TRgba& under : unders)
+        for (int a = 0; a < 256; ++a) {
+            cases.push_back({{a, a / 2, 0, a}, under});
+            cases.push_back({{0, a, a / 3, a}, under});
+        }
+    const TRgba runs[] = {Teal, Teal, Teal, Teal, Clear, Clear, Clear, Clear, Teal, HalfTeal, Clear, Teal};
+    for (const TRgba& under : unders)
+        for (int n = 0; n < 96; ++n) cases.push_back({runs[n % 12], under});
+    for (const int width : SweepWidths) {
+        const TSweep sweep = SweepOf(width, cases.size());
+        auto target = SolidBitmap(sweep.Width, sweep.Height, Clear);
+        auto style = SolidBitmap(sweep.Width, sweep.Height, Clear);
+        for (std::size_t n = 0; n < cases.size(); ++n) {
+            SetPixel(*target, sweep.X(n), sweep.Y(n), cases[n].first);
+            SetPixel(*style, sweep.X(n), sweep.Y(n), cases[n].second);
+        }
+        auto drawn = SolidBitmap(sweep.Width, sweep.Height, Clear);
+        drawn->Assign(style.get());
+        const TsxRect whole{0, 0, static_cast<float>(sweep.Width), static_cast<float>(sweep.Height)};
+        drawn->GetCanvas()->DrawBitmap(target.get(), whole, whole, 1, false);
+        LayOverStyle(*target, *style);
+        ASSERT_EQ(target->Width(), sweep.Width);
+        ASSERT_EQ(target->Height(), sweep.Height);
+        ASSERT_EQ(drawn->Height(), sweep.Height);
+        for (int y = 0; y < sweep.Height; ++y)
+            for (int x = 0; x < sweep.Width; ++x)
+                EXPECT_EQ(PixelAt(*target, x, y), PixelAt(*drawn, x, y)) << "rows of " << width << ": " << x << "," << y;
+    }
 }
 
 TEST(IconOverlay, TheTopLayerIsDrawnOverTheTarget) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/image_reduce.h"
+#include "platform/gfx/qt_bridge.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/pixels_test_support.h"
 
@@ -442,6 +444,13 @@ TEST(Codec, ScalingByAreaGivesTheSamePixelsAsAlways) {
                        115, 29, 92, 167, 52, 32, 55, 98,  39, 62, 43, 106, 41, 37, 56, 113,  47, 52, 74, 110,
                        71, 64, 54, 112,  76, 125, 40, 161, 90, 79, 84, 129, 39, 54, 33, 97,  84, 47, 81, 114,
                        62, 94, 56, 136,  51, 64, 69, 133, 49, 67, 80, 141, 51, 98, 46, 148,  73, 64, 81, 112}},
+        // Sixteenths of a pixel, as 256 to 48 takes.
+        {16, 16, 3, 3, {68, 60, 58, 125, 51, 64, 60, 117, 64, 47, 57, 114,
+                        56, 66, 57, 123, 67, 61, 66, 127, 62, 76, 64, 131,
+                        74, 68, 58, 140, 65, 64, 84, 137, 71, 71, 56, 129}},
+        {64, 4, 2, 1, {62, 60, 58, 123, 63, 61, 64, 125}},
+        // Blocks of 1,024 pixels, whose sums outgrow 16 bits.
+        {64, 64, 2, 2, {64, 64, 64, 129, 64, 63, 65, 127, 64, 63, 65, 128, 66, 63, 67, 129}},
     };
     for (const TCase& k : cases) {
         const TPixels source = VariedPixels(k.SourceWidth, k.SourceHeight);
@@ -454,5 +463,32 @@ TEST(Codec, ScalingByAreaGivesTheSamePixelsAsAlways) {
             for (int x = 0; x < k.Width; ++x)
                 for (int channel : ImagePixel(scaled, x, y)) pixels.push_back(channel);
         EXPECT_EQ(pixels, k.Pixels) << k.SourceWidth << " x " << k.SourceHeight << " to " << k.Width << " x " << k.Height;
+    }
+}
+
+// The drawing layer reduces only the part of a picture it shows: each part
+// must hold the pixels it has in the whole reduction, in whole and
+// fractional steps alike.
+TEST(Codec, APartOfAReductionIsThatPartOfTheWhole) {
+    const struct {
+        int SourceWidth, SourceHeight, Width, Height;
+    } cases[] = {{16, 16, 3, 3}, {64, 4, 2, 1}, {256, 256, 48, 48}, {13, 6, 5, 4}, {64, 64, 2, 2}, {300, 200, 7, 5}};
+    for (const auto& k : cases) {
+        const TPixels source = VariedPixels(k.SourceWidth, k.SourceHeight);
+        const TGfxImage picture = source.Image();
+        const QImage& image = GfxQtImage(picture);
+        const QSize size(k.Width, k.Height);
+        const QImage whole = AreaAveragedPart(image, size, QRect(QPoint(0, 0), size));
+        ASSERT_EQ(whole.size(), size);
+        const QRect parts[] = {{0, 0, 1, 1},
+                               {k.Width - 1, k.Height - 1, 1, 1},
+                               {k.Width / 2, 0, k.Width - k.Width / 2, k.Height},
+                               {1, k.Height / 2, k.Width - 1, 1}};
+        for (const QRect& part : parts) {
+            const QImage reduced = AreaAveragedPart(image, size, part);
+            ASSERT_EQ(reduced.size(), part.size());
+            EXPECT_EQ(reduced, whole.copy(part)) << k.SourceWidth << " x " << k.SourceHeight << " to " << k.Width
+                                                 << " x " << k.Height << ", part at " << part.x() << "," << part.y();
+        }
     }
 }
