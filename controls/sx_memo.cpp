@@ -54,17 +54,11 @@ void TsxMemo::DeclareProperties(TPropertyList& p) {
 // Text ----------------------------------------------------------------------------------
 
 void TsxMemo::SetText(const std::u16string& Value) {
-    if (!ValidText(Value) || Value == FText) return;
-    // Room for typing: the first keys after a large text is set do not copy it.
-    const size_t room = Value.size() + Value.size() / 16 + 64;
-    if (FText.capacity() < room) {
-        FText.clear();
-        FText.reserve(room);
-    }
+    if (!ValidText(Value) || FText.Equals(Value)) return;
     if (FCharCase == ecNormal)
-        FText.assign(Value);
+        FText.Assign(Value);
     else
-        FText.assign(ConvertCharCase(Value, FCharCase));
+        FText.Assign(ConvertCharCase(Value, FCharCase));
     FTextInCharCase = true;
     // A change by code: not on the undo stack.
     FActionStack.Clear();
@@ -137,7 +131,7 @@ void TsxMemo::RealignIfExtentChanged() {
 
 // Data, focus and style ------------------------------------------------------------------
 
-Variant TsxMemo::GetData() { return Variant(FText); }
+Variant TsxMemo::GetData() { return Variant(FText.Whole()); }
 
 void TsxMemo::SetData(const Variant& Value) { SetText(Value.AsWideString()); }
 

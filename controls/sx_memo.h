@@ -1,11 +1,12 @@
 // TsxMemo: the multi-line styled text editor.
 //
-// The whole text is one wide string; an index of line starts (LinesBegs,
-// 1-based) divides it into lines at CR, LF and CR LF breaks and, with
-// WordWrap, breaks long paragraphs at space, comma and hyphen tokens. Every
-// change of the text goes through InsertTextAt and DeleteTextAt, which keep
-// the index equal to a rebuild of it (only the edited paragraph is measured
-// and wrapped again) and feed the undo stack.
+// The whole text is one wide string (kept with a gap where it is edited,
+// TsxMemoText); an index of line starts (LinesBegs, 1-based) divides it into
+// lines at CR, LF and CR LF breaks and, with WordWrap, breaks long
+// paragraphs at space, comma and hyphen tokens. Every change of the text goes
+// through InsertTextAt and DeleteTextAt, which keep the index equal to a
+// rebuild of it (only the edited paragraph is measured and wrapped again)
+// and feed the undo stack.
 //
 // The memo is a scroll box: it paints its visible lines and the selection
 // into the style part "content" (the viewport) itself, tells the box the
@@ -33,6 +34,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "controls/sx_memo_text.h"
 #include "controls/sx_memo_undo.h"
 #include "controls/sx_scrollbox.h"
 #include "controls/sx_text_editing.h"
@@ -93,7 +95,7 @@ public:
 
     // Text -----------------------------------------------------------------------------
 
-    const std::u16string& Text() const { return FText; }
+    const std::u16string& Text() const { return FText.Whole(); }
     // A new text in CharCase (a valid one that differs): the index is rebuilt,
     // OnChangeTracking fires (not while loading), Modified is set. The undo
     // records go; caret and selection stay, moved into the text when they
@@ -131,7 +133,7 @@ public:
 
     // Lines and positions ------------------------------------------------------------------
 
-    const TLinesBegs& LinesBegs() const { return FLinesBegs; }
+    const TLinesBegs& LinesBegs() const;
     int LineCount() const { return static_cast<int>(FLinesBegs.size()); }
     // The line's raw text (its break included) and its visible text.
     std::u16string RawLineText(int Line) const;
@@ -269,7 +271,12 @@ private:
     TsxLinePos ClampedPos(const TsxLinePos& P) const;
     // The first index entry not below Start (1-based).
     int EntryAtOrAfter(int Start) const;
-    int TextLength() const { return static_cast<int>(FText.size()); }
+    // Entry Line of the index, its pending shift added.
+    int LineStart(int Line) const { return FLinesBegs[static_cast<size_t>(Line)] + (Line >= FShiftFrom ? FShiftDelta : 0); }
+    // The pending shift made to start at entry Line, the entries between added or taken back.
+    void MovePendingShift(int Line);
+    void ApplyPendingShift() const;
+    int TextLength() const { return FText.Length(); }
     // Offset as a caret may stand: never between the halves of a pair.
     int CharBoundary(int Offset) const;
     // A primitive's change, made in place: Removed characters at Offset give
@@ -333,7 +340,7 @@ private:
     void TextFillChanged(TObject* Sender) { RepaintText(); }
 
     bool FModified = false;
-    std::u16string FText;
+    TsxMemoText FText;
     TOwned<TsxBrush> FTextFill;
     TOwned<TsxFont> FFont;
     TsxTextAlign FTextAlign = sxTextAlignNear;
@@ -352,7 +359,12 @@ private:
     TEdtActionStack FActionStack;
     std::unique_ptr<TsxMemoLines> FLines;
     bool FWordWrap = false;
-    TLinesBegs FLinesBegs;
+    // The line starts; those from FShiftFrom on are FShiftDelta short, an
+    // edit's shift not yet added to the lines after it, so that a key does
+    // not touch every later line. Mutable: reading the index whole adds it.
+    mutable TLinesBegs FLinesBegs;
+    mutable int FShiftFrom = 0;
+    mutable int FShiftDelta = 0;
     // Per line: its paragraph's width on a paragraph's first line, else -1.
     std::vector<float> FLineWidths;
     TsxLinePos FSelFrom;

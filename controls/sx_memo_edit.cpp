@@ -16,15 +16,15 @@ bool PosBefore(const TsxLinePos& A, const TsxLinePos& B) { return A.Line < B.Lin
 
 TsxMemo::TSpan TsxMemo::LineSpan(int Line) const {
     if (Line < 0 || Line >= LineCount()) return {};
-    const int start = FLinesBegs[Line] - 1;
-    const int end = Line + 1 < LineCount() ? FLinesBegs[Line + 1] - 1 : TextLength();
+    const int start = LineStart(Line) - 1;
+    const int end = Line + 1 < LineCount() ? LineStart(Line + 1) - 1 : TextLength();
     return {start, end - start};
 }
 
 std::u16string TsxMemo::RawLineText(int Line) const {
     const TSpan span = LineSpan(Line);
     if (span.Length <= 0) return {};
-    return FText.substr(span.Start, span.Length);
+    return FText.Substr(span.Start, span.Length);
 }
 
 std::u16string TsxMemo::LineText(int Line) const {
@@ -41,7 +41,7 @@ int TsxMemo::CharBoundary(int Offset) const {
 }
 
 int TsxMemo::OffsetOf(const TsxLinePos& P) const {
-    if (FText.empty() || FLinesBegs.empty()) return 0;
+    if (FText.Empty() || FLinesBegs.empty()) return 0;
     const int line = std::clamp(P.Line, 0, LineCount() - 1);
     const TSpan span = LineSpan(line);
     return span.Start + std::clamp(P.Pos, 0, span.Length);
@@ -50,9 +50,8 @@ int TsxMemo::OffsetOf(const TsxLinePos& P) const {
 TsxLinePos TsxMemo::LinePosOf(int Offset) const {
     if (FLinesBegs.empty()) return {};
     const int target = std::clamp(Offset, 0, TextLength()) + 1;
-    const int line =
-        std::max(0, static_cast<int>(std::upper_bound(FLinesBegs.begin(), FLinesBegs.end(), target) - FLinesBegs.begin()) - 1);
-    return {line, target - FLinesBegs[line]};
+    const int line = std::max(0, EntryAtOrAfter(target + 1) - 1);
+    return {line, target - LineStart(line)};
 }
 
 TsxLinePos TsxMemo::StepPosition(const TsxLinePos& P, int N) const {
@@ -133,7 +132,7 @@ int TsxMemo::SelStart() const { return FHasSelection ? OffsetOf(SelBegin()) : Of
 
 std::u16string TsxMemo::SelText() const {
     if (!FHasSelection) return {};
-    return FText.substr(SelStart(), SelLength());
+    return FText.Substr(SelStart(), SelLength());
 }
 
 void TsxMemo::SetSelLength(int N) { FSelTo = LinePosOf(OffsetOf(FSelFrom) + N); }
@@ -161,16 +160,15 @@ void TsxMemo::ApplyEdit(int Offset, int Removed, std::u16string_view Inserted) {
     bool wholeText = false;
     if (FCharCase != ecNormal && !FTextInCharCase) {
         // The case changed since the text was set: the first edit converts it all, once.
-        FText = ConvertCharCase(FText, FCharCase);
+        FText.Assign(ConvertCharCase(FText.Whole(), FCharCase));
         FTextInCharCase = true;
         RebuildLineIndex();
         wholeText = true;
     }
     if (FCharCase == ecNormal)
-        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed), Inserted);
+        FText.Replace(Offset, Removed, Inserted);
     else
-        FText.replace(static_cast<size_t>(Offset), static_cast<size_t>(Removed),
-                      ConvertCharCase(std::u16string(Inserted), FCharCase));
+        FText.Replace(Offset, Removed, ConvertCharCase(std::u16string(Inserted), FCharCase));
     FLongLineStart = -1;
     const TLineRange changed = UpdateLineIndex(Offset, Removed, static_cast<int>(Inserted.size()));
     FModified = true;
@@ -234,7 +232,7 @@ void TsxMemo::DeleteTextAt(const TsxLinePos& P, int N, int Flags) {
     TWeakRef<TsxMemo> alive(this);
     if (count > 0) {
         if (Flags & dfRecordUndo)
-            FActionStack.FragmentDeleted(start + 1, FText.substr(static_cast<size_t>(start), static_cast<size_t>(count)));
+            FActionStack.FragmentDeleted(start + 1, FText.Substr(start, count));
         else if (!(Flags & dfUndoStep))
             FActionStack.Clear();
         ApplyEdit(start, count, {});

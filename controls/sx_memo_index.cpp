@@ -2,8 +2,9 @@
 //
 // An edit re-measures only the paragraphs it touched: the one before the
 // edit point (a CR and an LF may have met) through the one that holds the
-// first character after it. Later starts are shifted; the result equals a
-// rebuild. Each paragraph's width is kept on its first line, so the widest
+// first character after it. Later starts are shifted by one pending amount,
+// added as they are read, so a key costs the same anywhere in the text; the
+// result equals a rebuild. Each paragraph's width is kept on its first line, so the widest
 // line is found again without measuring.
 #include <algorithm>
 
@@ -22,10 +23,12 @@ void TsxMemo::RebuildLineIndex() {
     FLongLineStart = -1;
     FWidestLine = 0;
     FLinesBegs.clear();
+    FShiftFrom = 0;
+    FShiftDelta = 0;
     FLineWidths.clear();
     FIndexMeasured = Canvas() != nullptr;
     FIndexWrapWidth = sxRectWidth(ContentRect());
-    if (FText.empty()) return;
+    if (FText.Empty()) return;
     ScanParagraphs(0, TextLength(), FLinesBegs, FLineWidths);
     FindWidestLine();
 }
@@ -84,7 +87,7 @@ void TsxMemo::ScanParagraphs(int From, int To, TLinesBegs& Starts, std::vector<f
 }
 
 void TsxMemo::WrapParagraph(int From, int To, float Width, TLinesBegs& Starts) {
-    const std::u16string_view paragraph = std::u16string_view(FText).substr(From, To - From);
+    const std::u16string_view paragraph = FText.View(From, To);
     const int size = static_cast<int>(paragraph.size());
     int lineStart = 0;
     // The width from the line's start to the current token's start.
@@ -142,13 +145,41 @@ void TsxMemo::FindWidestLine() {
 }
 
 int TsxMemo::EntryAtOrAfter(int Start) const {
-    return static_cast<int>(std::lower_bound(FLinesBegs.begin(), FLinesBegs.end(), Start) - FLinesBegs.begin());
+    int low = 0;
+    int high = LineCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (LineStart(middle) < Start)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void TsxMemo::MovePendingShift(int Line) {
+    if (FShiftDelta != 0) {
+        for (int k = FShiftFrom; k < Line; ++k) FLinesBegs[static_cast<size_t>(k)] += FShiftDelta;
+        for (int k = Line; k < FShiftFrom; ++k) FLinesBegs[static_cast<size_t>(k)] -= FShiftDelta;
+    }
+    FShiftFrom = Line;
+}
+
+void TsxMemo::ApplyPendingShift() const {
+    if (FShiftDelta != 0)
+        for (size_t k = static_cast<size_t>(FShiftFrom); k < FLinesBegs.size(); ++k) FLinesBegs[k] += FShiftDelta;
+    FShiftDelta = 0;
+}
+
+const TLinesBegs& TsxMemo::LinesBegs() const {
+    ApplyPendingShift();
+    return FLinesBegs;
 }
 
 TsxMemo::TLineRange TsxMemo::UpdateLineIndex(int Offset, int Removed, int Inserted) {
     const bool stale = !FIndexMeasured && Canvas();
     const bool rewrap = FWordWrap && Canvas() && sxRectWidth(ContentRect()) != FIndexWrapWidth;
-    if (FLinesBegs.empty() || FText.empty() || stale || rewrap) {
+    if (FLinesBegs.empty() || FText.Empty() || stale || rewrap) {
         RebuildLineIndex();
         return {};
     }
@@ -169,9 +200,12 @@ TsxMemo::TLineRange TsxMemo::UpdateLineIndex(int Offset, int Removed, int Insert
     std::vector<float> widths;
     ScanParagraphs(from, to, starts, widths);
     const float widestBefore = FLineWidths[static_cast<size_t>(FWidestLine)];
+    // The lines from Last on only move: their shift waits, joined to the pending one.
+    MovePendingShift(last);
     ReplaceEntries(first, last, starts, widths);
     const int added = static_cast<int>(starts.size());
-    for (size_t k = static_cast<size_t>(first + added); k < FLinesBegs.size(); ++k) FLinesBegs[k] += delta;
+    FShiftFrom = first + added;
+    FShiftDelta += delta;
     WidestLineAfterEdit(first, last, added, widestBefore);
     // Later lines moved up or down when the count changed.
     return {first, added == last - first ? first + added - 1 : -1};

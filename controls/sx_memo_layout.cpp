@@ -74,8 +74,8 @@ float TsxMemo::PrefixWidth(const std::u16string& S, int Count) {
 int TsxMemo::VisibleLength(int Line) const {
     const TSpan span = LineSpan(Line);
     int length = span.Length;
-    if (length > 0 && FText[static_cast<size_t>(span.Start + length - 1)] == LF) --length;
-    if (length > 0 && FText[static_cast<size_t>(span.Start + length - 1)] == CR) --length;
+    if (length > 0 && FText[span.Start + length - 1] == LF) --length;
+    if (length > 0 && FText[span.Start + length - 1] == CR) --length;
     return length;
 }
 
@@ -342,7 +342,7 @@ void TsxMemo::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& AR
         const int shift = from - LineSpan(i).Start;
         if (to > from)
             Canvas->FillText({left + edges[static_cast<size_t>(shift)], top, 65535, top + LineHeightFactor * lineHeight},
-                             clip, FText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from)), false, 1,
+                             clip, FText.Substr(from, to - from), false, 1,
                              sxTextAlignNear, sxTextAlignNear);
     }
     if (IsFocused() || !FHideSelection) {

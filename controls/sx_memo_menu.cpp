@@ -22,7 +22,7 @@ void TsxMemo::UpdatePopupMenuItems() {
     sxEnableEditMenuItem(menu, "Copy", !selected.empty());
     sxEnableEditMenuItem(menu, "Paste", !FReadOnly && !Clipboard().AsText().empty());
     sxEnableEditMenuItem(menu, "Delete", canChange);
-    sxEnableEditMenuItem(menu, "Select All", selected != FText);
+    sxEnableEditMenuItem(menu, "Select All", !FText.Equals(selected));
 }
 
 void TsxMemo::ContextMenu(const TsxPoint& ScreenPoint) {

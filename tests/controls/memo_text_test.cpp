@@ -273,4 +273,41 @@ TEST_F(MemoTest, TheIndexAfterARandomRunOfEditsEqualsARebuild) {
     }
 }
 
+// The same without reading the whole text or index between edits: lines read
+// one by one and positions found while later lines still wait for their shift.
+TEST_F(MemoTest, LinesReadBetweenEditsAtScatteredPlacesMatchTheText) {
+    const std::u16string pieces[] = {u"a", u"word ", u"\r\n", u"\r", u"\n", u"x\r\ny", u"\U0001F600"};
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "unwrapped");
+        TsxMemo* memo = Add<TsxMemo>("edited", 10, 10, 140, 100);
+        memo->SetWordWrap(wrap);
+        std::u16string model = u"first line\r\nsecond\r\nthird";
+        memo->SetText(model);
+        std::mt19937 random(wrap ? 3 : 13);
+        for (int step = 0; step < 300; ++step) {
+            SCOPED_TRACE(step);
+            int at = std::uniform_int_distribution<int>(0, static_cast<int>(model.size()))(random);
+            // The memo inserts before a pair, not inside it.
+            if (at > 0 && at < static_cast<int>(model.size()) && model[at] >= 0xDC00 && model[at] <= 0xDFFF) --at;
+            const std::u16string& piece = pieces[random() % std::size(pieces)];
+            memo->InsertTextAt(memo->LinePosOf(at), piece, 0);
+            model.insert(static_cast<size_t>(at), piece);
+            std::u16string joined;
+            for (int line = 0; line < memo->LineCount(); ++line) {
+                const int start = memo->OffsetOf({line, 0});
+                ASSERT_EQ(memo->LinePosOf(start), (TsxLinePos{line, 0}));
+                joined += memo->RawLineText(line);
+            }
+            ASSERT_EQ(joined, model);
+        }
+        TsxMemo* rebuilt = Add<TsxMemo>("rebuilt", 10, 10, 140, 100);
+        rebuilt->SetWordWrap(wrap);
+        rebuilt->SetText(model);
+        EXPECT_EQ(memo->LinesBegs(), rebuilt->LinesBegs());
+        EXPECT_EQ(memo->Text(), model);
+        memo->Free();
+        rebuilt->Free();
+    }
+}
+
 }  // namespace
