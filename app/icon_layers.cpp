@@ -168,10 +168,9 @@ void LayOverStyle(TsxBitmap& Target, const TsxBitmap& Style) {
     if (!Style.Bits()) return;
     if (Target.Bits() && Target.Width() == Style.Width() && Target.Height() == Style.Height()) {
         // The same pixels as drawing the target onto a copy of the style, in place.
-        for (int y = 0; y < Target.Height(); ++y) {
-            std::uint32_t* row = Target.Bits() + static_cast<std::size_t>(y) * Target.Width();
-            BlendRow(row, row, Style.Bits() + static_cast<std::size_t>(y) * Style.Width(), Target.Width());
-        }
+        ForEachCoveredRow(Target, Style, [](std::uint32_t* Row, const std::uint32_t* Under, int W) {
+            BlendRow(Row, Row, Under, W);
+        });
         Target.BitmapChanged();
         return;
     }

@@ -156,13 +156,6 @@ public:
     void Run();
 
 private:
-    // A reference or handler, bound once the whole tree is copied.
-    struct TFixup {
-        TWeakRef<TObject> Instance;
-        const TPropInfo* Prop;
-        std::string Name;
-    };
-
     void CopyComponent(TComponent* Source, TComponent* Owner, TComponent* Parent);
     void CopyData(TComponent* Source, TComponent* Copy);
     void CopyProperties(TPersistent* Source, TCopyTarget& Target, size_t PathLength);
@@ -177,7 +170,7 @@ private:
     TComponent* FSourceRoot;
     TComponent* FRoot;
     TLoadingObjects FLoaded;
-    std::vector<TFixup> FFixups;
+    std::vector<TPropertyFixup> FFixups;
     int FDepth = 0;
     int FValueDepth = 0;
 };
@@ -364,18 +357,9 @@ void TComponentCopier::CopyMethod(TPersistent* Source, TCopyTarget& Target, cons
 }
 
 void TComponentCopier::ApplyFixups() {
-    std::vector<TFixup> fixups = std::move(FFixups);
+    std::vector<TPropertyFixup> fixups = std::move(FFixups);
     FFixups.clear();
-    for (const TFixup& fixup : fixups) {
-        TObject* instance = fixup.Instance.Get();
-        if (!instance) continue;
-        if (fixup.Prop->Kind == tkMethod) {
-            SetMethodProp(instance, *fixup.Prop, MethodAddress(FRoot, fixup.Name));
-        } else if (TComponent* target = FindReferencedComponent(FRoot, fixup.Name)) {
-            // A name that names nothing in the copy leaves the reference empty.
-            SetObjectProp(instance, *fixup.Prop, target);
-        }
-    }
+    for (const TPropertyFixup& fixup : fixups) ApplyPropertyFixup(FRoot, fixup);
 }
 }  // namespace
 

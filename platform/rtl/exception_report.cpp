@@ -11,8 +11,6 @@ void WriteToStderr(const char* Message) noexcept { std::fprintf(stderr, "%s\n", 
 
 void SetExceptionReporter(TExceptionReporter Reporter) { gReporter = Reporter; }
 
-TExceptionReporter ExceptionReporter() { return gReporter; }
-
 void ReportException(TObject* Sender) noexcept {
     const std::exception_ptr current = std::current_exception();
     if (!current) return;

@@ -10,7 +10,6 @@ using TExceptionReporter = void (*)(TObject* Sender) noexcept;
 
 // nullptr: the message goes to stderr.
 void SetExceptionReporter(TExceptionReporter Reporter);
-TExceptionReporter ExceptionReporter();
 
 // Call inside a catch block: hands the exception being handled to the
 // reporter. Does nothing outside a catch block; never throws.

@@ -175,6 +175,14 @@ private:
     int FValueDepth = 0;
 };
 
+// A reference or method named by its stored name, bound once the whole root
+// is there (read from a stream or copied).
+struct TPropertyFixup {
+    TWeakRef<TObject> Instance;
+    const TPropInfo* Prop;
+    std::string Name;
+};
+
 class TReader : public TFiler {
     SX_CLASS(TReader, TFiler)
 public:
@@ -242,13 +250,6 @@ public:
     TReaderError OnError;
 
 private:
-    // A reference or method named in the stream, bound once the root is read.
-    struct TFixup {
-        TWeakRef<TObject> Instance;
-        const TPropInfo* Prop;
-        std::string Name;
-    };
-
     void ReadPropertyValue(TPersistent* Instance, const std::string& Path);
     void ReadPropValue(TPersistent* Instance, const TPropInfo& Prop);
     void ReadClassValue(TPersistent* Instance, const TPropInfo& Prop);
@@ -281,7 +282,7 @@ private:
     TComponent* FRoot = nullptr;
     TLoadingObjects FLoaded;
     std::vector<TWeakRef<TComponent>> FUnowned;
-    std::vector<TFixup> FFixups;
+    std::vector<TPropertyFixup> FFixups;
     // The last segment of the property being offered to DefineProperties.
     std::string FPropName;
     bool FPropDone = false;
@@ -298,6 +299,9 @@ std::string ComponentReferenceName(const TComponent* LookupRoot, const TComponen
 // The component a stored reference name stands for once Root has been read;
 // nullptr when it names nothing.
 TComponent* FindReferencedComponent(TComponent* Root, std::string_view Name);
+// Binds Fixup's property to what its name stands for under Root; a name that
+// names nothing leaves a reference empty. Nothing when the instance is gone.
+void ApplyPropertyFixup(TComponent* Root, const TPropertyFixup& Fixup);
 
 // Converters between the binary and the text form of a component stream; each
 // reads one root record from Input's position and appends to Output.

@@ -553,20 +553,24 @@ TComponent* FindReferencedComponent(TComponent* Root, std::string_view Name) {
     }
 }
 
+void ApplyPropertyFixup(TComponent* Root, const TPropertyFixup& Fixup) {
+    TObject* instance = Fixup.Instance.Get();
+    if (!instance) return;
+    if (Fixup.Prop->Kind == tkMethod) {
+        SetMethodProp(instance, *Fixup.Prop, MethodAddress(Root, Fixup.Name));
+    } else if (TComponent* target = FindReferencedComponent(Root, Fixup.Name)) {
+        SetObjectProp(instance, *Fixup.Prop, target);
+    }
+    // A name that names nothing (names cleared while reading, another root)
+    // leaves the reference empty.
+}
+
 void TReader::ApplyFixups() {
-    std::vector<TFixup> fixups = std::move(FFixups);
+    std::vector<TPropertyFixup> fixups = std::move(FFixups);
     FFixups.clear();
-    for (const TFixup& fixup : fixups) {
-        TObject* instance = fixup.Instance.Get();
-        if (!instance) continue;
+    for (const TPropertyFixup& fixup : fixups) {
         try {
-            if (fixup.Prop->Kind == tkMethod) {
-                SetMethodProp(instance, *fixup.Prop, MethodAddress(FRoot, fixup.Name));
-            } else if (TComponent* target = FindReferencedComponent(FRoot, fixup.Name)) {
-                SetObjectProp(instance, *fixup.Prop, target);
-            }
-            // A name that names nothing (names cleared while reading, another
-            // root) leaves the reference empty.
+            ApplyPropertyFixup(FRoot, fixup);
         } catch (const Exception& e) {
             if (!HandleError(e)) throw;
         }
