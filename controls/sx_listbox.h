@@ -209,9 +209,9 @@ private:
     // The items in child order.
     std::vector<TsxListBoxItem*> Items() const;
     void SortItems(std::vector<TsxListBoxItem*>& Items);
-    // Every item, sorted when Sorted and moved to the front of the content
+    // Sorts the items when Sorted and moves them to the front of the content
     // in that order; the current index follows the current item.
-    std::vector<TsxListBoxItem*> ItemsInLayoutOrder();
+    void PutItemsInLayoutOrder();
     // While an appending update ends with the layout unchanged since the
     // last one: the items from the start of the last row (or column) of
     // that layout to the end, the first one's index, and where that row

@@ -41,7 +41,7 @@ void TsxListBox::SortItems(std::vector<TsxListBoxItem*>& List) {
     }
 }
 
-std::vector<TsxListBoxItem*> TsxListBox::ItemsInLayoutOrder() {
+void TsxListBox::PutItemsInLayoutOrder() {
     std::vector<TsxListBoxItem*> items = Items();
     TsxListBoxItem* current = GetSelected();
     if (FSorted) SortItems(items);
@@ -52,7 +52,6 @@ std::vector<TsxListBoxItem*> TsxListBox::ItemsInLayoutOrder() {
     // Sorting moves the current item, not the current place: the index
     // follows it (the stored number; the item is the same, so no event).
     if (current) FItemIndex = current->GetIndex();
-    return items;
 }
 
 bool TsxListBox::AppendedItems(const TsxRect& Viewport, std::vector<TsxListBoxItem*>& List, int& First,
@@ -86,7 +85,7 @@ TsxRect TsxListBox::GetContentBounds() {
     int first = 0;
     float start = 0;
     const bool appended = AppendedItems(viewport, items, first, start);
-    if (!appended) items = ItemsInLayoutOrder();
+    if (!appended) PutItemsInLayoutOrder();
     const int count = GetCount();
     if (!FMultiSelect)
         if (TsxListBoxItem* current = GetSelected()) current->SetIsSelected(true);

@@ -100,7 +100,7 @@ TsxLinePos TsxMemo::PrevWordPos(const TsxLinePos& P) const {
 
 TsxLinePos TsxMemo::ClampedPos(const TsxLinePos& P) const {
     TsxLinePos p{std::clamp(P.Line, 0, std::max(0, LineCount() - 1)), 0};
-    const int visible = static_cast<int>(LineText(p.Line).size());
+    const int visible = std::max(0, VisibleLength(p.Line));
     p.Pos = std::clamp(P.Pos, 0, visible);
     if (p.Pos > 0) p.Pos = CharBoundary(LineSpan(p.Line).Start + p.Pos) - LineSpan(p.Line).Start;
     return p;

@@ -4,12 +4,6 @@
 #include "scene/sx_classes_canvas.h"
 
 namespace {
-// Compared as they are: rows lie far beyond the range of the fixed grid that
-// sxIntersectRect rounds to (32,767 units), 1,725 rows of 19 down.
-bool TreeRectsMeet(const TsxRect& A, const TsxRect& B) {
-    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
-}
-
 // Depth first: the item itself, then its items while it is expanded.
 TsxTreeViewItem* TreeItemAt(TsxTreeViewItem& Item, const TsxPoint& At) {
     if (Item.PointInObject(At.X, At.Y)) return &Item;
@@ -31,7 +25,7 @@ TsxTreeViewItem* TsxTreeView::ItemByPoint(float X, float Y) {
     const TsxPoint at = LocalToAbsolute({X, Y});
     const TsxRect tree = GetUpdateRect();
     for (TsxTreeViewItem* item : TopLevelItems()) {
-        if (!item->Visible() || !TreeRectsMeet(item->GetUpdateRect(), tree)) continue;
+        if (!item->Visible() || !ContentRectsMeet(item->GetUpdateRect(), tree)) continue;
         if (TsxTreeViewItem* found = TreeItemAt(*item, at)) return found;
     }
     return nullptr;
@@ -115,7 +109,7 @@ void TsxTreeView::PaintContent(TsxCanvas* Canvas, const TsxRect& R) {
     Canvas->Fill()->Assign(FSelectionBrush.get());
     auto fill = [&](TsxTreeViewItem& Item) {
         const TsxRect r = GetItemRect(&Item);
-        if (TreeRectsMeet(r, seen)) Canvas->FillRect(r, 0, 0, AllCorners, opacity, sxCornerRound);
+        if (ContentRectsMeet(r, seen)) Canvas->FillRect(r, 0, 0, AllCorners, opacity, sxCornerRound);
     };
     if (!FMultiSelect) {
         TsxTreeViewItem* selected = FSelected.Get();
