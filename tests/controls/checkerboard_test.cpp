@@ -91,13 +91,6 @@ protected:
     std::uint32_t PaintedAt(int X, int Y) { return RenderControl(*Scene, {{0, 0, 400, 300}}).Pixel(X, Y); }
 };
 
-bool CloseTo(std::uint32_t Painted, std::uint32_t Expected) {
-    for (int shift : {0, 8, 16, 24})
-        if (std::abs(static_cast<int>((Painted >> shift) & 0xFF) - static_cast<int>((Expected >> shift) & 0xFF)) > 2)
-            return false;
-    return true;
-}
-
 TEST_F(WideGradientTest, TheCheckerboardShowsThroughAClearBarHoweverWide) {
     Form->Show();
     for (float width : {400.0f, 100000.0f, Endless}) {
@@ -116,9 +109,9 @@ TEST_F(WideGradientTest, ABarSeenInPartShowsTheGradientWhereItLies) {
     // 100,000 wide, its middle in the window: x 200 is offset 0.5.
     Editor(200 - 50000, 100000, 0xFF000000, 0xFFFFFFFF);
     const std::uint32_t grey = PaintedAt(200, 105);
-    EXPECT_PRED2(CloseTo, grey, 0xFF808080u);
-    EXPECT_PRED2(CloseTo, PaintedAt(0, 105), grey) << "the bar is nearly even at this width";
-    EXPECT_PRED2(CloseTo, PaintedAt(399, 105), grey);
+    EXPECT_PRED2(ctrlfx::NearColor, grey, 0xFF808080u);
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(0, 105), grey) << "the bar is nearly even at this width";
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(399, 105), grey);
 }
 
 }  // namespace

@@ -60,14 +60,6 @@ protected:
     ctrlfx::TClickRecorder Changes;
 };
 
-// Channels of an ARGB colour, to compare painted colours with some leeway.
-int ColorChannel(std::uint32_t Color, int Shift) { return static_cast<int>((Color >> Shift) & 0xFF); }
-bool NearColor(std::uint32_t Painted, std::uint32_t Expected) {
-    for (int shift : {0, 8, 16, 24})
-        if (std::abs(ColorChannel(Painted, shift) - ColorChannel(Expected, shift)) > 2) return false;
-    return true;
-}
-
 TEST_F(ColorsTest, DragsPastEachBorderPinTheValuesAtTheirEnds) {
     struct Case {
         TsxPoint To;
@@ -236,7 +228,7 @@ TEST_F(ColorsTest, TheBoxShowsItsColourOverATenUnitCheckerboard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(sxColorToStr(c.Color) + " at " + std::to_string(c.At.X) + "," + std::to_string(c.At.Y));
         Box->SetColor(c.Color);
-        EXPECT_PRED2(NearColor, PaintedAt(*Box, c.At.X, c.At.Y), c.Painted);
+        EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(*Box, c.At.X, c.At.Y), c.Painted);
     }
 }
 
@@ -246,9 +238,9 @@ TEST_F(ColorsTest, TheQuadPaintsItsHueAndKeepsThePictureUntilTheHueChanges) {
     Quad->SetSat(0.1f);
     Quad->SetLum(0.9f);
     // Pixel column i has saturation i / 100, row j lightness 1 - j / 100.
-    EXPECT_PRED2(NearColor, PaintedAt(*Quad, 98, 50), sxHSLtoRGB(2 / 3.0f, 0.98f, 0.5f));
-    EXPECT_PRED2(NearColor, PaintedAt(*Quad, 50, 99), sxHSLtoRGB(2 / 3.0f, 0.5f, 0.01f));
-    EXPECT_PRED2(NearColor, PaintedAt(*Quad, 10, 10), Quad->QuadColor()) << "the marker's disc";
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(*Quad, 98, 50), sxHSLtoRGB(2 / 3.0f, 0.98f, 0.5f));
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(*Quad, 50, 99), sxHSLtoRGB(2 / 3.0f, 0.5f, 0.01f));
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(*Quad, 10, 10), Quad->QuadColor()) << "the marker's disc";
     TsxBitmap* square = Quad->Square();
     ASSERT_NE(square, nullptr);
     EXPECT_EQ(square->Width(), 100);
@@ -258,7 +250,7 @@ TEST_F(ColorsTest, TheQuadPaintsItsHueAndKeepsThePictureUntilTheHueChanges) {
     EXPECT_EQ(Quad->Square(), square);
     Quad->SetHue(0);
     EXPECT_EQ(Quad->Square(), nullptr);
-    EXPECT_PRED2(NearColor, PaintedAt(*Quad, 98, 20), sxHSLtoRGB(0, 0.98f, 0.8f)) << "made again for red";
+    EXPECT_PRED2(ctrlfx::NearColor, PaintedAt(*Quad, 98, 20), sxHSLtoRGB(0, 0.98f, 0.8f)) << "made again for red";
 
     // The picker's strip is made once and stretched from then on.
     PaintedAt(*Picker, 5, 5);

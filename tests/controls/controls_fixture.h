@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,5 +103,13 @@ protected:
 private:
     int FLiveBefore = 0;
 };
+
+// A painted ARGB colour within 2 of the expected one in every channel.
+inline bool NearColor(std::uint32_t Painted, std::uint32_t Expected) {
+    for (int shift : {0, 8, 16, 24})
+        if (std::abs(static_cast<int>((Painted >> shift) & 0xFF) - static_cast<int>((Expected >> shift) & 0xFF)) > 2)
+            return false;
+    return true;
+}
 
 }  // namespace ctrlfx
