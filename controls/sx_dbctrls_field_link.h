@@ -24,6 +24,9 @@ public:
     void SetDataSource(TDataSource* Value);
     const std::string& DataField() const { return FLink->FieldName(); }
     void SetDataField(const std::string& Value) { FLink->SetFieldName(Value); }
+    // The control's IPendingEditsEditor: writes its edits into the field
+    // while the record is being edited and adds the data set.
+    void HandOverPendingEdits(TPendingEdits& Edits) { FLink->HandOverPendingEdits(Edits); }
     // Call from the control's Notification: a data source freed is dropped.
     void Notification(TComponent* AComponent, TOperation Operation);
 

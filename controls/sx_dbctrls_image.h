@@ -11,13 +11,15 @@
 #include "controls/sx_dbctrls_field_link.h"
 #include "scene/sx_objects_image.h"
 
-class TsxDBImage : public TsxImage {
+class TsxDBImage : public TsxImage, public IPendingEditsEditor {
     SX_CLASS(TsxDBImage, TsxImage)
 public:
     explicit TsxDBImage(TComponent* AOwner);
     static void DeclareProperties(TPropertyList& p);
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Adds the data set: a changed picture is in the field already.
+    void HandOverPendingEdits(TPendingEdits& Edits) override { FFieldLink.HandOverPendingEdits(Edits); }
     void Paint() override;
 
     TDataSource* DataSource() const { return FFieldLink.DataSource(); }

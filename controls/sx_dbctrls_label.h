@@ -5,7 +5,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_dbctrls_field_link.h"
 
-class TsxDBLabel : public TsxLabel {
+class TsxDBLabel : public TsxLabel, public IPendingEditsEditor {
     SX_CLASS(TsxDBLabel, TsxLabel)
 public:
     // Text aligned near, the label style.
@@ -13,6 +13,8 @@ public:
     static void DeclareProperties(TPropertyList& p);
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Adds the data set: the label edits nothing itself.
+    void HandOverPendingEdits(TPendingEdits& Edits) override { FFieldLink.HandOverPendingEdits(Edits); }
 
     TDataSource* DataSource() const { return FFieldLink.DataSource(); }
     void SetDataSource(TDataSource* Value) { FFieldLink.SetDataSource(Value); }

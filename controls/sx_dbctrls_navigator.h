@@ -88,7 +88,7 @@ private:
     TWeakRef<TsxDBNavigator> FNavigator;
 };
 
-class TsxDBNavigator : public TsxLayout {
+class TsxDBNavigator : public TsxLayout, public IPendingEditsEditor {
     SX_CLASS(TsxDBNavigator, TsxLayout)
 public:
     // 241 x 25, ten buttons of 20 x 18 at first.
@@ -97,6 +97,8 @@ public:
 
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Adds the data set.
+    void HandOverPendingEdits(TPendingEdits& Edits) override { FDataLink->HandOverPendingEdits(Edits); }
     void KeyDown(std::uint16_t& Key, char16_t& KeyChar, TShiftState Shift) override {}
     void Realign() override;
 

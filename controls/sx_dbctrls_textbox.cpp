@@ -1,6 +1,7 @@
 #include "controls/sx_dbctrls_textbox.h"
 
 #include "platform/db/field.h"
+#include "platform/rtl/exception_report.h"
 
 namespace {
 constexpr char16_t BackspaceChar = 8;
@@ -42,6 +43,16 @@ void TsxDBTextBox::DeclareProperties(TPropertyList& p) {
     p.WideString("Text", &T::Text, &T::SetText).Stored(false);
     p.Component("DataSource", &T::DataSource, &T::SetDataSource);
     p.String("DataField", &T::DataField, &T::SetDataField);
+}
+
+void TsxDBTextBox::BeforeDestruction() {
+    try {
+        TFieldDataLink& link = FFieldLink.Link();
+        if (link.Editing()) link.UpdateRecord();
+    } catch (...) {
+        ReportException(this);
+    }
+    TsxTextBox::BeforeDestruction();
 }
 
 void TsxDBTextBox::Notification(TComponent* AComponent, TOperation Operation) {

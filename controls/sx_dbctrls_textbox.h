@@ -15,14 +15,20 @@
 #include "controls/sx_dbctrls_field_link.h"
 #include "controls/sx_textbox.h"
 
-class TsxDBTextBox : public TsxTextBox {
+class TsxDBTextBox : public TsxTextBox, public IPendingEditsEditor {
     SX_CLASS(TsxDBTextBox, TsxTextBox)
 public:
     // The text box style.
     explicit TsxDBTextBox(TComponent* AOwner);
     static void DeclareProperties(TPropertyList& p);
 
+    // A modified text goes into the field while the box is whole, as leaving
+    // the box would; a text the field refuses is reported.
+    void BeforeDestruction() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Writes a modified text into the field, as leaving the box does, and
+    // adds the data set.
+    void HandOverPendingEdits(TPendingEdits& Edits) override { FFieldLink.HandOverPendingEdits(Edits); }
 
     TDataSource* DataSource() const { return FFieldLink.DataSource(); }
     void SetDataSource(TDataSource* Value) { FFieldLink.SetDataSource(Value); }

@@ -128,6 +128,9 @@ public:
     // Every control of the shown tree that has an action lets it refresh:
     // from the root, through visible objects only.
     void InitiateAction() override;
+    // The platform's child controls, then every scene object that is an
+    // editor, roots first, each before its children (sx_scene_pending_edits.cpp).
+    void HandOverPendingEdits(TPendingEdits& Edits) override;
 
     // IsxScene ------------------------------------------------------------------
 

@@ -66,6 +66,13 @@ void TDataLink::UpdateRecord() {
     if (alive) FUpdating = false;
 }
 
+void TDataLink::HandOverPendingEdits(TPendingEdits& Edits) {
+    TWeakRef<TDataSet> set(DataSet());
+    if (!set) return;
+    if (FActive && FEditing) UpdateRecord();
+    Edits.AddHolder(set.Get());
+}
+
 // TFieldDataLink -------------------------------------------------------------------------
 
 void TFieldDataLink::SetFieldName(const std::string& Value) {

@@ -17,6 +17,7 @@
 
 #include "platform/db/datasource.h"
 #include "platform/rtl/events.h"
+#include "platform/rtl/pending_edits.h"
 #include "platform/rtl/persistent.h"
 
 class TDataLink : public TPersistent {
@@ -41,6 +42,10 @@ public:
     virtual bool Edit();
     // Writes the control's edits (UpdateData) without hearing its own write.
     void UpdateRecord();
+    // Before the control's window closes: writes the control's edits while
+    // the set is being edited, and adds the set to Edits. Raises, keeping
+    // them, when the field refuses them.
+    void HandOverPendingEdits(TPendingEdits& Edits);
 
 protected:
     virtual void ActiveChanged() {}

@@ -6,8 +6,8 @@
 // changed) and insert (a new record is being made). Moving, refreshing,
 // inserting and closing leave edit and insert mode first: a modified record
 // is posted, an unmodified one cancelled. Post first lets every link write
-// what its control holds. So does freeing the set, and closing the window
-// that owns it (IPendingEdits).
+// what its control holds. So does freeing the set, and closing a window that
+// owns it or shows it in a data-aware control (IPendingEdits).
 //
 // BOF and EOF: First sets BOF, Last sets EOF; a move clears both, and one that
 // finds no record sets the flag of its end; an empty set has both.

@@ -201,6 +201,13 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
         if (control->Owner() == Root) Proc(control);
 }
 
+void TWinControl::HandOverPendingEdits(TPendingEdits& Edits) {
+    // A copy: handing over may free controls.
+    const std::vector<TWeakRef<TControl>> children(FControls.begin(), FControls.end());
+    for (const TWeakRef<TControl>& child : children)
+        if (child) child->HandOverPendingEdits(Edits);
+}
+
 void TWinControl::HandleNeeded() {
     if (FHandle) return;
     // The parent's handle brings the handles of its children with it.

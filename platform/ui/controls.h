@@ -26,6 +26,7 @@ SX_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
 
 class TWinControl;
 class TCustomForm;
+class TPendingEdits;
 class TWidgetHandle;
 
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -95,6 +96,10 @@ public:
     // The action update: lets the actions the control shows refresh their
     // state. Nothing here; controls that show actions override it.
     virtual void InitiateAction() {}
+    // Before its window closes: the editors inside the control hand what
+    // they hold to their holders and add those to Edits (pending_edits.h).
+    // Nothing here; controls that hold editors override it.
+    virtual void HandOverPendingEdits(TPendingEdits& Edits) {}
 
     TWinControl* Parent() const { return FParent; }
     // Leaves the old parent's controls and joins Value's (at the end).
@@ -215,6 +220,8 @@ public:
     TControl* Controls(int Index) const;
     // Writes the child controls that Root owns (stored forms).
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+    // Of every child control, in order.
+    void HandOverPendingEdits(TPendingEdits& Edits) override;
 
     bool HandleAllocated() const { return FHandle != nullptr; }
     // Makes the native widget (and the parent's first) when it does not exist yet.

@@ -52,9 +52,10 @@ void TCustomForm::DeclareProperties(TPropertyList& p) {
 
 void TCustomForm::BeforeDestruction() {
     // While the controls still exist, so that what they hold is stored too.
-    // An edit that cannot be stored is reported by its holder as it is freed.
+    // An edit that cannot be stored stays with its holder, which reports it
+    // as it is closed or freed.
     try {
-        StoreOwnedPendingEdits(*this);
+        StorePendingEdits();
     } catch (...) {
     }
     if (OnDestroy) GuardedCall(Application(), [this] { OnDestroy(this); });
@@ -322,9 +323,16 @@ void TCustomForm::Close() {
     if (isMain) Application()->Terminate();
 }
 
+void TCustomForm::StorePendingEdits() {
+    TPendingEdits edits;
+    HandOverPendingEdits(edits);
+    edits.AddOwnedHolders(*this);
+    edits.Store();
+}
+
 bool TCustomForm::StoreEditsBeforeClosing() {
     try {
-        StoreOwnedPendingEdits(*this);
+        StorePendingEdits();
     } catch (...) {
         ReportCurrentException(this);
         return false;

@@ -65,8 +65,8 @@ public:
 
     static void DeclareProperties(TPropertyList& p);
 
-    // While the form is whole: the edits its components hold are stored (see
-    // Close), OnDestroy, and a modal loop of the form ends.
+    // While the form is whole: the pending edits are stored (see Close),
+    // OnDestroy, and a modal loop of the form ends.
     void BeforeDestruction() override;
 
     // Reads the form's stored properties, children and handler names into
@@ -128,8 +128,8 @@ public:
     // A modal form leaves its loop once this is not mrNone.
     virtual void SetModalResult(TModalResult Value);
     // A modal form: ModalResult := mrCancel. Otherwise, when CloseQuery agrees,
-    // the edits its components hold are stored (StoreOwnedPendingEdits: a data
-    // set posts its record), then OnClose chooses what happens (hide by
+    // the pending edits are stored (StorePendingEdits: a data set posts its
+    // record), then OnClose chooses what happens (hide by
     // default, free, minimize, nothing); closing the application's main form
     // ends the application. An edit that cannot be stored is shown
     // (ReportCurrentException) and the form stays open. A modal form stores
@@ -168,7 +168,11 @@ private:
     void PlaceOnFirstShow();
     // CloseQuery and OnClose for a modal result; false keeps the form open.
     bool CloseModal(TCloseAction& Action);
-    // False, the reason shown, when an edit of the form's components cannot be stored.
+    // The editors on the form hand over what they hold; then the holders they
+    // edit, wherever those are owned, and those the form owns store their
+    // edits. Raises when one cannot.
+    void StorePendingEdits();
+    // False, the reason shown, when StorePendingEdits raises.
     bool StoreEditsBeforeClosing();
 
     std::string FCaption;

@@ -10,6 +10,7 @@
 
 #include "controls/sx_dbctrls.h"
 #include "platform/db/datasource.h"
+#include "platform/ui/application.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/synthetic_input.h"
@@ -25,29 +26,46 @@ namespace {
 const char* const StoredBefore = "1|Ann\n2|Bob\n3|Cy\n";
 const char* const NotNull = "Cannot store the record in table \"people\": NOT NULL constraint failed: people.name";
 
+// The table of people of an SQLite file, owned by Owner, and a data source
+// over it owned by SourceOwner; not open.
+TDataSource* NewPeopleSource(TComponent* Owner, TComponent* SourceOwner, const std::string& File) {
+    auto* table = new TSQLiteTable(Owner);
+    table->SetName("people");
+    table->SetFileName(File);
+    table->SetTableName("people");
+    auto* source = new TDataSource(SourceOwner);
+    source->SetDataSet(table);
+    return source;
+}
+
+// A name box over Source inside a panel of a new scene filling Form.
+TsxDBTextBox* AddNameBox(TForm& Form, TDataSource* Source) {
+    Form.SetBounds(100, 100, 300, 100);
+    auto* scene = new TsxScene(&Form);
+    scene->SetParent(&Form);
+    scene->SetAlign(alClient);
+    auto* panel = new TsxVisualObject(&Form);
+    scene->AddObject(panel);
+    panel->SetBounds(0, 0, 300, 100);
+    auto* box = new TsxDBTextBox(&Form);
+    panel->AddObject(box);
+    box->SetBounds(10, 10, 150, 21);
+    box->ApplyResource();
+    box->SetDataSource(Source);
+    box->SetDataField("name");
+    return box;
+}
+
 // A window on the people of an SQLite file: a name box over a table that a
 // holder component owned by the window owns.
 struct TPeopleWindow {
     explicit TPeopleWindow(const std::string& File) {
         Form.reset(new TForm(nullptr));
-        Form->SetBounds(100, 100, 300, 100);
-        auto* scene = new TsxScene(Form.get());
-        scene->SetParent(Form.get());
-        scene->SetAlign(alClient);
-        Scene = scene;
         Holder = new TComponent(Form.get());
-        Table = new TSQLiteTable(Holder.Get());
-        Table->SetName("people");
-        Table->SetFileName(File);
-        Table->SetTableName("people");
-        auto* source = new TDataSource(Form.get());
-        source->SetDataSet(Table.Get());
-        NameBox = new TsxDBTextBox(Form.get());
-        scene->AddObject(NameBox);
-        NameBox->SetBounds(10, 10, 150, 21);
-        NameBox->ApplyResource();
-        NameBox->SetDataSource(source);
-        NameBox->SetDataField("name");
+        TDataSource* source = NewPeopleSource(Holder.Get(), Form.get(), File);
+        Table = static_cast<TSQLiteTable*>(source->DataSet());
+        NameBox = AddNameBox(*Form, source);
+        Scene = dynamic_cast<TsxScene*>(NameBox->Scene());
         Table->Open();
     }
 
@@ -84,19 +102,65 @@ protected:
 
 // The name box gets "Annie" over "Ann", typed, without Return: the box holds
 // it, the record not yet.
-void TypeAnnie(TPeopleWindow& W) {
-    W.NameBox->SetFocus();
-    W.NameBox->SelectAll();
-    textfx::Type(*W.Scene, u"Annie");
-    ASSERT_EQ(W.Table->FieldByName("name")->AsString(), "Ann");
+void TypeAnnie(TsxDBTextBox& Box) {
+    Box.SetFocus();
+    Box.SelectAll();
+    auto* scene = dynamic_cast<TsxScene*>(Box.Scene());
+    ASSERT_TRUE(scene);
+    textfx::Type(*scene, u"Annie");
+    ASSERT_EQ(Box.DataLink().DataSet()->FieldByName("name")->AsString(), "Ann");
 }
+void TypeAnnie(TPeopleWindow& W) { TypeAnnie(*W.NameBox); }
 
 // A new record whose name is null, which the table refuses.
-void InsertNameless(TPeopleWindow& W) {
-    W.Table->Insert();
-    W.Table->FieldByName("name")->Clear();
-    W.Table->FieldByName("score")->SetAsFloat(4);
+void InsertNameless(TDataSet& Table) {
+    Table.Insert();
+    Table.FieldByName("name")->Clear();
+    Table.FieldByName("score")->SetAsFloat(4);
 }
+void InsertNameless(TPeopleWindow& W) { InsertNameless(*W.Table.Get()); }
+
+// The people's set owned by a data module (a component that outlives the
+// windows), or by a first window; a name box over it on a window of its own,
+// which the program frees when it is closed.
+struct TSetElsewhere {
+    enum TPlace { DataModule, FirstWindow };
+
+    TSetElsewhere(TPlace Place, const std::string& File) {
+        TComponent* owner = nullptr;
+        if (Place == DataModule) {
+            Module.reset(new TComponent(nullptr));
+            owner = Module.get();
+        } else {
+            First.reset(new TForm(nullptr));
+            owner = First.get();
+        }
+        TDataSource* source = NewPeopleSource(owner, owner, File);
+        Table = static_cast<TSQLiteTable*>(source->DataSet());
+        if (First) {
+            AddNameBox(*First, source);
+            First->Show();
+        }
+        auto* window = new TForm(Application());
+        window->OnClose = Method<&TCloser::FreeOnClose>(&Closer);
+        NameBox = AddNameBox(*window, source);
+        window->Show();
+        Window = window;
+        Table->Open();
+    }
+    ~TSetElsewhere() {
+        if (Window) Window->Free();
+    }
+
+    struct TCloser : TObject {
+        void FreeOnClose(TObject* Sender, TCloseAction& Action) { Action = caFree; }
+    } Closer;
+    TOwned<TComponent> Module;
+    TOwned<TForm> First;
+    TWeakRef<TSQLiteTable> Table;
+    TWeakRef<TForm> Window;
+    TWeakRef<TsxDBTextBox> NameBox;
+};
 
 TEST_F(DBClosing, AnEditIsStoredBeforeWhatHoldsItClosesOrIsReportedAndKept) {
     enum TAfter { SetClosed, SetGone, WindowHidden };
@@ -150,6 +214,61 @@ TEST_F(DBClosing, AnEditIsStoredBeforeWhatHoldsItClosesOrIsReportedAndKept) {
             }
             if (c.After == WindowHidden) EXPECT_EQ(window.Form->Visible(), !storable);
         }
+    }
+}
+
+// Text typed into a window over a set owned elsewhere reaches the file
+// whichever way the window or the box goes: the window stores the sets its
+// boxes edit, and a box freed alone writes its text into the field first.
+TEST_F(DBClosing, TextTypedOverASetOwnedElsewhereIsStoredWhenItsWindowOrBoxGoes) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TSetElsewhere&)> End;
+        // The file holds the text before the set is closed.
+        bool StoredAtOnce;
+    };
+    const TCase cases[] = {
+        {"close the window", [](TSetElsewhere& W) { SendCloseRequest(*W.Window.Get()); }, true},
+        {"free the window", [](TSetElsewhere& W) { W.Window->Free(); }, true},
+        {"free the box", [](TSetElsewhere& W) { W.NameBox->Free(); }, false},
+    };
+    for (const auto place : {TSetElsewhere::DataModule, TSetElsewhere::FirstWindow}) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + (place == TSetElsewhere::DataModule ? ", data module" : ", first window"));
+            Reported.clear();
+            const std::string file = MakePeopleFile(Dir, ThreePeople, c.Name + std::to_string(place));
+            TSetElsewhere set(place, file);
+            TypeAnnie(*set.NameBox.Get());
+
+            Run([&] { c.End(set); });
+            if (c.StoredAtOnce) EXPECT_FALSE(set.Window) << "the window is gone";
+            EXPECT_EQ(Query(file, "SELECT name FROM people WHERE id = 1"), c.StoredAtOnce ? "Annie\n" : "Ann\n");
+            Run([&] { set.Table->Close(); });
+
+            EXPECT_EQ(Query(file, "SELECT id, name FROM people ORDER BY id"), "1|Annie\n2|Bob\n3|Cy\n");
+            EXPECT_EQ(Reported, std::vector<std::string>{});
+        }
+    }
+}
+
+// A window over a set owned elsewhere whose edit the set refuses shows why
+// and stays open, the edit kept for the user to fix or cancel.
+TEST_F(DBClosing, AWindowOverASetOwnedElsewhereThatRefusesItsEditShowsWhyAndStaysOpen) {
+    for (const auto place : {TSetElsewhere::DataModule, TSetElsewhere::FirstWindow}) {
+        SCOPED_TRACE(place == TSetElsewhere::DataModule ? "data module" : "first window");
+        Reported.clear();
+        const std::string file = MakePeopleFile(Dir, ThreePeople, "refused" + std::to_string(place));
+        TSetElsewhere set(place, file);
+        InsertNameless(*set.Table.Get());
+
+        SendCloseRequest(*set.Window.Get());
+
+        EXPECT_EQ(Reported, std::vector<std::string>{"shown " + std::string(NotNull)});
+        ASSERT_TRUE(set.Window);
+        EXPECT_TRUE(set.Window->Visible());
+        EXPECT_EQ(set.Table->State(), dsInsert);
+        EXPECT_EQ(Query(file, "SELECT id, name FROM people ORDER BY id"), StoredBefore);
+        set.Table->Cancel();
     }
 }
 
