@@ -140,11 +140,13 @@ void TApplication::ShowException(const std::exception& E) {
     const std::string message = E.what();
     FLastExceptionMessage = message;
     WriteToStderr(message);
+    FWaitingErrors.Add(message);
+    // The box up shows the error once it closes.
     if (FShowingException) return;
     FShowingException = true;
     TWeakRef<TApplication> self(this);
     try {
-        MessageDlg(message, mtError, {mbOK});
+        while (self && !FWaitingErrors.Empty()) MessageDlg(FWaitingErrors.TakeFirst(), mtError, {mbOK});
     } catch (...) {
         if (self) FShowingException = false;
         throw;

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/component.h"
 #include "platform/rtl/events.h"
+#include "platform/ui/waiting_errors.h"
 
 class TCustomForm;
 
@@ -45,9 +46,11 @@ public:
     // a catch block.
     void HandleException(TObject* Sender);
     // Records the message, writes it to stderr and shows it in an error
-    // message box (MessageDlg). While that box is up, a further error goes to
-    // stderr only, so that a failure that repeats (in painting, in a timer)
-    // cannot stack box over box.
+    // message box (MessageDlg), one box at a time: an error raised while a
+    // box is up (in painting, in a timer of its modal loop) waits, and the
+    // waiting ones are shown after it closes, in order (TWaitingErrors). A
+    // message raised again while it waits is shown once, with the number of
+    // times, so that a failure that repeats cannot stack box over box.
     virtual void ShowException(const std::exception& E);
     const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
 
@@ -58,6 +61,7 @@ private:
     bool FTerminated = false;
     bool FRunning = false;
     bool FShowingException = false;
+    TWaitingErrors FWaitingErrors;
     std::string FLastExceptionMessage;
 };
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/message_box.h"
+#include "tests/ui/pump.h"
 
 namespace {
 class Recorder : public TObject {
@@ -147,23 +149,79 @@ TEST(ApplicationTest, AnErrorNothingHandlesIsShownInAnErrorBoxAndOnStderr) {
     }
 }
 
-// A failure that repeats while its box is up (a paint, a timer) would
-// otherwise put box over box.
-TEST(ApplicationTest, AnErrorRaisedWhileAnErrorBoxIsUpGoesToStderrOnly) {
+// An error raised while an error box is up (by a paint or a timer of the
+// box's modal loop) waits for it to close, then shows, one box at a time and
+// in order; a message raised again while it waits shows once, saying how
+// many times it came, so that a failure that repeats cannot pile up boxes.
+TEST(ApplicationTest, ErrorsRaisedWhileAnErrorBoxIsUpAreShownAfterItInOrder) {
+    struct TCase {
+        const char* Name;
+        // Raised while the box of "first" is up.
+        std::vector<std::string> Raised;
+        std::vector<std::string> Boxes;
+    };
+    const TCase cases[] = {
+        {"none", {}, {"first", "later"}},
+        {"one", {"tick"}, {"first", "tick", "later"}},
+        {"in order", {"tick", "paint"}, {"first", "tick", "paint", "later"}},
+        {"repeats counted",
+         {"paint", "tick", "paint", "paint"},
+         {"first", "paint\n(raised 3 times)", "tick", "later"}},
+        {"the message of the box up", {"first"}, {"first", "first", "later"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> boxes;
+        int up = 0;
+        int mostUp = 0;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+            mostUp = std::max(mostUp, ++up);
+            boxes.push_back(R.Text);
+            if (boxes.size() == 1)
+                for (const std::string& message : c.Raised)
+                    GuardedCall(nullptr, [&] { throw EInvalidOperation(message); });
+            --up;
+            return mrOk;
+        });
+        ::testing::internal::CaptureStderr();
+        GuardedCall(nullptr, [] { throw EInvalidOperation("first"); });
+        GuardedCall(nullptr, [] { throw EInvalidOperation("later"); });
+        const std::string written = ::testing::internal::GetCapturedStderr();
+        SetMessageBoxAnswerer({});
+        EXPECT_EQ(boxes, c.Boxes);
+        EXPECT_EQ(mostUp, 1) << "one box at a time";
+        std::string raised = "first\n";
+        for (const std::string& message : c.Raised) raised += message + "\n";
+        EXPECT_EQ(written, raised + "later\n") << "every error on stderr as it is raised";
+    }
+}
+
+// The same through a real event loop: the box's modal loop runs a timer
+// that fails at every tick.
+TEST(ApplicationTest, ATimerFailingWhileAnErrorBoxIsUpIsShownOnceItCloses) {
+    constexpr int Ticks = 4;
+    int ticks = 0;
     std::vector<std::string> boxes;
     SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
         boxes.push_back(R.Text);
-        // A bounded number of times, so that a box per error would not recurse forever.
-        if (boxes.size() < 3) GuardedCall(nullptr, [] { throw EInvalidOperation("again"); });
+        if (boxes.size() == 1) {
+            InstallEventLoopTimer(
+                0.001, 0.001,
+                [](TEventLoopTimerRef Timer, void* Data) {
+                    if (++*static_cast<int*>(Data) == Ticks) RemoveEventLoopTimer(Timer);
+                    throw EInvalidOperation("tick failed");
+                },
+                &ticks);
+            PumpUntil([&] { return ticks == Ticks; });
+        }
         return mrOk;
     });
     ::testing::internal::CaptureStderr();
     GuardedCall(nullptr, [] { throw EInvalidOperation("first"); });
-    GuardedCall(nullptr, [] { throw EInvalidOperation("later"); });
-    const std::string written = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStderr();
     SetMessageBoxAnswerer({});
-    EXPECT_EQ(boxes, (std::vector<std::string>{"first", "later"}));
-    EXPECT_EQ(written, "first\nagain\nlater\nagain\n");
+    ASSERT_EQ(ticks, Ticks);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"first", "tick failed\n(raised 4 times)"}));
 }
 
 TEST(ApplicationTest, TerminateBeforeRunEndsRunAtOnce) {
