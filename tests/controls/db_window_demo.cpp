@@ -6,10 +6,16 @@
 //   record id=2 name=Bob state=dsBrowse
 // A file that cannot be opened is reported on the window and the output:
 //   error Cannot open table "people" in "x.db": unable to open database file
-//   db_window_demo FILE [SECONDS]
+//   db_window_demo [--data-module | --second-window] FILE [SECONDS]
+// The table and its data source belong to the window, or with --data-module
+// to a data module (a component that outlives the window), in which case the
+// window is freed once it is closed. --second-window opens a second window,
+// "People: name", whose name box edits the first window's table; it is freed
+// once it is closed.
 // The program ends when its window is closed, or after SECONDS when given.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "controls/sx_controls_label.h"
@@ -92,17 +98,48 @@ TsxVisualObject* BuildScene(TsxScene& Scene, TDataSource& Source) {
     return root;
 }
 
+// Frees a window once it is closed, as a program does with a window it is
+// done with.
+struct TFreeOnClose : TObject {
+    void Close(TObject* Sender, TCloseAction& Action) { Action = caFree; }
+};
+
+// A window beside the first one with a name box over Source.
+void OpenNameWindow(TDataSource& Source, TFreeOnClose& Closer) {
+    auto* form = new TForm(Application());
+    form->SetCaption("People: name");
+    form->SetBounds(500, 20, 320, 60);
+    form->OnClose = Method<&TFreeOnClose::Close>(&Closer);
+    auto* root = new TsxVisualObject(nullptr);
+    AddDemoScene(*form)->AddObject(root);
+    root->SetBounds(0, 0, 320, 60);
+    root->SetHitTest(false);
+    Caption(root, 20, u"Name");
+    auto* name = DemoPlace<TsxDBTextBox>(root, {90, 20, 300, 42});
+    name->SetDataSource(&Source);
+    name->SetDataField("name");
+    form->Show();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE [SECONDS]\n", argv[0]);
+    const bool inDataModule = argc > 1 && std::strcmp(argv[1], "--data-module") == 0;
+    const bool secondWindow = argc > 1 && std::strcmp(argv[1], "--second-window") == 0;
+    const int first = inDataModule || secondWindow ? 2 : 1;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: %s [--data-module | --second-window] FILE [SECONDS]\n", argv[0]);
         return 2;
     }
-    const std::string file = argv[1];
-    const double seconds = argc > 2 ? std::atof(argv[2]) : 0;
+    const std::string file = argv[first];
+    const double seconds = argc > first + 1 ? std::atof(argv[first + 1]) : 0;
     TDemoWindow demo(argc, argv, "People", 460, 240);
-    TComponent* owner = demo.Scene().GetOwner();
+    TFreeOnClose closer;
+    // Freed at the end: after the window when that was closed, since it
+    // frees itself then.
+    TOwned<TComponent> dataModule(inDataModule ? new TComponent(nullptr) : nullptr);
+    if (inDataModule) demo.Form().OnClose = Method<&TFreeOnClose::Close>(&closer);
+    TComponent* owner = inDataModule ? dataModule.get() : demo.Scene().GetOwner();
     auto* table = new TSQLiteTable(owner);
     table->SetFileName(file);
     table->SetTableName("people");
@@ -111,6 +148,7 @@ int main(int argc, char** argv) {
     TRecordReporter reporter;
     reporter.SetDataSource(source);
     TsxVisualObject* root = BuildScene(demo.Scene(), *source);
+    if (secondWindow) OpenNameWindow(*source, closer);
     try {
         table->Open();
     } catch (const EDatabaseError& e) {

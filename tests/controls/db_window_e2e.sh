@@ -10,6 +10,11 @@
 # as it goes, and the file is read back with sqlite3 once the window is
 # closed: the last name is in it. Screenshots are kept in the work folder
 # (db_window.png, db_window_error.png, db_window_closing.png).
+# Then the same typing and closing with the table in a data module that
+# outlives the window (the window freed as it closes), and in a second window
+# over the first window's table, whose file is read back while the first
+# window is still open (module/db_window_module.png,
+# second/db_window_second.png, second/db_window_second_closed.png).
 #   db_window_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -18,7 +23,8 @@ demo="$(realpath "$1")"
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 use_e2e_display
 
-# The file and its pictures in the fresh work folder, then the window on it.
+# The file and its pictures in the fresh work folder, then the window on it,
+# with the demo's options given.
 people_window() {
   cd "$work"
   convert -size 96x96 xc:none -fill '#e0603a' -draw 'circle 48,48 48,10' ann.png
@@ -28,7 +34,7 @@ people_window() {
     "CREATE TABLE people (id INTEGER PRIMARY KEY, name TEXT NOT NULL, score REAL, photo BLOB);
      INSERT INTO people (name, score, photo) VALUES
        ('Ann', 1.5, readfile('ann.png')), ('Bob', 2, readfile('bob.png')), ('Cy', 3.25, readfile('cy.png'));"
-  exec "$demo" people.db 120
+  exec "$demo" "$@" people.db 120
 }
 start_demo "$2" People people_window
 db="$work/people.db"
@@ -96,5 +102,43 @@ stored="$(sqlite3 -readonly "$db" "SELECT id, name, score FROM people ORDER BY i
   "SELECT count(*) FROM people WHERE (id = 1 AND photo = readfile('ann.png')) OR (id = 3 AND photo = readfile('cy.png'))") |
   grep -qx 2 || fail "the pictures left in the file are not the ones stored"
 [ "$(sqlite3 -readonly "$db" "PRAGMA integrity_check")" == ok ] || fail "the file is damaged"
-echo "stepped, edited, posted, deleted, refused a nameless record and stored the name typed before closing;" \
-  "the file holds $(tr '\n' ' ' <<<"$stored"); screenshots in $work"
+summary="stepped, edited, posted, deleted, refused a nameless record and stored the name typed before closing;
+  the file holds $(tr '\n' ' ' <<<"$stored")"
+folder="$2"
+
+# The table in a data module: the window's close stores the name typed, the
+# window is freed, the module later.
+start_demo "$folder/module" People people_window --data-module
+wait_for "the first person was not shown: $(last_record)" showing "id=1 name=Ann"
+click 200 81
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 Annabel
+wait_for "typing did not start editing: $(last_record)" editing "id=1 name=Ann"
+import -window "$wid" "$work/db_window_module.png"
+close_and_expect_exit
+stored="$(sqlite3 -readonly "$work/people.db" "SELECT name FROM people WHERE id = 1")"
+[ "$stored" == Annabel ] || fail "with the table in a data module the file holds: $stored"
+
+# A second window over the first window's table: closing it stores the name
+# typed into it while the first window stays open.
+start_demo "$folder/second" People people_window --second-window
+main="$wid"
+second="$(window_titled "People: name")" || fail "no second window"
+xdotool windowactivate --sync "$second"
+window_geometry "$second"
+wait_for "the first person was not shown: $(last_record)" showing "id=1 name=Ann"
+click 200 31
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 40 Anna
+wait_for "typing in the second window did not start editing: $(last_record)" editing "id=1 name=Ann"
+import -window root "$work/db_window_second.png"
+xdotool windowactivate --sync "$second" key --clearmodifiers alt+F4
+wait_for "the second window did not close" windows_are 1
+stored="$(sqlite3 -readonly "$work/people.db" "SELECT name FROM people WHERE id = 1")"
+[ "$stored" == Anna ] || fail "once the second window closed the file holds: $stored"
+showing "id=1 name=Anna" || fail "the first window's table did not post: $(last_record)"
+import -window "$main" "$work/db_window_second_closed.png"
+close_and_expect_exit "$main"
+
+echo "$summary; the names typed over a data module's table and in a second window were stored as their" \
+  "windows closed; screenshots in $folder"

@@ -1,7 +1,8 @@
 // A window with a scene host on the dark window background, for programs
 // that show a scene on a real display. The units live as long as the
 // object; Run shows the window and ends the program's event loop after the
-// given number of seconds (0: when the window is closed).
+// given number of seconds (0: when the window is closed). The window is
+// freed with the object unless it freed itself before.
 //
 //   TDemoWindow demo(argc, argv, "Caption", 640, 480);
 //   BuildScene(demo.Scene());
@@ -16,6 +17,16 @@
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_scene.h"
 
+// A scene host filling Form, on the dark window background.
+inline TsxScene* AddDemoScene(TForm& Form) {
+    auto* scene = new TsxScene(&Form);
+    scene->SetParent(&Form);
+    scene->SetAlign(alClient);
+    TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
+    scene->SetFill(&background);
+    return scene;
+}
+
 class TDemoWindow {
 public:
     // The application keeps argc and argv for its whole life.
@@ -23,17 +34,14 @@ public:
         CreatePlatformApplication(argc, argv);
         RegisterAllUnits();
         InitializeUnits();
-        FForm.reset(new TForm(nullptr));
-        FForm->SetCaption(Caption);
-        FForm->SetBounds(20, 20, Width, Height);
-        FScene = new TsxScene(FForm.get());
-        FScene->SetParent(FForm.get());
-        FScene->SetAlign(alClient);
-        TsxBrush background(sxBrushSolid, 0xFF2B2B2B);
-        FScene->SetFill(&background);
+        auto* form = new TForm(nullptr);
+        FForm.Reset(form);
+        form->SetCaption(Caption);
+        form->SetBounds(20, 20, Width, Height);
+        FScene = AddDemoScene(*form);
     }
     ~TDemoWindow() {
-        FForm.reset();
+        if (FForm) FForm->Free();
         FinalizeUnits();
         DestroyPlatformApplication();
     }
@@ -41,9 +49,11 @@ public:
     TDemoWindow& operator=(const TDemoWindow&) = delete;
 
     TsxScene& Scene() { return *FScene; }
+    // The window, which may free itself once closed (OnClose).
+    TForm& Form() { return *FForm.Get(); }
 
     void Run(double Seconds) {
-        Application()->SetMainForm(FForm.get());
+        Application()->SetMainForm(FForm.Get());
         FForm->Show();
         if (Seconds > 0) InstallEventLoopTimer(Seconds, 0, &Quit, nullptr);
         Application()->Run();
@@ -52,7 +62,7 @@ public:
 private:
     static void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
 
-    TOwned<TForm> FForm;
+    TWeakRef<TForm> FForm;
     TsxScene* FScene = nullptr;
 };
 
