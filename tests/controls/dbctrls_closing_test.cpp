@@ -264,11 +264,48 @@ TEST_F(DBClosing, AWindowOverASetOwnedElsewhereThatRefusesItsEditShowsWhyAndStay
         SendCloseRequest(*set.Window.Get());
 
         EXPECT_EQ(Reported, std::vector<std::string>{"shown " + std::string(NotNull)});
-        ASSERT_TRUE(set.Window);
-        EXPECT_TRUE(set.Window->Visible());
+        EXPECT_TRUE(set.Window && set.Window->Visible()) << "the window stays open";
         EXPECT_EQ(set.Table->State(), dsInsert);
         EXPECT_EQ(Query(file, "SELECT id, name FROM people ORDER BY id"), StoredBefore);
         set.Table->Cancel();
+    }
+}
+
+// A text its field refuses, in a box over a set owned elsewhere: closing the
+// window shows why and keeps it open with the text; a box freed with it
+// reports why. Nothing is stored.
+TEST_F(DBClosing, ATextItsFieldRefusesIsShownWhenItsWindowClosesOrItsBoxGoes) {
+    struct TCase {
+        const char* Name;
+        std::function<void(TSetElsewhere&)> End;
+        // The window stays open with the box.
+        bool BoxKept;
+    };
+    const TCase cases[] = {
+        {"close the window", [](TSetElsewhere& W) { SendCloseRequest(*W.Window.Get()); }, true},
+        {"free the box", [](TSetElsewhere& W) { W.NameBox->Free(); }, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reported.clear();
+        const std::string file = MakePeopleFile(Dir, ThreePeople, std::string("refused text ") + c.Name);
+        TSetElsewhere set(TSetElsewhere::DataModule, file);
+        TsxDBTextBox& box = *set.NameBox.Get();
+        box.SetDataField("score");
+        box.SetFocus();
+        box.SelectAll();
+        textfx::Type(*dynamic_cast<TsxScene*>(box.Scene()), u"1..5");
+
+        Run([&] { c.End(set); });
+
+        EXPECT_EQ(Reported, std::vector<std::string>{
+                                "shown \"1..5\" is not a valid number for field \"score\""});
+        EXPECT_EQ(Query(file, "SELECT score FROM people WHERE id = 1"), "1.5\n");
+        EXPECT_TRUE(set.Window);
+        if (c.BoxKept && set.Window) {
+            EXPECT_TRUE(set.Window->Visible());
+            EXPECT_EQ(set.NameBox->Text(), u"1..5") << "the user can mend it";
+        }
     }
 }
 
