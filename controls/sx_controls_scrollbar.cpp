@@ -71,6 +71,12 @@ void TsxScrollBar::SetOrientation(TsxOrientation V) {
     Realign();
 }
 
+void TsxScrollBar::SetKeepThumbGrabbable(bool V) {
+    if (V == FKeepThumbGrabbable) return;
+    FKeepThumbGrabbable = V;
+    Realign();
+}
+
 void TsxScrollBar::SetData(const Variant& Value) {
     if (sxVariantIsEvent(Value))
         OnChange = sxVariantToEventOf<void(TObject*)>(Value);
@@ -110,6 +116,7 @@ void TsxScrollBar::BindTrack(const char* Name, TsxOrientation Axis) {
     TWeakRef<TsxCustomTrack> alive(track);
     track->SetViewportSize(FViewportSize);
     if (!alive) return;
+    track->SetMinThumbLength(FKeepThumbGrabbable ? (FOrientation == sxVertical ? Width() : Height()) : 0);
     const bool visible = FOrientation == Axis;
     track->SetVisible(visible);
     track->OnChange = Method<&TsxScrollBar::TrackChanged>(this);

@@ -32,6 +32,10 @@ public:
     void SetOrientation(TsxOrientation V);
     float SmallChange() const { return FSmallChange; }
     void SetSmallChange(float V) { FSmallChange = V; }
+    bool KeepThumbGrabbable() const { return FKeepThumbGrabbable; }
+    // The thumb stays at least as long as the bar is thick, however long the
+    // range, so that it can be seen and grabbed.
+    void SetKeepThumbGrabbable(bool V);
 
     // Binds the track and step buttons of the style, then aligns it.
     void Realign() override;
@@ -60,6 +64,7 @@ private:
     float FViewportSize = 0;
     TsxOrientation FOrientation = sxHorizontal;
     float FSmallChange = 1;
+    bool FKeepThumbGrabbable = false;
     bool FRealigning = false;
 };
 

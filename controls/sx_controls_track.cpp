@@ -92,12 +92,39 @@ void TsxCustomTrack::ReportValue() {
 
 float TsxCustomTrack::Length() const { return FOrientation == sxVertical ? Height() : Width(); }
 
-std::optional<float> TsxCustomTrack::ValueAt(const TsxPoint& P) const {
+std::optional<float> TsxCustomTrack::ValueAt(const TsxPoint& P) {
     const float length = Length();
     // A track without length has no value under any point.
     if (!(length > 0)) return std::nullopt;
     const float along = FOrientation == sxVertical ? P.Y : P.X;
+    if (const float thumb = LengthenedThumb(); thumb > 0)
+        return FMin + along / (length - thumb) * (FMax - FMin - FViewportSize);
     return FMin + along / length * (FMax - FMin);
+}
+
+float TsxCustomTrack::LengthenedThumb() {
+    const float length = Length();
+    const float range = FMax - FMin;
+    if (FMinThumbLength <= 0 || FViewportSize <= 0 || !(range > 0)) return 0;
+    float insets = 0;
+    if (TsxThumb* thumb = FindThumb(); thumb && thumb->VisualParent()) {
+        const TsxBounds& margins = *thumb->VisualParent()->Margins();
+        const TsxBounds& padding = *thumb->Padding();
+        insets = FOrientation == sxVertical
+                     ? margins.Top() + padding.Top() + margins.Bottom() + padding.Bottom()
+                     : margins.Left() + padding.Left() + margins.Right() + padding.Right();
+    }
+    const float thumb = FMinThumbLength + insets;
+    // A thumb that would fill the track, or that the viewport's share makes
+    // as long already, is left as it is.
+    if (thumb >= length || thumb <= FViewportSize / range * length) return 0;
+    return thumb;
+}
+
+void TsxCustomTrack::SetMinThumbLength(float V) {
+    if (V == FMinThumbLength || std::isnan(V)) return;
+    FMinThumbLength = V;
+    Realign();
 }
 
 TsxRect TsxCustomTrack::GetThumbRect() {
@@ -105,7 +132,12 @@ TsxRect TsxCustomTrack::GetThumbRect() {
     const float h = Height();
     const float range = FMax - FMin;
     TsxRect r{0, 0, w, h};
-    if (range > 0) {
+    if (const float thumb = LengthenedThumb(); thumb > 0) {
+        const float travel = FMax - FMin - FViewportSize;
+        const float lead =
+            travel > 0 ? static_cast<float>(Round((FValue - FMin) / travel * (Length() - thumb))) : 0;
+        r = FOrientation == sxVertical ? TsxRect{0, lead, w, lead + thumb} : TsxRect{lead, 0, lead + thumb, h};
+    } else if (range > 0) {
         // The thumb covers the viewport's share of the track; one shorter
         // than the track is thick becomes a square-ish knob on the value.
         if (FOrientation == sxVertical) {

@@ -47,6 +47,11 @@ public:
     void SetOrientation(TsxOrientation V);
     bool Tracking() const { return FTracking; }
     void SetTracking(bool V) { FTracking = V; }
+    // With a ViewportSize the thumb is never shorter than this, whatever the
+    // viewport's share: it then travels the track less its own length. 0
+    // leaves it the viewport's share.
+    float MinThumbLength() const { return FMinThumbLength; }
+    void SetMinThumbLength(float V);
 
     // Range and value set directly, without events or relayout (a scroll
     // bar handing its range to the track of its style).
@@ -55,9 +60,10 @@ public:
     // The thumb's rectangle in the track's coordinates, inside the margins of
     // the thumb's parent and the thumb's own padding.
     TsxRect GetThumbRect();
-    // The value under a point of the track (its X, or Y when vertical);
+    // The value under a point of the track (its X, or Y when vertical), or
+    // for a lengthened thumb the value that puts its leading edge there;
     // nullopt on a track without length.
-    std::optional<float> ValueAt(const TsxPoint& P) const;
+    std::optional<float> ValueAt(const TsxPoint& P);
     // The track's length along its orientation.
     float Length() const;
 
@@ -88,12 +94,17 @@ protected:
 
 private:
     bool ThumbDragging();
+    // The thumb's length along the track, its holder's margins and its own
+    // padding included, when MinThumbLength makes it longer than the
+    // viewport's share; 0 otherwise.
+    float LengthenedThumb();
 
     float FValue = 0;
     float FMin = 0;
     float FMax = 100;
     float FViewportSize = 0;
     float FFrequency = 0;
+    float FMinThumbLength = 0;
     TsxOrientation FOrientation = sxHorizontal;
     bool FTracking = true;
 };

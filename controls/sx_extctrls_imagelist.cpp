@@ -1,5 +1,6 @@
 #include "controls/sx_extctrls_imagelist.h"
 
+#include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_extctrls_image_thread.h"
 #include "controls/sx_picture_files.h"
 #include "platform/rtl/sysutils.h"
@@ -57,6 +58,12 @@ void TsxImageListBox::DeclareProperties(TPropertyList& p) {
     p.Bool("ShowFileName", &T::ShowFileName, &T::SetShowFileName).Default(false);
     p.Bool("UseThumbnails", &T::UseThumbnails, &T::SetUseThumbnails).Default(true);
     p.Float("ItemHeight", &T::ItemHeight, &T::SetItemHeight).Default(100);
+}
+
+void TsxImageListBox::ApplyStyle() {
+    TsxListBox::ApplyStyle();
+    for (TsxScrollBar* bar : {VScrollBar(), HScrollBar()})
+        if (bar) bar->SetKeepThumbGrabbable(true);
 }
 
 void TsxImageListBox::SetItemHeight(float Value) {

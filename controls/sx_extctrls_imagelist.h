@@ -105,6 +105,9 @@ public:
 
 protected:
     ~TsxImageListBox() override;
+    // The scroll bars keep their thumbs grabbable: a long list of pictures
+    // would shrink them to slivers.
+    void ApplyStyle() override;
 
 private:
     // An item and its image, in the list, not yet laid out.

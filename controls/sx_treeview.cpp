@@ -91,8 +91,11 @@ TsxTreeViewItem* TsxTreeView::ItemByGlobalIndex(int Index) const {
 TsxRect TsxTreeView::GetItemRect(TsxTreeViewItem* Item) {
     TsxScrollContent* content = Content();
     if (!Item || !content) return {};
-    // An item out of view may not have taken its row yet.
-    if (Item->FPlaceStale) return Item->FRow;
+    // An item out of view may not have taken its row yet, nor an item above
+    // it, inside which it is placed.
+    if (Item->FLaidOut)
+        for (const TsxTreeViewItem* item = Item; item; item = item->ParentItem())
+            if (item->FPlaceStale) return Item->FRow;
     const TsxPoint origin = content->AbsoluteToLocal(Item->LocalToAbsolute({0, 0}));
     return {origin.X, origin.Y, origin.X + Item->Width(), origin.Y + Item->Height()};
 }

@@ -131,9 +131,12 @@ private:
     // refresh its parts once placed.
     void Place(float X, float Y, float W, float H);
     // The row the last layout gave the item, in content coordinates; an item
-    // out of view takes it once it comes into view. Only the size is written
-    // at once (without realigning), so that the item reads as laid out.
+    // out of view takes it once it comes into view, at its place inside the
+    // parent item. Only the size is written at once (without realigning), so
+    // that the item reads as laid out.
     void SetRow(const TsxRect& Row);
+    // Hidden, or not yet at its row.
+    bool AwaitsPlace() const { return FPlaceStale || FHiddenByTree || FParked; }
     // Where the last layout put the item's row and the rows of its visible
     // descendants, in content coordinates.
     bool RowMeets(const TsxRect& R) const;
@@ -149,7 +152,8 @@ private:
     bool FLaidOut = false;
     // Hidden with opacity 0 below a collapsed item.
     bool FHiddenByTree = false;
-    // The row changed while the item was out of view: it waits for its place.
+    // The row or its place inside the parent item changed while the item was
+    // out of view: it waits for its place.
     bool FPlaceStale = false;
     // Hidden for the pass of a stale place, not by a collapse.
     bool FParked = false;
@@ -163,6 +167,9 @@ private:
     // The right padding the style gave the part "text"; -1 before it is read.
     float FCaptionPadding = -1;
     TsxRect FRow{};
+    // Where the row lies in the parent item's row (in the content for a
+    // top-level item): the item's place once it takes its row.
+    TsxPoint FRowOffset{};
     float FRowsBottom = 0;
     TsxLink<TsxCustomButton> FButton;
     TsxLink<TsxCheckBox> FCheck;
@@ -310,9 +317,10 @@ private:
     // The items whose rows meet the view are shown at their places; the tree
     // repaints when one was not.
     void PlaceRowsInView();
-    // The same for Item and its items; whether one was placed.
-    bool PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved);
-    // Item shown at its row, its parent items first; false when it was there.
+    // The same for Item and its items; whether one was placed. Moved tells
+    // that the content or an item above moved.
+    bool PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool Moved);
+    // Item shown at its row; false when it was there.
     bool PlaceItem(TsxTreeViewItem& Item);
     // After a layout a selection below a collapsed item moves to the
     // outermost collapsed ancestor.

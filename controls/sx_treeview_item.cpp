@@ -89,10 +89,17 @@ void TsxTreeViewItem::RemoveObject(TsxObject* Child) {
 }
 
 void TsxTreeViewItem::SetRow(const TsxRect& Row) {
-    const bool moved = !FLaidOut || Row.Left != FRow.Left || Row.Top != FRow.Top || Row.Right != FRow.Right ||
-                       Row.Bottom != FRow.Bottom;
+    // The layout gives the parent item its row first. An item whose parent
+    // moved keeps its place inside it, and one that keeps its row while the
+    // parent moves does not.
+    const TsxTreeViewItem* parent = ParentItem();
+    const TsxPoint offset =
+        parent ? TsxPoint{Row.Left - parent->FRow.Left, Row.Top - parent->FRow.Top} : TsxPoint{Row.Left, Row.Top};
+    const bool moved = !FLaidOut || offset != FRowOffset || sxRectWidth(Row) != sxRectWidth(FRow) ||
+                       sxRectHeight(Row) != sxRectHeight(FRow);
     FLaidOut = true;
     FRow = Row;
+    FRowOffset = offset;
     if (!moved) return;
     FPlaceStale = true;
     // Seen nowhere until it takes its place.

@@ -198,45 +198,35 @@ void TsxTreeView::PlaceRowsInView() {
     if (placed && layouts == FLayouts) Repaint();
 }
 
-bool TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool ContentMoved) {
+bool TsxTreeView::PlaceRowsIn(TsxTreeViewItem& Item, const TsxRect& View, bool Moved) {
     if (!Item.FLaidOut || !Item.RowsMeet(View)) return false;
-    bool placed = false;
-    if (Item.RowMeets(View)) {
-        placed = PlaceItem(Item);
-        // What a move of the item or of the content left stale is computed
-        // now, while no repaint is asked for: a matrix computed later, in a
-        // measurement, would ask for one and measure its parent before itself;
-        // an area kept from the old place would be united into the new one.
-        if (placed || ContentMoved) RefreshPlace(Item);
-    }
+    const bool rowShows = Item.RowMeets(View);
+    // The rows below an item are kept inside it, so it takes its place before
+    // they show, whether or not its own row shows.
+    const bool placed = (rowShows || Item.AwaitsPlace()) && PlaceItem(Item);
+    // What a move of the item, of an item above it or of the content left
+    // stale is computed now, while no repaint is asked for: a matrix computed
+    // later, in a measurement, would ask for one and measure its parent
+    // before itself; an area kept from the old place would be united into the
+    // new one.
+    if (placed || (rowShows && Moved)) RefreshPlace(Item);
     if (!Item.IsExpanded()) return placed;
+    bool anyPlaced = placed;
     for (int i = 0; i < Item.GetChildrenCount(); ++i)
-        if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i))) placed |= PlaceRowsIn(*child, View, ContentMoved);
-    return placed;
+        if (auto* child = TsxTreeViewItem::Cast(Item.GetChild(i)))
+            anyPlaced |= PlaceRowsIn(*child, View, Moved || placed);
+    return anyPlaced;
 }
 
 bool TsxTreeView::PlaceItem(TsxTreeViewItem& Item) {
-    const bool waits = Item.FPlaceStale || Item.FHiddenByTree || Item.FParked;
-    if (!waits && !Item.FRealignPending) return false;
-    TsxScrollContent* content = Content();
-    TsxTreeViewItem* parentItem = Item.ParentItem();
-    // The row is converted through the parent's place, so the parent goes
-    // first, whether or not its own row shows.
-    if (parentItem && (parentItem->FPlaceStale || parentItem->FHiddenByTree || parentItem->FParked)) {
-        PlaceItem(*parentItem);
-        RefreshPlace(*parentItem);
-    }
+    if (!Item.AwaitsPlace() && !Item.FRealignPending) return false;
     if (Item.FHiddenByTree)
         ShowTreeItem(Item, true);
     else if (Item.FParked)
         SetVisibleField(Item, true);
     Item.FParked = false;
     if (Item.FPlaceStale) {
-        TsxVisualObject* parent = Item.VisualParent();
-        const TsxPoint corner{Item.FRow.Left, Item.FRow.Top};
-        const TsxPoint at =
-            parent && parent != content ? parent->AbsoluteToLocal(content->LocalToAbsolute(corner)) : corner;
-        Item.Place(at.X, at.Y, sxRectWidth(Item.FRow), sxRectHeight(Item.FRow));
+        Item.Place(Item.FRowOffset.X, Item.FRowOffset.Y, sxRectWidth(Item.FRow), sxRectHeight(Item.FRow));
         Item.FPlaceStale = false;
     }
     if (Item.FRealignPending) Item.Realign();

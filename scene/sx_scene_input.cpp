@@ -221,7 +221,9 @@ void TsxCustomScene::UTF8KeyPress(std::string& UTF8Key) {
     TWeakRef<TsxCustomScene> self(this);
     std::u16string units = UTF8ToUTF16(UTF8Key);
     UTF8Key.clear();
-    if (units.size() == 1) units[0] = CommandLetter(units[0]);
+    // With Shift or Alt held too the code stays a control character, which
+    // no object types: a letter standing for it would be typed.
+    if (units.size() == 1 && FKeyShift == TShiftState{ssCtrl}) units[0] = CommandLetter(units[0]);
     // A character beyond 16 bits arrives as both of its code units, in order.
     for (char16_t unit : units) {
         std::uint16_t key = 0;

@@ -4,10 +4,12 @@
 // horizontal and HUD forms.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "controls/sx_controls_scrollbar.h"
+#include "controls/sx_controls_track.h"
 #include "controls/sx_extctrls_imagelist.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/drag_manager.h"
@@ -401,6 +403,49 @@ TEST_F(ImageListBoxTest, HorizontalAndHudFormsLookUpTheirStylesAndLayItemsSideBy
     EXPECT_EQ(second->Position()->X(), 110);
     EXPECT_EQ(second->Position()->Y(), 0);
     EXPECT_EQ(second->Height(), horizontal->ContentPart()->Height()) << "as high as the viewport";
+}
+
+TEST_F(ImageListBoxTest, TheScrollThumbOfALongListIsAsLongAsTheBarIsThickAndFollowsItsDrag) {
+    struct Case {
+        TsxImageListBox* List;
+        bool Vertical;
+    };
+    const Case cases[] = {{Add<TsxImageListBox>("vertical", 0, 0, 120, 200), true},
+                          {Add<TsxHudImageListBox>("hud", 0, 0, 120, 200), true},
+                          {Add<TsxHorzImageListBox>("horizontal", 0, 0, 200, 120), false},
+                          {Add<TsxHudHorzImageListBox>("hudHorizontal", 0, 0, 200, 120), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.List->Name());
+        c.List->BeginUpdate();
+        for (int i = 0; i < 400; ++i) c.List->AddFile("picture" + std::to_string(i) + ".png");
+        c.List->EndUpdate();
+        TsxScrollBar* bar = c.Vertical ? c.List->VScrollBar() : c.List->HScrollBar();
+        ASSERT_NE(bar, nullptr);
+        // Styled as a paint would.
+        bar->ApplyResource();
+        auto* track = dynamic_cast<TsxCustomTrack*>(bar->FindResource(c.Vertical ? "vtrack" : "htrack"));
+        ASSERT_NE(track, nullptr);
+        track->ApplyResource();
+        auto* thumb = dynamic_cast<TsxThumb*>(track->FindResource("thumb"));
+        ASSERT_NE(thumb, nullptr);
+        ASSERT_GT(bar->ViewportSize(), 0);
+        ASSERT_LT(bar->ViewportSize() * 50, bar->Max() - bar->Min()) << "a long list";
+        const float thickness = c.Vertical ? bar->Width() : bar->Height();
+        for (float value : {bar->Min(), (bar->Max() - bar->ViewportSize()) / 3, bar->Max()}) {
+            bar->SetValue(value);
+            const TsxRect r = track->GetThumbRect();
+            const float lead = c.Vertical ? r.Top : r.Left;
+            const float trail = c.Vertical ? r.Bottom : r.Right;
+            EXPECT_GE(trail - lead, thickness) << "at " << bar->Value();
+            EXPECT_GE(lead, 0);
+            EXPECT_LE(trail, track->Length());
+            EXPECT_FLOAT_EQ(c.Vertical ? thumb->Height() : thumb->Width(), trail - lead);
+            // A drag holds the thumb by its leading edge.
+            const std::optional<float> dragged = track->ValueAt(c.Vertical ? TsxPoint{0, lead} : TsxPoint{lead, 0});
+            ASSERT_TRUE(dragged.has_value());
+            EXPECT_NEAR(*dragged, bar->Value(), (bar->Max() - bar->Min()) / track->Length()) << "at " << bar->Value();
+        }
+    }
 }
 
 }  // namespace

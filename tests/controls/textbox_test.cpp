@@ -96,6 +96,31 @@ TEST_F(TextBoxTest, CtrlLettersSelectCopyCutAndPasteAndCtrlZDoesNothing) {
     EXPECT_EQ(Typing.Count(), 2);
 }
 
+TEST_F(TextBoxTest, LetterShortcutsNeedCtrlAloneNotCtrlWithShiftOrAlt) {
+    struct Case {
+        std::uint16_t Key;
+        const char16_t* Typed;
+    };
+    const Case letters[] = {{VK_A, u"\x01"}, {VK_C, u"\x03"}, {VK_V, u"\x16"}, {VK_X, u"\x18"}};
+    TsxTextBox* box = MakeBox(u"hello world");
+    box->SetFocus();
+    for (const TShiftState shift : {TShiftState{ssCtrl, ssShift}, TShiftState{ssCtrl, ssAlt}})
+        for (const Case& c : letters) {
+            SCOPED_TRACE(std::string(shift.Contains(ssShift) ? "Ctrl+Shift+" : "Ctrl+Alt+") +
+                         static_cast<char>(c.Key));
+            box->SetSelStart(6);
+            box->SetSelLength(5);
+            Clipboard().SetAsText("clip");
+            ResetCounts();
+            Stroke(c.Key, shift, c.Typed);
+            EXPECT_EQ(box->Text(), u"hello world");
+            EXPECT_EQ(box->SelStart(), 6);
+            EXPECT_EQ(box->SelLength(), 5);
+            EXPECT_EQ(Clipboard().AsText(), "clip");
+            EXPECT_EQ(Typing.Count(), 0);
+        }
+}
+
 TEST_F(TextBoxTest, AFullBoxRefusesTypingButTypingOverASelectionThatFitsReplacesIt) {
     TsxTextBox* box = MakeBox(u"abcd");
     box->SetMaxLength(4);

@@ -3,6 +3,8 @@
 // check boxes, the painting of the selection and of the rows in sight, and
 // the registration of the unit's classes.
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -673,6 +675,146 @@ TEST_F(TreeViewInViewTest, TheSelectionOfARowFarDownIsPaintedOnceScrolledIntoVie
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_FLOAT_EQ(fills[0].Top, 2019 * 19);
         tree->SetSelected(nullptr);
+    }
+}
+
+// Rows that moved while out of view -----------------------------------------------------------
+
+class TreeViewRowsTest : public TreeViewInViewTest {
+protected:
+    // 10 top-level items of 5 items of 3 leaves, made in one update and
+    // expanded as Expanded(item) tells, in a 150 x 100 tree at X of the root.
+    TsxTreeView* NestedTree(const std::string& Name, float X, const std::function<bool(const std::string&)>& Expanded) {
+        if (!Root) {
+            Root = Make<TsxLayout>("root");
+            Root->SetBounds(0, 0, 400, 400);
+        }
+        TsxTreeView* tree = Make<TsxTreeView>(Name, Root);
+        tree->SetBounds(X, 0, 150, 100);
+        tree->BeginUpdate();
+        const std::function<void(TsxObject&, const std::string&, int)> fill = [&](TsxObject& Parent,
+                                                                                  const std::string& Path, int Level) {
+            static constexpr int Counts[] = {10, 5, 3};
+            if (Level == 3) return;
+            for (int i = 0; i < Counts[Level]; ++i) {
+                auto* item = new TsxTreeViewItem(nullptr);
+                const std::string path = Path.empty() ? "M" + std::to_string(i) : Path + "." + std::to_string(i);
+                item->SetText(UTF8ToUTF16(path));
+                Parent.AddObject(item);
+                fill(*item, path, Level + 1);
+                item->SetIsExpanded(Level < 2 && Expanded(path));
+            }
+        };
+        fill(*tree, "", 0);
+        tree->EndUpdate();
+        return tree;
+    }
+    // Every item's place, expanded state and rectangle, depth first.
+    struct TRow {
+        std::string Path;
+        bool Expanded;
+        bool InSight;
+        TsxRect Rect;
+    };
+    static std::vector<TRow> Rows(TsxTreeView& Tree) {
+        std::vector<TRow> rows;
+        ForEachItem(Tree, [&](TsxTreeViewItem& Item, bool InSight) {
+            rows.push_back({UTF16ToUTF8(Item.Text()), Item.IsExpanded(), InSight, Tree.GetItemRect(&Item)});
+        });
+        return rows;
+    }
+    static void ExpandAll(TsxTreeView& Tree) {
+        ForEachItem(Tree, [](TsxTreeViewItem& Item, bool) {
+            if (Item.HasItems()) Item.SetIsExpanded(true);
+        });
+    }
+    // Visit(item, whether every ancestor is expanded), depth first.
+    static void ForEachItem(TsxTreeView& Tree, const std::function<void(TsxTreeViewItem&, bool)>& Visit) {
+        const std::function<void(TsxTreeViewItem&, bool)> walk = [&](TsxTreeViewItem& Item, bool InSight) {
+            Visit(Item, InSight);
+            for (int i = 0; i < Item.Count(); ++i) walk(*Item.Items(i), InSight && Item.IsExpanded());
+        };
+        for (int i = 0; i < Tree.ItemCount(); ++i) walk(*Tree.Items(i), true);
+    }
+    // Scrolled a viewport at a time from the top to the bottom, painted at
+    // each stop.
+    void ScrollThroughWithPaints(TsxTreeView& Tree) {
+        TsxScrollBar* bar = Tree.VScrollBar();
+        ASSERT_NE(bar, nullptr);
+        const float step = Tree.ContentPart()->Height();
+        ASSERT_GT(step, 0);
+        for (float at = 0;; at += step) {
+            bar->SetValue(at);
+            PaintRoot();
+            if (at >= bar->Max()) break;
+        }
+    }
+    static TsxTreeViewItem* ItemAt(TsxTreeView& Tree, std::initializer_list<int> Path) {
+        TsxTreeViewItem* item = nullptr;
+        for (int index : Path) item = item ? item->Items(index) : Tree.Items(index);
+        return item;
+    }
+};
+
+TEST_F(TreeViewRowsTest, EveryRowIsWhereATreeBuiltTheSameWayAndNeverScrolledHasIt) {
+    using TStep = std::function<void(TsxTreeView&)>;
+    const TStep expandAll = [](TsxTreeView& Tree) { ExpandAll(Tree); };
+    const TStep expandAllInOneUpdate = [](TsxTreeView& Tree) {
+        Tree.BeginUpdate();
+        ExpandAll(Tree);
+        Tree.EndUpdate();
+    };
+    const TStep collapseAll = [](TsxTreeView& Tree) { Tree.CollapseAll(); };
+    const TStep seeEveryRow = [this](TsxTreeView& Tree) { ScrollThroughWithPaints(Tree); };
+    const TStep collapseM1_0 = [](TsxTreeView& Tree) { ItemAt(Tree, {1, 0})->SetIsExpanded(false); };
+    // M1 moves up three rows while M1.1 keeps its row: it is three rows
+    // further down inside M1.
+    const TStep moveM1UnderM1_1 = [](TsxTreeView& Tree) {
+        Tree.BeginUpdate();
+        ItemAt(Tree, {0, 4})->SetIsExpanded(false);
+        ItemAt(Tree, {1, 0})->SetIsExpanded(true);
+        Tree.EndUpdate();
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TStep> Steps;
+    };
+    const TCase cases[] = {
+        {"every row seen, collapsed, expanded inside one update",
+         {expandAll, seeEveryRow, collapseAll, expandAllInOneUpdate}},
+        {"the same, then every row seen again",
+         {expandAll, seeEveryRow, collapseAll, expandAllInOneUpdate, seeEveryRow}},
+        {"collapsed and expanded one at a time, every row seen between",
+         {expandAll, seeEveryRow, collapseAll, seeEveryRow, expandAll}},
+        {"a parent moved while an item of it kept its row",
+         {expandAll, collapseM1_0, seeEveryRow, moveM1UnderM1_1, seeEveryRow}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxTreeView* tree = NestedTree("tree", 0, [](const std::string&) { return false; });
+        PaintRoot();
+        for (const TStep& step : c.Steps) step(*tree);
+        const std::vector<TRow> rows = Rows(*tree);
+        std::map<std::string, bool> expanded;
+        for (const TRow& row : rows) expanded[row.Path] = row.Expanded;
+        TsxTreeView* fresh = NestedTree("fresh", 200, [&](const std::string& Path) { return expanded[Path]; });
+        const std::vector<TRow> expected = Rows(*fresh);
+        ASSERT_EQ(rows.size(), 210u);
+        ASSERT_EQ(expected.size(), rows.size());
+        int wrong = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(rows[i].Path, expected[i].Path);
+            if (!rows[i].InSight) continue;
+            const TsxRect& r = rows[i].Rect;
+            const TsxRect& e = expected[i].Rect;
+            if (r.Left == e.Left && r.Top == e.Top && r.Right == e.Right && r.Bottom == e.Bottom) continue;
+            if (++wrong <= 3)
+                ADD_FAILURE() << rows[i].Path << " at " << r.Left << ", " << r.Top << " instead of " << e.Left
+                              << ", " << e.Top;
+        }
+        EXPECT_EQ(wrong, 0);
+        tree->Free();
+        fresh->Free();
     }
 }
 

@@ -1,6 +1,7 @@
 // The animation clock and the timing of the animation base: jumps, delays,
 // loops, stops, triggers and a clock that survives what handlers do.
 #include <cmath>
+#include <functional>
 
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
@@ -165,6 +166,33 @@ TEST_F(AnimationBaseTest, TriggersStartOnlyWhenEveryNamedStateHolds) {
         animation->StartTrigger(states, c.Offered);
         EXPECT_EQ(animation->Running(), c.Starts) << c.Trigger << " offered " << c.Offered;
         animation->StartTrigger(nullptr, c.Offered);
+        states->Free();
+    }
+}
+
+TEST_F(AnimationBaseTest, ATriggerFiredTwiceRunsOneAnimationListedOnce) {
+    struct Case {
+        const char* Name;
+        std::function<void(TRecordingAnimation&)> Remove;
+    };
+    const Case cases[] = {{"stopped", [](TRecordingAnimation& A) { A.Stop(); }},
+                          {"freed", [](TRecordingAnimation& A) { A.Free(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* states = MakeVisual<TStates>(nullptr, "states", 0, 0, 10, 10, &Scene());
+        states->MouseOver = true;
+        auto* animation = Animation(states, 1);
+        animation->SetTrigger("IsMouseOver=true");
+        animation->StartTrigger(states, "IsMouseOver");
+        animation->StartTrigger(states, "IsMouseOver");
+        ASSERT_TRUE(animation->Running());
+        ASSERT_NE(AniThread(), nullptr);
+        EXPECT_EQ(AniThread()->Count(), 1);
+        Tick(0.1);
+        EXPECT_NEAR(animation->CurrentTime(), 0.1f, 1e-5) << "advanced once";
+        EXPECT_EQ(AniThread()->Count(), 1);
+        c.Remove(*animation);
+        EXPECT_EQ(AniThread()->Count(), 0);
         states->Free();
     }
 }
