@@ -110,7 +110,8 @@ void TsxCanvasQuartz::FillText(const TsxRect& ARect, const TsxRect& AClipRect, c
     };
 
     c.SaveGState();
-    c.ClipToRect(GfxRectFromRect({ARect.Left - 1, ARect.Top - 1, ARect.Right + 1, ARect.Bottom + 3}));
+    c.ClipToRect(GfxRectFromRect({ARect.Left - sxTextOverhang.Left, ARect.Top - sxTextOverhang.Top,
+                                  ARect.Right + sxTextOverhang.Right, ARect.Bottom + sxTextOverhang.Bottom}));
     c.SaveGState();
     c.ScaleCTM(1, -1);  // glyphs stand upright; y is now -y of the canvas
     if (outlines) c.BeginPath();

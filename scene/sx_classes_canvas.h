@@ -38,6 +38,10 @@
 
 class TsxBitmap;
 class TsxPathData;
+
+// How far FillText may draw past its rectangle on each side: glyphs reaching
+// past their line, descenders below the last one.
+inline constexpr TsxRect sxTextOverhang{1, 1, 1, 3};
 class TsxCanvas;
 // The drawing context of the platform layer.
 class TDrawContext;

@@ -103,6 +103,12 @@ void TsxText::Paint() {
     canvas->FillText(local, local, FText, FWordWrap, opacity, FHorzTextAlign, FVertTextAlign);
 }
 
+TsxRect TsxText::GetPaintRect() {
+    const TsxRect local = GetLocalRect();
+    return {local.Left - sxTextOverhang.Left, local.Top - sxTextOverhang.Top, local.Right + sxTextOverhang.Right,
+            local.Bottom + sxTextOverhang.Bottom};
+}
+
 void TsxText::PaintStretched(TsxCanvas& Canvas, float Opacity) {
     TsxRect r{0, 0, MeasureExtent, MeasureExtent};
     Canvas.MeasureText(r, r, FText, false, FHorzTextAlign, FVertTextAlign);

@@ -17,6 +17,8 @@ public:
 
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
+    // The local rectangle and the canvas's text overhang around it.
+    TsxRect GetPaintRect() override;
     // The inherited realignment, then AdjustSize when AutoSize.
     void Realign() override;
     // The text, as a wide string.

@@ -63,6 +63,10 @@ public:
 TsxVisualObject* sxCurrentDragTarget();
 void sxSetCurrentDragTarget(TsxVisualObject* Value);
 
+// The pixels a dirty rectangle in scene coordinates asks to paint: left and
+// top truncated, right and bottom just past the last pixel they touch.
+TRect sxDirtyPixels(const TsxRect& R);
+
 // A non-owned object the host refers to: nil once the object is freed, and
 // compared by address alone, so that it may be asked about an object whose
 // destruction has begun.

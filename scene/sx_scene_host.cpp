@@ -40,6 +40,10 @@ int PixelPast(float Edge) {
 }
 }  // namespace
 
+TRect sxDirtyPixels(const TsxRect& R) {
+    return {Trunc32(R.Left), Trunc32(R.Top), PixelPast(R.Right), PixelPast(R.Bottom)};
+}
+
 TsxVisualObject* sxCurrentDragTarget() { return CurrentDragTarget.Get(); }
 void sxSetCurrentDragTarget(TsxVisualObject* Value) { CurrentDragTarget.Reset(Value); }
 int sxSceneCount() { return SceneCount; }
@@ -250,7 +254,7 @@ void TsxCustomScene::RealignRoot() {
 
 void TsxCustomScene::AddUpdateRect(const TsxRect& R) {
     if (FDisableUpdate || InState(csLoading) || InState(csDestroying) || !HandleAllocated()) return;
-    const TRect pixels{Trunc32(R.Left), Trunc32(R.Top), PixelPast(R.Right), PixelPast(R.Bottom)};
+    const TRect pixels = sxDirtyPixels(R);
     const TsxRect widened{static_cast<float>(pixels.Left), static_cast<float>(pixels.Top),
                           static_cast<float>(pixels.Right), static_cast<float>(pixels.Bottom)};
     TsxRect common;

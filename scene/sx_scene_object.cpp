@@ -100,7 +100,8 @@ int TsxObject::ChildPlace(const TsxObject* Child) const {
 
 void TsxObject::RemoveObject(TsxObject* Child) {
     if (ChildPlace(Child) < 0) return;
-    // While the child is still in place: a focused one repaints where it was.
+    // While the child is still in place: the area it leaves.
+    Child->Repaint();
     Child->LeaveScene();
     const int index = ChildPlace(Child);
     if (index < 0) return;

@@ -114,6 +114,7 @@ void TsxVisualObject::ChildAdded(TsxObject* Child) {
             Repaint();
         }
         if (visual && visual->Align() != vaNone) Realign();
+        if (visual) visual->Repaint();
     }
     if (visual) FTabList.push_back(visual);
 }

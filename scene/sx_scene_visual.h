@@ -114,6 +114,9 @@ public:
     // The scene rectangle covering the local rectangle R.
     TsxRect LocalToAbsoluteRect(const TsxRect& R);
     virtual TsxRect GetLocalRect();
+    // The local area the object's own painting may cover: the local
+    // rectangle, or more where painting reaches past it (text).
+    virtual TsxRect GetPaintRect() { return GetLocalRect(); }
     // Scene area to invalidate for the object, its marks, effects and children.
     virtual TsxRect GetUpdateRect();
     // The frame the design view draws and resizes.
@@ -127,7 +130,7 @@ public:
     // The absolute rectangle united with the children's (not past ClipChildren).
     TsxRect GetChildrenRect();
     // Marks the update rectangles of the object, its parent and its
-    // descendants stale; stops at an object already marked.
+    // descendants stale.
     void RecalcUpdateRect();
     // Marks this object's update rectangle alone (an effect changing its area).
     void SetUpdateRectStale() { FUpdateRectStale = true; }

@@ -12,6 +12,9 @@ constexpr float SelectionMargin = 4;
 constexpr float SelectionGripRoom = 13;
 constexpr float PlaceTargetLabelRoom = 20;
 constexpr float PlaceTargetLabelWidth = 160;
+// Smoothing along an edge that is neither level nor upright may touch the
+// pixels just past it.
+constexpr float TurnedEdgeSmoothing = 1;
 
 // The bounding box in scene coordinates of R mapped by Object's absolute matrix.
 TsxRect AbsoluteBox(TsxVisualObject& Object, const TsxRect& R) {
@@ -55,10 +58,10 @@ TsxRect TsxVisualObject::GetEffectsRect() {
 }
 
 void TsxVisualObject::RecalcUpdateRect() {
-    if (FUpdateRectStale) return;
     FUpdateRectStale = true;
     if (TsxVisualObject* parent = VisualParent()) parent->FUpdateRectStale = true;
-    // The other children are marked already.
+    // Also when this object was marked already: a child marks its parent
+    // alone, so the other children may still hold areas worked out before.
     std::vector<TsxVisualObject*> fresh;
     fresh.swap(FFreshChildren);
     for (TsxVisualObject* child : fresh) child->FFreshIn = nullptr;
@@ -97,6 +100,10 @@ void TsxVisualObject::ComputeUpdateRect() {
     FUpdateRectStale = false;
     JoinFreshChildren();
     FUpdateRect = GetAbsoluteRect();
+    if (const TsxRect painted = GetPaintRect(); painted != GetLocalRect())
+        FUpdateRect = sxUnionRect(FUpdateRect, AbsoluteBox(*this, painted));
+    if (const TsxMatrix m = GetAbsoluteMatrix(); m.m12 != 0 || m.m21 != 0)
+        sxInflateRect(FUpdateRect, TurnedEdgeSmoothing, TurnedEdgeSmoothing);
     IsxScene* scene = Scene();
     // While updates are locked the plain rectangle is cached as it is.
     if (!scene || scene->GetDisableUpdate() || InState(csLoading)) return;

@@ -30,6 +30,7 @@ void TsxVisualObject::SizeChanged() {
     TsxVisualObject* parent = VisualParent();
     if (parent && (FAlign != vaNone || parent->RealignsOnChildResize())) parent->Realign();
     if (GetChildrenCount() > 0 || RealignsWhenResized()) Realign();
+    Repaint();  // the new area
 }
 
 void TsxVisualObject::SetHeight(float Value) {
@@ -61,6 +62,7 @@ void TsxVisualObject::SetBounds(float X, float Y, float AWidth, float AHeight) {
     TsxVisualObject* parent = VisualParent();
     if (parent && (FAlign != vaNone || parent->RealignsOnChildResize())) parent->Realign();
     if (Children() || RealignsWhenResized()) Realign();
+    Repaint();  // the new area
 }
 
 void TsxVisualObject::SetSizeWithoutChange(float AWidth, float AHeight) {

@@ -227,6 +227,7 @@ TEST_F(ObjectTreeTest, DestructionTellsTheSceneThenTheLinksInOrderThenLeavesThen
         "ObjectFreed first obj",
         "Notification watcher of obj",
         "ObjectFreed last obj",
+        "Repaint obj",  // where it was, while still in place
         "Scene.ForgetObjects obj",
         "ChildRemoved root obj",
     };
