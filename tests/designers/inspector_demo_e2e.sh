@@ -26,21 +26,28 @@ reported() { grep -q "$1" "$log"; }
 wait_for_painted_frame "$wid" "$work/first.png"
 echo "screenshot $work/first.png"
 
+# refused X Y TEXT NAME REASON: TEXT typed into the row at X Y and Return
+# pressed; the error box shows (the screen kept as NAME-refused.png), the
+# reason is written, and the box is closed with Return.
+refused() {
+  click_offset "$1" "$2" "$demo_x" "$demo_y"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+  wait_for "the refused $4 showed no error box" more_windows_than 1
+  sleep 0.5
+  import -window root "$work/$4-refused.png"
+  echo "screenshot $work/$4-refused.png"
+  grep -q "$5" "$log" || fail "the refused $4's reason was not written"
+  box="$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$wid" | head -n1)"
+  xdotool windowactivate --sync "$box" key Return
+  wait_for "the error box did not close" windows_are 1
+}
+
 # The inspector: a text that is no number typed into the Width row's text
 # box, then Return: the error box shows it; it is closed with Return.
 read -r _ ex ey < <(grep '^editor ' "$log") || fail "no editor place reported"
-click_offset "$ex" "$ey" "$demo_x" "$demo_y"
-xdotool key ctrl+a
-xdotool type --delay 20 "abc"
-xdotool key Return
-wait_for "the refused width showed no error box" more_windows_than 1
-sleep 0.5
-import -window root "$work/width-refused.png"
-echo "screenshot $work/width-refused.png"
-grep -q '"abc"' "$log" || fail "the refused width's reason was not written"
-box="$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$wid" | head -n1)"
-xdotool windowactivate --sync "$box" key Return
-wait_for "the error box did not close" windows_are 1
+refused "$ex" "$ey" "abc" width '"abc"'
 
 # Then a width typed into the same box, then Return.
 click_offset "$ex" "$ey" "$demo_x" "$demo_y"
@@ -55,18 +62,7 @@ echo "screenshot $work/width-typed.png"
 # so; closed with Return. Escape puts the colour back in the row, and the
 # Width row chosen next shows no second box.
 read -r _ cx cy < <(grep '^colour ' "$log") || fail "no colour row place reported"
-click_offset "$cx" "$cy" "$demo_x" "$demo_y"
-xdotool key ctrl+a
-xdotool type --delay 20 "notacolor"
-xdotool key Return
-wait_for "the refused colour showed no error box" more_windows_than 1
-sleep 0.5
-import -window root "$work/colour-refused.png"
-echo "screenshot $work/colour-refused.png"
-grep -q '"notacolor" is an invalid colour' "$log" || fail "the refused colour's reason was not written"
-box="$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$wid" | head -n1)"
-xdotool windowactivate --sync "$box" key Return
-wait_for "the error box did not close" windows_are 1
+refused "$cx" "$cy" "notacolor" colour '"notacolor" is an invalid colour'
 xdotool windowactivate --sync "$wid" key Escape
 sleep 0.5
 import -window "$wid" "$work/colour-escaped.png"

@@ -268,7 +268,9 @@ TEST_F(InspectorTest, EscapePutsTheCurrentValueBackAndLeavesTheEditorInEveryRow)
         EXPECT_EQ(Scene->GetFocused(), Inspector) << "the editor is left";
         EXPECT_EQ(Inspector->Selected(), Row(c.Row));
         EXPECT_EQ(Form->ModalResult(), mrNone) << "Escape went no further";
-        if (c.Restored) EXPECT_EQ(Inspector->TextEditor()->Text(), c.Restored);
+        if (c.Restored) {
+            EXPECT_EQ(Inspector->TextEditor()->Text(), c.Restored);
+        }
         EXPECT_NO_THROW(Select("Ratio"));
     }
     EXPECT_EQ(Subject->Count, 42);

@@ -282,7 +282,9 @@ TEST_F(PathDesignerTest, OkOnATextThatDoesNotReadWholeAsksFirst) {
         if (!c.Asked) continue;
         EXPECT_EQ(asked[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
         EXPECT_NE(asked[0].Text.find("line 1, column 11: garbage"), std::string::npos) << asked[0].Text;
-        if (c.Result == mrNone) EXPECT_TRUE(form.PathData->IsFocused()) << "back in the text";
+        if (c.Result == mrNone) {
+            EXPECT_TRUE(form.PathData->IsFocused()) << "back in the text";
+        }
     }
 }
 
