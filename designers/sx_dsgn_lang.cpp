@@ -1,5 +1,7 @@
 #include "designers/sx_dsgn_lang.h"
 
+#include <string>
+
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_panels.h"
@@ -143,6 +145,15 @@ void TsxLangDesigner::ScanScenes(TsxWideStringList& Into) const {
     sxUpdateLang();
     if (const TsxWideStringList* collected = sxCollectLangStrings()) Into.Assign(const_cast<TsxWideStringList*>(collected));
     sxCollectLangFinish();
+    int leftOut = 0;
+    for (int i = Into.Count() - 1; i >= 0; --i)
+        if (!sxIsTranslatable(Into.Get(i))) {
+            Into.Delete(i);
+            ++leftOut;
+        }
+    if (leftOut > 0)
+        ReportError("Texts holding the character U+0000 cannot be translated: " + std::to_string(leftOut) +
+                    " found by the scan " + (leftOut == 1 ? "was" : "were") + " left out.");
 }
 
 void TsxLangDesigner::FillList() {
@@ -183,7 +194,8 @@ void TsxLangDesigner::TranslateChange(TObject* Sender) {
     TsxWideStringList* translations = SelectedTranslations();
     TsxListBoxItem* item = OriginalList->GetSelected();
     if (!box || !translations || !item) return;
-    sxSetLangTranslation(*translations, item->Text(), box->Text());
+    if (!sxSetLangTranslation(*translations, item->Text(), box->Text()))
+        ReportError("An original holding the character U+0000 cannot be translated; its translation was not kept.");
 }
 
 // Handlers -----------------------------------------------------------------------------------
@@ -219,6 +231,12 @@ void TsxLangDesigner::btnAddItemClick(TObject* Sender) {
 }
 
 void TsxLangDesigner::btnAddTextClick(TObject* Sender) {
+    // The row stays open on the refused text, to be mended.
+    if (!sxIsTranslatable(inputAddText->Text())) {
+        ReportError("An original holding the character U+0000 cannot be translated; it was not added.");
+        inputAddText->SetFocus();
+        return;
+    }
     btnCancelAddTextClick(Sender);
     TsxLang* lang = Lang();
     if (!lang) return;

@@ -119,7 +119,8 @@ private:
     void AddAndSelectLanguage(const std::u16string& Code);
     // The selector row with languages, else the add-language row.
     void ShowRowsForLanguages();
-    // The collected texts of every live scene, sorted, each once.
+    // The collected texts of every live scene, sorted, each once; texts that
+    // are not translatable are left out and the user told.
     void ScanScenes(TsxWideStringList& Into) const;
     // Tells the user what went wrong.
     void ReportError(const std::string& Message) const;

@@ -1,8 +1,9 @@
 // The path data designer: a modal window, read from its stored form
 // (resources/sx_dsgn_path.txt), for typing the text of a vector path while a
-// preview draws it. The window never parses or checks the text: callers fill
-// the memo and read it back after OK, whatever the path parser makes of it.
-// Without its preview it serves as a plain multi-line text editor.
+// preview draws it. Callers fill the memo and read it back after OK. Under
+// the preview the window shows where reading the text as a path stops, and
+// OK on such a text asks whether to apply what could be read. Without its
+// preview it serves as a plain multi-line text editor that checks nothing.
 //
 // The preview parses the text once typing pauses (PreviewDelayMs after the
 // last change), not at every key: a long path is parsed once per pause.
@@ -11,6 +12,7 @@
 //   if (EditPathText(text)) Path->SetData(text);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/ui/forms.h"
@@ -44,10 +46,15 @@ public:
     void UpdatePreview();
     // A change waits to reach the preview.
     bool PreviewPending() const;
+    // With the preview shown, where reading the memo's text as a path stops
+    // ("line 1, column 11: garbage Z"); nothing when the whole text reads.
+    std::optional<std::u16string> ReadingStop() const;
     static constexpr unsigned PreviewDelayMs = 150;
     // The clipboard text replaces the memo's whole text; a clipboard without
     // text leaves the memo as it is.
     void Button1Click(TObject* Sender);
+    // OK. With the preview shown, a text that does not read whole as a path
+    // first asks whether to apply what could be read; No returns to the text.
     void Button2Click(TObject* Sender);
     void Button3Click(TObject* Sender);
 
@@ -59,6 +66,8 @@ public:
     TsxLayout* previewLayout = nullptr;
     TsxLabel* Label3 = nullptr;
     TsxPath* previewPath = nullptr;
+    // Under the preview: where reading the text stops, empty while it reads whole.
+    TsxLabel* labelStop = nullptr;
     TsxButton* Button1 = nullptr;
     TsxButton* Button2 = nullptr;
     TsxButton* Button3 = nullptr;

@@ -251,52 +251,7 @@ void TsxInspector::PlaceEditor() {
         if (auto* covered = dynamic_cast<TsxLabel*>(editor->TagObject())) covered->SetVisible(true);
         editor->SetTagObject(nullptr);
     }
-    TsxControl* editor = nullptr;
-    FPlacing = true;
-    try {
-        switch (prop->Kind) {
-            case tkEnumeration:
-            case tkBool: {
-                TsxWideStringList names;
-                if (prop->Kind == tkBool) {
-                    names.Add(u"False");
-                    names.Add(u"True");
-                } else {
-                    for (int i = 0; i < prop->EnumType->Count(); ++i)
-                        names.Add(UTF8ToUTF16(prop->EnumType->NameOf(i)));
-                }
-                FPopupEditor->SetItems(&names);
-                if (prop->Kind == tkEnumeration) FPopupEditor->SetItemIndex(-1);
-                FPopupEditor->SetItemIndex(static_cast<int>(GetOrdProp(instance, *prop)));
-                editor = FPopupEditor;
-                break;
-            }
-            case tkClass: {
-                TObject* value = GetObjectProp(instance, *prop);
-                if (HasValueEditor(value)) editor = FButtonEditor;
-                break;
-            }
-            case tkMethod: {
-                if (ActiveDesigner)
-                    FTextEditor->SetText(UTF8ToUTF16(ActiveDesigner->GetMethodName(GetMethodProp(instance, *prop))));
-                FTextEditor->SelectAll();
-                editor = FTextEditor;
-                break;
-            }
-            case tkSet:
-                FTextEditor->SetText(GetPropValue(instance, prop->Name).AsWideString());
-                editor = FTextEditor;
-                break;
-            default:
-                FTextEditor->SetText(UTF8ToUTF16(ValueText(instance, *prop)));
-                editor = FTextEditor;
-                break;
-        }
-    } catch (...) {
-        FPlacing = false;
-        throw;
-    }
-    FPlacing = false;
+    TsxControl* editor = FillEditor(instance, *prop);
     if (!editor) return;
     editor->SetLocked(true);
     editor->SetStored(false);
@@ -307,6 +262,65 @@ void TsxInspector::PlaceEditor() {
     }
     MoveEditor();
     editor->SetFocus();
+}
+
+TsxControl* TsxInspector::FillEditor(TObject* Instance, const TPropInfo& Prop) {
+    TsxControl* editor = nullptr;
+    FPlacing = true;
+    try {
+        switch (Prop.Kind) {
+            case tkEnumeration:
+            case tkBool: {
+                TsxWideStringList names;
+                if (Prop.Kind == tkBool) {
+                    names.Add(u"False");
+                    names.Add(u"True");
+                } else {
+                    for (int i = 0; i < Prop.EnumType->Count(); ++i)
+                        names.Add(UTF8ToUTF16(Prop.EnumType->NameOf(i)));
+                }
+                FPopupEditor->SetItems(&names);
+                if (Prop.Kind == tkEnumeration) FPopupEditor->SetItemIndex(-1);
+                FPopupEditor->SetItemIndex(static_cast<int>(GetOrdProp(Instance, Prop)));
+                editor = FPopupEditor;
+                break;
+            }
+            case tkClass: {
+                TObject* value = GetObjectProp(Instance, Prop);
+                if (HasValueEditor(value)) editor = FButtonEditor;
+                break;
+            }
+            case tkMethod: {
+                if (ActiveDesigner)
+                    FTextEditor->SetText(UTF8ToUTF16(ActiveDesigner->GetMethodName(GetMethodProp(Instance, Prop))));
+                FTextEditor->SelectAll();
+                editor = FTextEditor;
+                break;
+            }
+            case tkSet:
+                FTextEditor->SetText(GetPropValue(Instance, Prop.Name).AsWideString());
+                editor = FTextEditor;
+                break;
+            default:
+                FTextEditor->SetText(UTF8ToUTF16(ValueText(Instance, Prop)));
+                editor = FTextEditor;
+                break;
+        }
+    } catch (...) {
+        FPlacing = false;
+        throw;
+    }
+    FPlacing = false;
+    return editor;
+}
+
+void TsxInspector::LeaveEditor() {
+    TObject* instance = nullptr;
+    const TPropInfo* prop = nullptr;
+    if (FindRowProperty(Selected(), instance, prop)) FillEditor(instance, *prop);
+    // Leaving a box that holds the value again writes nothing.
+    FTextEditor->SetModified(false);
+    SetFocus();
 }
 
 void TsxInspector::MoveEditor() {
@@ -367,6 +381,9 @@ void TsxInspector::DialogKey(std::uint16_t& Key, TShiftState Shift) {
             break;
         case VK_SUBTRACT:
             row->SetIsExpanded(false);
+            break;
+        case VK_ESCAPE:
+            LeaveEditor();
             break;
         default:
             return;

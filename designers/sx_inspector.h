@@ -3,7 +3,8 @@
 // editor over the selected row's value:
 //
 //   a text box      numbers, strings, sets and event names (typed text is
-//                   written on Return, on leaving the box and on a row change)
+//                   written on Return, on leaving the box and on a row change;
+//                   text another type or a colour cannot read is refused)
 //   a pop-up box    the value names of enumerations and Booleans
 //   "Edit..."       brushes, gradients, bitmaps, path data and fonts, each in
 //                   the window made for it
@@ -73,7 +74,9 @@ public:
     void VScrollChange(TObject* Sender) override;
     // With the focus in the editor: Up and Down move between the visible rows
     // (consumed at either end too), Home and End unless the text box has them,
-    // numeric-pad plus and minus fold the selected row.
+    // numeric-pad plus and minus fold the selected row; Escape puts the
+    // property's current value back into the editor and leaves it for the
+    // rows (typed text that was refused is dropped).
     void DialogKey(std::uint16_t& Key, TShiftState Shift) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -101,6 +104,10 @@ private:
     void ForgetWatched();
     std::array<TsxControl*, 3> Editors() const;
     void PlaceEditor();
+    // The editor of Prop's kind filled with its current value on Instance;
+    // nullptr for a kind without one.
+    TsxControl* FillEditor(TObject* Instance, const TPropInfo& Prop);
+    void LeaveEditor();
     void MoveEditor();
     void HideEditors();
     // The row's property, found again on its object; false when either is gone.

@@ -3,6 +3,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_controls_popupbox.h"
 #include "controls/sx_textbox.h"
+#include "designers/sx_color_text.h"
 #include "designers/sx_dsgn.h"
 #include "designers/sx_dsgn_bmp.h"
 #include "designers/sx_dsgn_path.h"
@@ -47,7 +48,8 @@ void TsxInspector::CommitText(TObject* Instance, const TPropInfo& Prop, TsxLabel
         return;
     }
     // Raises the platform's conversion error for text of another type; the
-    // property keeps its value then.
+    // property keeps its value then. A colour's setter would take any text.
+    if (sxIsColorText(*Instance, Prop.Name)) sxCheckColorText(UTF16ToUTF8(typed));
     SetPropValue(Instance, Prop.Name, Variant(typed));
     if (Label) Label->SetText(typed);
 }

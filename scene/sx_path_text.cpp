@@ -38,7 +38,9 @@ class TPathTextParser {
 public:
     TPathTextParser(TsxPathData& Path, const std::string& Text) : FPath(Path), FText(Text) {}
 
-    void Parse() {
+    // Where the first piece that could not be read begins; npos when the
+    // whole text was read.
+    size_t Parse() {
         while (true) {
             const size_t before = FPos;
             const std::string run = ReadPathCommands(FText, FPos);
@@ -46,30 +48,42 @@ public:
             // letters run once and the parse stops.
             const bool endsText = !run.empty() && FPos < FText.size() && IsCommandLetter(FText[FPos]);
             for (char letter : run) RunGuarded(letter);
-            if (endsText || FPos == before) return;
+            if (endsText) return FStop;
+            if (FPos == before) {
+                if (FPos < FText.size()) NoteStop(FPos);
+                return FStop;
+            }
         }
     }
 
 private:
-    // A number that cannot be read ends the letter's work; what it appended stays.
+    // A number that cannot be read ends the letter's work; what it appended
+    // stays, and reading stopped where the step that failed began.
     void RunGuarded(char Letter) {
         const bool afterQuadratic = FHasQuadControl;
         FHasQuadControl = false;
+        FStepStart = FPos;
         try {
             Run(Letter, afterQuadratic);
         } catch (const EConvertError&) {
+            SkipBlanks(FText, FStepStart);
+            NoteStop(FStepStart);
         }
+    }
+
+    void NoteStop(size_t Pos) {
+        if (FStop == std::string::npos) FStop = Pos;
     }
 
     void Run(char Letter, bool AfterQuadratic) {
         switch (Letter) {
             case 'M':
                 FPath.MoveTo(Point());
-                while (NumberFollows()) FPath.LineTo(Point());
+                while (NextStep()) FPath.LineTo(Point());
                 return;
             case 'm':
                 FPath.MoveToRel(Point());
-                while (NumberFollows()) FPath.LineToRel(Point());
+                while (NextStep()) FPath.LineToRel(Point());
                 return;
             case 'L':
                 return Repeated([this] { FPath.LineTo(Point()); });
@@ -108,13 +122,18 @@ private:
         }
     }
 
-    // A "." does not continue a repetition.
-    bool NumberFollows() const { return FPos < FText.size() && (FText[FPos] == '-' || IsDigit(FText[FPos])); }
+    // Whether another step of a repeating command starts here: a number
+    // follows ("." does not continue a repetition).
+    bool NextStep() {
+        if (FPos >= FText.size() || (FText[FPos] != '-' && !IsDigit(FText[FPos]))) return false;
+        FStepStart = FPos;
+        return true;
+    }
 
     template <class F>
     void Repeated(F Step) {
         do Step();
-        while (NumberFollows());
+        while (NextStep());
     }
 
     void CurveTo(bool Relative) {
@@ -182,7 +201,17 @@ private:
     size_t FPos = 0;
     TsxPoint FQuadControl;
     bool FHasQuadControl = false;
+    size_t FStepStart = 0;
+    size_t FStop = std::string::npos;
 };
+
+// Tabs and line breaks separate like blanks, so two numbers on either side
+// never run together; every character keeps its place.
+std::string WithBlanksForBreaks(std::string Text) {
+    std::replace_if(
+        Text.begin(), Text.end(), [](char C) { return C == '\t' || C == '\n' || C == '\r'; }, ' ');
+    return Text;
+}
 
 void AppendPoint(std::string& Text, const TsxPoint& P) {
     Text += sxFloatToStr(P.X);
@@ -251,12 +280,14 @@ std::string TsxPathData::GetData() const {
 }
 
 void TsxPathData::SetData(const std::string& Value) {
-    // Tabs and line breaks separate like blanks, so two numbers on either side
-    // never run together.
-    std::string text = Value;
-    std::replace_if(
-        text.begin(), text.end(), [](char C) { return C == '\t' || C == '\n' || C == '\r'; }, ' ');
+    const std::string text = WithBlanksForBreaks(Value);
     FPathPoints.clear();
     TPathTextParser(*this, text).Parse();
     Changed();
+}
+
+size_t sxPathTextStop(const std::string& Text) {
+    const std::string text = WithBlanksForBreaks(Text);
+    TsxPathData scratch;
+    return TPathTextParser(scratch, text).Parse();
 }

@@ -18,3 +18,9 @@ float ReadPathNumber(const std::string& Text, size_t& Pos);
 // Two numbers, blanks and commas skipped around each; (0,0) without reading
 // when Pos is past the end.
 TsxPoint ReadPathPoint(const std::string& Text, size_t& Pos);
+
+// Where reading Text as a path (TsxPathData::SetData) stops: the position
+// (0-based, in bytes) where the first piece that cannot be read begins, the
+// arguments of a command or any other character; std::string::npos when the
+// whole text reads. Pieces after it may still have been read.
+size_t sxPathTextStop(const std::string& Text);

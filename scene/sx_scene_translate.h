@@ -19,8 +19,8 @@ class TsxWideStringList;
 // name=translation whose name stands for Text exactly (case-sensitive; a
 // name ends at its first "=", so a text holding "=" has a name of its own,
 // sx_scene_lang_lines.h), and in the reset pass the source of the first line
-// whose translation equals Text. Text itself when nothing is found or the
-// translation is empty.
+// whose translation equals Text. Text itself when nothing is found, the
+// translation is empty or Text is not translatable (it holds U+0000).
 std::u16string sxTranslate(const std::u16string& Text);
 
 // Applies a copy of Strings (lines source=translation; repeated lines are

@@ -21,6 +21,8 @@
 #include "scene/sx_classes_brush_resource.h"
 #include "scene/sx_classes_gradient.h"
 #include "scene/sx_classes_position.h"
+#include "scene/sx_objects_shapes.h"
+#include "scene/sx_scene_default_style.h"
 #include "brush_design_fixture.h"
 
 using namespace brushfx;
@@ -64,6 +66,31 @@ TEST_F(BrushDesignTest, TheStoredFormMakesABorderlessHudWindowOnTheSolidTab) {
     EXPECT_EQ(Design->gradAngleLabel->Text(), u"-90") << "the knob's stored angle";
     EXPECT_EQ(Design->gradEditor->ColorPicker(), Design->gradPicker);
     EXPECT_EQ(Design->solidPicker->ColorQuad(), Design->solidQuad);
+}
+
+// The knob's style draws a dot at its centre: the angle text stands clear of it.
+TEST_F(BrushDesignTest, TheAngleTextStandsClearOfTheKnobsCentreDot) {
+    sxLoadDefaultStyle();
+    Design.reset(NewDesign());
+    TsxAngleButton& knob = *Design->gradAngle;
+    Design->tabGradient->SetIsSelected(true);
+    Design->gradAngle->SetValue(-180);
+    knob.ApplyResource();
+    TsxVisualObject* dot = nullptr;
+    std::function<void(TsxObject&)> find = [&](TsxObject& Object) {
+        for (int i = 0; i < Object.GetChildrenCount() && !dot; ++i) {
+            auto* ellipse = dynamic_cast<TsxEllipse*>(Object.GetChild(i));
+            if (ellipse && ellipse->Align() == vaCenter) dot = ellipse;
+            find(*Object.GetChild(i));
+        }
+    };
+    find(knob);
+    ASSERT_NE(dot, nullptr) << "the knob's style has its centre dot";
+    const TsxRect dotRect = dot->LocalToAbsoluteRect(dot->GetLocalRect());
+    TsxLabel& label = *Design->gradAngleLabel;
+    const TsxRect labelRect = label.LocalToAbsoluteRect(label.GetLocalRect());
+    EXPECT_LE(labelRect.Bottom, dotRect.Top) << "above the dot";
+    EXPECT_GE(labelRect.Top, knob.LocalToAbsoluteRect(knob.GetLocalRect()).Top) << "inside the knob";
 }
 
 TEST_F(BrushDesignTest, ALinearGradientsDirectionIsReadBackIntoTheAngleButton) {

@@ -7,9 +7,11 @@
 // window's client coordinates, then every change of the compound track, and
 // at its end what was edited:
 //   editor <x> <y>          the centre of the inspector's editor
+//   colour <x> <y>          in the Fill > Color row's value, near its start
 //   thumb <x> <y>           the centre of the compound track's thumb
 //   track <value> <label>   on every change of the compound track
 //   rect <width> <height>
+//   fill <the rectangle's fill colour>
 //   path <the path's text>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +104,14 @@ int main(int argc, char** argv) {
     if (TsxTreeViewItem* widthRow = inspector->RowByName("Width")) inspector->SetSelected(widthRow);
     TsxControl* editor = inspector->CurrentEditor();
     PrintCentre("editor", *editor, editor->GetLocalRect());
+    if (TsxTreeViewItem* fillRow = inspector->RowByName("Fill"))
+        for (int i = 0; i < fillRow->Count(); ++i)
+            if (TsxLabel* value = TsxInspector::ValueLabel(fillRow->Items(i)); value && fillRow->Items(i)->Text() == u"Color")
+            {
+                // The label runs past the inspector's edge: its start is where a user clicks.
+                const TsxRect r = value->GetLocalRect();
+                PrintCentre("colour", *value, {r.Left, r.Top, r.Left + 60, r.Bottom});
+            }
 
     AddCaption(root, u"Compound editors", 630, 14, 300);
     BuildCompoundPanel(demo.get(), root, 630, 40);
@@ -115,6 +125,7 @@ int main(int argc, char** argv) {
     window.Run(seconds);
     demo->Track->OnChange = {};
     std::printf("rect %g %g\n", shape->Width(), shape->Height());
+    std::printf("fill %s\n", shape->Fill()->GetColor().c_str());
     std::printf("path %s\n", demo->Heart->Data()->GetData().c_str());
     std::fflush(stdout);
     return 0;

@@ -214,6 +214,71 @@ TEST_F(InspectorTest, LettersInANumberRowRaiseTheConversionErrorAndKeepTheValue)
     EXPECT_EQ(LabelOf("Count"), "42");
 }
 
+// A colour's setter reads any text it cannot read as transparent black.
+TEST_F(InspectorTest, AColourRowRefusesTextThatIsNoColourAndTakesOneThatIs) {
+    Inspector->SetSelectedObject(Subject);
+    struct Case {
+        const char16_t* Typed;
+        const char* Refused;  // the message, or nullptr when the text is taken
+        TsxColor After;
+    };
+    for (const Case& c : {Case{u"notacolor", "\"notacolor\" is an invalid colour", 0xFF336699},
+                          Case{u"", "\"\" is an invalid colour", 0xFF336699},
+                          Case{u"#FF112233", nullptr, 0xFF112233}, Case{u"Red", nullptr, 0xFFFF0000}}) {
+        SCOPED_TRACE(UTF16ToUTF8(c.Typed));
+        Subject->GetFill()->SetSolidColor(0xFF336699);
+        Select("Fill.Color");
+        ASSERT_EQ(Inspector->CurrentEditor(), Inspector->TextEditor());
+        const std::string before = LabelOf("Fill.Color");
+        Inspector->TextEditor()->SetText(c.Typed);
+        if (c.Refused) {
+            try {
+                Inspector->EditorChange(Inspector->TextEditor());
+                ADD_FAILURE() << "taken";
+            } catch (const EConvertError& e) {
+                EXPECT_STREQ(e.what(), c.Refused);
+            }
+            EXPECT_EQ(LabelOf("Fill.Color"), before);
+        } else {
+            Inspector->EditorChange(Inspector->TextEditor());
+            EXPECT_EQ(LabelOf("Fill.Color"), UTF16ToUTF8(c.Typed));
+        }
+        EXPECT_EQ(Subject->GetFill()->GetSolidColor(), c.After);
+    }
+}
+
+// Escape drops what was typed, so a refused text never holds the user in
+// error boxes: leaving the editor or moving to another row writes nothing.
+TEST_F(InspectorTest, EscapePutsTheCurrentValueBackAndLeavesTheEditorInEveryRow) {
+    Inspector->SetSelectedObject(Subject);
+    struct Case {
+        const char* Row;
+        const char16_t* Typed;  // into the text box; nullptr for the other editors
+        const char16_t* Restored;
+    };
+    for (const Case& c : {Case{"Count", u"abc", u"42"}, Case{"Fill.Color", u"notacolor", u"#FF336699"},
+                          Case{"Title", u"typed", u"abc"}, Case{"Align", nullptr, nullptr},
+                          Case{"Fill", nullptr, nullptr}}) {
+        SCOPED_TRACE(c.Row);
+        Select(c.Row);
+        TsxControl* editor = Inspector->CurrentEditor();
+        ASSERT_EQ(Scene->GetFocused(), editor);
+        if (c.Typed) Inspector->TextEditor()->SetText(c.Typed);
+        SendKeyDown(*Scene, VK_ESCAPE, {});
+        EXPECT_EQ(Scene->GetFocused(), Inspector) << "the editor is left";
+        EXPECT_EQ(Inspector->Selected(), Row(c.Row));
+        EXPECT_EQ(Form->ModalResult(), mrNone) << "Escape went no further";
+        if (c.Restored) {
+            EXPECT_EQ(Inspector->TextEditor()->Text(), c.Restored);
+        }
+        EXPECT_NO_THROW(Select("Ratio"));
+    }
+    EXPECT_EQ(Subject->Count, 42);
+    EXPECT_EQ(Subject->GetFill()->GetSolidColor(), 0xFF336699u);
+    EXPECT_EQ(Subject->Title, "abc");
+    EXPECT_EQ(Subject->Align, sxTextAlignFar);
+}
+
 TEST_F(InspectorTest, ARowChangeCommitsTheTextFirst) {
     Inspector->SetSelectedObject(Subject);
     Select("Count");

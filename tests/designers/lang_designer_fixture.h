@@ -47,6 +47,7 @@ protected:
         scene->SetAlign(alClient);
         auto* root = new TsxBackground(Host.get());
         scene->AddObject(root);
+        Root = root;
         for (const char16_t* caption : {u"Save", u"Open"}) {
             auto* button = new TsxButton(Host.get());
             root->AddObject(button);
@@ -110,6 +111,8 @@ protected:
     }
 
     TOwned<TForm> Host;
+    // The live scene's root, holding its buttons.
+    TsxBackground* Root = nullptr;
     TsxLang* Lang = nullptr;
     TOwned<TsxLangDesigner> Designer;
     TTempDir Folder;

@@ -3,6 +3,8 @@
 // modal window ends.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "controls/sx_controls_glyph_buttons.h"
 #include "controls/sx_controls_panels.h"
 #include "controls/sx_controls_window.h"
@@ -16,6 +18,7 @@
 #include "scene/sx_classes_brush_bitmap.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_shapes.h"
+#include "scene/sx_scene_lang_lines.h"
 #include "scene/sx_scene_resources.h"
 #include "scene/sx_scene_translate.h"
 #include "lang_designer_fixture.h"
@@ -206,6 +209,64 @@ TEST_F(LangDesignerTest, AnOriginalHoldingEqualsKeepsItsOwnTranslation) {
     Lang->SetLang("fr");
     EXPECT_EQ(sxTranslate(u"1+1=2"), u"1+1=deux");
     EXPECT_EQ(sxTranslate(u"1+1"), u"deux");
+    sxResetLang();
+}
+
+// "=" is kept as U+0000 in a translation's name: an original holding U+0000
+// would take the translation of the one holding "=" there.
+TEST_F(LangDesignerTest, OriginalsHoldingU0000AreRefusedAndNoOtherTranslationChanges) {
+    const std::u16string nul(u"a\0b", 3);
+    struct Case {
+        const char* Way;
+        std::function<void()> Try;
+        Texts Originals;
+    };
+    const Case cases[] = {
+        {"typed by hand",
+         [&] {
+             Designer->btnAddItemClick(nullptr);
+             Designer->inputAddText->SetText(nul);
+             Designer->btnAddTextClick(nullptr);
+             EXPECT_TRUE(Designer->layoutAddText->Visible()) << "the row stays open on the text";
+         },
+         {u"a=b"}},
+        {"found by a scan",
+         [&] {
+             auto* button = new TsxButton(Host.get());
+             Root->AddObject(button);
+             button->SetText(nul);
+             Designer->btnCollectClick(nullptr);
+         },
+         {u"a=b", u"Open", u"Save"}},
+        {"its translation typed",
+         [&] {
+             Lang->SourceTexts()->Add(nul);
+             Designer->FillList();
+             TsxTextBox* box = BoxOf(nul);
+             ASSERT_NE(box, nullptr);
+             EXPECT_EQ(box->Text(), u"") << "not the translation of \"a=b\"";
+             box->SetFocus();
+             box->SetText(u"overwritten");
+             Designer->OriginalList->SetFocus();
+         },
+         {u"a=b", nul}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Way);
+        NewLang();
+        SetOriginals({u"a=b"});
+        AddLanguage(u"fr");
+        sxSetLangTranslation(*Lang->GetLang(u"fr"), u"a=b", u"a égal b");
+        Lang->SetLang("fr");
+        Open();
+        Messages.clear();
+        c.Try();
+        EXPECT_EQ(LinesOf(Lang->SourceTexts()), c.Originals);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find("U+0000"), std::string::npos) << Messages[0];
+        EXPECT_EQ(Lang->GetLang(u"fr")->Count(), 1);
+        EXPECT_EQ(sxLangTranslation(*Lang->GetLang(u"fr"), u"a=b"), u"a égal b");
+    }
     sxResetLang();
 }
 

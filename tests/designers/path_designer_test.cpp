@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_label.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/deferred.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/synthetic_input.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_path.h"
@@ -205,12 +207,100 @@ TEST_P(PathDesignerEnds, OnlyOkHandsBackTheTypedTextAndTheWindowIsFreed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, PathDesignerEnds,
-    ::testing::Values(EndCase{"Ok", [](TsxPathDataDesigner& F) { F.Button2Click(F.Button2); }, true,
-                              u"not a path at all"},
+    ::testing::Values(EndCase{"Ok",
+                              [](TsxPathDataDesigner& F) {
+                                  // Asked whether to apply what could be read of it: yes.
+                                  SetMessageBoxAnswerer([](const TMessageBoxRequest&) { return mrYes; });
+                                  F.Button2Click(F.Button2);
+                                  SetMessageBoxAnswerer({});
+                              },
+                              true, u"not a path at all"},
                       EndCase{"Cancel", [](TsxPathDataDesigner& F) { F.Button3Click(F.Button3); }, false,
                               u"M 0,0 L 10,10"},
                       EndCase{"Closed", [](TsxPathDataDesigner& F) { F.Close(); }, false, u"M 0,0 L 10,10"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Under the preview: where reading the text as a path stops, and nothing
+// while the whole text reads.
+TEST_F(PathDesignerTest, UnderThePreviewIsWhereReadingStops) {
+    TsxPathDataDesigner& form = Open();
+    struct Case {
+        const char16_t* Text;
+        const char16_t* Shown;
+    };
+    for (const Case& c :
+         {Case{u"M 10,10 L garbage Z 5e40,1 C Q 1", u"Reading stops at line 1, column 11: garbage Z 5e40,1 C Q 1"},
+          Case{u"M 0,0 L 10,10 Z", u""},
+          Case{u"M 0,0\r\nL 1,1\r\n? L 2,2", u"Reading stops at line 3, column 1: ? L 2,2"},
+          Case{u"M 0,0\nL 1,1 x\nL 2,2", u"Reading stops at line 2, column 7: x"},
+          Case{u"M 0,0 L 1,1 2", u"Reading stops at line 1, column 13: 2"},
+          Case{u"M 0,0 \u00e9 L 1,1", u"Reading stops at line 1, column 7: \u00e9 L 1,1"},
+          Case{u"M 0,0 L 1,1 0123456789012345678901234567890", u"Reading stops at line 1, column 13: 012345678901234567890123\u2026"},
+          Case{u"", u""}}) {
+        SCOPED_TRACE(UTF16ToUTF8(c.Text));
+        form.PathData->SetText(c.Text);
+        LetThePreviewCatchUp(form);
+        EXPECT_EQ(form.labelStop->Text(), c.Shown);
+    }
+    EXPECT_EQ(form.labelStop->Parent(), form.previewLayout);
+    EXPECT_GE(form.labelStop->Position()->Y(), form.previewPath->Position()->Y() + form.previewPath->Height())
+        << "under the preview";
+}
+
+// OK on a text that does not read whole asks whether to apply what could be
+// read; a text that reads whole, or the plain-text use, asks nothing.
+TEST_F(PathDesignerTest, OkOnATextThatDoesNotReadWholeAsksFirst) {
+    struct Case {
+        const char* Name;
+        const char16_t* Text;
+        bool Preview;
+        TModalResult Answer;
+        bool Asked;
+        TModalResult Result;
+    };
+    const std::u16string garbage = u"M 10,10 L garbage Z 5e40,1 C Q 1";
+    for (const Case& c : {Case{"Yes applies", garbage.c_str(), true, mrYes, true, mrOk},
+                          Case{"No returns to the text", garbage.c_str(), true, mrNo, true, mrNone},
+                          Case{"A closed box returns to the text", garbage.c_str(), true, mrNone, true, mrNone},
+                          Case{"A text that reads whole", u"M 0,0 L 10,10 Z", true, mrNo, false, mrOk},
+                          Case{"The plain-text use", garbage.c_str(), false, mrNo, false, mrOk}}) {
+        SCOPED_TRACE(c.Name);
+        TsxPathDataDesigner& form = Open();
+        form.previewLayout->SetVisible(c.Preview);
+        form.PathData->SetText(c.Text);
+        form.Button1->SetFocus();
+        std::vector<TMessageBoxRequest> asked;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& Request) {
+            asked.push_back(Request);
+            return c.Answer;
+        });
+        form.Button2Click(form.Button2);
+        SetMessageBoxAnswerer({});
+        EXPECT_EQ(form.ModalResult(), c.Result);
+        ASSERT_EQ(asked.size(), c.Asked ? 1u : 0u);
+        EXPECT_EQ(form.PathData->Text(), c.Text);
+        if (!c.Asked) continue;
+        EXPECT_EQ(asked[0].Buttons, (TMsgDlgButtons{mbYes, mbNo}));
+        EXPECT_NE(asked[0].Text.find("line 1, column 11: garbage"), std::string::npos) << asked[0].Text;
+        if (c.Result == mrNone) {
+            EXPECT_TRUE(form.PathData->IsFocused()) << "back in the text";
+        }
+    }
+}
+
+TEST_F(PathDesignerTest, YesHandsBackTheTextAndThePathKeepsWhatCouldBeRead) {
+    TsxPathData path;
+    path.SetData("M 0,0 L 10,10");
+    QueueCall([] {
+        ASSERT_NE(PathDataDesigner, nullptr);
+        PathDataDesigner->PathData->SetText(u"M 10,10 L garbage Z 5e40,1 C Q 1");
+        SetMessageBoxAnswerer([](const TMessageBoxRequest&) { return mrYes; });
+        PathDataDesigner->Button2Click(nullptr);
+        SetMessageBoxAnswerer({});
+    });
+    EXPECT_TRUE(EditPathData(&path));
+    EXPECT_EQ(path.GetData(), Parsed("M 10,10"));
+}
 
 TEST_F(PathDesignerTest, PlainTextUseHidesThePreviewAndSetsTheLabel) {
     std::u16string text = u"first\r\nsecond";

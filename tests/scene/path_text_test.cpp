@@ -5,6 +5,7 @@
 
 #include "platform/rtl/streams.h"
 #include "scene/sx_path_data.h"
+#include "scene/sx_path_text.h"
 #include "tests/scene/event_counter.h"
 #include "tests/scene/path_test_support.h"
 
@@ -105,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
                       // The end point relative to the current point.
                       ArcCase{"RelativeEnd", "M 5,5 a 10,8 30 0,1 10,3", false, true, {15, 8}}),
     CaseName<ArcCase>);
+
+// Where reading stops: the first piece the parser could not read, whatever it
+// made of the rest.
+struct StopCase {
+    const char* Name;
+    std::string Text;
+    size_t Stop;  // std::string::npos: the whole text reads
+};
+
+class PathTextStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(PathTextStop, IsWhereTheFirstPieceThatCannotBeReadBegins) {
+    EXPECT_EQ(sxPathTextStop(GetParam().Text), GetParam().Stop) << GetParam().Text;
+}
+
+constexpr size_t Whole = std::string::npos;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PathTextStop,
+    ::testing::Values(StopCase{"Empty", "", Whole}, StopCase{"Blanks", "   ", Whole},
+                      StopCase{"Closed", "M 0,0 L 10,0 10,10 Z", Whole},
+                      StopCase{"TrailingBlanksAndBreaks", "M 0,0\r\nL 5,5 \t", Whole},
+                      StopCase{"EveryCommand", "M 0,0 m 1,1 l 1,1 C 1,1 2,2 3,3 c 1,1 2,2 3,3 S 1,1 2,2 s 1,1 2,2 "
+                                               "H 5 h 1 V 5 v 1 Q 1,1 2,2 q 1,1 2,2 T 3,3 t 1,1 A 5,5 0 1,0 9,9 "
+                                               "a 5,5 0 0,1 1,1 z",
+                               Whole},
+                      StopCase{"Garbage", "M 10,10 L garbage Z 5e40,1 C Q 1", 10},
+                      StopCase{"BeyondTheFloatRange", "M 10,10 L 5e40,1 L 20,20", 10},
+                      StopCase{"AnotherCharacter", "M 0,0 X 1,1", 6},
+                      StopCase{"CapitalE", "M 1E2,3", 2},
+                      StopCase{"ALetterWithoutItsNumbers", "M 0,0 L", 6},
+                      StopCase{"APointCutShort", "M 0,0 L 5", 8},
+                      StopCase{"ASecondStepCutShort", "M 0,0 L 1,1 2", 12},
+                      StopCase{"HDoesNotRepeat", "M 0,0 H 10 20 V 5", 11},
+                      StopCase{"NoCommaBeforeANumber", "M 0,0 H,10", 7},
+                      StopCase{"ReadingGoesOnAfterADroppedCommand", "M 0,0 H - L 5,5", 8},
+                      StopCase{"OnALaterLine", "M 0,0\nL 1,1\n?", 12}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(PathText, WritesEveryRecordKind) {
     TsxPathData path;

@@ -119,6 +119,41 @@ TEST_F(Translations, SourcesHoldingEqualsAreTranslatedAndResetWithoutTouchingThe
     EXPECT_EQ(scene.Texts, (std::vector<std::u16string>{u"1+1=2", u"a==", u"1+1", u"a", u"x", u"x=y"}));
 }
 
+// "=" is kept as U+0000 in a name: a source holding U+0000 would take the
+// translation of the one holding "=" there.
+TEST_F(Translations, SourcesHoldingU0000AreNotTranslatableAndTouchNoOtherTranslation) {
+    const std::u16string nul(u"a\0b", 3), equals = u"a=b";
+    TsxWideStringList list;
+    ASSERT_TRUE(sxSetLangTranslation(list, equals, u"a égal b"));
+    struct TCase {
+        const char* Name;
+        std::u16string Source;
+        bool Translatable;
+    } cases[] = {
+        {"holding U+0000 between letters", nul, false},
+        {"only U+0000", std::u16string(1, u'\0'), false},
+        {"U+0000 at the end", std::u16string(u"a=b\0", 4), false},
+        {"holding \"=\"", equals, true},
+        {"plain", u"ab", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(sxIsTranslatable(c.Source), c.Translatable);
+        if (c.Translatable) continue;
+        EXPECT_FALSE(sxSetLangTranslation(list, c.Source, u"overwritten"));
+        EXPECT_EQ(sxLangTranslation(list, c.Source), u"");
+    }
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(sxLangTranslation(list, equals), u"a égal b") << "the original holding \"=\" keeps its translation";
+
+    TTranslatingScene scene;
+    scene.Texts = {nul, equals};
+    sxLoadLangFromStrings(&list);
+    EXPECT_EQ(scene.Texts, (std::vector<std::u16string>{nul, u"a égal b"}));
+    sxResetLang();
+    EXPECT_EQ(scene.Texts, (std::vector<std::u16string>{nul, equals}));
+}
+
 // The language component -------------------------------------------------------------
 
 TOwned<TsxLang> LangWith(std::initializer_list<std::pair<const char16_t*, std::initializer_list<const char16_t*>>> Langs) {
