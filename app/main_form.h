@@ -97,7 +97,9 @@ public:
     // and the per-size rectangles with it.
     void ApplyScale();
     // One style item in listStyle per style file of StylesFolder, each with
-    // its thumbnail composed. At start-up the files were read meanwhile.
+    // its thumbnail composed. At start-up the files were read meanwhile. A
+    // folder without a readable style, and the files that could not be read,
+    // are told in one message box.
     void LoadStyles();
     // Renders Item's style for the current selection into Target: the
     // 48-pixel thumbnail or the 256-pixel icon, as Pass says.
