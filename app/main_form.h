@@ -178,6 +178,11 @@ public:
     TSaveDialog* icoSave = nullptr;
     TSaveDialog* pngSave = nullptr;
 
+protected:
+    // While best fit is the zoom, a new size of the picture area fits the
+    // picture again.
+    void Resize() override;
+
 private:
     // Field := the stored component of that name and class; EComponentError
     // when the stored form lacks it.
@@ -199,8 +204,10 @@ private:
     // The picture's size in pixels.
     float PictureWidth() const;
     float PictureHeight() const;
-    // FScale := Value, ApplyScale.
+    // FScale := Value, ApplyScale; best fit is no longer the zoom.
     void ZoomTo(float Value);
+    // The picture area's size.
+    TsxPoint PictureAreaSize() const;
     // Turns the picture by Delta degrees by reading its file again.
     void Turn(float Delta);
     // Tells the user, in a message box, what went wrong.
@@ -220,6 +227,9 @@ private:
     bool FSyncingChecks = false;
     std::string FImageFileName;
     float FScale = 1;
+    // Best fit is the zoom, for a picture area of FBestFitArea.
+    bool FBestFit = false;
+    TsxPoint FBestFitArea;
 };
 
 template <class T>
