@@ -97,6 +97,12 @@ void TfrmMain::ApplyScale() {
     // centred in the extent the content had before, the view could land
     // beyond the box and bring up scroll bars.
     imageSource->SetAlign(vaNone);
+    // Bars that a larger view brought up leave a viewport smaller than the
+    // box, which a view that fits the box would still outgrow: they go first.
+    if (fits && (IfVisible(scrollSource->HScrollBar()) || IfVisible(scrollSource->VScrollBar()))) {
+        imageSource->SetBounds(0, 0, 0, 0);
+        scrollSource->Realign();
+    }
     imageSource->SetBounds(boxWidth > w ? (boxWidth - w) / 2 : 0, boxHeight > h ? (boxHeight - h) / 2 : 0, w, h);
     scrollSource->ApplyResource();
     scrollSource->Realign();

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_scrollbox.h"
 #include "scene/sx_objects_image.h"
 #include "scene/sx_objects_selection.h"
@@ -29,26 +32,32 @@ protected:
 struct TResizeCase {
     const char* Name;
     int PictureWidth, PictureHeight;
-    int WindowWidth, WindowHeight;
+    // The window's sizes, one after the other.
+    std::vector<std::pair<int, int>> Windows;
 };
 
 TEST_F(BestFitTest, ANewPictureAreaFitsThePictureAgain) {
-    for (const TResizeCase& c : {TResizeCase{"larger", 1600, 1200, 1400, 1000},
-                                 TResizeCase{"smaller", 1600, 1200, 900, 755},
-                                 TResizeCase{"wider only", 1200, 1600, 1600, 755},
+    for (const TResizeCase& c : {TResizeCase{"larger", 1600, 1200, {{1400, 1000}}},
+                                 TResizeCase{"smaller", 1600, 1200, {{900, 755}}},
+                                 TResizeCase{"wider only", 1200, 1600, {{1600, 755}}},
                                  // Shown at 1:1 before, too wide for the area after.
-                                 TResizeCase{"from 100%", 640, 200, 900, 755}}) {
+                                 TResizeCase{"from 100%", 640, 200, {{900, 755}}},
+                                 // Centred at 1:1 in the larger area, the picture
+                                 // overhangs the smaller one until it is fitted.
+                                 TResizeCase{"larger, then smaller", 768, 768, {{1500, 1000}, {900, 755}}}}) {
         TfrmMain& f = OpenWithPlain(c.PictureWidth, c.PictureHeight);
         const float before = f.scrollSource->Width();
         const float pixels = SelectionPixels(f);
         f.HandleNeeded();
-        f.SetBounds(f.Left(), f.Top(), c.WindowWidth, c.WindowHeight);
+        for (const auto& [width, height] : c.Windows) f.SetBounds(f.Left(), f.Top(), width, height);
         ASSERT_NE(f.scrollSource->Width(), before) << c.Name << ": the picture area took the window's size";
         const float fit = FitScale(f, c.PictureWidth, c.PictureHeight);
         EXPECT_LT(fit, 1) << c.Name;
         EXPECT_NEAR(f.Scale(), fit, 1e-4) << c.Name;
         EXPECT_EQ(f.labelScale->Text(), u"Best Fit") << c.Name;
         EXPECT_NEAR(f.imageSource->Width(), c.PictureWidth * f.Scale(), 0.01) << c.Name;
+        for (TsxScrollBar* bar : {f.scrollSource->HScrollBar(), f.scrollSource->VScrollBar()})
+            EXPECT_FALSE(bar && bar->Visible()) << c.Name << ": the whole picture shows";
         EXPECT_NEAR(SelectionPixels(f), pixels, 0.5) << c.Name << ": the selection covers the same pixels";
         Form.reset();
     }
