@@ -18,8 +18,9 @@ std::string StylesFolderReport(const std::string& Folder, bool NoStyle, const st
         report = "No icon style is installed: the styles folder \"" + Folder +
                  "\" holds no style file that can be read, so no icon can be made or saved.";
     if (Skipped.empty()) return report;
-    if (!report.empty()) report += "\n\n";
-    report += "These style files in \"" + Folder + "\" could not be read and are left out:";
+    // The folder is named once.
+    report += NoStyle ? "\n\nThese style files in it could not be read:"
+                      : "These style files in \"" + Folder + "\" could not be read and are left out:";
     const char* separator = " ";
     for (const std::string& fileName : Skipped) {
         report += separator + ExtractFileName(fileName);
