@@ -97,7 +97,9 @@ public:
     // and the per-size rectangles with it.
     void ApplyScale();
     // One style item in listStyle per style file of StylesFolder, each with
-    // its thumbnail composed. At start-up the files were read meanwhile.
+    // its thumbnail composed. At start-up the files were read meanwhile. A
+    // folder without a readable style, and the files that could not be read,
+    // are told in one message box.
     void LoadStyles();
     // Renders Item's style for the current selection into Target: the
     // 48-pixel thumbnail or the 256-pixel icon, as Pass says.
@@ -176,6 +178,11 @@ public:
     TSaveDialog* icoSave = nullptr;
     TSaveDialog* pngSave = nullptr;
 
+protected:
+    // While best fit is the zoom, a new size of the picture area fits the
+    // picture again.
+    void Resize() override;
+
 private:
     // Field := the stored component of that name and class; EComponentError
     // when the stored form lacks it.
@@ -197,8 +204,10 @@ private:
     // The picture's size in pixels.
     float PictureWidth() const;
     float PictureHeight() const;
-    // FScale := Value, ApplyScale.
+    // FScale := Value, ApplyScale; best fit is no longer the zoom.
     void ZoomTo(float Value);
+    // The picture area's size.
+    TsxPoint PictureAreaSize() const;
     // Turns the picture by Delta degrees by reading its file again.
     void Turn(float Delta);
     // Tells the user, in a message box, what went wrong.
@@ -218,6 +227,9 @@ private:
     bool FSyncingChecks = false;
     std::string FImageFileName;
     float FScale = 1;
+    // Best fit is the zoom, for a picture area of FBestFitArea.
+    bool FBestFit = false;
+    TsxPoint FBestFitArea;
 };
 
 template <class T>

@@ -6,6 +6,7 @@
 #include "app/icon_bitmaps.h"
 #include "app/main_form.h"
 #include "controls/sx_controls_popupbox.h"
+#include "controls/sx_listbox_variants.h"
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
@@ -46,7 +47,10 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
     // The previews stay at their stored single pixel until an icon style
     // has been composed into them.
     if (image256->Bitmap()->Width() != 256) {
-        ReportError("There is no icon to save yet: no icon style has been applied to the picture.");
+        ReportError(listStyle->GetCount() == 0
+                        ? "There is no icon to save: no icon style is installed (the styles folder \"" +
+                              StylesFolder() + "\" holds none that can be read)."
+                        : "There is no icon to save yet: no icon style has been applied to the picture.");
         return;
     }
     TSaveDialog* dialog = format == sfIcns ? icnsSave : format == sfIco ? icoSave : pngSave;

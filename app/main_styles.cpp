@@ -5,9 +5,37 @@
 #include "app/style_folder.h"
 #include "app/style_item.h"
 #include "controls/sx_listbox_variants.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+// What a user should know about the styles folder once it is read: that no
+// style could be had from it, and which files were left out. Empty when all
+// is well.
+std::string StylesFolderReport(const std::string& Folder, bool NoStyle, const std::vector<std::string>& Skipped) {
+    std::string report;
+    if (NoStyle)
+        report = "No icon style is installed: the styles folder \"" + Folder +
+                 "\" holds no style file that can be read, so no icon can be made or saved.";
+    if (Skipped.empty()) return report;
+    // The folder is named once.
+    report += NoStyle ? "\n\nThese style files in it could not be read:"
+                      : "These style files in \"" + Folder + "\" could not be read and are left out:";
+    const char* separator = " ";
+    for (const std::string& fileName : Skipped) {
+        report += separator + ExtractFileName(fileName);
+        separator = ", ";
+    }
+    return report + ".";
+}
+}  // namespace
 
 void TfrmMain::LoadStyles() {
-    auto styles = FStartupLoads ? FStartupLoads->TakeStyles() : ::LoadStyles(StylesFolder());
+    std::vector<std::string> skipped;
+    auto styles = FStartupLoads ? FStartupLoads->TakeStyles(&skipped) : ::LoadStyles(StylesFolder(), &skipped);
+    // One box for the whole folder, however many files were left out.
+    const std::string report = StylesFolderReport(StylesFolder(), styles.empty(), skipped);
+    if (!report.empty()) MessageDlg(report, mtWarning, {mbOK});
     for (std::unique_ptr<TIconStyle>& style : styles) {
         auto* item = new TsxStyleItem(this);
         item->SetStyle(std::move(style));

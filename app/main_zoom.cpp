@@ -39,8 +39,17 @@ void ShowZoom(TsxPopupBox& Box, const std::u16string& Text) {
 }  // namespace
 
 void TfrmMain::ZoomTo(float Value) {
+    FBestFit = false;
     FScale = Value;
     ApplyScale();
+}
+
+TsxPoint TfrmMain::PictureAreaSize() const { return {scrollSource->Width(), scrollSource->Height()}; }
+
+void TfrmMain::Resize() {
+    TForm::Resize();
+    // The scene has laid itself out for the window's new size by now.
+    if (FBestFit && PictureAreaSize() != FBestFitArea) btnFitClick(this);
 }
 
 void TfrmMain::btnFitClick(TObject* Sender) {
@@ -55,6 +64,8 @@ void TfrmMain::btnFitClick(TObject* Sender) {
     for (int step = 0; step < 8 && (pw * scale > sxRectWidth(box) || ph * scale > sxRectHeight(box)); ++step)
         scale = std::nextafter(scale, 0.0f);
     ZoomTo(scale);
+    FBestFit = true;
+    FBestFitArea = PictureAreaSize();
     if (FScale != 1) ShowZoom(*labelScale, u"Best Fit");
 }
 
@@ -86,6 +97,12 @@ void TfrmMain::ApplyScale() {
     // centred in the extent the content had before, the view could land
     // beyond the box and bring up scroll bars.
     imageSource->SetAlign(vaNone);
+    // Bars that a larger view brought up leave a viewport smaller than the
+    // box, which a view that fits the box would still outgrow: they go first.
+    if (fits && (IfVisible(scrollSource->HScrollBar()) || IfVisible(scrollSource->VScrollBar()))) {
+        imageSource->SetBounds(0, 0, 0, 0);
+        scrollSource->Realign();
+    }
     imageSource->SetBounds(boxWidth > w ? (boxWidth - w) / 2 : 0, boxHeight > h ? (boxHeight - h) / 2 : 0, w, h);
     scrollSource->ApplyResource();
     scrollSource->Realign();

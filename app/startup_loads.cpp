@@ -18,7 +18,8 @@ TStartupLoads::TStartupLoads(const std::string& Folder, const std::string& Pictu
         LoadSystemFonts();
         return true;
     });
-    for (const std::string& fileName : StyleFileNames(Folder))
+    FStyleFileNames = StyleFileNames(Folder);
+    for (const std::string& fileName : FStyleFileNames)
         FStyles.push_back(std::make_unique<TWorkerTask<std::unique_ptr<TIconStyle>>>(
             FPool, 0, [fileName] { return LoadStyleFromFile(fileName); }));
     if (FileExists(PictureFileName))
@@ -28,11 +29,15 @@ TStartupLoads::TStartupLoads(const std::string& Folder, const std::string& Pictu
 
 TStartupLoads::~TStartupLoads() { FPool.Shutdown(); }
 
-std::vector<std::unique_ptr<TIconStyle>> TStartupLoads::TakeStyles() {
+std::vector<std::unique_ptr<TIconStyle>> TStartupLoads::TakeStyles(std::vector<std::string>* Skipped) {
     std::vector<std::unique_ptr<TIconStyle>> styles;
-    for (auto& task : FStyles)
-        if (auto style = task->Take()) styles.push_back(std::move(style));
+    for (std::size_t i = 0; i < FStyles.size(); ++i)
+        if (auto style = FStyles[i]->Take())
+            styles.push_back(std::move(style));
+        else if (Skipped)
+            Skipped->push_back(FStyleFileNames[i]);
     FStyles.clear();
+    FStyleFileNames.clear();
     EndWhenTaken();
     return styles;
 }

@@ -37,9 +37,10 @@ public:
     TStartupLoads(const TStartupLoads&) = delete;
     TStartupLoads& operator=(const TStartupLoads&) = delete;
 
-    // One style per file that makes one, in file order (as LoadStyles);
+    // One style per file that makes one, in file order, and into Skipped,
+    // when given, the paths of the files that made none (as LoadStyles);
     // once.
-    std::vector<std::unique_ptr<TIconStyle>> TakeStyles();
+    std::vector<std::unique_ptr<TIconStyle>> TakeStyles(std::vector<std::string>* Skipped = nullptr);
     // Whether the picture file existed when reading began.
     bool HasPicture() const { return FPicture.has_value(); }
     // The decoded picture at its full size, or nullptr when it does not
@@ -52,6 +53,8 @@ private:
 
     TWorkerPool FPool;
     std::vector<std::unique_ptr<TWorkerTask<std::unique_ptr<TIconStyle>>>> FStyles;
+    // The file each of FStyles reads.
+    std::vector<std::string> FStyleFileNames;
     std::optional<TWorkerTask<TOwned<TsxBitmap>>> FPicture;
     std::optional<TWorkerTask<bool>> FSystemFonts;
 };

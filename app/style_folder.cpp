@@ -39,10 +39,13 @@ std::unique_ptr<TIconStyle> LoadStyleFromFile(const std::string& FileName) {
     }
 }
 
-std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder) {
+std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder, std::vector<std::string>* Skipped) {
     std::vector<std::unique_ptr<TIconStyle>> styles;
     for (const std::string& fileName : StyleFileNames(Folder))
         // Unreadable: the other files still load.
-        if (auto style = LoadStyleFromFile(fileName)) styles.push_back(std::move(style));
+        if (auto style = LoadStyleFromFile(fileName))
+            styles.push_back(std::move(style));
+        else if (Skipped)
+            Skipped->push_back(fileName);
     return styles;
 }

@@ -21,5 +21,7 @@ std::vector<std::string> StyleFileNames(const std::string& Folder);
 std::unique_ptr<TIconStyle> LoadStyleFromFile(const std::string& FileName);
 
 // One style per file that makes one; a file that cannot be opened or read, or
-// adds no style, is skipped and the others still load.
-std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder);
+// adds no style, is skipped and the others still load. Skipped, when given,
+// receives the paths of the skipped files in file order.
+std::vector<std::unique_ptr<TIconStyle>> LoadStyles(const std::string& Folder,
+                                                    std::vector<std::string>* Skipped = nullptr);

@@ -322,6 +322,8 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // The hovered object is left too, unless an object holds the pointer.
+    void MouseLeave() override;
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, const TPoint& MousePos) override;
     void KeyDown(std::uint16_t& Key, TShiftState Shift) override;
     void UTF8KeyPress(std::string& UTF8Key) override;
@@ -352,6 +354,8 @@ private:
     // The platform's inherited parts have run; the rest of a press at run time.
     void RoutePress(TMouseButton Button, TShiftState Shift);
     void RouteMove(TShiftState Shift, int X, int Y);
+    // No object is hovered any more; the one that was hears MouseLeave.
+    void EndHover();
     // The routed left press is over although its release never came: the
     // captured object ends it (TsxVisualObject::EndLostPress).
     void EndLostPress(TShiftState Shift);

@@ -149,13 +149,24 @@ void TsxCustomScene::RouteMove(TShiftState Shift, int X, int Y) {
             const TsxPoint local = LocalPoint(*still, FMousePos);
             still->MouseMove(Shift, local.X, local.Y, 0, 0);
         }
-    } else if (TsxVisualObject* old = FHovered.Get()) {
-        FHovered.Reset();
-        old->MouseLeave();
+    } else {
+        EndHover();
     }
     if (!self) return;
     SetCursor(cursor);
     FPressPos = FMousePos;
+}
+
+void TsxCustomScene::EndHover() {
+    if (TsxVisualObject* old = FHovered.Get()) {
+        FHovered.Reset();
+        old->MouseLeave();
+    }
+}
+
+void TsxCustomScene::MouseLeave() {
+    TCustomControl::MouseLeave();
+    if (!FCaptured.Get()) EndHover();
 }
 
 void TsxCustomScene::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -168,6 +168,8 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The pointer has left the control; the base does nothing.
+    virtual void MouseLeave() {}
     // Answers whether the turn was handled.
     virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, const TPoint& MousePos);
     // A key going down: Key is the virtual key code; set it to 0 to swallow

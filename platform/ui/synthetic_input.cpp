@@ -59,6 +59,11 @@ void SendMouseUp(TWinControl& Control, TMouseButton Button, TShiftState Shift, i
     SendMouse(Control, QEvent::MouseButtonRelease, QtMouseButton(Button), Shift, X, Y);
 }
 
+void SendMouseLeave(TWinControl& Control) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&WidgetOf(Control), &event);
+}
+
 bool SendMouseWheel(TWinControl& Control, TShiftState Shift, int Delta, int X, int Y) {
     QWidget& widget = WidgetOf(Control);
     const QPointF local(X, Y);

@@ -17,6 +17,8 @@ class TWinControl;
 void SendMouseDown(TWinControl& Control, TMouseButton Button, TShiftState Shift, int X, int Y);
 void SendMouseMove(TWinControl& Control, TShiftState Shift, int X, int Y);
 void SendMouseUp(TWinControl& Control, TMouseButton Button, TShiftState Shift, int X, int Y);
+// The pointer leaves the control's widget.
+void SendMouseLeave(TWinControl& Control);
 // Delta in eighths of a degree (120 per notch). Answers whether the control took it.
 bool SendMouseWheel(TWinControl& Control, TShiftState Shift, int Delta, int X, int Y);
 // A key going down with the text it types (as the window system gives it:

@@ -91,6 +91,11 @@ bool TWidgetHandle::event(QEvent* Event) {
         case QEvent::MouseMove:
         case QEvent::Wheel:
             return DispatchMouse(Event);
+        case QEvent::Leave: {
+            TWinControl* control = FControl;
+            Dispatch(control, [&] { control->MouseLeave(); });
+            return QWidget::event(Event);
+        }
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return DispatchKey(Event);

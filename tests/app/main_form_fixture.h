@@ -66,9 +66,12 @@ protected:
         SetFileDialogChooser({});
     }
 
-    // The window read from its stored form, after FormCreate.
+    // The window read from its stored form, after FormCreate. What it told
+    // while it was made goes to StartupMessages; Messages starts empty.
     TfrmMain& Open() {
         Form.reset(CreateForm<TfrmMain>(nullptr, "frmmain"));
+        StartupMessages = std::move(Messages);
+        Messages.clear();
         return *Form;
     }
     // The window with a Width x Height quarters picture as its start-up
@@ -87,6 +90,7 @@ protected:
     icontest::TTempDir Work;
     TOwned<TfrmMain> Form;
     std::vector<std::string> Messages;
+    std::vector<std::string> StartupMessages;
     // What the next file dialog answers, and the names and folders the dialogs proposed.
     TFileDialogAnswer NextAnswer = TFileDialogAnswer::Cancelled();
     std::vector<std::string> Proposed;

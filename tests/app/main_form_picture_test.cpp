@@ -80,7 +80,8 @@ TEST_F(PictureViewTest, WithoutTheStartPictureOnlyLoadingAndDropsAreOffered) {
     EXPECT_FALSE(f.iconPanel->Enabled());
     EXPECT_FALSE(f.listStyleOwner->Enabled());
     EXPECT_TRUE(f.selectionSource->HideSelection());
-    EXPECT_TRUE(Messages.empty());
+    ASSERT_EQ(StartupMessages.size(), 1u) << "the empty styles folder alone is told";
+    EXPECT_EQ(StartupMessages[0].find("picture"), std::string::npos) << StartupMessages[0];
 
     const std::string picture = Work.File("photo.png");
     WriteQuartersPicture(picture, 300, 200);

@@ -1,12 +1,14 @@
 // The window's style list: one item per readable style file in name order,
 // each with its thumbnail, the first chosen by the first picture, and an
-// empty list leaving the previews alone.
+// empty list leaving the previews alone; what the user is told about a
+// styles folder that gives no style or holds damaged files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/style_item.h"
+#include "controls/sx_controls_buttons.h"
 #include "controls/sx_listbox_variants.h"
 #include "scene/sx_objects_image.h"
 #include "style_artwork.h"
@@ -49,7 +51,47 @@ TEST_F(StyleListTest, WithoutStyleFilesTheListIsEmptyAndThePreviewsKeepTheirStor
         EXPECT_EQ(preview->Bitmap()->Width(), 1);
         EXPECT_EQ(preview->Bitmap()->Height(), 1);
     }
-    EXPECT_TRUE(Messages.empty());
+}
+
+// The user is told once, with the folder to put style files in.
+TEST_F(StyleListTest, AFolderWithoutAReadableStyleIsToldOnceNamingIt) {
+    struct TCase {
+        const char* Name;
+        std::vector<fs::path> Files;
+        bool Missing;
+    };
+    for (const TCase& c : {TCase{"empty", {}, false}, TCase{"missing", {}, true},
+                           TCase{"only damaged", {Damaged / "older-signature.wisp"}, false}}) {
+        icontest::TTempDir folder;
+        for (const fs::path& file : c.Files) fs::copy_file(file, folder.File(file.filename().string()));
+        const std::string path = c.Missing ? folder.File("nowhere") : folder.Path();
+        TfrmMain::SetStylesFolder(path);
+        TfrmMain& f = Open();
+        EXPECT_EQ(f.listStyle->GetCount(), 0) << c.Name;
+        ASSERT_EQ(StartupMessages.size(), 1u) << c.Name;
+        const std::string& message = StartupMessages[0];
+        EXPECT_EQ(message.find("No icon style is installed"), 0u) << c.Name << ": " << message;
+        EXPECT_NE(message.find("\"" + path + "/\""), std::string::npos) << c.Name << ": " << message;
+        EXPECT_EQ(message.find("older-signature.wisp") != std::string::npos, !c.Files.empty()) << c.Name << ": " << message;
+        Form.reset();
+    }
+}
+
+TEST_F(StyleListTest, SaveSaysNoIconStyleIsInstalledWhenThatIsWhyThereIsNoIcon) {
+    struct TCase {
+        bool WithStyle;
+        const char* Expected;
+    };
+    for (const TCase& c : {TCase{false, "no icon style is installed"}, TCase{true, "no icon style has been applied"}}) {
+        if (c.WithStyle) AddStyle(Shipped / "01-plain.wisp", "plain.wisp");
+        // No start-up picture, so nothing is composed even with a style.
+        TfrmMain& f = Open();
+        f.btnSaveClick(f.btnSave);
+        ASSERT_EQ(Messages.size(), 1u) << c.Expected;
+        EXPECT_NE(Messages[0].find(c.Expected), std::string::npos) << Messages[0];
+        EXPECT_EQ(Messages[0].find(Styles.Path()) != std::string::npos, !c.WithStyle) << Messages[0];
+        Form.reset();
+    }
 }
 
 TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped) {
@@ -66,7 +108,10 @@ TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped)
     EXPECT_EQ(f.StyleItem(0)->Style().Placement.Kind, 1) << "c.wisp comes first";
     EXPECT_EQ(f.StyleItem(1)->Style().Placement.Kind, 0);
     EXPECT_EQ(f.listStyle->ItemIndex(), 0) << "the first picture chooses the first style";
-    EXPECT_TRUE(Messages.empty());
+    // The damaged files together in one box, in name order, the good ones not at all.
+    ASSERT_EQ(StartupMessages.size(), 1u);
+    EXPECT_EQ(StartupMessages[0], "These style files in \"" + Styles.Path() +
+                                      "/\" could not be read and are left out: a.wisp, b.wisp, d.wisp, f.wisp.");
 }
 
 TEST_F(StyleListTest, AnItemIsSixtyWideAndShowsItsStyleOfTheSelectionAt48Pixels) {

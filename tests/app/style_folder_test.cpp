@@ -59,7 +59,10 @@ TEST(StyleFolder, BadFilesAreSkippedAndTheOthersLoad) {
     std::filesystem::create_symlink(dir.File("nowhere"), dir.File("6.wisp"));
     WriteStyle(dir, "7.txt", 3);
     WriteStyle(dir, "8.wisp", 2);
-    EXPECT_EQ(KindsOf(LoadStyles(dir.File(""))), (std::vector<int>{1, 2}));
+    std::vector<std::string> skipped;
+    EXPECT_EQ(KindsOf(LoadStyles(dir.File(""), &skipped)), (std::vector<int>{1, 2}));
+    // What was not listed as a style file is not among them.
+    EXPECT_EQ(skipped, (std::vector<std::string>{dir.File("2.wisp"), dir.File("3.wisp"), dir.File("4.wisp")}));
 }
 
 TEST(StyleFolder, OnlyRegularFilesAndLinksToThemAreListed) {

@@ -48,6 +48,26 @@ TEST_F(SceneInputTest, HoverMovesFromObjectToObjectAndLeavesForEmptyArea) {
     EXPECT_EQ(Scene->Hovered(), nullptr);
 }
 
+// A glow or highlight shown while hovered must not outlive the pointer.
+TEST_F(SceneInputTest, ThePointerLeavingTheSceneLeavesTheHoveredObjectUnlessItHoldsThePointer) {
+    TColourBox* a = Box(Root, "a", 10, 10, 50, 50);
+    SendMouseMove(*Scene, {}, 20, 20);
+    ASSERT_EQ(Scene->Hovered(), a);
+    SendMouseLeave(*Scene);
+    EXPECT_EQ(Log, (Lines{"a Enter", "a Move (10,10)", "a Leave"}));
+    EXPECT_EQ(Scene->Hovered(), nullptr);
+    EXPECT_FALSE(a->IsMouseOver());
+
+    a->SetAutoCapture(true);
+    SendMouseMove(*Scene, {}, 20, 20);
+    SendMouseDown(*Scene, mbLeft, {}, 20, 20);
+    Log.clear();
+    SendMouseLeave(*Scene);
+    EXPECT_TRUE(Log.empty()) << "a drag held by the object goes on outside the scene";
+    EXPECT_EQ(Scene->Hovered(), a);
+    SendMouseUp(*Scene, mbLeft, {}, 20, 20);
+}
+
 TEST_F(SceneInputTest, APressAndReleaseClickOnlyInsideIncludingTheEdge) {
     TColourBox* a = Box(Root, "a", 10, 10, 50, 50);
     a->SetAutoCapture(true);
