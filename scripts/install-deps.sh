@@ -9,7 +9,7 @@ packages=(
   libagg-dev libopenjp2-7-dev libgif-dev libstb-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev libtsan2
   icnsutils imagemagick fonts-wine fonts-dejavu-core locales-all
-  xvfb openbox xdotool x11-utils libxcb-damage0-dev dbus-daemon
+  xvfb xauth openbox xdotool x11-utils libxcb-damage0-dev dbus-daemon
 )
 
 missing=()

@@ -2,10 +2,10 @@
 // styled by the main window's theme and panels and drawn over the background
 // tile, for looking at the light theme on a real display: speed buttons with
 // their glyphs, the zoom and format boxes, the picture view's frame with
-// scroll bars, the style list, the size containers with their check boxes,
-// and a few of the theme's other looks. Some controls are shown pressed,
-// focused or hovered. The program ends by itself after the given number of
-// seconds (default 20); "--all" after the seconds shows every look of the
+// scroll bars, the style list, the size containers with their check boxes, and
+// a few of the theme's other looks. Some controls are shown pressed, focused
+// or hovered. The program runs until its window is closed, or for the number
+// of seconds given first; "--all" after the seconds shows every look of the
 // theme on a label instead.
 #include <cstdlib>
 #include <string>
@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
         OtherLooks(root, 8, height - 32);
     }
 
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     demo.Scene().SetStyle(nullptr);
     return 0;
 }

@@ -7,7 +7,8 @@
 //   quad sat=0.77 lum=0.55 marker=165,107   (the marker in window coordinates)
 //   gradient current=1 offsets=0.00,0.50,1.00
 //   button 1 #FF336699
-// The program ends by itself after the given number of seconds (default 20).
+// The program runs until its window is closed, or for the number of seconds
+// given first.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -98,7 +99,7 @@ void BuildScene(TsxScene& Scene, TReporter& Reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     // Outlives the window, whose controls report to it.
     TReporter reporter;
     TDemoWindow demo(argc, argv, "Colour controls", 340, 340);

@@ -1,8 +1,8 @@
 // A window with the panel of the eight compound editors in the default style,
 // for looking at them and trying them on a real display. It prints where the
 // opacity track's thumb is, then every change of that compound with the text
-// its value label shows. The program ends by itself after the given number
-// of seconds (default 20; 0 waits for the window to close).
+// its value label shows. The program runs until its window is closed, or for
+// the number of seconds given first.
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     const TsxPoint centre = track->LocalToAbsolute({(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2});
     std::printf("thumb %.0f %.0f\n", centre.X, centre.Y);
     std::fflush(stdout);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     report.Bar->OnChange = {};
     return 0;
 }

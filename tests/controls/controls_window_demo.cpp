@@ -1,8 +1,8 @@
-// Windows showing the captioned controls and every button kind in their
-// states (normal, hovered, pressed, focused, disabled), on the dark window
-// background and on a HUD panel, for looking at the default style on a real
-// display. The program ends by itself after the given number of seconds
-// (default 20).
+// Windows showing the captioned controls and every button kind in their states
+// (normal, hovered, pressed, focused, disabled), on the dark window background
+// and on a HUD panel, for looking at the default style on a real display. The
+// program runs until its window is closed, or for the number of seconds given
+// first.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_background.h"
+#include "tests/support/demo_run.h"
 
 namespace {
 
@@ -264,12 +265,11 @@ TForm* HudForm() {
     return form;
 }
 
-void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
@@ -279,8 +279,7 @@ int main(int argc, char** argv) {
         Application()->SetMainForm(dark.get());
         dark->Show();
         hud->Show();
-        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
-        Application()->Run();
+        RunDemoLoop(seconds);
     }
     GlyphPicture.reset();
     FinalizeUnits();

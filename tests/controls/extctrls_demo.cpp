@@ -2,10 +2,10 @@
 // pictures (the folder given as the second argument, else one the program
 // paints itself), a horizontal list of pictures, its HUD form, an image
 // viewer, a dock bar, a drop target, a plot grid and glossy buttons, for
-// looking at them on a real display. The program ends by itself after the
-// given number of seconds (default 30) or when its window closes. While it
-// runs it writes "loaded <n>" whenever more thumbnails of the list have come
-// in, and at its end what the user did to the controls:
+// looking at them on a real display. The program runs until its window is
+// closed, or for the number of seconds given first. While it runs it writes
+// "loaded <n>" whenever more thumbnails of the list have come in, and at its
+// end what the user did to the controls:
 //   list <items> <loaded> scrolled <farthest offset>
 //   viewer scale <largest scale>
 //   dock largest <largest child side>
@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
     TOwned<TsxTimer> sampler(new TsxTimer(nullptr));
     sampler->SetInterval(50);
     sampler->SetOnTimer(Method<&TUsage::Sample>(&usage));
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 30);
+    demo.Run(DemoSeconds(argc, argv));
     usage.Report();
     return 0;
 }

@@ -1,7 +1,8 @@
 // A window of image controls (empty, holding a picture, focused with a
 // translucent picture, with a file dragged over it) and bitmap state buttons
 // at rest, hovered and pressed, for looking at their looks on a real display.
-// The program ends by itself after the given number of seconds (default 20).
+// The program runs until its window is closed, or for the number of seconds
+// given first.
 #include <cstdlib>
 
 #include "controls/sx_controls_image.h"
@@ -102,7 +103,7 @@ void BuildScene(TsxScene& Scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Image controls", 720, 320);
     BuildScene(demo.Scene());
     demo.Run(seconds);

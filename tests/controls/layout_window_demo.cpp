@@ -1,8 +1,8 @@
 // A window showing splitters, progress bars, angle buttons, activity
-// indicators, expanders and in-scene windows with their close buttons and
-// size grips in their default styles, plain and HUD, for looking at them on
-// a real display. The program ends by itself after the given number of
-// seconds (default 20).
+// indicators, expanders and in-scene windows with their close buttons and size
+// grips in their default styles, plain and HUD, for looking at them on a real
+// display. The program runs until its window is closed, or for the number of
+// seconds given first.
 #include <cstdlib>
 
 #include "controls/sx_controls_aniindicator.h"
@@ -155,6 +155,6 @@ int main(int argc, char** argv) {
     Dials(root);
     Expanders(root);
     Windows(root);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

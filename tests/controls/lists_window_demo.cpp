@@ -1,7 +1,7 @@
 // A window showing scroll boxes (plain, framed, HUD) and list boxes (one and
 // several columns, multiple selection with check boxes, HUD) in their default
-// styles, for looking at them on a real display. The program ends by itself
-// after the given number of seconds (default 20).
+// styles, for looking at them on a real display. The program runs until its
+// window is closed, or for the number of seconds given first.
 #include <cstdlib>
 #include <string>
 
@@ -107,6 +107,6 @@ int main(int argc, char** argv) {
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
     BuildScene(root);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

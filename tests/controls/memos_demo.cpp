@@ -5,10 +5,10 @@
 // each, for the end-to-end test that drives the window (breaks written as
 // \r and \n):
 //   notes text=Icon notes\r\nsecond sel=notes top=0
-// The program ends by itself after the given number of seconds (default 20).
-// With a text file as the second argument, "notes" loads it through its
-// lines (for trying a large text); a text longer than 10,000 characters is
-// reported by its length and its last 40 characters:
+// The program runs until its window is closed, or for the number of seconds
+// given first. With a text file as the second argument, "notes" loads it
+// through its lines (for trying a large text); a text longer than 10,000
+// characters is reported by its length and its last 40 characters:
 //   notes chars=10485760 tail=...the last characters sel= top=0
 #include <cstdio>
 #include <cstdlib>
@@ -117,7 +117,7 @@ void BuildScene(TsxScene& Scene, TReporter& Reporter, const char* NotesFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     TReporter reporter;
     TDemoWindow demo(argc, argv, "Memos", 560, 330);
     BuildScene(demo.Scene(), reporter, argc > 2 ? argv[2] : nullptr);

@@ -1,8 +1,8 @@
 // A window with a message pop-up hanging from its top edge, a pop-up opened
 // below a button and a dropped-down combo box, in the default style, for
-// looking at pop-up windows on a real display. The program ends by itself
-// after the given number of seconds (default 20); a second argument "hud"
-// drops the HUD combo box down.
+// looking at pop-up windows on a real display. The program runs until its
+// window is closed, or for the number of seconds given first; a second
+// argument "hud" drops the HUD combo box down.
 #include <cstdlib>
 #include <string>
 
@@ -41,7 +41,7 @@ void OpenPopups(TEventLoopTimerRef, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     const bool dropHud = argc > 2 && std::string(argv[2]) == "hud";
     TDemoWindow demo(argc, argv, "Pop-up windows", 560, 380);
     auto* root = new TsxLayout(nullptr);

@@ -1,7 +1,7 @@
-// A window of text, password, round, number and spin boxes and their HUD
-// forms in the default style, for trying them on a real display: the first
-// box has the focus, with part of its text selected. The program ends by
-// itself after the given number of seconds (default 20).
+// A window of text, password, round, number and spin boxes and their HUD forms
+// in the default style, for trying them on a real display: the first box has
+// the focus, with part of its text selected. The program runs until its window
+// is closed, or for the number of seconds given first.
 #include <cstdlib>
 
 #include "scene/sx_layouts.h"
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     window.Name->SetFocus();
     window.Name->SetSelStart(9);
     window.Name->SetSelLength(-5);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

@@ -1,11 +1,11 @@
 // A window with a three-level tree view with check boxes, a tab control of
 // three tabs with their pages and a HUD tab control, in their default styles,
-// for trying them on a real display. It writes what the user does to them
-// (the selection, checks, the tab chosen) to its output, one line each, and
-// at start the client coordinates of the rows and tabs, so that a script can
-// drive it. The program ends by itself after the given number of seconds
-// (default 20); a second argument N adds N / 100 branches of 100 items each
-// to the tree, for trying it with many items.
+// for trying them on a real display. It writes what the user does to them (the
+// selection, checks, the tab chosen) to its output, one line each, and at
+// start the client coordinates of the rows and tabs, so that a script can
+// drive it. The program runs until its window is closed, or for the number of
+// seconds given first; a second argument N adds N / 100 branches of 100 items
+// each to the tree, for trying it with many items.
 //   trees_tabs_demo [SECONDS [ITEMS]]
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +174,6 @@ int main(int argc, char** argv) {
     TReporter reporter;
     BuildScene(*root, reporter, argc > 2 ? std::atoi(argv[2]) : 0);
     Say("ready");
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

@@ -1,8 +1,8 @@
 // A window showing check boxes, radio buttons, pop-up boxes, tracks, track
 // bars and scroll bars in their default styles, plain and HUD, in several
 // states (checked, hovered, pressed, focused, disabled), for looking at them
-// on a real display. The program ends by itself after the given number of
-// seconds (default 20).
+// on a real display. The program runs until its window is closed, or for the
+// number of seconds given first.
 #include <cstdlib>
 #include <string>
 
@@ -134,6 +134,6 @@ int main(int argc, char** argv) {
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
     BuildScene(root);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

@@ -175,7 +175,7 @@ TsxButton* AddButton(TsxObject* Parent, float Y, const char16_t* Text, TNotifyEv
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
+    const double seconds = DemoSeconds(argc, argv);
     TLauncher launcher;
     gLauncher = &launcher;
     TDemoWindow demo(argc, argv, "Designers", 460, 260);

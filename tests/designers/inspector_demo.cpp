@@ -1,11 +1,11 @@
 // A window for trying the design-time editors together on a real display: an
 // object inspector on a rectangle drawn beside it (its Fill row opened, its
 // Width row being edited), a heart-shaped path whose "Edit Path..." button
-// opens the path data designer, and a panel of the eight compound editors.
-// The program ends by itself after the given number of seconds (default 60)
-// or when its window closes. It writes where a script finds things, in the
-// window's client coordinates, then every change of the compound track, and
-// at its end what was edited:
+// opens the path data designer, and a panel of the eight compound editors. The
+// program runs until its window is closed, or for the number of seconds given
+// first. It writes where a script finds things, in the window's client
+// coordinates, then every change of the compound track, and at its end what
+// was edited:
 //   editor <x> <y>          the centre of the inspector's editor
 //   colour <x> <y>          in the Fill > Color row's value, near its start
 //   thumb <x> <y>           the centre of the compound track's thumb
@@ -61,7 +61,7 @@ void PrintCentre(const char* What, TsxVisualObject& Obj, const TsxRect& R) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow window(argc, argv, "Design Editors", 960, 600);
     TsxScene& scene = window.Scene();
     // Owns the compounds, so that they are found by name; freed after the scene.

@@ -1,9 +1,8 @@
 // A window that opens the design-time editors of this folder, for trying them
 // on a real display: "Language Designer..." edits a language component over a
 // scene of a few captions, "Image List Designer..." an image list of three
-// pictures painted here. The program ends by itself after the given number of
-// seconds (default 60) or when its window closes, and then writes what the
-// editors left:
+// pictures painted here. The program runs until its window is closed, or for
+// the number of seconds given first, and then writes what the editors left:
 //   lang <current language> languages <codes separated by commas>
 //   translation <code> <line>          (one per line of every language)
 //   applied <code> <original> -> <its text with that language applied>
@@ -110,7 +109,7 @@ TsxButton* AddButton(TComponent* Owner, TsxObject* Parent, const char16_t* Text,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow window(argc, argv, "Designers", 420, 220);
     TOwned<TDesignersDemo> demo(new TDesignersDemo(nullptr));
     TsxScene& scene = window.Scene();

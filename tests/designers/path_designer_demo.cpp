@@ -1,8 +1,8 @@
-// A window showing a heart-shaped path and a button that edits its text in
-// the path data designer, for trying the designer on a real display. With
-// "open" as the second argument the designer opens at start. The program
-// ends by itself after the given number of seconds (default 60) or when its
-// window closes, and then writes the path it shows:
+// A window showing a heart-shaped path and a button that edits its text in the
+// path data designer, for trying the designer on a real display. With "open"
+// as the second argument the designer opens at start. The program runs until
+// its window is closed, or for the number of seconds given first, and then
+// writes the path it shows:
 //   path <the path's text>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +32,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
+    const double seconds = DemoSeconds(argc, argv);
     const bool openAtStart = argc > 2 && std::strcmp(argv[2], "open") == 0;
     TDemoWindow window(argc, argv, "Path Demo", 360, 260);
     TOwned<TPathDemo> demo(new TPathDemo(nullptr));

@@ -7,8 +7,8 @@
 //                                    window's OK or Cancel button, once shown
 //   edited PROPERTY value=TEXT modified=N   after each edit
 //   state ...                        the sample values at the end
-// The program ends by itself after the given number of seconds (default 60)
-// or when its window closes.
+// The program runs until its window is closed, or for the number of seconds
+// given first.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -173,7 +173,7 @@ void AddButton(TsxObject* Parent, float Y, const char16_t* Text, TNotifyEvent Ha
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 60;
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Property editors", 560, 400);
     TOwned<TSamples> samples(new TSamples(nullptr));
     TSamples& s = *samples;

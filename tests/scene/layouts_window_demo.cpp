@@ -1,8 +1,8 @@
 // A window showing the layouts and a frame, for looking at them on a real
 // display: a split layout with a side bar, the same small picture in a scaled
 // layout at its design size and stretched, a grid of swatches, and a frame
-// showing the scene of another (hidden) form. The program ends by itself
-// after the given number of seconds (default 20).
+// showing the scene of another (hidden) form. The program runs until its
+// window is closed, or for the number of seconds given first.
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_frame.h"
 #include "tests/support/demo_scene.h"
+#include "tests/support/demo_run.h"
 
 namespace {
 
@@ -60,12 +61,11 @@ void Badge(TsxObject* Parent) {
     Label(body, 6, 8, 40, 24, u"Aa", 16, sxTextAlignCenter);
 }
 
-void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 20;
+    const double seconds = DemoSeconds(argc, argv);
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
@@ -139,8 +139,7 @@ int main(int argc, char** argv) {
 
         Application()->SetMainForm(form.get());
         form->Show();
-        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
-        Application()->Run();
+        RunDemoLoop(seconds);
     }
     FinalizeUnits();
     DestroyPlatformApplication();

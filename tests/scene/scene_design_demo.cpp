@@ -6,12 +6,12 @@
 // hide, reorder, copy and paste them, change the snap settings, or edit the
 // tab order of a selected control.
 //
-// The program ends by itself after the given number of seconds (default 30)
-// or when its window is closed. It writes each design menu it opens, one
-// entry a line with the position of the entry on the way to it
-// ("menu 0.2.1 Button"), and once it ends, the snap settings and the root's
-// objects with their places and tab orders, so that a script driving it can
-// find the entries and check what it did.
+// The program runs until its window is closed, or for the number of seconds
+// given first. It writes each design menu it opens, one entry a line with the
+// position of the entry on the way to it ("menu 0.2.1 Button"), and once it
+// ends, the snap settings and the root's objects with their places and tab
+// orders, so that a script driving it can find the entries and check what it
+// did.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,6 +29,7 @@
 #include "scene/sx_classes_position.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
+#include "tests/support/demo_run.h"
 
 namespace {
 
@@ -90,12 +91,11 @@ void PrintObjects(TsxObject& Parent, const std::string& Indent) {
     }
 }
 
-void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
+    const double seconds = DemoSeconds(argc, argv);
     CreatePlatformApplication(argc, argv);
     RegisterAllUnits();
     InitializeUnits();
@@ -131,8 +131,7 @@ int main(int argc, char** argv) {
         AddControl<TsxCheckBox>(form.get(), root, "remember", u"Remember", 420, 100, 120, 20);
         Application()->SetMainForm(form.get());
         form->Show();
-        InstallEventLoopTimer(seconds, 0, &Quit, nullptr);
-        Application()->Run();
+        RunDemoLoop(seconds);
         std::printf("snap grid=%d lines=%d\n", scene->DesignSnapToGrid(), scene->DesignSnapToLines());
         PrintObjects(*root, "");
         std::fflush(stdout);

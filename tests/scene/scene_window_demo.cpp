@@ -1,10 +1,10 @@
 // A window holding a small scene, for looking at the scene host on a real
 // display: coloured boxes (one half transparent over two others), one that
-// turns yellow while the pointer is over it, and one that changes colour
-// after a second through a repaint of its own area only; in the dark box, a
+// turns yellow while the pointer is over it, and one that changes colour after
+// a second through a repaint of its own area only; in the dark box, a
 // selection frame with large grips that keeps its ratio and stays inside the
-// box. Every paint prints its dirty rectangles. The program ends by itself
-// after the given number of seconds (default 20).
+// box. Every paint prints its dirty rectangles. The program runs until its
+// window is closed, or for the number of seconds given first.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -98,6 +98,6 @@ int main(int argc, char** argv) {
     frame->SetGripSize(20);
     frame->SetProportional(true);
     InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
-    demo.Run(argc > 1 ? std::atof(argv[1]) : 20);
+    demo.Run(DemoSeconds(argc, argv));
     return 0;
 }

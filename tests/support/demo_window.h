@@ -1,21 +1,20 @@
 // A window with a scene host on the dark window background, for programs
 // that show a scene on a real display. The units live as long as the
-// object; Run shows the window and ends the program's event loop after the
-// given number of seconds (0: when the window is closed). The window is
-// freed with the object unless it freed itself before.
+// object; Run shows the window and runs the event loop until the window is
+// closed, or for the given number of seconds when that is above 0. The
+// window is freed with the object unless it freed itself before.
 //
 //   TDemoWindow demo(argc, argv, "Caption", 640, 480);
 //   BuildScene(demo.Scene());
-//   demo.Run(seconds);
+//   demo.Run(DemoSeconds(argc, argv));
 #pragma once
 
 #include "app/all_units.h"
 #include "platform/rtl/units.h"
-#include "platform/ui/application.h"
-#include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_scene.h"
+#include "tests/support/demo_run.h"
 
 // A scene host filling Form, on the dark window background.
 inline TsxScene* AddDemoScene(TForm& Form) {
@@ -55,13 +54,10 @@ public:
     void Run(double Seconds) {
         Application()->SetMainForm(FForm.Get());
         FForm->Show();
-        if (Seconds > 0) InstallEventLoopTimer(Seconds, 0, &Quit, nullptr);
-        Application()->Run();
+        RunDemoLoop(Seconds);
     }
 
 private:
-    static void Quit(TEventLoopTimerRef, void*) { Application()->Terminate(); }
-
     TWeakRef<TForm> FForm;
     TsxScene* FScene = nullptr;
 };
