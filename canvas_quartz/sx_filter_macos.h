@@ -42,6 +42,10 @@ public:
     // Errors of the stream itself reach the caller.
     bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
                       const std::string& Params) override;
+    // Pictures of more than MaxDecodedPixels (platform/gfx/pixel_limit.h)
+    // are refused: "it is 20000 x 20000 pixels, and the program reads
+    // pictures of at most 67108864 pixels, such as 8192 x 8192".
+    std::string GetSizeRefusal(const TsxPoint& Size) override;
 };
 
 // The lossy quality asked for by blank-separated name=value pairs: "quality"

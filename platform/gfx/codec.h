@@ -16,7 +16,7 @@
 //
 // Every call uses only objects of its own, so worker threads may decode and
 // encode while the user-interface thread paints. Pictures larger than
-// 256 MiB of pixels are refused.
+// 256 MiB of pixels are refused (PixelCountAllowed).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/pixel_limit.h"
 
 enum TImageType { itUnknown, itJpeg, itJpeg2000, itBmp, itPng, itTiff, itGif };
 
