@@ -1,8 +1,9 @@
 // Inside the codec: icon family files (ICNS), which hold one picture at
-// several sizes as a list of typed elements. The file is read at its element
-// of the most pixels (the first of equals) among the kinds read here:
+// several sizes as a list of typed elements, each type standing for one size.
+// The file is read at its element of the most pixels by that size (the first
+// of equals) among the kinds read here:
 // - PNG or JPEG 2000 files (icp4 .. icp6, ic07 .. ic14), decoded by the
-//   codec's own readers of those formats;
+//   codec's readers of those formats;
 // - colour planes packed with the format's run-length scheme (is32, il32,
 //   ih32, it32), with straight alpha from their 8-bit mask element (s8mk,
 //   l8mk, h8mk, t8mk), opaque without one.
