@@ -36,7 +36,8 @@ bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
 
 bool TfrmMain::ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle) {
     if (!Picture) {
-        ReportError("The picture \"" + FileName + "\" could not be read.");
+        const std::string why = TsxBitmap::LoadFailure(FileName);
+        ReportError("The picture \"" + FileName + "\" could not be read" + (why.empty() ? "." : ": " + why + "."));
         return false;
     }
     imageSource->SetBitmap(Picture.get());

@@ -84,6 +84,15 @@ bool TsxFilterQuartz::LoadThumbnailFromFile(const std::string& FileName, float F
     return DrawIntoBitmap(thumbnail, Bitmap, thumbnail.Width(), thumbnail.Height(), {});
 }
 
+std::string TsxFilterQuartz::GetSizeRefusal(const TsxPoint& Size) {
+    const std::int64_t width = Trunc(Size.X), height = Trunc(Size.Y);
+    if (width <= 0 || height <= 0 || PixelCountAllowed(width, height)) return {};
+    const std::int64_t square = Trunc(std::sqrt(static_cast<double>(MaxDecodedPixels)));
+    return "it is " + IntToStr(width) + " x " + IntToStr(height) +
+           " pixels, and the program reads pictures of at most " + IntToStr(MaxDecodedPixels) + " pixels, such as " +
+           IntToStr(square) + " x " + IntToStr(square);
+}
+
 bool TsxFilterQuartz::LoadFromStream(TStream& Stream, TsxBitmap& Bitmap) {
     const std::int64_t count = Stream.Remaining();
     if (count <= 0) return false;

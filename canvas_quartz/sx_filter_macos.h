@@ -1,9 +1,10 @@
 // TsxFilterQuartz: the image codec over the graphics layer's picture codec.
 //
-// Reads JPEG, GIF, TIFF, PSD, JPEG 2000, PNG, BMP, TGA and ICNS (the first
-// image; orientation tags are not applied); writes JPEG, JPEG 2000, BMP, PNG,
-// TIFF and GIF. A load replaces the bitmap's size and pixels; a failed load
-// leaves the bitmap as it was. Each call uses only objects of its own besides
+// Reads JPEG, GIF, TIFF, PSD, JPEG 2000, PNG, BMP, TGA, ICNS and ICO (the
+// first image, but the largest of an icon file, which holds one picture at
+// several sizes; orientation tags are not applied); writes JPEG, JPEG 2000,
+// BMP, PNG, TIFF and GIF. A load replaces the bitmap's size and pixels; a
+// failed load leaves the bitmap as it was. Each call uses only objects of its own besides
 // the bitmap it is given, so worker threads may load into bitmaps of their own
 // while the user-interface thread paints.
 #pragma once
@@ -41,6 +42,10 @@ public:
     // Errors of the stream itself reach the caller.
     bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
                       const std::string& Params) override;
+    // Pictures of more than MaxDecodedPixels (platform/gfx/pixel_limit.h)
+    // are refused: "it is 20000 x 20000 pixels, and the program reads
+    // pictures of at most 67108864 pixels, such as 8192 x 8192".
+    std::string GetSizeRefusal(const TsxPoint& Size) override;
 };
 
 // The lossy quality asked for by blank-separated name=value pairs: "quality"

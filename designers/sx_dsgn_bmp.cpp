@@ -203,7 +203,8 @@ bool TsxBitmapEditor::LoadPicture(const std::string& FileName) {
     // Decoded aside: a file the codec cannot read leaves the picture alone.
     TsxBitmap loaded(1, 1);
     if (!loaded.LoadFromFile(FileName, 0)) {
-        TellUser("The picture " + FileName + " could not be read.");
+        const std::string why = TsxBitmap::LoadFailure(FileName);
+        TellUser("The picture " + FileName + " could not be read" + (why.empty() ? "." : ": " + why + "."));
         return false;
     }
     FFileName = FileName;

@@ -1,5 +1,6 @@
 #include "designers/sx_dsgn_imglist.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,19 +73,45 @@ void TfrmDsgnImageList::StorePictures(TsxImageList& List) {
 }
 
 namespace {
+// A file the box is not given, and why: Reason is empty when the file holds
+// no picture the codec reads, else why its picture is refused.
+struct TRefusedFile {
+    std::string FileName;
+    std::string Reason;
+};
+
 // The picture's header is read, not the picture: enough to tell a picture
-// from a file that only bears a picture's name, at a cost that stays small
-// for many files (the box loads each picture when it first shows it).
-bool PictureReadable(TsxFilter* Codec, const std::string& FileName) {
-    if (!Codec) return false;
-    const TsxPoint size = Codec->GetImageSize(FileName);
-    return size.X > 0 && size.Y > 0;
+// from a file that only bears a picture's name, and one too large to load, at
+// a cost that stays small for many files (the box loads each picture when it
+// first shows it).
+std::optional<TRefusedFile> Refusal(TsxFilter* Codec, const std::string& FileName) {
+    const TsxPoint size = Codec ? Codec->GetImageSize(FileName) : TsxPoint{0, 0};
+    if (size.X <= 0 || size.Y <= 0) return TRefusedFile{FileName, {}};
+    std::string reason = Codec->GetSizeRefusal(size);
+    if (reason.empty()) return std::nullopt;
+    return TRefusedFile{FileName, std::move(reason)};
 }
 
-std::string UnreadableMessage(const std::vector<std::string>& FileNames) {
+// One sentence for the files that hold no readable picture, then one for each
+// picture refused for its size.
+std::string RefusedMessage(const std::vector<TRefusedFile>& Refused) {
+    std::vector<std::string> sentences;
     std::string names;
-    for (const std::string& name : FileNames) names += (names.empty() ? "\"" : ", \"") + name + "\"";
-    return (FileNames.size() == 1 ? "The picture " : "The pictures ") + names + " could not be read.";
+    int unreadable = 0;
+    for (const TRefusedFile& file : Refused) {
+        if (!file.Reason.empty()) {
+            sentences.push_back("The picture \"" + file.FileName + "\" could not be read: " + file.Reason + ".");
+            continue;
+        }
+        names += (names.empty() ? "\"" : ", \"") + file.FileName + "\"";
+        ++unreadable;
+    }
+    if (unreadable > 0)
+        sentences.insert(sentences.begin(),
+                         (unreadable == 1 ? "The picture " : "The pictures ") + names + " could not be read.");
+    std::string message;
+    for (const std::string& sentence : sentences) message += (message.empty() ? "" : "\n") + sentence;
+    return message;
 }
 }  // namespace
 
@@ -92,15 +119,16 @@ void TfrmDsgnImageList::btnAddFilesClick(TObject* Sender) {
     OpenDialog1->SetFilter(DefaultFilterClass ? DefaultFilterClass->GetFileTypes() : std::string());
     if (!OpenDialog1->Execute()) return;
     TOwned<TsxFilter> codec(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr);
-    std::vector<std::string> unreadable;
+    std::vector<TRefusedFile> refused;
     for (const std::string& file : OpenDialog1->Files()) {
         // A name without a picture's extension is left to the box, which takes none.
-        if (sxHasPictureExtension(file) && !PictureReadable(codec.get(), file))
-            unreadable.push_back(file);
+        std::optional<TRefusedFile> refusal = sxHasPictureExtension(file) ? Refusal(codec.get(), file) : std::nullopt;
+        if (refusal)
+            refused.push_back(std::move(*refusal));
         else
             ImageList->AddFile(file);
     }
-    if (!unreadable.empty()) MessageDlg(UnreadableMessage(unreadable), mtError, {mbOK});
+    if (!refused.empty()) MessageDlg(RefusedMessage(refused), mtError, {mbOK});
 }
 
 void TfrmDsgnImageList::btnDeleteClick(TObject* Sender) {

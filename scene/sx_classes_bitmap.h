@@ -109,6 +109,10 @@ public:
     // when the codec succeeds and answer whether it did; a failed load leaves
     // the bitmap as the codec left it and fires nothing.
     bool LoadFromFile(const std::string& FileName, float Rotate = 0);  // false for a missing file
+    // Why LoadFromFile cannot read FileName, when the codec can tell more
+    // than that it cannot: the picture is larger than it reads (a clause for
+    // a message, see TsxFilter::GetSizeRefusal). Empty otherwise.
+    static std::string LoadFailure(const std::string& FileName);
     bool LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight, bool UseEmbedded);
     // Decodes the picture that starts at the stream's position.
     bool LoadFromStream(TStream& AStream);

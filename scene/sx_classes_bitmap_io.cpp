@@ -24,6 +24,11 @@ bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate) {
     return true;
 }
 
+std::string TsxBitmap::LoadFailure(const std::string& FileName) {
+    TOwned<TsxFilter> codec = NewCodec();
+    return codec ? codec->GetSizeRefusal(codec->GetImageSize(FileName)) : std::string();
+}
+
 bool TsxBitmap::LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight,
                                       bool UseEmbedded) {
     TOwned<TsxFilter> codec = NewCodec();

@@ -23,3 +23,5 @@ bool TsxFilter::SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::stri
                              const std::string& Params) {
     RaiseAbstractError();
 }
+
+std::string TsxFilter::GetSizeRefusal(const TsxPoint& Size) { return {}; }

@@ -38,6 +38,12 @@ public:
     // Encodes by format name ("png", "jpeg") at the stream's position.
     virtual bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
                               const std::string& Params);
+
+    // Why a picture of Size pixels is not loaded, as a clause for a message
+    // to the user ("it is ... pixels, and ..."); empty when the codec loads
+    // pictures of that size, and always here. With GetImageSize it tells why
+    // a load failed where the size is the reason.
+    virtual std::string GetSizeRefusal(const TsxPoint& Size);
 };
 
 // The class-level operation of a codec: the file types it reads.

@@ -3,9 +3,11 @@
 //
 // Reading: JPEG, GIF, TIFF, PSD (the composite image), JPEG 2000 (JP2 file or
 // bare codestream), PNG, BMP, TGA (with or without the version 2 footer) and
-// ICNS, recognised by their content; TGA, which has no signature, by a file's
-// ".tga" extension or as the last try. The first image of a file is taken;
-// orientation tags are not applied. A picture its decoder reports as damaged
+// ICNS and ICO, recognised by their content; TGA, which has no signature, by a
+// file's ".tga" extension or as the last try. The first image of a file is
+// taken, but an icon file (ICNS, ICO), which holds one picture at several
+// sizes, is read at its largest (see icns_reader.h, ico_reader.h); orientation
+// tags are not applied. A picture its decoder reports as damaged
 // (a JPEG that ends early) counts as unreadable. Writing: JPEG (with a quality, alpha
 // dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
 // (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
@@ -14,7 +16,7 @@
 //
 // Every call uses only objects of its own, so worker threads may decode and
 // encode while the user-interface thread paints. Pictures larger than
-// 256 MiB of pixels are refused.
+// 256 MiB of pixels are refused (PixelCountAllowed).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/pixel_limit.h"
 
 enum TImageType { itUnknown, itJpeg, itJpeg2000, itBmp, itPng, itTiff, itGif };
 
@@ -38,12 +41,12 @@ public:
     static TImageSource FromFile(std::string FileName);
     static TImageSource FromData(std::vector<std::uint8_t> Bytes);
 
-    // Size of the first image read from the header, without decoding the
+    // Size of the image taken, read from its header without decoding the
     // pixels; false when there is no readable image.
     bool GetImageSize(int& Width, int& Height) const;
-    // The first image; the null image when it cannot be read.
+    // The image taken; the null image when it cannot be read.
     TGfxImage CreateImage() const;
-    // The first image reduced so that its longer side is MaxPixelSize (never
+    // The image taken, reduced so that its longer side is MaxPixelSize (never
     // enlarged), the other side in proportion, rounded, at least 1. Formats
     // that can decode at a reduced scale do so. Null when unreadable or when
     // MaxPixelSize < 1.

@@ -1,5 +1,6 @@
 // Decoding: JPEG 2000, layered picture files and TGA by our own readers,
-// every other format through Qt's image readers.
+// every other format through Qt's image readers. Icon files are narrowed to
+// their largest picture first.
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -10,8 +11,11 @@
 
 #include "platform/gfx/codec.h"
 #include "platform/gfx/decode_damage.h"
+#include "platform/gfx/icns_reader.h"
+#include "platform/gfx/ico_reader.h"
 #include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/pixel_limit.h"
+#include "platform/gfx/png_header.h"
 #include "platform/gfx/psd_reader.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/tga_reader.h"
@@ -19,7 +23,10 @@
 
 namespace {
 
-enum TDecoder { dcQt, dcJp2, dcPsd, dcTga };
+// dcIcns and dcIco stand until the file is narrowed to its largest picture:
+// packed planes, or a picture file inside it that Qt's readers decode
+// (dcIconPart, not tried as TGA).
+enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcns, dcIco, dcIcnsPlanes, dcIconPart };
 
 constexpr qint64 SniffBytes = 12;
 // Files read whole for our own readers; a picture within the pixel limit fits.
@@ -50,13 +57,14 @@ public:
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
-        return FDecoder == dcQt || ReadWholeFile();
+        return FDecoder == dcQt || (ReadWholeFile() && TakeLargestIcon());
     }
-    void OpenData(const std::vector<std::uint8_t>& Bytes) {
+    bool OpenData(const std::vector<std::uint8_t>& Bytes) {
         FHasBytes = true;
         FData = Bytes.data();
         FSize = Bytes.size();
         FDecoder = OwnDecoderFor(FData, FSize);
+        return TakeLargestIcon();
     }
 
     // MaxPixelSize 0: full size.
@@ -64,6 +72,8 @@ public:
         switch (FDecoder) {
             case dcJp2: return ScaledToFit(DecodeJp2Image(FData, FSize, MaxPixelSize), MaxPixelSize);
             case dcPsd: return ScaledToFit(DecodePsdImage(FData, FSize), MaxPixelSize);
+            case dcIcnsPlanes: return ScaledToFit(DecodeIcnsPlanes(FIcnsPlanes), MaxPixelSize);
+            case dcIconPart: return DecodeWithQt(MaxPixelSize);
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
                 return image.isNull() ? DecodeWithQt(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
@@ -80,6 +90,10 @@ public:
     bool Size(int& Width, int& Height) {
         if (FDecoder == dcJp2) return ReadJp2Size(FData, FSize, Width, Height);
         if (FDecoder == dcPsd) return ReadPsdSize(FData, FSize, Width, Height);
+        if (FDecoder == dcIcnsPlanes) {
+            Width = Height = FIcnsPlanes.Side;
+            return true;
+        }
         if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
         QSize size = Reader()->size();
         if (!size.isValid()) size = Decode(0).size();  // readers that cannot tell without decoding
@@ -93,7 +107,44 @@ private:
     static TDecoder OwnDecoderFor(const std::uint8_t* Head, std::size_t Size) {
         if (IsJp2Data(Head, Size)) return dcJp2;
         if (IsPsdData(Head, Size)) return dcPsd;
+        if (IsIcnsData(Head, Size)) return dcIcns;
+        if (IsIcoData(Head, Size)) return dcIco;
         return dcQt;
+    }
+
+    // An icon file holds one picture at several sizes: it is read at the
+    // largest. False when its list of pictures does not fit its bytes.
+    bool TakeLargestIcon() {
+        if (FDecoder == dcIcns) {
+            TIcnsElement element;
+            if (!FindLargestIcnsElement(FData, FSize, element)) return false;
+            switch (element.Kind) {
+                case TIcnsElement::ekNone:  // only older kinds of element: Qt's reader takes the first
+                    FDecoder = dcIconPart;
+                    return true;
+                case TIcnsElement::ekPackedPlanes:
+                    FIcnsPlanes = element;
+                    FDecoder = dcIcnsPlanes;
+                    return true;
+                case TIcnsElement::ekEmbedded: return TakeEmbeddedPicture(element.Data, element.Size);
+            }
+        }
+        if (FDecoder == dcIco) {
+            TIcoEntry entry;
+            if (!FindLargestIcoEntry(FData, FSize, entry)) return false;
+            if (entry.Png) return TakeEmbeddedPicture(entry.Png, entry.PngSize);
+            FImageIndex = entry.Index;
+            FDecoder = dcIconPart;
+        }
+        return true;
+    }
+
+    // A PNG or JPEG 2000 file inside an icon file becomes the data decoded.
+    bool TakeEmbeddedPicture(const std::uint8_t* Data, std::size_t Size) {
+        FData = Data;
+        FSize = Size;
+        FDecoder = IsJp2Data(Data, Size) ? dcJp2 : dcIconPart;
+        return FDecoder == dcJp2 || IsPngData(Data, Size);
     }
 
     bool ReadWholeFile() {
@@ -123,6 +174,7 @@ private:
             }
             FReader->setAutoTransform(false);
             FReader->setAllocationLimit(MaxDecodedBytesInMiB);
+            if (FImageIndex > 0) FReader->jumpToImage(FImageIndex);
         }
         return FReader.get();
     }
@@ -141,6 +193,8 @@ private:
     }
 
     TDecoder FDecoder = dcQt;
+    TIcnsElement FIcnsPlanes;
+    int FImageIndex = 0;  // of a multi-picture file that Qt's reader decodes
     QFile FFile;
     std::vector<std::uint8_t> FFileBytes;
     bool FHasBytes = false;
@@ -168,9 +222,7 @@ TImageSource TImageSource::FromData(std::vector<std::uint8_t> Bytes) {
 
 static bool Open(TOpenedSource& Source, bool IsFile, const std::string& FileName,
                  const std::vector<std::uint8_t>& Bytes) {
-    if (IsFile) return Source.OpenFile(FileName);
-    Source.OpenData(Bytes);
-    return true;
+    return IsFile ? Source.OpenFile(FileName) : Source.OpenData(Bytes);
 }
 
 bool TImageSource::GetImageSize(int& Width, int& Height) const {

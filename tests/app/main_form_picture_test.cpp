@@ -23,6 +23,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_control.h"
 #include "tests/app/main_form_fixture.h"
+#include "tests/support/oversized_picture.h"
 
 using namespace mainform;
 
@@ -334,6 +335,20 @@ TEST_F(PictureViewTest, APictureTheCodecCannotReadLeavesTheShownOneAndSaysSo) {
     f.btnRotateRightClick(nullptr);
     EXPECT_EQ(f.TurnAngle(), 90);
     EXPECT_EQ(Messages.size(), 2u);
+}
+
+TEST_F(PictureViewTest, APictureTooLargeToReadSaysItsSizeAndTheLargestReadAndLeavesTheShownOne) {
+    TfrmMain& f = OpenWith(64, 48);
+    const std::string shown = f.ImageFileName();
+    const std::string large = Work.File("large.png");
+    ASSERT_TRUE(WriteOversizedPng(large));
+    f.scrollSourceDragDrop(f.scrollSource, DropOf({large}), {0, 0});
+    EXPECT_EQ(f.ImageFileName(), shown);
+    ASSERT_EQ(f.imageSource->Bitmap()->Width(), 64);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], "The picture \"" + large +
+                               "\" could not be read: it is 20000 x 20000 pixels, and the program reads pictures of "
+                               "at most 67108864 pixels, such as 8192 x 8192.");
 }
 
 // Its decoder would show it with the lower part grey.

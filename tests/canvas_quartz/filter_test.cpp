@@ -9,6 +9,7 @@
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/support/oversized_picture.h"
 
 namespace {
 
@@ -217,6 +218,33 @@ TEST(Filter, UnreadableInputLeavesTheBitmapAlone) {
     EXPECT_FALSE(bitmap.LoadFromStream(empty));
     EXPECT_EQ(bitmap.Width(), 3);
     EXPECT_EQ(PixelAt(bitmap, 1, 1), Red);
+}
+
+TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
+    const std::string tooLarge = "it is 20000 x 20000 pixels, and the program reads pictures of at most "
+                                 "67108864 pixels, such as 8192 x 8192";
+    struct TCase {
+        TsxPoint Size;
+        std::string Refusal;
+    } cases[] = {
+        {{20000, 20000}, tooLarge},
+        {{8193, 8192},
+         "it is 8193 x 8192 pixels, and the program reads pictures of at most 67108864 pixels, such as 8192 x 8192"},
+        {{8192, 8192}, ""},
+        {{16384, 4096}, ""},
+        {{0, 0}, ""},
+    };
+    TsxFilterQuartz codec;
+    for (const TCase& c : cases) EXPECT_EQ(codec.GetSizeRefusal(c.Size), c.Refusal) << c.Size.X << " x " << c.Size.Y;
+
+    TTempDir dir;
+    ASSERT_TRUE(WriteOversizedPng(dir.File("large.png")));
+    WriteFileBytes(dir.File("junk.png"), {0x89, 'P', 'N', 'G', 1, 2, 3});
+    TsxBitmap bitmap(1, 1);
+    EXPECT_FALSE(bitmap.LoadFromFile(dir.File("large.png")));
+    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("large.png")), tooLarge);
+    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("junk.png")), "") << "no reason beyond being unreadable";
+    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("missing.png")), "");
 }
 
 TEST(Filter, StreamsRoundTripFromTheirPosition) {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +27,7 @@
 #include "scene/sx_objects_image.h"
 #include "tests/controls/controls_fixture.h"
 #include "tests/controls/temp_folder.h"
+#include "tests/gfx/picture_fixtures.h"
 #include "tests/ui/pump.h"
 
 namespace {
@@ -200,6 +203,32 @@ TEST_F(ThumbnailLoaderTest, AnUnreadableFileShowsTheEmptyPictureAndTheOthersLoad
     EXPECT_TRUE(ShowsTheEmptyPicture(*images[1]));
     EXPECT_EQ(images[0]->Bitmap()->Width(), 30);
     EXPECT_EQ(images[2]->Bitmap()->Height(), 30);
+}
+
+TEST_F(ThumbnailLoaderTest, AnIconFileShowsItsLargestPictureWhereverItStands) {
+    tempfx::TTempFolder temp;
+    auto element = [&temp](int Side, std::uint32_t Color) {
+        std::ifstream in(temp.Picture("element.png", Side, Side, Color), std::ios::binary);
+        return TBytes(std::istreambuf_iterator<char>(in), {});
+    };
+    const TBytes icns = MakeIcnsFile(
+        {{"icp4", element(16, 0xFF0000FF)}, {"ic08", element(256, 0xFF00A000)}, {"icp5", element(32, 0xFF0000FF)}});
+    const std::string file = temp.Path("icon.icns");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(icns.data()), static_cast<std::streamsize>(icns.size()));
+    // Items smaller than the largest picture and larger than the first.
+    TsxImageListBox* list = ListShowingAll(9);
+    ASSERT_NE(list->AddFile(file), nullptr);
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    TsxImage& image = *list->ItemImage(0);
+    const TsxBitmap& shown = *image.Bitmap();
+    const int fit = static_cast<int>(std::max(image.Width(), image.Height()));
+    ASSERT_GT(fit, 32);
+    ASSERT_LT(fit, 256);
+    EXPECT_EQ(shown.Width(), fit);
+    ASSERT_GT(shown.Width() * shown.Height(), 0);
+    EXPECT_EQ(shown.Bits()[(shown.Height() / 2) * shown.Width() + shown.Width() / 2], 0xFF00A000u);
 }
 
 TEST_F(ThumbnailLoaderTest, ADecodeThatRaisesShowsTheEmptyPicture) {

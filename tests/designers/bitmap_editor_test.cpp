@@ -22,6 +22,7 @@
 #include "scene/sx_objects_selection.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_visual.h"
+#include "../support/oversized_picture.h"
 #include "../support/temp_dir.h"
 
 namespace {
@@ -165,18 +166,33 @@ TEST_F(BitmapEditorTest, APictureOnePixelWideLeavesTheEditControlsAndOkDisabled)
 }
 
 TEST_F(BitmapEditorTest, AnUnreadablePictureIsReportedAndChangesNothing) {
-    const std::string good = LoadSample();
-    Editor->SetZoom(2);
-    const std::string bad = Dir.File("broken.png");
-    std::ofstream(bad) << "not a picture";
-    SetFileDialogChooser([&](const TOpenDialog&) { return TFileDialogAnswer::Chosen(bad); });
-    Editor->Button1->Click();
-    EXPECT_EQ(Told.size(), 1u);
-    EXPECT_EQ(Editor->WorkingBitmap()->Width(), 400);
-    EXPECT_EQ(Editor->WorkingBitmap()->Height(), 200);
-    EXPECT_EQ(Editor->FileName(), good);
-    EXPECT_FLOAT_EQ(Editor->Zoom(), 2);
-    EXPECT_TRUE(Editor->editControl->Enabled());
+    const std::string broken = Dir.File("broken.png");
+    std::ofstream(broken) << "not a picture";
+    const std::string large = Dir.File("large.png");
+    ASSERT_TRUE(WriteOversizedPng(large));
+    struct TCase {
+        std::string File;
+        std::string Told;
+    } cases[] = {
+        {broken, "The picture " + broken + " could not be read."},
+        {large, "The picture " + large +
+                    " could not be read: it is 20000 x 20000 pixels, and the program reads pictures of at most "
+                    "67108864 pixels, such as 8192 x 8192."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string good = LoadSample();
+        Editor->SetZoom(2);
+        Told.clear();
+        SetFileDialogChooser([&](const TOpenDialog&) { return TFileDialogAnswer::Chosen(c.File); });
+        Editor->Button1->Click();
+        EXPECT_EQ(Told, std::vector<std::string>{c.Told});
+        EXPECT_EQ(Editor->WorkingBitmap()->Width(), 400);
+        EXPECT_EQ(Editor->WorkingBitmap()->Height(), 200);
+        EXPECT_EQ(Editor->FileName(), good);
+        EXPECT_FLOAT_EQ(Editor->Zoom(), 2);
+        EXPECT_TRUE(Editor->editControl->Enabled());
+    }
 }
 
 TEST_F(BitmapEditorTest, SaveWritesTheUncroppedPictureOrNothingAtAll) {

@@ -20,6 +20,7 @@
 #include "scene/sx_objects_image.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_default_style.h"
+#include "tests/support/oversized_picture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -183,6 +184,23 @@ TEST_F(ImageListDesignerTest, FilesThatAreNoPictureAreNamedToTheUserAndNotAdded)
         Window->StorePictures(*List);
         EXPECT_EQ(List->BitmapCount(), 1);
     }
+}
+
+TEST_F(ImageListDesignerTest, PicturesTooLargeToLoadAreNamedWithTheirSizeAndNotAdded) {
+    const std::string large = Folder.File("large.png");
+    ASSERT_TRUE(WriteOversizedPng(large));
+    const std::string fake = Folder.File("fake.png");
+    std::ofstream(fake) << "a text file named like a picture";
+    const std::string good = PictureFile(Folder, "good.png", 16, Red);
+    Chosen = {large, good, fake};
+    Open().btnAddFilesClick(nullptr);
+    ASSERT_EQ(Box().GetCount(), 1) << "only the picture that loads";
+    auto* item = dynamic_cast<TsxImageListBoxItem*>(Box().ItemByIndex(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->FileName(), good);
+    EXPECT_EQ(Told, std::vector<std::string>{"The picture \"" + fake + "\" could not be read.\nThe picture \"" + large +
+                                             "\" could not be read: it is 20000 x 20000 pixels, and the program reads "
+                                             "pictures of at most 67108864 pixels, such as 8192 x 8192."});
 }
 
 TEST_F(ImageListDesignerTest, APictureUndecodableByOkStaysAsATransparentOne) {

@@ -4,7 +4,7 @@
 # the open dialog, the selection is dragged, a style and then the plain style
 # are picked, the 64-pixel size is made current, and the icon is saved as
 # ICNS, ICO and PNG through the save dialogs. The files are then checked with
-# outside tools (icns2png, ImageMagick).
+# outside tools (icns2png, ImageMagick), and the ICNS file is opened again.
 #   icon_maker_test.sh PROGRAM STYLES_FOLDER WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -172,6 +172,19 @@ for image in "$work/out/icon.png" "$work/out/icon_256x256x32.png"; do
   expect_pixel "$image" 100 20 0,255,0
   expect_pixel "$image" 100 100 255,255,255
 done
+
+# The saved ICNS opens again at its largest picture: 256 pixels shown 1:1,
+# whose blue quarter is the 64 x 192 left of the moved selection.
+click $((wx + 8 + 40)) $((wy + 8 + 13))
+answer_dialog "$work/out/icon.icns"
+blue_box=""
+reopened_at_256() {
+  shot reopened
+  blue_box="$(convert "$work/reopened.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
+    -fill black +opaque '#0000FF' -format '%@' info:)"
+  [[ "$blue_box" =~ ^64x192\+ ]]
+}
+wait_for "the reopened icon.icns is not shown at 256 pixels" reopened_at_256
 
 close_and_expect_exit
 echo "icons checked; screenshots in $work"

@@ -1,9 +1,10 @@
 // Small picture files written byte by byte, for the formats the codec reads
-// but does not write: TGA, PSD and ICNS.
+// but does not write: TGA, PSD, ICNS and ICO.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/image.h"
@@ -60,15 +61,18 @@ inline TBytes MakeTga(const TGfxImage& Image, bool RunLength, int Bits = 32, boo
     return b;
 }
 
-// Run-length coding of one row: repeats of three or more as runs, the rest literal.
-inline TBytes PackBits(const TBytes& Row) {
+// Run-length coding of one row: repeats of three or more (up to MaxRun) as
+// runs, the rest literal (up to 128 bytes a group, control byte count - 1).
+// RunControl gives the control byte of a run of the given length.
+template <class TRunControl>
+TBytes PackRuns(const TBytes& Row, std::size_t MaxRun, TRunControl RunControl) {
     TBytes out;
     std::size_t i = 0;
     while (i < Row.size()) {
         std::size_t run = 1;
-        while (i + run < Row.size() && run < 128 && Row[i + run] == Row[i]) ++run;
+        while (i + run < Row.size() && run < MaxRun && Row[i + run] == Row[i]) ++run;
         if (run >= 3) {
-            out.push_back(static_cast<std::uint8_t>(1 - static_cast<int>(run)));
+            out.push_back(RunControl(run));
             out.push_back(Row[i]);
             i += run;
             continue;
@@ -81,6 +85,16 @@ inline TBytes PackBits(const TBytes& Row) {
         out.insert(out.end(), Row.begin() + start, Row.begin() + i);
     }
     return out;
+}
+
+// The layered picture format's scheme: a run of n as the control byte 1 - n.
+inline TBytes PackBits(const TBytes& Row) {
+    return PackRuns(Row, 128, [](std::size_t Run) { return static_cast<std::uint8_t>(1 - static_cast<int>(Run)); });
+}
+
+// The icon family format's scheme: a run of n (up to 130) as the control byte n + 125.
+inline TBytes PackIcnsPlane(const TBytes& Plane) {
+    return PackRuns(Plane, 130, [](std::size_t Run) { return static_cast<std::uint8_t>(Run + 125); });
 }
 
 // An 8-bit RGB (or RGB and transparency) composite image; the colours of
@@ -116,12 +130,59 @@ inline TBytes MakePsd(const TGfxImage& Image, bool WithAlpha, bool RunLength) {
     return b;
 }
 
-// An icon family file holding one PNG element of the given four-letter type.
-inline TBytes MakeIcns(const TBytes& Png, const char* Type) {
+// An icon family file of the given elements (four-letter type, content), in order.
+inline TBytes MakeIcnsFile(const std::vector<std::pair<std::string, TBytes>>& Elements) {
+    TBytes body;
+    for (const auto& [type, content] : Elements) {
+        body.insert(body.end(), type.begin(), type.end());
+        PutBE(body, static_cast<std::uint32_t>(8 + content.size()), 4);
+        body.insert(body.end(), content.begin(), content.end());
+    }
     TBytes b = {'i', 'c', 'n', 's'};
-    PutBE(b, static_cast<std::uint32_t>(8 + 8 + Png.size()), 4);
-    b.insert(b.end(), Type, Type + 4);
-    PutBE(b, static_cast<std::uint32_t>(8 + Png.size()), 4);
-    b.insert(b.end(), Png.begin(), Png.end());
+    PutBE(b, static_cast<std::uint32_t>(8 + body.size()), 4);
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+// An icon family file holding one PNG element of the given four-letter type.
+inline TBytes MakeIcns(const TBytes& Png, const char* Type) { return MakeIcnsFile({{Type, Png}}); }
+
+// The colour element of a picture as packed planes (red, green, blue, each
+// packed alone), with Prefix zero bytes before them, and its 8-bit mask element.
+inline std::pair<TBytes, TBytes> MakeIcnsPlanes(const TGfxImage& Image, std::size_t Prefix = 0) {
+    TBytes colour(Prefix, 0), mask;
+    for (int c = 0; c < 3; ++c) {
+        TBytes plane;
+        for (int y = 0; y < Image.Height(); ++y)
+            for (int x = 0; x < Image.Width(); ++x) {
+                const std::uint8_t* p = PixelOf(Image, x, y);
+                plane.push_back(static_cast<std::uint8_t>(p[3] ? p[c] * 255 / p[3] : 0));  // straight colour
+            }
+        const TBytes packed = PackIcnsPlane(plane);
+        colour.insert(colour.end(), packed.begin(), packed.end());
+    }
+    for (int y = 0; y < Image.Height(); ++y)
+        for (int x = 0; x < Image.Width(); ++x) mask.push_back(PixelOf(Image, x, y)[3]);
+    return {colour, mask};
+}
+
+// A Windows icon file of PNG entries, in order; the directory gives each
+// entry's side as one byte (0 for 256 and more).
+inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries) {
+    TBytes b;
+    PutLE(b, 0, 2);
+    PutLE(b, 1, 2);
+    PutLE(b, static_cast<std::uint32_t>(PngEntries.size()), 2);
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * PngEntries.size());
+    for (const auto& [side, png] : PngEntries) {
+        const std::uint8_t sideByte = side >= 256 ? 0 : static_cast<std::uint8_t>(side);
+        b.insert(b.end(), {sideByte, sideByte, 0, 0});
+        PutLE(b, 1, 2);   // planes
+        PutLE(b, 32, 2);  // bits a pixel
+        PutLE(b, static_cast<std::uint32_t>(png.size()), 4);
+        PutLE(b, offset, 4);
+        offset += static_cast<std::uint32_t>(png.size());
+    }
+    for (const auto& [side, png] : PngEntries) b.insert(b.end(), png.begin(), png.end());
     return b;
 }

@@ -1,0 +1,40 @@
+// Inside the codec: icon family files (ICNS), which hold one picture at
+// several sizes as a list of typed elements, each type standing for one size.
+// The file is read at its element of the most pixels by that size (the first
+// of equals) among the kinds read here:
+// - PNG or JPEG 2000 files (icp4 .. icp6, ic07 .. ic14), decoded by the
+//   codec's readers of those formats;
+// - colour planes packed with the format's run-length scheme (is32, il32,
+//   ih32, it32), with straight alpha from their 8-bit mask element (s8mk,
+//   l8mk, h8mk, t8mk), opaque without one.
+// Every length is checked against the bytes that remain.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QImage>
+
+bool IsIcnsData(const std::uint8_t* Data, std::size_t Size);
+
+struct TIcnsElement {
+    enum TKind { ekNone, ekEmbedded, ekPackedPlanes };
+    TKind Kind = ekNone;
+    // The element's content: a whole PNG or JPEG 2000 file, or the packed
+    // planes (red, then green, then blue).
+    const std::uint8_t* Data = nullptr;
+    std::size_t Size = 0;
+    // Packed planes: the picture's side, and the mask element's content (null
+    // when the file has none).
+    int Side = 0;
+    const std::uint8_t* Mask = nullptr;
+    std::size_t MaskSize = 0;
+};
+
+// The element the file is read at. False when the element list does not fit
+// the file; true with Kind ekNone when no element is of a kind read here.
+bool FindLargestIcnsElement(const std::uint8_t* Data, std::size_t Size, TIcnsElement& Element);
+
+// The picture of an ekPackedPlanes element. Null when the planes do not unpack
+// to Side x Side bytes each, or the mask is shorter than a plane.
+QImage DecodeIcnsPlanes(const TIcnsElement& Element);

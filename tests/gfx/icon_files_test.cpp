@@ -1,0 +1,185 @@
+// Icon files (ICNS, ICO) hold one picture at several sizes and are read at
+// the largest, whatever its place in the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/codec.h"
+#include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/pixels_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace icon_files_test {
+
+TGfxImage Filled(int Side, TRgba Colour) {
+    TPixels p(Side, Side);
+    for (std::size_t i = 0; i < p.Bytes.size(); ++i) p.Bytes[i] = static_cast<std::uint8_t>(Colour[i % 4]);
+    return p.Image();
+}
+
+// Quarters red, green / blue, and a half transparent grey, premultiplied.
+TGfxImage TranslucentQuarters(int Side) {
+    TPixels p(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const int quarter = (y >= Side / 2 ? 2 : 0) + (x >= Side / 2 ? 1 : 0);
+            const TRgba colours[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {64, 64, 64, 128}};
+            for (int c = 0; c < 4; ++c)
+                p.Bytes[(std::size_t(y) * Side + x) * 4 + c] = static_cast<std::uint8_t>(colours[quarter][c]);
+        }
+    return p.Image();
+}
+
+TBytes Encoded(const TGfxImage& Image, TImageType Type) {
+    TBytes bytes;
+    EXPECT_TRUE(EncodeImage(Image, Type, std::nullopt, bytes)) << Type;
+    return bytes;
+}
+
+TBytes Png(int Side, TRgba Colour) { return Encoded(Filled(Side, Colour), itPng); }
+
+void WriteBytes(const std::string& FileName, const TBytes& Bytes) {
+    std::ofstream(FileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+}
+
+void ExpectSameImage(const TGfxImage& Read, const TGfxImage& Expected, const std::string& What) {
+    ASSERT_FALSE(Read.IsNull()) << What;
+    ASSERT_EQ(Read.Width(), Expected.Width()) << What;
+    ASSERT_EQ(Read.Height(), Expected.Height()) << What;
+    for (int y = 0; y < Expected.Height(); ++y)
+        for (int x = 0; x < Expected.Width(); ++x)
+            ASSERT_TRUE(Near(ImagePixel(Read, x, y), ImagePixel(Expected, x, y), 1))
+                << What << " at " << x << ", " << y;
+}
+
+const TRgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+// The packed colour element of a picture with its mask element behind it.
+std::vector<std::pair<std::string, TBytes>> PackedElements(const char* Type, const char* MaskType,
+                                                            const TGfxImage& Image, std::size_t Prefix = 0) {
+    auto [colour, mask] = MakeIcnsPlanes(Image, Prefix);
+    return {{Type, colour}, {MaskType, mask}};
+}
+
+TBytes IcnsOf(std::vector<std::vector<std::pair<std::string, TBytes>>> Groups) {
+    std::vector<std::pair<std::string, TBytes>> elements;
+    for (auto& group : Groups) elements.insert(elements.end(), group.begin(), group.end());
+    return MakeIcnsFile(elements);
+}
+
+TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
+    const TTempDir dir;
+    const TGfxImage quarters = TranslucentQuarters(128);
+    struct TCase {
+        const char* What;
+        TBytes File;
+        TGfxImage Expected;
+    } cases[] = {
+        {"ICNS of PNG elements, smallest first",
+         MakeIcnsFile({{"icp4", Png(16, Red)}, {"icp5", Png(32, Red)}, {"ic07", Png(128, Green)}}),
+         Filled(128, Green)},
+        {"ICNS with a JPEG 2000 element in the middle",
+         MakeIcnsFile({{"icp4", Png(16, Red)},
+                       {"ic08", Encoded(Filled(256, Blue), itJpeg2000)},
+                       {"icp5", Png(32, Red)}}),
+         Filled(256, Blue)},
+        {"ICNS of two elements of one size: the first",
+         MakeIcnsFile({{"ic08", Png(256, Green)}, {"ic13", Png(256, Red)}}), Filled(256, Green)},
+        {"ICNS of packed planes with masks, the largest in the middle",
+         IcnsOf({PackedElements("is32", "s8mk", Filled(16, Red)), PackedElements("it32", "t8mk", quarters, 4),
+                 PackedElements("il32", "l8mk", Filled(32, Red))}),
+         quarters},
+        {"ICNS packed planes without a mask are opaque",
+         MakeIcnsFile({{"il32", MakeIcnsPlanes(Filled(32, Blue)).first}}), Filled(32, Blue)},
+        {"ICNS elements of other kinds are passed over",
+         MakeIcnsFile({{"icnV", {0x42, 0, 0, 0}},
+                       {"TOC ", {'i', 'c', 'p', '4', 0, 0, 0, 9}},
+                       {"icp4", Png(16, Green)}}),
+         Filled(16, Green)},
+        {"ICO of PNG entries, the largest in the middle",
+         MakeIcoFile({{16, Png(16, Red)}, {48, Png(48, Green)}, {32, Png(32, Red)}}), Filled(48, Green)},
+        {"ICO entry larger than its directory tells",
+         MakeIcoFile({{256, Png(256, Red)}, {512, Png(512, Blue)}}), Filled(512, Blue)},
+    };
+    for (const TCase& c : cases) {
+        const std::string file = dir.File("icon");
+        WriteBytes(file, c.File);
+        for (const TImageSource& source : {TImageSource::FromData(c.File), TImageSource::FromFile(file)}) {
+            ExpectSameImage(source.CreateImage(), c.Expected, c.What);
+            int w = 0, h = 0;
+            EXPECT_TRUE(source.GetImageSize(w, h)) << c.What;
+            EXPECT_EQ(w, c.Expected.Width()) << c.What;
+            EXPECT_EQ(h, c.Expected.Height()) << c.What;
+            const int half = c.Expected.Width() / 2;
+            const TGfxImage thumb = source.CreateThumbnail(half);
+            ASSERT_FALSE(thumb.IsNull()) << c.What;
+            ASSERT_EQ(thumb.Width(), half) << c.What;
+            EXPECT_TRUE(Near(ImagePixel(thumb, half / 8, half / 8), ImagePixel(c.Expected, 0, 0), 1)) << c.What;
+        }
+    }
+}
+
+void PatchBE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
+    TBytes v;
+    PutBE(v, Value, 4);
+    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
+}
+
+void PatchLE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
+    TBytes v;
+    PutLE(v, Value, 4);
+    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
+}
+
+TEST(IconFiles, DamagedOnesAreRefused) {
+    const TBytes good = MakeIcnsFile({{"icp4", Png(16, Red)}});
+    TBytes longerThanTheFile = good;
+    PatchBE32(longerThanTheFile, 4, static_cast<std::uint32_t>(good.size() + 1));
+    TBytes elementBelowItsHeader = good;
+    PatchBE32(elementBelowItsHeader, 12, 4);
+    TBytes elementPastTheEnd = good;
+    PatchBE32(elementPastTheEnd, 12, 0xFFFFFFF0u);
+    TBytes planes = MakeIcnsPlanes(Filled(16, Red)).first;
+    const TBytes planesEndingEarly(planes.begin(), planes.end() - 1);
+    // 767 of the 768 bytes, then a run of 130.
+    TBytes runPastTheEnd = PackIcnsPlane(TBytes(767, 7));
+    runPastTheEnd.insert(runPastTheEnd.end(), {255, 7});
+    TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Red)}});
+    TBytes icoEntryPastTheEnd = ico;
+    PatchLE32(icoEntryPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(ico.size()));
+    TBytes icoLongDirectory = ico;
+    icoLongDirectory[4] = 200;
+    TBytes icoCutHeader = ico;
+    PatchLE32(icoCutHeader, 6 + 8, 10);
+    struct TCase {
+        const char* What;
+        TBytes File;
+        bool SizeReadable;  // the size is read from the element list alone
+    } cases[] = {
+        {"ICNS longer than its bytes", longerThanTheFile, false},
+        {"ICNS element shorter than its header", elementBelowItsHeader, false},
+        {"ICNS element past the end", elementPastTheEnd, false},
+        {"ICNS planes that end early", MakeIcnsFile({{"is32", planesEndingEarly}}), true},
+        {"ICNS run past the planes", MakeIcnsFile({{"is32", runPastTheEnd}}), true},
+        {"ICNS mask shorter than a plane", MakeIcnsFile({{"is32", planes}, {"s8mk", TBytes(255, 255)}}), true},
+        {"ICNS it32 shorter than its zero bytes", MakeIcnsFile({{"it32", {0, 0}}}), false},
+        {"ICNS element neither PNG nor JPEG 2000", MakeIcnsFile({{"ic08", {'n', 'o', 't', ' ', 'a', ' ', 'p'}}}),
+         false},
+        {"ICO entry past the end", icoEntryPastTheEnd, false},
+        {"ICO directory longer than the file", icoLongDirectory, false},
+        {"ICO entry too short for its header", icoCutHeader, false},
+    };
+    for (const TCase& c : cases) {
+        const TImageSource source = TImageSource::FromData(c.File);
+        EXPECT_TRUE(source.CreateImage().IsNull()) << c.What;
+        EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << c.What;
+        int w = 0, h = 0;
+        EXPECT_EQ(source.GetImageSize(w, h), c.SizeReadable) << c.What;
+    }
+}
+
+}  // namespace icon_files_test
