@@ -87,10 +87,10 @@ bool TsxFilterQuartz::LoadThumbnailFromFile(const std::string& FileName, float F
 std::string TsxFilterQuartz::GetSizeRefusal(const TsxPoint& Size) {
     const std::int64_t width = Trunc(Size.X), height = Trunc(Size.Y);
     if (width <= 0 || height <= 0 || PixelCountAllowed(width, height)) return {};
-    const std::int64_t square = Trunc(std::sqrt(static_cast<double>(MaxDecodedPixels)));
-    return "it is " + IntToStr(width) + " x " + IntToStr(height) +
-           " pixels, and the program reads pictures of at most " + IntToStr(MaxDecodedPixels) + " pixels, such as " +
-           IntToStr(square) + " x " + IntToStr(square);
+    // The limit counts pixels; the square of that count is the easiest to picture.
+    const std::string side = IntToStr(Trunc(std::sqrt(static_cast<double>(MaxDecodedPixels))));
+    return "it is " + IntToStr(width) + " x " + IntToStr(height) + " pixels, and the program reads pictures of at most " +
+           side + " x " + side + " pixels (or as many in another shape)";
 }
 
 bool TsxFilterQuartz::LoadFromStream(TStream& Stream, TsxBitmap& Bitmap) {

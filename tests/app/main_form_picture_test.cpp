@@ -348,7 +348,7 @@ TEST_F(PictureViewTest, APictureTooLargeToReadSaysItsSizeAndTheLargestReadAndLea
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0], "The picture \"" + large +
                                "\" could not be read: it is 20000 x 20000 pixels, and the program reads pictures of "
-                               "at most 67108864 pixels, such as 8192 x 8192.");
+                               "at most 8192 x 8192 pixels (or as many in another shape).");
 }
 
 // Its decoder would show it with the lower part grey.

@@ -222,14 +222,14 @@ TEST(Filter, UnreadableInputLeavesTheBitmapAlone) {
 
 TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
     const std::string tooLarge = "it is 20000 x 20000 pixels, and the program reads pictures of at most "
-                                 "67108864 pixels, such as 8192 x 8192";
+                                 "8192 x 8192 pixels (or as many in another shape)";
     struct TCase {
         TsxPoint Size;
         std::string Refusal;
     } cases[] = {
         {{20000, 20000}, tooLarge},
         {{8193, 8192},
-         "it is 8193 x 8192 pixels, and the program reads pictures of at most 67108864 pixels, such as 8192 x 8192"},
+         "it is 8193 x 8192 pixels, and the program reads pictures of at most 8192 x 8192 pixels (or as many in another shape)"},
         {{8192, 8192}, ""},
         {{16384, 4096}, ""},
         {{0, 0}, ""},

@@ -177,7 +177,7 @@ TEST_F(BitmapEditorTest, AnUnreadablePictureIsReportedAndChangesNothing) {
         {broken, "The picture " + broken + " could not be read."},
         {large, "The picture " + large +
                     " could not be read: it is 20000 x 20000 pixels, and the program reads pictures of at most "
-                    "67108864 pixels, such as 8192 x 8192."},
+                    "8192 x 8192 pixels (or as many in another shape)."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);

@@ -200,7 +200,7 @@ TEST_F(ImageListDesignerTest, PicturesTooLargeToLoadAreNamedWithTheirSizeAndNotA
     EXPECT_EQ(item->FileName(), good);
     EXPECT_EQ(Told, std::vector<std::string>{"The picture \"" + fake + "\" could not be read.\nThe picture \"" + large +
                                              "\" could not be read: it is 20000 x 20000 pixels, and the program reads "
-                                             "pictures of at most 67108864 pixels, such as 8192 x 8192."});
+                                             "pictures of at most 8192 x 8192 pixels (or as many in another shape)."});
 }
 
 TEST_F(ImageListDesignerTest, APictureUndecodableByOkStaysAsATransparentOne) {
