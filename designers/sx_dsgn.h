@@ -141,7 +141,8 @@ private:
     T* Stored(T*& Field, const char* Name);
     // The direction of the brush's linear gradient into the angle button.
     void ReadAngleBack();
-    // The label on the angle button shows its value in whole degrees.
+    // The label on the angle button shows its value in whole degrees, in the
+    // half of the knob its tick does not point into.
     void ShowAngleLabel();
     // The four boxes and the hex box of a page show Color, without handlers.
     void ShowSolidValues(TsxColor Color);

@@ -192,7 +192,13 @@ void TsxBrushDesign::gradKindChange(TObject* Sender) {
 }
 
 void TsxBrushDesign::ShowAngleLabel() {
-    gradAngleLabel->SetText(UTF8ToUTF16(IntToStr(static_cast<std::int64_t>(std::trunc(gradAngle->Value())))));
+    const float angle = gradAngle->Value();
+    gradAngleLabel->SetText(UTF8ToUTF16(IntToStr(static_cast<std::int64_t>(std::trunc(angle)))));
+    // The knob's tick turns round its centre dot: the reading stands in the
+    // half the tick does not point into.
+    const bool tickUp = std::sin(angle * std::numbers::pi / 180) > 0;
+    gradAngleLabel->SetAlign(tickUp ? vaBottom : vaTop);
+    gradAngleLabel->Padding()->SetRect(tickUp ? TsxRect{0, 0, 0, 2} : TsxRect{0, 2, 0, 0});
 }
 
 void TsxBrushDesign::gradAngleChange(TObject* Sender) {

@@ -21,6 +21,7 @@
 #include "scene/sx_classes_brush_resource.h"
 #include "scene/sx_classes_gradient.h"
 #include "scene/sx_classes_position.h"
+#include "scene/sx_classes_rects.h"
 #include "scene/sx_objects_shapes.h"
 #include "scene/sx_scene_default_style.h"
 #include "brush_design_fixture.h"
@@ -68,13 +69,13 @@ TEST_F(BrushDesignTest, TheStoredFormMakesABorderlessHudWindowOnTheSolidTab) {
     EXPECT_EQ(Design->solidPicker->ColorQuad(), Design->solidQuad);
 }
 
-// The knob's style draws a dot at its centre: the angle text stands clear of it.
-TEST_F(BrushDesignTest, TheAngleTextStandsClearOfTheKnobsCentreDot) {
+// The knob's style draws a dot at its centre and a tick turning round it: the
+// angle text stands clear of both, whichever way the tick points.
+TEST_F(BrushDesignTest, TheAngleTextStandsClearOfTheKnobsDotAndTick) {
     sxLoadDefaultStyle();
     Design.reset(NewDesign());
     TsxAngleButton& knob = *Design->gradAngle;
     Design->tabGradient->SetIsSelected(true);
-    Design->gradAngle->SetValue(-180);
     knob.ApplyResource();
     TsxVisualObject* dot = nullptr;
     std::function<void(TsxObject&)> find = [&](TsxObject& Object) {
@@ -86,11 +87,31 @@ TEST_F(BrushDesignTest, TheAngleTextStandsClearOfTheKnobsCentreDot) {
     };
     find(knob);
     ASSERT_NE(dot, nullptr) << "the knob's style has its centre dot";
-    const TsxRect dotRect = dot->LocalToAbsoluteRect(dot->GetLocalRect());
+    // The tick's bar: the rectangle inside the turning part.
+    TsxObject* turning = knob.FindResource("tick");
+    ASSERT_NE(turning, nullptr);
+    ASSERT_EQ(turning->GetChildrenCount(), 1);
+    ASSERT_EQ(turning->GetChild(0)->GetChildrenCount(), 1);
+    auto* tick = dynamic_cast<TsxVisualObject*>(turning->GetChild(0)->GetChild(0));
+    ASSERT_NE(tick, nullptr);
+    const auto absolute = [](TsxVisualObject& Object) { return Object.LocalToAbsoluteRect(Object.GetLocalRect()); };
+    // Sharing area, not only an edge.
+    const auto meet = [](const TsxRect& A, const TsxRect& B) {
+        TsxRect common;
+        return sxIntersectRect(common, A, B);
+    };
+    const auto inside = [](const TsxRect& A, const TsxRect& B) {
+        return A.Left >= B.Left && A.Top >= B.Top && A.Right <= B.Right && A.Bottom <= B.Bottom;
+    };
     TsxLabel& label = *Design->gradAngleLabel;
-    const TsxRect labelRect = label.LocalToAbsoluteRect(label.GetLocalRect());
-    EXPECT_LE(labelRect.Bottom, dotRect.Top) << "above the dot";
-    EXPECT_GE(labelRect.Top, knob.LocalToAbsoluteRect(knob.GetLocalRect()).Top) << "inside the knob";
+    for (float angle : {-180.0f, -135.0f, -90.0f, -45.0f, 0.0f, 10.0f, 45.0f, 90.0f, 135.0f, 180.0f}) {
+        SCOPED_TRACE(angle);
+        knob.SetValue(angle);
+        const TsxRect text = absolute(label);
+        EXPECT_FALSE(meet(text, absolute(*dot))) << "the dot";
+        EXPECT_FALSE(meet(text, absolute(*tick))) << "the tick";
+        EXPECT_TRUE(inside(text, absolute(knob))) << "inside the knob";
+    }
 }
 
 TEST_F(BrushDesignTest, ALinearGradientsDirectionIsReadBackIntoTheAngleButton) {
