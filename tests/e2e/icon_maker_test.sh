@@ -83,11 +83,16 @@ answer_dialog "$picture"
 
 # The picture is shown 1:1 and centred: find its red quarter in the picture
 # view (left of the size panel, above the style list).
+# Takes the screenshot Name and prints the box ("WxH+X+Y") Colour covers in
+# the picture view.
+colour_box_in_view() {
+  shot "$1"
+  convert "$work/$1.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
+    -fill black +opaque "$2" -format '%@' info:
+}
 red_box=""
 red_quarter_shown() {
-  shot loaded
-  red_box="$(convert "$work/loaded.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
-    -fill black +opaque '#FF0000' -format '%@' info:)"
+  red_box="$(colour_box_in_view loaded '#FF0000')"
   [[ "$red_box" =~ ^256x256\+([0-9]+)\+([0-9]+)$ ]]
 }
 wait_for "no 256 x 256 red quarter in the picture view" red_quarter_shown
@@ -177,13 +182,7 @@ done
 # whose blue quarter is the 64 x 192 left of the moved selection.
 click $((wx + 8 + 40)) $((wy + 8 + 13))
 answer_dialog "$work/out/icon.icns"
-blue_box=""
-reopened_at_256() {
-  shot reopened
-  blue_box="$(convert "$work/reopened.png" -crop "$((panel_x - wx))x$((wh - 100))+$wx+$wy" +repage \
-    -fill black +opaque '#0000FF' -format '%@' info:)"
-  [[ "$blue_box" =~ ^64x192\+ ]]
-}
+reopened_at_256() { [[ "$(colour_box_in_view reopened '#0000FF')" =~ ^64x192\+ ]]; }
 wait_for "the reopened icon.icns is not shown at 256 pixels" reopened_at_256
 
 close_and_expect_exit
