@@ -5,8 +5,6 @@
 
 namespace {
 constexpr char16_t BackspaceChar = 8;
-constexpr char16_t PasteChar = 22;
-constexpr char16_t CutChar = 24;
 constexpr char16_t EscapeChar = 27;
 // The text the Delete key types, never inserted.
 constexpr char16_t DeleteChar = 0x7F;
@@ -112,7 +110,9 @@ void TsxDBTextBox::UpdateData(TObject* Sender) {
 
 bool TsxDBTextBox::EditsText(std::uint16_t Key, char16_t KeyChar, TShiftState Shift) {
     if (Key == VK_BACK || Key == VK_DELETE || (Key == VK_INSERT && Shift == TShiftState{ssShift})) return true;
-    if (KeyChar == BackspaceChar || KeyChar == PasteChar || KeyChar == CutChar) return true;
+    if (KeyChar == BackspaceChar) return true;
+    // The codes of Ctrl+V and Ctrl+X reach the box as letters; with Shift or
+    // Alt held too they stay codes, and the box neither pastes nor cuts.
     if (KeyChar < 32 || KeyChar == DeleteChar) return false;
     if (IsShortcut(KeyChar, Shift)) return KeyChar == u'v' || KeyChar == u'V' || KeyChar == u'x' || KeyChar == u'X';
     return true;

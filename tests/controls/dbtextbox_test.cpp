@@ -106,6 +106,42 @@ TEST_F(DBTextBox, KeysThatWouldChangeWhatTheRecordCannotTakeAreRefused) {
     }
 }
 
+// With Shift or Alt held too, the codes of Ctrl+V and Ctrl+X neither paste nor
+// cut, so they must not start editing the record either.
+TEST_F(DBTextBox, ShortcutChordsEditTheRecordOnlyWhenTheyChangeItsText) {
+    struct TCase {
+        const char* Name;
+        std::uint16_t Key;
+        TShiftState Shift;
+        std::u16string Typed;
+        std::u16string Shown;
+        TDataSetState State;
+    };
+    const TCase cases[] = {
+        {"ctrl+shift+v", VK_V, {ssCtrl, ssShift}, u"\x16", u"Ann", dsBrowse},
+        {"ctrl+shift+x", VK_X, {ssCtrl, ssShift}, u"\x18", u"Ann", dsBrowse},
+        {"ctrl+alt+v", VK_V, {ssCtrl, ssAlt}, u"\x16", u"Ann", dsBrowse},
+        {"ctrl+alt+x", VK_X, {ssCtrl, ssAlt}, u"\x18", u"Ann", dsBrowse},
+        {"ctrl+a", VK_A, {ssCtrl}, u"\x01", u"Ann", dsBrowse},
+        {"ctrl+c", VK_C, {ssCtrl}, u"\x03", u"Ann", dsBrowse},
+        {"ctrl+v", VK_V, {ssCtrl}, u"\x16", u"pasted", dsEdit},
+        {"ctrl+x", VK_X, {ssCtrl}, u"\x18", u"", dsEdit},
+    };
+    OpenWith({"Ann"});
+    TsxDBTextBox* box = Box();
+    box->SetFocus();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clipboard().SetAsText("pasted");
+        box->SelectAll();
+        Stroke(c.Key, c.Shift, c.Typed);
+        EXPECT_EQ(box->Text(), c.Shown);
+        EXPECT_EQ(People->State(), c.State);
+        // Each chord on its own.
+        People->Cancel();
+    }
+}
+
 TEST_F(DBTextBox, TypingStartsEditingAndLeavingWritesOnceThenShowsTheFieldsText) {
     OpenWith({"Ann"});
     TsxDBTextBox* box = Box("score");
