@@ -130,8 +130,9 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(fs::path(FPath).parent_path());
+        // The folder above ours beside the executable stays: test processes running at
+        // the same time create their own folders in it.
         fs::remove_all(fs::path(FBesideExecutable).parent_path());
-        fs::remove(fs::path(FBesideExecutable).parent_path().parent_path());  // only when empty
         StyledTest::TearDown();
     }
     static void Write(const std::string& Path, const std::string& Text) {
