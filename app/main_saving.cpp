@@ -10,6 +10,7 @@
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
@@ -64,6 +65,7 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
                    {mbYes, mbNo}) != mrYes)
         return;
     try {
+        TBusyCursor busy;
         switch (format) {
             case sfIcns:
                 SaveIcns(image16->Bitmap(), image32->Bitmap(), image48->Bitmap(), image128->Bitmap(),
