@@ -210,6 +210,11 @@ private:
     TsxPoint PictureAreaSize() const;
     // Turns the picture by Delta degrees by reading its file again.
     void Turn(float Delta);
+    // Runs the save dialog of Format until the user confirms a name or
+    // cancels (false). A name ending in another format's extension is asked
+    // about first, and a No brings the dialog back. FileName := the name to
+    // write, given the format's extension where it needs one.
+    bool ChooseSaveFileName(TSaveDialog& Dialog, int Format, std::string& FileName);
     // Tells the user, in a message box, what went wrong.
     void ReportError(const std::string& Message);
     // LoadPicture once Picture is decoded from FileName; nullptr stands for

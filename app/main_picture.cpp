@@ -6,6 +6,7 @@
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_picture_files.h"
 #include "platform/rtl/utf.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/file_dialogs.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
@@ -29,9 +30,16 @@ float TfrmMain::PictureWidth() const { return static_cast<float>(imageSource->Bi
 float TfrmMain::PictureHeight() const { return static_cast<float>(imageSource->Bitmap()->Height()); }
 
 bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
-    // Decoded aside, so that a file the codec cannot read leaves the shown
-    // picture whole.
-    return ShowPicture(DecodePicture(FileName, Angle), FileName, Angle);
+    {
+        // A large picture takes seconds to decode.
+        TBusyCursor busy;
+        // Decoded aside, so that a file the codec cannot read leaves the
+        // shown picture whole.
+        if (TOwned<TsxBitmap> picture = DecodePicture(FileName, Angle))
+            return ShowPicture(std::move(picture), FileName, Angle);
+    }
+    // Told with the pointer back, as the user has to answer.
+    return ShowPicture(nullptr, FileName, Angle);
 }
 
 bool TfrmMain::ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle) {

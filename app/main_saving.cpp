@@ -10,10 +10,13 @@
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/utf.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
+#include "scene/sx_classes_widestrings.h"
 #include "scene/sx_objects_image.h"
 
 namespace {
@@ -21,10 +24,26 @@ enum TSaveFormat { sfIcns, sfIco, sfPng };
 
 constexpr const char* ProposedName = "myicon";
 
-// The name a PNG is saved under: FileName, with ".png" appended unless it
-// ends in it (in any case). A PNG Image is PNG whatever extension was typed.
-std::string PngFileName(const std::string& FileName) {
-    return SameText(ExtractFileExt(FileName), ".png") ? FileName : FileName + ".png";
+// The extension each format is written under, in TSaveFormat's order.
+constexpr const char* FormatExtensions[] = {".icns", ".ico", ".png"};
+
+// The format whose extension FileName ends in (in any case); -1 when none.
+int FormatOfExtension(const std::string& FileName) {
+    const std::string extension = ExtractFileExt(FileName);
+    for (int format = sfIcns; format <= sfPng; ++format)
+        if (SameText(extension, FormatExtensions[format])) return format;
+    return -1;
+}
+
+// The name Format is written under when Typed was confirmed in its dialog,
+// for a Typed that does not end in another format's extension: a name
+// without an extension gets the format's own, and a PNG Image is PNG
+// whatever extension was typed.
+std::string FileNameToWrite(const std::string& Typed, TSaveFormat Format) {
+    const std::string extension = ExtractFileExt(Typed);
+    if (extension.empty() || (Format == sfPng && !SameText(extension, FormatExtensions[sfPng])))
+        return Typed + FormatExtensions[Format];
+    return Typed;
 }
 
 // Encodes Picture as PNG and writes the file whole or not at all; false with
@@ -56,14 +75,15 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
     TSaveDialog* dialog = format == sfIcns ? icnsSave : format == sfIco ? icoSave : pngSave;
     // The dialogs open where the picture came from.
     dialog->SetInitialDir(ExtractFilePath(FImageFileName));
-    if (!dialog->Execute()) return;
-    const std::string fileName = format == sfPng ? PngFileName(dialog->FileName()) : dialog->FileName();
-    // The dialog asked about replacing the name it was given, not the one with ".png" added.
+    std::string fileName;
+    if (!ChooseSaveFileName(*dialog, format, fileName)) return;
+    // The dialog asked about replacing the name it was given, not the one with an extension added.
     if (fileName != dialog->FileName() && FileExists(fileName) &&
         MessageDlg("\"" + fileName + "\" already exists. Do you want to replace it?", mtConfirmation,
                    {mbYes, mbNo}) != mrYes)
         return;
     try {
+        TBusyCursor busy;
         switch (format) {
             case sfIcns:
                 SaveIcns(image16->Bitmap(), image32->Bitmap(), image48->Bitmap(), image128->Bitmap(),
@@ -81,4 +101,24 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
     } catch (const Exception& E) {
         ReportError("The icon could not be saved to \"" + fileName + "\": " + E.Message());
     }
+}
+
+bool TfrmMain::ChooseSaveFileName(TSaveDialog& Dialog, int Format, std::string& FileName) {
+    while (Dialog.Execute()) {
+        const std::string& typed = Dialog.FileName();
+        const int named = FormatOfExtension(typed);
+        // A name that says another format is kept only when the user means it;
+        // else the dialog comes back with the name to mend.
+        if (named >= 0 && named != Format) {
+            const std::string chosen = UTF16ToUTF8(popupFormat->Items()->Get(Format));
+            if (MessageDlg("\"" + ExtractFileName(typed) + "\" ends in the extension of another format. Save it as " +
+                               chosen + " anyway?",
+                           mtConfirmation, {mbYes, mbNo}) != mrYes)
+                continue;
+            FileName = typed;
+        } else
+            FileName = FileNameToWrite(typed, static_cast<TSaveFormat>(Format));
+        return true;
+    }
+    return false;
 }

@@ -134,17 +134,27 @@ Qt::MouseButton QtMouseButton(TMouseButton Button) {
     return Qt::NoButton;
 }
 
+namespace {
+// The first pair of a shape gives it back for CursorFromQt.
+constexpr std::pair<TCursor, Qt::CursorShape> CursorShapes[] = {
+    {crNone, Qt::BlankCursor},          {crArrow, Qt::ArrowCursor},         {crCross, Qt::CrossCursor},
+    {crIBeam, Qt::IBeamCursor},         {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
+    {crSizeNWSE, Qt::SizeFDiagCursor},  {crSizeWE, Qt::SizeHorCursor},     {crUpArrow, Qt::UpArrowCursor},
+    {crHourGlass, Qt::WaitCursor},      {crDrag, Qt::DragCopyCursor},      {crNoDrop, Qt::ForbiddenCursor},
+    {crHSplit, Qt::SplitHCursor},       {crVSplit, Qt::SplitVCursor},      {crMultiDrag, Qt::DragCopyCursor},
+    {crNo, Qt::ForbiddenCursor},        {crAppStart, Qt::BusyCursor},      {crHelp, Qt::WhatsThisCursor},
+    {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor},
+};
+}  // namespace
+
 Qt::CursorShape QtCursorShape(TCursor Cursor) {
-    static constexpr std::pair<TCursor, Qt::CursorShape> shapes[] = {
-        {crNone, Qt::BlankCursor},          {crArrow, Qt::ArrowCursor},         {crCross, Qt::CrossCursor},
-        {crIBeam, Qt::IBeamCursor},         {crSizeNESW, Qt::SizeBDiagCursor}, {crSizeNS, Qt::SizeVerCursor},
-        {crSizeNWSE, Qt::SizeFDiagCursor},  {crSizeWE, Qt::SizeHorCursor},     {crUpArrow, Qt::UpArrowCursor},
-        {crHourGlass, Qt::WaitCursor},      {crDrag, Qt::DragCopyCursor},      {crNoDrop, Qt::ForbiddenCursor},
-        {crHSplit, Qt::SplitHCursor},       {crVSplit, Qt::SplitVCursor},      {crMultiDrag, Qt::DragCopyCursor},
-        {crNo, Qt::ForbiddenCursor},        {crAppStart, Qt::BusyCursor},      {crHelp, Qt::WhatsThisCursor},
-        {crHandPoint, Qt::PointingHandCursor}, {crSizeAll, Qt::SizeAllCursor},
-    };
-    for (const auto& [cursor, shape] : shapes)
+    for (const auto& [cursor, shape] : CursorShapes)
         if (cursor == Cursor) return shape;
     return Qt::ArrowCursor;
+}
+
+TCursor CursorFromQt(Qt::CursorShape Shape) {
+    for (const auto& [cursor, shape] : CursorShapes)
+        if (shape == Shape) return cursor;
+    return crDefault;
 }

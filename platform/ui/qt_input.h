@@ -25,3 +25,5 @@ Qt::MouseButton QtMouseButton(TMouseButton Button);
 
 // crDefault and unknown cursors give the arrow; crNone a blank cursor.
 Qt::CursorShape QtCursorShape(TCursor Cursor);
+// The cursor of a shape; crDefault for shapes without one (bitmap cursors).
+TCursor CursorFromQt(Qt::CursorShape Shape);

@@ -143,6 +143,66 @@ TEST_F(SavingTest, APngImageIsPngWhateverTheNameEndsIn) {
     EXPECT_TRUE(Messages.empty());
 }
 
+// The format a file's first bytes say it is in; -1 for none of them.
+int WrittenFormat(const std::vector<std::uint8_t>& Bytes) {
+    if (Bytes.size() < 8) return -1;
+    if (FourCC(Bytes, 0) == "icns") return fmIcns;
+    if (ReadLE16(Bytes, 0) == 0 && ReadLE16(Bytes, 2) == 1) return fmIco;
+    if (std::string(Bytes.begin() + 1, Bytes.begin() + 4) == "PNG") return fmPng;
+    return -1;
+}
+
+// A name ending in another format's extension is asked about: Yes writes the
+// chosen format under it, No brings the dialog back with it. Other names are
+// not asked about.
+TEST_F(SavingTest, ANameEndingInAnotherFormatsExtensionIsWrittenOnlyWhenTheUserSaysSo) {
+    TfrmMain& f = OpenComposed();
+    const std::string formatNames[] = {"Mac OS X Icon", "Windows Icon", "PNG Image"};
+    struct TCase {
+        int Format;
+        std::string Typed;
+        TModalResult Answer;  // mrNone: no question is expected
+        std::string Written;  // empty: nothing is written
+    };
+    for (const TCase& c : {TCase{fmIcns, "a.png", mrYes, "a.png"}, TCase{fmIcns, "b.ICO", mrNo, ""},
+                           TCase{fmIco, "c.icns", mrYes, "c.icns"}, TCase{fmIco, "d.Png", mrNo, ""},
+                           TCase{fmPng, "e.ico", mrYes, "e.ico"}, TCase{fmPng, "f.icns", mrNo, ""},
+                           TCase{fmIcns, "g", mrNone, "g.icns"}, TCase{fmIco, "h", mrNone, "h.ico"},
+                           TCase{fmIcns, "i.ICNS", mrNone, "i.ICNS"}, TCase{fmIco, "j.txt", mrNone, "j.txt"},
+                           TCase{fmIcns, "k.jpg", mrNone, "k.jpg"}}) {
+        SCOPED_TRACE(c.Typed);
+        std::vector<std::string> asked, proposed;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& Request) {
+            asked.push_back(Request.Text);
+            return c.Answer;
+        });
+        // The typed name, then a cancel should the dialog come back.
+        SetFileDialogChooser([&](const TOpenDialog& Dialog) {
+            proposed.push_back(Dialog.FileName());
+            return proposed.size() == 1 ? TFileDialogAnswer::Chosen(Work.File(c.Typed))
+                                        : TFileDialogAnswer::Cancelled();
+        });
+        SaveAs(f, c.Format, Work.File(c.Typed));
+
+        if (c.Answer == mrNone) {
+            EXPECT_TRUE(asked.empty()) << asked.front();
+        } else {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked[0], "\"" + c.Typed + "\" ends in the extension of another format. Save it as " +
+                                    formatNames[c.Format] + " anyway?");
+        }
+        ASSERT_EQ(proposed.size(), c.Answer == mrNo ? 2u : 1u);
+        if (c.Answer == mrNo) EXPECT_EQ(proposed[1], Work.File(c.Typed)) << "the name comes back to be mended";
+        if (c.Written.empty()) {
+            EXPECT_TRUE(Work.Names().empty());
+        } else {
+            EXPECT_EQ(Work.Names(), std::vector<std::string>{c.Written});
+            EXPECT_EQ(WrittenFormat(Read(Work.File(c.Written))), c.Format);
+            std::filesystem::remove(Work.File(c.Written));
+        }
+    }
+}
+
 TEST_F(SavingTest, AnAppendedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
     TfrmMain& f = OpenComposed();
     std::ofstream(Work.File("kept.jpg.png")) << "older";
