@@ -12,7 +12,10 @@ TsxCustomCompound::TsxCustomCompound(TComponent* AOwner, float Width, float Heig
     label->SetText(u"Caption");
     label->SetTextAlign(sxTextAlignFar);
     label->SetWordWrap(false);
+    // The margins reach only the label's style, which covers the whole
+    // label; the padding keeps the caption off the editor.
     label->Margins()->SetRight(5);
+    label->Padding()->SetRight(5);
     FTextLabel.Set(label);
 }
 
@@ -45,7 +48,9 @@ TsxValueLabel* TsxCustomCompound::AddValueLabel() {
     AdoptPart(*label, "ValueLabel", *holder);
     label->SetAlign(vaVertCenter);
     label->SetText(u"0");
+    // As the caption's: the padding keeps the value off the editor.
     label->Margins()->SetLeft(5);
+    label->Padding()->SetLeft(5);
     return label;
 }
 

@@ -206,7 +206,8 @@ private:
     // The width of the whole text as laid out (an "a" for an empty one).
     float WholeWidth();
     float DotSize() const { return FFont->Size() / 2; }
-    // The offset alignment gives a text W wide in the content's width.
+    // The offset alignment gives a text W wide in the content's width, in
+    // whole units as the text is drawn.
     float AlignOffset(float W, float ContentWidth) const;
     void ScrollToCaret();
     void PlaceShownCaret();

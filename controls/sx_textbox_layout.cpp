@@ -73,9 +73,11 @@ TsxRect TsxTextBox::ContentRect() {
 
 float TsxTextBox::AlignOffset(float W, float ContentWidth) const {
     if (W >= ContentWidth) return 0;
+    // The canvas starts a line of text on a whole unit; the caret, the
+    // selection and the hit rules follow the text where it is drawn.
     switch (FTextAlign) {
-        case sxTextAlignCenter: return (ContentWidth - W) / 2;
-        case sxTextAlignFar: return ContentWidth - W;
+        case sxTextAlignCenter: return std::trunc((ContentWidth - W) / 2);
+        case sxTextAlignFar: return std::trunc(ContentWidth - W);
         default: return 0;
     }
 }

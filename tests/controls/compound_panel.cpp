@@ -18,7 +18,8 @@ public:
         FNext += row->Height() + RowGap;
         FPanel.AddObject(row);
         row->SetAlign(vaTop);
-        row->Margins()->SetBottom(RowGap);
+        // Padding is the room kept around the row; margins would shrink its inside.
+        row->Padding()->SetBottom(RowGap);
         row->TextLabel()->SetText(Caption);
         return row;
     }
@@ -35,7 +36,8 @@ TsxPanel* BuildCompoundPanel(TComponent* Owner, TsxObject* Parent, float X, floa
     auto* panel = new TsxPanel(Owner);
     Parent->AddObject(panel);
     panel->SetBounds(X, Y, 300, 360);
-    panel->Padding()->SetRect({10, 12, 12, 10});
+    // The room inside the panel's edges.
+    panel->Margins()->SetRect({10, 12, 12, 10});
     TRows rows(Owner, *panel);
 
     auto* opacity = rows.Add<TsxCompoundTrackBar>("compoundTrackBar", u"Opacity");

@@ -432,4 +432,39 @@ TEST_F(CompoundTest, ThePanelStacksOneRowOfEachCompoundUnderTheOther) {
     }
 }
 
+TEST_F(CompoundTest, ThePanelsLabelsKeepAGapFromTheirFieldsAndFromThePanelsTop) {
+    TsxPanel* panel = BuildCompoundPanel(Form.get(), Root, 0, 0);
+    panel->Realign();
+    // A few units: right-aligned captions and the values reach the edges of their labels.
+    constexpr float Gap = 3;
+    auto placed = [](TsxVisualObject& Obj) { return Obj.LocalToAbsoluteRect(Obj.GetLocalRect()); };
+    const float top = placed(*panel).Top;
+    struct Case {
+        const char* Name;
+        const char* Editor;
+    };
+    const Case cases[] = {
+        {"compoundTrackBar", "TrackBar"},   {"compoundAngleBar", "AngleBar"},
+        {"compoundTextBox", "TextBox"},     {"compoundMemo", "Memo"},
+        {"compoundNumberBox", "NumberBox"}, {"compoundPopupBox", "PopupBox"},
+        {"compoundColorButton", "ColorButton"}, {"compoundImage", "Image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* row = dynamic_cast<TsxCustomCompound*>(Form->FindComponent(c.Name));
+        ASSERT_NE(row, nullptr);
+        auto* editor = dynamic_cast<TsxVisualObject*>(row->FindComponent(c.Editor));
+        ASSERT_NE(editor, nullptr);
+        const TsxRect field = placed(*editor);
+        const TsxRect caption = placed(*row->TextLabel());
+        EXPECT_GE(field.Left - caption.Right, Gap) << "the caption touches its field";
+        EXPECT_GE(caption.Top - top, Gap) << "the caption touches the panel's top";
+        if (auto* valueLabel = dynamic_cast<TsxValueLabel*>(row->FindComponent("ValueLabel"))) {
+            const TsxRect value = placed(*valueLabel);
+            EXPECT_GE(value.Left - field.Right, Gap) << "the value touches its field";
+            EXPECT_GE(value.Top - top, Gap) << "the value touches the panel's top";
+        }
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // and on a HUD panel, for looking at the default style on a real display. The
 // program runs until its window is closed, or for the number of seconds given
 // first.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/screen.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_path_data.h"
@@ -240,10 +242,21 @@ TForm* DarkForm() {
     return form;
 }
 
+// Left of the HUD window: beside the other one where the screen leaves room
+// for it, else against the screen's right edge, over the other one's side.
+int HudFormLeft(int Width) {
+    constexpr int Beside = 700;
+    // Room for the window's frame.
+    constexpr int Frame = 8;
+    const TRect area = ScreenWorkArea();
+    if (area.Right <= area.Left) return Beside;
+    return std::max(area.Left, std::min(Beside, area.Right - Width - Frame));
+}
+
 TForm* HudForm() {
     auto* form = new TForm(nullptr);
     form->SetCaption("HUD controls");
-    form->SetBounds(700, 20, 660, 420);
+    form->SetBounds(HudFormLeft(660), 20, 660, 420);
     TsxScene* scene = NewScene(*form, 0, 0, 660, 420, 0xFF2B2B2B);
     scene->SetAlign(alClient);
     TsxVisualObject* root = NewRoot(*scene, 660, 420);

@@ -1,6 +1,7 @@
 // Where the text box's text, dots, caret and selection stand: hit rules,
 // scrolling by keys and by a drag past the edge, the caret, the password
 // dots and what the style gives.
+#include <cmath>
 #include <functional>
 
 #include "controls/sx_textbox_numbers.h"
@@ -79,7 +80,8 @@ TEST_F(TextBoxTest, AnEmptyCentredBoxPutsItsCaretWhereAnAWouldBegin) {
     const TsxRect content = box->ContentRect();
     const float a = box->TextWidth(u"a");
     ASSERT_GT(a, 0.0f);
-    EXPECT_FLOAT_EQ(box->CharIndexToX(0), content.Left + (content.Right - content.Left - a) / 2);
+    // Where the canvas would draw it: centred, from a whole unit.
+    EXPECT_FLOAT_EQ(box->CharIndexToX(0), content.Left + std::trunc((content.Right - content.Left - a) / 2));
 
     box->SetFocus();
     TsxRectangle* caret = box->Caret();
@@ -91,6 +93,64 @@ TEST_F(TextBoxTest, AnEmptyCentredBoxPutsItsCaretWhereAnAWouldBegin) {
     EXPECT_EQ(caret->Fill()->GetSolidColor(), box->TextFill()->GetSolidColor());
     Scene->SetFocused(nullptr);
     EXPECT_FALSE(caret->Visible());
+}
+
+// The columns [Begin, End) of each run of bright ink along Band, left to right.
+struct TInkRun {
+    int Begin, End;
+};
+std::vector<TInkRun> InkRuns(const TRenderedImage& Image, const TsxRect& Band) {
+    std::vector<TInkRun> runs;
+    bool inInk = false;
+    for (int x = static_cast<int>(Band.Left); x < static_cast<int>(Band.Right); ++x) {
+        bool ink = false;
+        for (int y = static_cast<int>(Band.Top); y < static_cast<int>(Band.Bottom); ++y)
+            ink = ink || TextBrightness(Image.Pixel(x, y)) > 3 * 128;
+        if (ink && !inInk) runs.push_back({x, x});
+        if (ink) runs.back().End = x + 1;
+        inInk = ink;
+    }
+    return runs;
+}
+
+TEST_F(TextBoxTest, TheCaretStandsBetweenTheGlyphsWhateverTheAlignment) {
+    const std::u16string text = u"1.50";
+    auto* box = MakeBox<TsxHudSpinBox>(text, 142);
+    box->SetHeight(40);
+    // Large enough that every gap between these glyphs is wider than the caret.
+    box->Font()->SetSize(20);
+    // A width that leaves the centred and the right-aligned text most of a
+    // unit past whole units.
+    const float chrome = box->Width() - sxRectWidth(box->ContentRect());
+    box->SetWidth(chrome + box->TextWidth(text) + 41.8f);
+    const TsxRect band = box->LocalToAbsoluteRect(box->ContentRect());
+
+    struct Case {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    for (const Case& c : {Case{"left", sxTextAlignNear}, Case{"centre", sxTextAlignCenter}, Case{"right", sxTextAlignFar}}) {
+        SCOPED_TRACE(c.Name);
+        // Losing the focus committed the text in its general form.
+        box->SetText(text);
+        box->SetTextAlign(c.Align);
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        ASSERT_GE(image.Width, static_cast<int>(band.Right));
+        ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+        const std::vector<TInkRun> glyphs = InkRuns(image, band);
+        ASSERT_EQ(glyphs.size(), 4u) << "one run of ink for each of 1 . 5 0";
+
+        box->SetFocus();
+        for (int caret = 0; caret <= 4; ++caret) {
+            SCOPED_TRACE(caret);
+            box->SetSelStart(caret);
+            ASSERT_NE(box->Caret(), nullptr);
+            const TsxRect drawn = box->Caret()->LocalToAbsoluteRect(box->Caret()->GetLocalRect());
+            if (caret > 0) EXPECT_GE(drawn.Left, glyphs[caret - 1].End) << "over the glyph before it";
+            if (caret < 4) EXPECT_LE(drawn.Right, glyphs[caret].Begin) << "over the glyph after it";
+        }
+        Scene->SetFocused(nullptr);
+    }
 }
 
 TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
