@@ -9,6 +9,7 @@
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/support/oversized_picture.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/gfx/image_reduce.h"
 #include "platform/gfx/qt_bridge.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "platform/gfx/codec.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
 #include "tests/support/temp_dir.h"
 
