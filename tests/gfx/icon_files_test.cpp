@@ -98,6 +98,19 @@ TGfxImage GreenWithBluesBelow(int Side) {
     return p.Image();
 }
 
+// Quarters red, green / blue, and a transparent one.
+TGfxImage QuartersWithAHole(int Side) {
+    TPixels p(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const int quarter = (y >= Side / 2 ? 2 : 0) + (x >= Side / 2 ? 1 : 0);
+            const TRgba colours[4] = {Red, Green, Blue, {0, 0, 0, 0}};
+            for (int c = 0; c < 4; ++c)
+                p.Bytes[(std::size_t(y) * Side + x) * 4 + c] = static_cast<std::uint8_t>(colours[quarter][c]);
+        }
+    return p.Image();
+}
+
 TBytes Cut(TBytes Bytes) {
     Bytes.resize(Bytes.size() / 2);
     return Bytes;
@@ -156,6 +169,10 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
         // The largest element that decodes, whatever is damaged above it.
         {"ICO bitmap entry of more pixels than the toolkit's reader takes",
          MakeIcoFile({{16, Png(16, Red)}, {512, MakeIcoBitmap(bigQuarters)}}), bigQuarters},
+        {"ICO 24-bit bitmap entry of more pixels than the toolkit's reader takes, its mask making the hole",
+         MakeIcoFile({{16, Png(16, Red)}, {300, MakeIcoBitmap(QuartersWithAHole(300), 24)}}), QuartersWithAHole(300)},
+        {"ICO bitmap entry whose rows are cut short",
+         MakeIcoFile({{16, Png(16, Green)}, {512, Cut(MakeIcoBitmap(Filled(512, Blue)))}}), Filled(16, Green)},
         {"ICNS largest element a damaged PNG",
          IcnsOf({PackedElements("is32", "s8mk", Filled(16, Green)), {{"ic08", Cut(Png(256, Blue))}}}),
          Filled(16, Green)},
