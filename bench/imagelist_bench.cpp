@@ -24,6 +24,7 @@
 
 #include "bench/bench_units.h"
 #include "bench/paired_times.h"
+#include "bench/peak_memory.h"
 #include "bench/run_program.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_extctrls_imagelist.h"
@@ -71,16 +72,6 @@ std::vector<std::string> PictureFolder() {
         fs::copy_file(files.front(), files[i], fs::copy_options::overwrite_existing);
     return files;
 }
-
-// Peak resident memory of the process in MiB, and a way to start it anew.
-double PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double CpuSeconds() {
     rusage usage{};

@@ -6,8 +6,8 @@
 // ICNS and ICO, recognised by their content; TGA, which has no signature, by a
 // file's ".tga" extension or as the last try. The first image of a file is
 // taken, but an icon file (ICNS, ICO), which holds one picture at several
-// sizes, is read at its largest (see icns_reader.h, ico_reader.h); orientation
-// tags are not applied. A picture its decoder reports as damaged
+// sizes, is read at its largest element that decodes (see icon_picture.h);
+// orientation tags are not applied. A picture its decoder reports as damaged
 // (a JPEG that ends early) counts as unreadable. Writing: JPEG (with a quality, alpha
 // dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
 // (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
@@ -15,8 +15,9 @@
 // which shows a translucent picture over black.
 //
 // Every call uses only objects of its own, so worker threads may decode and
-// encode while the user-interface thread paints. Pictures larger than
-// 256 MiB of pixels are refused (PixelCountAllowed).
+// encode while the user-interface thread paints. Pictures of more than
+// 8192 x 8192 pixels are refused (PixelCountAllowed), whatever their depth;
+// below that, deep ones (16 bits a channel and more) are read too.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +43,8 @@ public:
     static TImageSource FromData(std::vector<std::uint8_t> Bytes);
 
     // Size of the image taken, read from its header without decoding the
-    // pixels; false when there is no readable image.
+    // pixels (an icon file's elements are decoded to find the one it opens
+    // at); false when there is no readable image.
     bool GetImageSize(int& Width, int& Height) const;
     // The image taken; the null image when it cannot be read.
     TGfxImage CreateImage() const;

@@ -1,5 +1,6 @@
 #include "platform/gfx/icns_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -100,31 +101,34 @@ bool IsIcnsData(const std::uint8_t* Data, std::size_t Size) {
     return Size >= IcnsHeaderSize && std::memcmp(Data, "icns", 4) == 0;
 }
 
-bool FindLargestIcnsElement(const std::uint8_t* Data, std::size_t Size, TIcnsElement& Element) {
+bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements) {
     std::vector<TIcnsEntry> entries;
     if (!ReadIcnsEntries(Data, Size, entries)) return false;
-    Element = {};
-    const TPackedKind* chosenPacked = nullptr;
+    Elements.clear();
     for (const TIcnsEntry& entry : entries) {
         const TPackedKind* packed = nullptr;
-        const int side = CandidateSide(entry, packed);
-        if (side <= Element.Side) continue;
-        Element.Kind = packed ? TIcnsElement::ekPackedPlanes : TIcnsElement::ekEmbedded;
-        Element.Data = entry.Content;
-        Element.Size = entry.Size;
-        Element.Side = side;
-        chosenPacked = packed;
-    }
-    if (!chosenPacked) return true;
-    if (Element.Size < chosenPacked->Prefix) return false;
-    Element.Data += chosenPacked->Prefix;
-    Element.Size -= chosenPacked->Prefix;
-    for (const TIcnsEntry& entry : entries)
-        if (HasType(entry, chosenPacked->MaskType)) {
-            Element.Mask = entry.Content;
-            Element.MaskSize = entry.Size;
-            break;
+        TIcnsElement element;
+        element.Side = CandidateSide(entry, packed);
+        if (element.Side == 0) continue;
+        element.Data = entry.Content;
+        element.Size = entry.Size;
+        if (packed) {
+            element.Kind = TIcnsElement::ekPackedPlanes;
+            // Too short for its zero bytes: it stays, as planes that never unpack.
+            const std::size_t prefix = std::min(packed->Prefix, element.Size);
+            element.Data += prefix;
+            element.Size -= prefix;
+            for (const TIcnsEntry& mask : entries)
+                if (HasType(mask, packed->MaskType)) {
+                    element.Mask = mask.Content;
+                    element.MaskSize = mask.Size;
+                    break;
+                }
         }
+        Elements.push_back(element);
+    }
+    std::stable_sort(Elements.begin(), Elements.end(),
+                     [](const TIcnsElement& A, const TIcnsElement& B) { return A.Side > B.Side; });
     return true;
 }
 

@@ -1,7 +1,7 @@
 // Inside the codec: icon family files (ICNS), which hold one picture at
 // several sizes as a list of typed elements, each type standing for one size.
-// The file is read at its element of the most pixels by that size (the first
-// of equals) among the kinds read here:
+// Its elements of the kinds read here are ranked by the pixels their type
+// stands for (the first of equals first):
 // - PNG or JPEG 2000 files (icp4 .. icp6, ic07 .. ic14), decoded by the
 //   codec's readers of those formats;
 // - colour planes packed with the format's run-length scheme (is32, il32,
@@ -12,14 +12,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <QImage>
 
 bool IsIcnsData(const std::uint8_t* Data, std::size_t Size);
 
 struct TIcnsElement {
-    enum TKind { ekNone, ekEmbedded, ekPackedPlanes };
-    TKind Kind = ekNone;
+    enum TKind { ekEmbedded, ekPackedPlanes };
+    TKind Kind = ekEmbedded;
     // The element's content: a whole PNG or JPEG 2000 file, or the packed
     // planes (red, then green, then blue).
     const std::uint8_t* Data = nullptr;
@@ -31,9 +32,10 @@ struct TIcnsElement {
     std::size_t MaskSize = 0;
 };
 
-// The element the file is read at. False when the element list does not fit
-// the file; true with Kind ekNone when no element is of a kind read here.
-bool FindLargestIcnsElement(const std::uint8_t* Data, std::size_t Size, TIcnsElement& Element);
+// The elements of the kinds read here, most pixels first. False when the
+// element list does not fit the file; true with no elements when none is of a
+// kind read here.
+bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements);
 
 // The picture of an ekPackedPlanes element. Null when the planes do not unpack
 // to Side x Side bytes each, or the mask is shorter than a plane.

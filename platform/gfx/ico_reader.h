@@ -1,22 +1,33 @@
 // Inside the codec: icon files (ICO), which hold one picture at several sizes,
-// each entry a PNG file or a device-independent bitmap. The file is read at its
-// entry of the most pixels (the first of equals), each entry's size taken from
-// its own header, as the directory cannot tell sizes above 256. Every offset
-// and length is checked against the file's bytes.
+// each entry a PNG file or a device-independent bitmap. Entries are ranked by
+// their pixels (the first of equals first), each entry's size taken from its
+// own header, as the directory cannot tell sizes above 256. Every offset and
+// length is checked against the file's bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include <QImage>
 
 bool IsIcoData(const std::uint8_t* Data, std::size_t Size);
 
 struct TIcoEntry {
     int Index = -1;  // in the directory
-    // A PNG entry's file; null for a bitmap entry.
-    const std::uint8_t* Png = nullptr;
-    std::size_t PngSize = 0;
+    const std::uint8_t* Data = nullptr;
+    std::size_t Size = 0;
+    bool Png = false;  // else a bitmap
 };
 
-// The entry the file is read at; false when the directory or an entry's
-// header does not fit the file, or the file has no entry.
-bool FindLargestIcoEntry(const std::uint8_t* Data, std::size_t Size, TIcoEntry& Entry);
+// The entries, most pixels first. An entry that does not fit the file, or
+// whose size cannot be read from its header, is left out: it is damaged.
+// False when the directory does not fit the file.
+bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIcoEntry>& Entries);
+
+// A bitmap entry of 1, 4, 8, 24 or 32 bits a pixel without compression, of
+// any size within the pixel limit: colour rows bottom first, then the mask
+// of one bit a pixel that makes pixels transparent (32-bit entries carry
+// their own alpha and use the mask only when every alpha is 0). Null for
+// anything else, or when the rows do not fit the entry.
+QImage DecodeIcoBitmap(const TIcoEntry& Entry);

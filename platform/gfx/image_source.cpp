@@ -1,8 +1,6 @@
 // Decoding: JPEG 2000, layered picture files and TGA by our own readers,
-// every other format through Qt's image readers. Icon files are narrowed to
-// their largest picture first.
-#include <algorithm>
-#include <climits>
+// every other format through Qt's image readers. An icon file is decoded at
+// once at the element it opens at (icon_picture.h).
 #include <memory>
 
 #include <QBuffer>
@@ -10,41 +8,21 @@
 #include <QImageReader>
 
 #include "platform/gfx/codec.h"
-#include "platform/gfx/decode_damage.h"
-#include "platform/gfx/icns_reader.h"
-#include "platform/gfx/ico_reader.h"
+#include "platform/gfx/icon_picture.h"
 #include "platform/gfx/jp2_codec.h"
-#include "platform/gfx/pixel_limit.h"
-#include "platform/gfx/png_header.h"
 #include "platform/gfx/psd_reader.h"
 #include "platform/gfx/qt_bridge.h"
+#include "platform/gfx/qt_reading.h"
 #include "platform/gfx/tga_reader.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
 
-// dcIcns and dcIco stand until the file is narrowed to its largest picture:
-// packed planes, or a picture file inside it that Qt's readers decode
-// (dcIconPart, not tried as TGA).
-enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcns, dcIco, dcIcnsPlanes, dcIconPart };
+enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcon };
 
 constexpr qint64 SniffBytes = 12;
 // Files read whole for our own readers; a picture within the pixel limit fits.
 constexpr qint64 MaxWholeFile = qint64(1) << 30;
-
-// Longest side MaxPixelSize at most, the other in proportion.
-QSize FitInto(QSize Size, int MaxPixelSize) {
-    const int longest = std::max(Size.width(), Size.height());
-    if (longest <= MaxPixelSize) return Size;
-    const double scale = static_cast<double>(MaxPixelSize) / longest;
-    return QSize(std::max(1, Round32(Size.width() * scale)), std::max(1, Round32(Size.height() * scale)));
-}
-
-QImage ScaledToFit(const QImage& Image, int MaxPixelSize) {
-    if (Image.isNull() || MaxPixelSize <= 0) return Image;
-    const QSize fit = FitInto(Image.size(), MaxPixelSize);
-    return fit == Image.size() ? Image : Image.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 // A picture opened for decoding: the file, or bytes (the caller's, or a file
 // read whole for our own readers).
@@ -57,14 +35,14 @@ public:
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
-        return FDecoder == dcQt || (ReadWholeFile() && TakeLargestIcon());
+        return FDecoder == dcQt || (ReadWholeFile() && OpenIcon());
     }
     bool OpenData(const std::vector<std::uint8_t>& Bytes) {
         FHasBytes = true;
         FData = Bytes.data();
         FSize = Bytes.size();
         FDecoder = OwnDecoderFor(FData, FSize);
-        return TakeLargestIcon();
+        return OpenIcon();
     }
 
     // MaxPixelSize 0: full size.
@@ -72,14 +50,13 @@ public:
         switch (FDecoder) {
             case dcJp2: return ScaledToFit(DecodeJp2Image(FData, FSize, MaxPixelSize), MaxPixelSize);
             case dcPsd: return ScaledToFit(DecodePsdImage(FData, FSize), MaxPixelSize);
-            case dcIcnsPlanes: return ScaledToFit(DecodeIcnsPlanes(FIcnsPlanes), MaxPixelSize);
-            case dcIconPart: return DecodeWithQt(MaxPixelSize);
+            case dcIcon: return ScaledToFit(FIconPicture, MaxPixelSize);
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
-                return image.isNull() ? DecodeWithQt(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
+                return image.isNull() ? ReadPicture(*Reader(), MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
             }
             default: {
-                const QImage image = DecodeWithQt(MaxPixelSize);
+                const QImage image = ReadPicture(*Reader(), MaxPixelSize);
                 // TGA has no signature: tried last.
                 if (!image.isNull() || !HaveBytes()) return image;
                 return ScaledToFit(DecodeTgaImage(FData, FSize), MaxPixelSize);
@@ -88,15 +65,16 @@ public:
     }
 
     bool Size(int& Width, int& Height) {
+        QSize size;
         if (FDecoder == dcJp2) return ReadJp2Size(FData, FSize, Width, Height);
         if (FDecoder == dcPsd) return ReadPsdSize(FData, FSize, Width, Height);
-        if (FDecoder == dcIcnsPlanes) {
-            Width = Height = FIcnsPlanes.Side;
-            return true;
+        if (FDecoder == dcIcon) {
+            size = FIconPicture.size();
+        } else {
+            if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
+            size = Reader()->size();
+            if (!size.isValid()) size = Decode(0).size();  // readers that cannot tell without decoding
         }
-        if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
-        QSize size = Reader()->size();
-        if (!size.isValid()) size = Decode(0).size();  // readers that cannot tell without decoding
         if (size.isEmpty()) return false;
         Width = size.width();
         Height = size.height();
@@ -107,44 +85,16 @@ private:
     static TDecoder OwnDecoderFor(const std::uint8_t* Head, std::size_t Size) {
         if (IsJp2Data(Head, Size)) return dcJp2;
         if (IsPsdData(Head, Size)) return dcPsd;
-        if (IsIcnsData(Head, Size)) return dcIcns;
-        if (IsIcoData(Head, Size)) return dcIco;
+        if (IsIconFileData(Head, Size)) return dcIcon;
         return dcQt;
     }
 
-    // An icon file holds one picture at several sizes: it is read at the
-    // largest. False when its list of pictures does not fit its bytes.
-    bool TakeLargestIcon() {
-        if (FDecoder == dcIcns) {
-            TIcnsElement element;
-            if (!FindLargestIcnsElement(FData, FSize, element)) return false;
-            switch (element.Kind) {
-                case TIcnsElement::ekNone:  // only older kinds of element: Qt's reader takes the first
-                    FDecoder = dcIconPart;
-                    return true;
-                case TIcnsElement::ekPackedPlanes:
-                    FIcnsPlanes = element;
-                    FDecoder = dcIcnsPlanes;
-                    return true;
-                case TIcnsElement::ekEmbedded: return TakeEmbeddedPicture(element.Data, element.Size);
-            }
-        }
-        if (FDecoder == dcIco) {
-            TIcoEntry entry;
-            if (!FindLargestIcoEntry(FData, FSize, entry)) return false;
-            if (entry.Png) return TakeEmbeddedPicture(entry.Png, entry.PngSize);
-            FImageIndex = entry.Index;
-            FDecoder = dcIconPart;
-        }
-        return true;
-    }
-
-    // A PNG or JPEG 2000 file inside an icon file becomes the data decoded.
-    bool TakeEmbeddedPicture(const std::uint8_t* Data, std::size_t Size) {
-        FData = Data;
-        FSize = Size;
-        FDecoder = IsJp2Data(Data, Size) ? dcJp2 : dcIconPart;
-        return FDecoder == dcJp2 || IsPngData(Data, Size);
+    // Whether an icon file opens, and at which element, is known only once
+    // its elements are decoded: the size it tells must be the one it opens at.
+    bool OpenIcon() {
+        if (FDecoder != dcIcon) return true;
+        FIconPicture = DecodeIconFile(FData, FSize);
+        return !FIconPicture.isNull();
     }
 
     bool ReadWholeFile() {
@@ -172,29 +122,13 @@ private:
             } else {
                 FReader = std::make_unique<QImageReader>(FFile.fileName());
             }
-            FReader->setAutoTransform(false);
-            FReader->setAllocationLimit(MaxDecodedBytesInMiB);
-            if (FImageIndex > 0) FReader->jumpToImage(FImageIndex);
+            PrepareReader(*FReader);
         }
         return FReader.get();
     }
 
-    QImage DecodeWithQt(int MaxPixelSize) {
-        QImageReader& reader = *Reader();
-        if (MaxPixelSize > 0) {
-            const QSize size = reader.size();
-            if (size.isValid() && FitInto(size, MaxPixelSize) != size) reader.setScaledSize(FitInto(size, MaxPixelSize));
-        }
-        TDamageWatch watch;
-        const QImage image = reader.read();
-        // A picture the reader made up in part is refused like an unreadable one.
-        if (watch.Damaged()) return {};
-        return ScaledToFit(image, MaxPixelSize);
-    }
-
     TDecoder FDecoder = dcQt;
-    TIcnsElement FIcnsPlanes;
-    int FImageIndex = 0;  // of a multi-picture file that Qt's reader decodes
+    QImage FIconPicture;
     QFile FFile;
     std::vector<std::uint8_t> FFileBytes;
     bool FHasBytes = false;

@@ -185,10 +185,9 @@ QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSi
     TOpjImage image;
     if (!ReadHeader(in, codec, stream, image)) return {};
     const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
-    // Every component is decoded into 32-bit samples: allow at most twice the output's bytes.
-    if (image->numcomps < 1 || image->numcomps > 4 || !PixelCountAllowed(w, h) ||
-        !PixelCountAllowed(std::int64_t(w) * image->numcomps / 2, h))
-        return {};
+    // Every component is decoded into 32-bit samples, four times the
+    // output's bytes with four components: what the pixel limit allows.
+    if (image->numcomps < 1 || image->numcomps > 4 || !PixelCountAllowed(w, h)) return {};
     if (MaxPixelSize > 0) {
         int reduce = 0;
         while (reduce < 30 && (std::max(w, h) >> (reduce + 1)) >= static_cast<OPJ_UINT32>(MaxPixelSize)) ++reduce;

@@ -9,6 +9,7 @@
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/support/oversized_picture.h"
 
 namespace {
@@ -245,6 +246,24 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("large.png")), tooLarge);
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("junk.png")), "") << "no reason beyond being unreadable";
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("missing.png")), "");
+
+    // One pixel over the limit, in a picture whose decoding would take little
+    // memory (grey) and in one that takes the most (four JPEG 2000 components).
+    const std::string overBy = " pixels, and the program reads pictures of at most 8192 x 8192 pixels (or as many in another shape)";
+    const struct {
+        const char* Name;
+        TBytes File;
+        std::string Refusal;
+    } over[] = {
+        {"wide.png", MakeUniformPng(8193, 8192, 8, 0, {10}), "it is 8193 x 8192" + overBy},
+        {"tall.png", MakeUniformPng(8192, 8193, 8, 0, {10}), "it is 8192 x 8193" + overBy},
+        {"wide.jp2", MakeBlankJ2k(8193, 8192, 4), "it is 8193 x 8192" + overBy},
+    };
+    for (const auto& c : over) {
+        WriteFileBytes(dir.File(c.Name), c.File);
+        EXPECT_FALSE(bitmap.LoadFromFile(dir.File(c.Name))) << c.Name;
+        EXPECT_EQ(TsxBitmap::LoadFailure(dir.File(c.Name)), c.Refusal) << c.Name;
+    }
 }
 
 TEST(Filter, StreamsRoundTripFromTheirPosition) {

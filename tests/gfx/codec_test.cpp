@@ -16,6 +16,7 @@
 #include "platform/gfx/image_reduce.h"
 #include "platform/gfx/qt_bridge.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
 
 namespace {
@@ -265,6 +266,61 @@ TEST(Codec, APsdWhoseRowsAreMissingIsRefusedBeforeItsPlanesAreMade) {
     const long before = PeakResidentMiB();
     EXPECT_TRUE(TImageSource::FromData(psd).CreateImage().IsNull());
     EXPECT_LT(PeakResidentMiB() - before, 64);
+}
+
+struct TLimitCase {
+    const char* What;
+    int Width, Height;
+    TBytes File;
+    TRgba Pixel;  // all 0: refused
+};
+
+// Each case read from a file, as the program reads pictures: its size is
+// told whether it loads or not (a refusal's reason tells it), and it loads
+// with every pixel when it should.
+void ExpectLoadsWithinTheLimit(const std::vector<TLimitCase>& Cases) {
+    const TTempDir dir;
+    for (const TLimitCase& c : Cases) {
+        const std::string file = dir / "picture";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.File.data()),
+                                                    static_cast<std::streamsize>(c.File.size()));
+        const TImageSource source = TImageSource::FromFile(file);
+        int w = 0, h = 0;
+        EXPECT_TRUE(source.GetImageSize(w, h)) << c.What;
+        EXPECT_EQ(w, c.Width) << c.What;
+        EXPECT_EQ(h, c.Height) << c.What;
+        const TGfxImage image = source.CreateImage();
+        if (c.Pixel == TRgba{}) {
+            EXPECT_TRUE(image.IsNull()) << c.What;
+            continue;
+        }
+        ASSERT_FALSE(image.IsNull()) << c.What;
+        ASSERT_EQ(image.Width(), c.Width) << c.What;
+        ASSERT_EQ(image.Height(), c.Height) << c.What;
+        EXPECT_TRUE(Near(ImagePixel(image, c.Width - 1, c.Height - 1), c.Pixel, 1)) << c.What;
+    }
+}
+
+// Up to 8192 x 8192 pixels (or as many in another shape) a picture loads
+// whatever the depth it decodes at; one pixel more is refused, also where
+// its decoded pixels would take little memory (a grey picture).
+TEST(Codec, PngUpToThePixelLimitLoadsWhateverItsDepth) {
+    ExpectLoadsWithinTheLimit({
+        {"8-bit RGB at the limit", 8192, 8192, MakeUniformPng(8192, 8192, 8, 2, {10, 200, 30}), {10, 200, 30, 255}},
+        {"a column over", 8193, 8192, MakeUniformPng(8193, 8192, 8, 0, {10}), {}},
+        {"a row over", 8192, 8193, MakeUniformPng(8192, 8193, 8, 0, {10}), {}},
+        {"16-bit RGB", 6000, 6000, MakeUniformPng(6000, 6000, 16, 2, {0x0A, 0x0A, 0xC8, 0xC8, 0x1E, 0x1E}),
+         {10, 200, 30, 255}},
+    });
+}
+
+// Four components take four 32-bit samples a pixel while decoding.
+TEST(Codec, Jpeg2000OfFourComponentsLoadsUpToThePixelLimit) {
+    ExpectLoadsWithinTheLimit({
+        // Middle grey, the last component straight alpha.
+        {"more than half the limit", 6000, 6000, MakeBlankJ2k(6000, 6000, 4), {64, 64, 64, 128}},
+        {"a column over", 8193, 8192, MakeBlankJ2k(8193, 8192, 4), {}},
+    });
 }
 
 TEST(Codec, Jpeg2000ThumbnailOfASingleLevelFileIsScaledFromFullSize) {

@@ -1,5 +1,6 @@
 // Icon files (ICNS, ICO) hold one picture at several sizes and are read at
-// the largest, whatever its place in the file.
+// the largest that decodes, whatever its place in the file; their size is
+// the size they are read at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "platform/gfx/codec.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -71,9 +73,67 @@ TBytes IcnsOf(std::vector<std::vector<std::pair<std::string, TBytes>>> Groups) {
     return MakeIcnsFile(elements);
 }
 
+void PatchBE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
+    TBytes v;
+    PutBE(v, Value, 4);
+    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
+}
+
+void PatchLE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
+    TBytes v;
+    PutLE(v, Value, 4);
+    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
+}
+
+// Green, with a last row of blues that all differ: its blue plane packs into
+// runs and ends in a literal group.
+TGfxImage GreenWithBluesBelow(int Side) {
+    TPixels p(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            std::uint8_t* q = &p.Bytes[(std::size_t(y) * Side + x) * 4];
+            q[1] = q[3] = 255;
+            if (y == Side - 1) q[2] = static_cast<std::uint8_t>(x * 16 + 1);
+        }
+    return p.Image();
+}
+
+// Quarters red, green / blue, and a transparent one.
+TGfxImage QuartersWithAHole(int Side) {
+    TPixels p(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x) {
+            const int quarter = (y >= Side / 2 ? 2 : 0) + (x >= Side / 2 ? 1 : 0);
+            const TRgba colours[4] = {Red, Green, Blue, {0, 0, 0, 0}};
+            for (int c = 0; c < 4; ++c)
+                p.Bytes[(std::size_t(y) * Side + x) * 4 + c] = static_cast<std::uint8_t>(colours[quarter][c]);
+        }
+    return p.Image();
+}
+
+TBytes Cut(TBytes Bytes) {
+    Bytes.resize(Bytes.size() / 2);
+    return Bytes;
+}
+
+// A PNG file whose first chunk is a text chunk, not the header: read as a
+// bitmap's header, its bytes would tell a picture of 168 million pixels a row.
+TBytes PngWithoutHeaderFirst() {
+    const TBytes png = Png(64, Red);
+    TBytes b(png.begin(), png.begin() + 8);
+    PutPngChunk(b, "tEXt", {'a', 0, 'b'});
+    b.insert(b.end(), png.begin() + 8, png.end());
+    return b;
+}
+
 TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     const TTempDir dir;
-    const TGfxImage quarters = TranslucentQuarters(128);
+    const TGfxImage quarters = TranslucentQuarters(128), bigQuarters = TranslucentQuarters(512);
+    const TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Green)}});
+    TBytes icoEntryPastTheEnd = ico;
+    PatchLE32(icoEntryPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(ico.size()));
+    TBytes icoCutHeader = ico;
+    PatchLE32(icoCutHeader, 6 + 8, 10);
     struct TCase {
         const char* What;
         TBytes File;
@@ -104,6 +164,26 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
          MakeIcoFile({{16, Png(16, Red)}, {48, Png(48, Green)}, {32, Png(32, Red)}}), Filled(48, Green)},
         {"ICO entry larger than its directory tells",
          MakeIcoFile({{256, Png(256, Red)}, {512, Png(512, Blue)}}), Filled(512, Blue)},
+        {"ICNS packed planes whose last group is a literal run",
+         IcnsOf({PackedElements("is32", "s8mk", GreenWithBluesBelow(16))}), GreenWithBluesBelow(16)},
+        // The largest element that decodes, whatever is damaged above it.
+        {"ICO bitmap entry of more pixels than the toolkit's reader takes",
+         MakeIcoFile({{16, Png(16, Red)}, {512, MakeIcoBitmap(bigQuarters)}}), bigQuarters},
+        {"ICO 24-bit bitmap entry of more pixels than the toolkit's reader takes, its mask making the hole",
+         MakeIcoFile({{16, Png(16, Red)}, {300, MakeIcoBitmap(QuartersWithAHole(300), 24)}}), QuartersWithAHole(300)},
+        {"ICO bitmap entry whose rows are cut short",
+         MakeIcoFile({{16, Png(16, Green)}, {512, Cut(MakeIcoBitmap(Filled(512, Blue)))}}), Filled(16, Green)},
+        {"ICNS largest element a damaged PNG",
+         IcnsOf({PackedElements("is32", "s8mk", Filled(16, Green)), {{"ic08", Cut(Png(256, Blue))}}}),
+         Filled(16, Green)},
+        {"ICNS largest element a damaged JPEG 2000",
+         IcnsOf({PackedElements("is32", "s8mk", Filled(16, Green)),
+                 {{"ic08", Cut(Encoded(Filled(256, Blue), itJpeg2000))}}}),
+         Filled(16, Green)},
+        {"ICO PNG entry whose first chunk is not the header",
+         MakeIcoFile({{16, Png(16, Green)}, {64, PngWithoutHeaderFirst()}}), Filled(16, Green)},
+        {"ICO entry past the end", icoEntryPastTheEnd, Filled(16, Red)},
+        {"ICO entry too short for its header", icoCutHeader, Filled(32, Green)},
     };
     for (const TCase& c : cases) {
         const std::string file = dir.File("icon");
@@ -123,18 +203,6 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     }
 }
 
-void PatchBE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
-    TBytes v;
-    PutBE(v, Value, 4);
-    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
-}
-
-void PatchLE32(TBytes& Bytes, std::size_t At, std::uint32_t Value) {
-    TBytes v;
-    PutLE(v, Value, 4);
-    std::copy(v.begin(), v.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(At));
-}
-
 TEST(IconFiles, DamagedOnesAreRefused) {
     const TBytes good = MakeIcnsFile({{"icp4", Png(16, Red)}});
     TBytes longerThanTheFile = good;
@@ -148,37 +216,35 @@ TEST(IconFiles, DamagedOnesAreRefused) {
     // 767 of the 768 bytes, then a run of 130.
     TBytes runPastTheEnd = PackIcnsPlane(TBytes(767, 7));
     runPastTheEnd.insert(runPastTheEnd.end(), {255, 7});
-    TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Red)}});
-    TBytes icoEntryPastTheEnd = ico;
-    PatchLE32(icoEntryPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(ico.size()));
-    TBytes icoLongDirectory = ico;
+    TBytes icoLongDirectory = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Red)}});
     icoLongDirectory[4] = 200;
-    TBytes icoCutHeader = ico;
-    PatchLE32(icoCutHeader, 6 + 8, 10);
+    TBytes icoEntriesPastTheEnd = MakeIcoFile({{16, Png(16, Red)}});
+    PatchLE32(icoEntriesPastTheEnd, 6 + 12, static_cast<std::uint32_t>(icoEntriesPastTheEnd.size()));
     struct TCase {
         const char* What;
         TBytes File;
-        bool SizeReadable;  // the size is read from the element list alone
     } cases[] = {
-        {"ICNS longer than its bytes", longerThanTheFile, false},
-        {"ICNS element shorter than its header", elementBelowItsHeader, false},
-        {"ICNS element past the end", elementPastTheEnd, false},
-        {"ICNS planes that end early", MakeIcnsFile({{"is32", planesEndingEarly}}), true},
-        {"ICNS run past the planes", MakeIcnsFile({{"is32", runPastTheEnd}}), true},
-        {"ICNS mask shorter than a plane", MakeIcnsFile({{"is32", planes}, {"s8mk", TBytes(255, 255)}}), true},
-        {"ICNS it32 shorter than its zero bytes", MakeIcnsFile({{"it32", {0, 0}}}), false},
-        {"ICNS element neither PNG nor JPEG 2000", MakeIcnsFile({{"ic08", {'n', 'o', 't', ' ', 'a', ' ', 'p'}}}),
-         false},
-        {"ICO entry past the end", icoEntryPastTheEnd, false},
-        {"ICO directory longer than the file", icoLongDirectory, false},
-        {"ICO entry too short for its header", icoCutHeader, false},
+        {"ICNS longer than its bytes", longerThanTheFile},
+        {"ICNS element shorter than its header", elementBelowItsHeader},
+        {"ICNS element past the end", elementPastTheEnd},
+        {"ICNS planes that end early", MakeIcnsFile({{"is32", planesEndingEarly}})},
+        {"ICNS run past the planes", MakeIcnsFile({{"is32", runPastTheEnd}})},
+        {"ICNS mask shorter than a plane", MakeIcnsFile({{"is32", planes}, {"s8mk", TBytes(255, 255)}})},
+        {"ICNS it32 shorter than its zero bytes", MakeIcnsFile({{"it32", {0, 0}}})},
+        {"ICNS element neither PNG nor JPEG 2000", MakeIcnsFile({{"ic08", {'n', 'o', 't', ' ', 'a', ' ', 'p'}}})},
+        {"ICNS every element damaged",
+         MakeIcnsFile({{"is32", planesEndingEarly}, {"ic08", Cut(Png(256, Blue))}, {"ic07", Cut(Png(128, Blue))}})},
+        {"ICO directory longer than the file", icoLongDirectory},
+        {"ICO entry past the end, and no other", icoEntriesPastTheEnd},
+        {"ICO entry whose PNG has no header first, and no other", MakeIcoFile({{64, PngWithoutHeaderFirst()}})},
     };
     for (const TCase& c : cases) {
         const TImageSource source = TImageSource::FromData(c.File);
         EXPECT_TRUE(source.CreateImage().IsNull()) << c.What;
         EXPECT_TRUE(source.CreateThumbnail(8).IsNull()) << c.What;
+        // No picture opens, so there is no size to tell.
         int w = 0, h = 0;
-        EXPECT_EQ(source.GetImageSize(w, h), c.SizeReadable) << c.What;
+        EXPECT_FALSE(source.GetImageSize(w, h)) << c.What;
     }
 }
 

@@ -166,8 +166,8 @@ inline std::pair<TBytes, TBytes> MakeIcnsPlanes(const TGfxImage& Image, std::siz
     return {colour, mask};
 }
 
-// A Windows icon file of PNG entries, in order; the directory gives each
-// entry's side as one byte (0 for 256 and more).
+// A Windows icon file of entries (PNG files or bitmaps), in order; the
+// directory gives each entry's side as one byte (0 for 256 and more).
 inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries) {
     TBytes b;
     PutLE(b, 0, 2);
@@ -184,5 +184,39 @@ inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries)
         offset += static_cast<std::uint32_t>(png.size());
     }
     for (const auto& [side, png] : PngEntries) b.insert(b.end(), png.begin(), png.end());
+    return b;
+}
+
+// An icon file's bitmap entry of 32 bits a pixel (straight B, G, R, A) or 24
+// (B, G, R): the header, the colour rows bottom first, then the mask of one
+// bit a pixel, set where a pixel is fully transparent.
+inline TBytes MakeIcoBitmap(const TGfxImage& Image, int Bits = 32) {
+    const int w = Image.Width(), h = Image.Height(), bytes = Bits / 8;
+    TBytes b;
+    PutLE(b, 40, 4);
+    PutLE(b, static_cast<std::uint32_t>(w), 4);
+    PutLE(b, static_cast<std::uint32_t>(h * 2), 4);  // the colour rows and the mask rows
+    PutLE(b, 1, 2);
+    PutLE(b, static_cast<std::uint32_t>(Bits), 2);
+    b.insert(b.end(), 24, 0);  // no compression, sizes and colour counts left to the reader
+    const std::size_t colourRow = (static_cast<std::size_t>(w) * bytes + 3) / 4 * 4;
+    for (int y = h - 1; y >= 0; --y) {
+        TBytes row;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = PixelOf(Image, x, y);
+            auto straight = [a = p[3]](int c) { return static_cast<std::uint8_t>(a ? c * 255 / a : 0); };
+            row.insert(row.end(), {straight(p[2]), straight(p[1]), straight(p[0]), p[3]});
+            row.resize(row.size() - 4 + bytes);
+        }
+        row.resize(colourRow, 0);
+        b.insert(b.end(), row.begin(), row.end());
+    }
+    const std::size_t maskRow = (static_cast<std::size_t>(w) + 31) / 32 * 4;
+    for (int y = h - 1; y >= 0; --y) {
+        TBytes row(maskRow, 0);
+        for (int x = 0; x < w; ++x)
+            if (PixelOf(Image, x, y)[3] == 0) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        b.insert(b.end(), row.begin(), row.end());
+    }
     return b;
 }

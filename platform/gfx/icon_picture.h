@@ -1,0 +1,17 @@
+// Inside the codec: the picture an icon file (ICNS, ICO) opens at. The file
+// holds one picture at several sizes; it opens at its largest element that
+// decodes, falling back element by element to the smaller ones, so that a
+// damaged or unreadable element costs only its own size. Its size, its
+// thumbnails and its full picture all come from that element.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QImage>
+
+// Data is an icon file of either kind.
+bool IsIconFileData(const std::uint8_t* Data, std::size_t Size);
+// The decoded element; null when none decodes or the element list does not
+// fit the file.
+QImage DecodeIconFile(const std::uint8_t* Data, std::size_t Size);

@@ -1,0 +1,27 @@
+// Inside the codec: decoding through the toolkit's image readers under the
+// codec's pixel limit, refusing what a reader makes up for damaged data.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+
+// Longest side MaxPixelSize at most, the other in proportion.
+QSize FitInto(QSize Size, int MaxPixelSize);
+// Image reduced to FitInto; itself when it fits or MaxPixelSize < 1.
+QImage ScaledToFit(const QImage& Image, int MaxPixelSize);
+
+// Leaves orientation tags unapplied and lets the reader allocate what any
+// picture within the pixel limit needs at the depth it decodes at.
+void PrepareReader(QImageReader& Reader);
+// The picture of a prepared reader, reduced to FitInto(MaxPixelSize) (0 for
+// full size). Null when it cannot be read, its decoder reports damage, or it
+// has more pixels than the limit (found before decoding where the reader
+// tells the size).
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize);
+// The full picture at Index of a multi-picture file held in Data, through
+// whichever of the toolkit's readers recognises it.
+QImage ReadPictureFromBytes(const std::uint8_t* Data, std::size_t Size, int Index = 0);

@@ -1,0 +1,70 @@
+// Large pictures of one colour made cheaply, for the codec's pixel limit:
+// PNG files of any depth and JPEG 2000 codestreams of any component count.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QByteArray>
+
+#include "tests/gfx/picture_fixtures.h"
+
+inline std::uint32_t Crc32(const std::uint8_t* Data, std::size_t Size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < Size; ++i) {
+        crc ^= Data[i];
+        for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+inline void PutPngChunk(TBytes& B, const char* Type, const TBytes& Content) {
+    PutBE(B, static_cast<std::uint32_t>(Content.size()), 4);
+    const std::size_t start = B.size();
+    B.insert(B.end(), Type, Type + 4);
+    B.insert(B.end(), Content.begin(), Content.end());
+    PutBE(B, Crc32(B.data() + start, B.size() - start), 4);
+}
+
+// A PNG file of Width x Height pixels, each the bytes Pixel (in the order and
+// depth the colour type and bit depth give: 16-bit samples high byte first).
+inline TBytes MakeUniformPng(int Width, int Height, int BitDepth, int ColourType, const TBytes& Pixel) {
+    TBytes header;
+    PutBE(header, static_cast<std::uint32_t>(Width), 4);
+    PutBE(header, static_cast<std::uint32_t>(Height), 4);
+    header.insert(header.end(), {static_cast<std::uint8_t>(BitDepth), static_cast<std::uint8_t>(ColourType), 0, 0, 0});
+    QByteArray row(1, '\0');  // no filter
+    for (int x = 0; x < Width; ++x) row.append(reinterpret_cast<const char*>(Pixel.data()), qsizetype(Pixel.size()));
+    const QByteArray rows = row.repeated(Height);
+    // qCompress puts the length in four bytes before the zlib stream.
+    const QByteArray packed = qCompress(rows, 1).mid(4);
+    TBytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    PutPngChunk(b, "IHDR", header);
+    PutPngChunk(b, "IDAT", TBytes(packed.begin(), packed.end()));
+    PutPngChunk(b, "IEND", {});
+    return b;
+}
+
+// A JPEG 2000 codestream of Width x Height pixels in Components components of
+// 8 bits, one tile, no wavelet levels and no coded data: every sample decodes
+// to the middle value 128.
+inline TBytes MakeBlankJ2k(int Width, int Height, int Components) {
+    TBytes b = {0xFF, 0x4F, 0xFF, 0x51};  // start, image and tile size
+    PutBE(b, static_cast<std::uint32_t>(38 + 3 * Components), 2);
+    PutBE(b, 0, 2);
+    for (std::uint32_t v : {std::uint32_t(Width), std::uint32_t(Height), 0u, 0u, std::uint32_t(Width),
+                            std::uint32_t(Height), 0u, 0u})
+        PutBE(b, v, 4);
+    PutBE(b, static_cast<std::uint32_t>(Components), 2);
+    for (int c = 0; c < Components; ++c) b.insert(b.end(), {7, 1, 1});  // unsigned 8 bits, no subsampling
+    // Coding style: one layer, no colour transform, no levels, code-blocks of
+    // 64 x 64, reversible; quantisation: none, two guard bits.
+    b.insert(b.end(), {0xFF, 0x52, 0, 12, 0, 0, 0, 1, 0, 0, 4, 4, 0, 1, 0xFF, 0x5C, 0, 4, 0x40, 0x40});
+    // One tile-part: an empty packet (a zero byte) for each component.
+    b.insert(b.end(), {0xFF, 0x90, 0, 10, 0, 0});
+    PutBE(b, static_cast<std::uint32_t>(14 + Components), 4);
+    b.insert(b.end(), {0, 1, 0xFF, 0x93});
+    b.insert(b.end(), static_cast<std::size_t>(Components), 0);
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
