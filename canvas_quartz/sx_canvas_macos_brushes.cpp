@@ -12,6 +12,7 @@
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_colors.h"
 #include "scene/sx_classes_gradient.h"
+#include "scene/sx_classes_stroke_reach.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ void TsxCanvasQuartz::ApplyStroke(const TsxRect& ARect, float AOpacity) {
     }
     context.SetLineDash(DashOffset(), lengths);
     context.SetLineJoin(StrokeJoin() == sxJoinRound ? ljRound : StrokeJoin() == sxJoinBevel ? ljBevel : ljMiter);
+    // The limit objects count in the area their strokes reach.
+    context.SetMiterLimit(sxMiterLimit);
     context.SetLineWidth(t);
 }
 

@@ -6,6 +6,7 @@
 #include "canvas_quartz/sx_canvas_macos_gfx.h"
 #include "canvas_quartz/sx_canvas_macos_outline.h"
 #include "platform/gfx/context.h"
+#include "scene/sx_classes_stroke_reach.h"
 
 namespace {
 // Radii both below Epsilon give the plain rectangle.
@@ -18,12 +19,13 @@ void AddRectPath(TDrawContext& C, TRectOutlineCache& Outlines, const TsxRect& R,
     C.ClosePath();
 }
 
-// The outline of R with its corners keeps to a band along R's edges: half a
-// thickness out (a miter up to five, at the limit of ten), as deep inside as
-// the corners' curves. True when the clip leaves none of that band, as for
-// a panel's frame around a small repainted area inside it.
-bool FrameClippedAway(const TDrawContext& C, const TsxRect& R, float XRadius, float YRadius, float Thickness) {
-    const double reach = 5.0 * std::abs(Thickness) + 1;
+// The outline of R with its corners keeps to a band along R's edges: as far
+// out as the stroke reaches past an outline that may turn at any angle, as
+// deep inside as the corners' curves. True when the clip leaves none of that
+// band, as for a panel's frame around a small repainted area inside it.
+bool FrameClippedAway(const TDrawContext& C, const TsxRect& R, float XRadius, float YRadius,
+                      const TsxStrokeReach& Stroke) {
+    const double reach = static_cast<double>(Stroke.Units) + Stroke.Pixels;
     const double left = std::min(R.Left, R.Right) - reach, right = std::max(R.Left, R.Right) + reach;
     const double top = std::min(R.Top, R.Bottom) - reach, bottom = std::max(R.Top, R.Bottom) + reach;
     const double depth = 2 * reach + std::max(std::abs(XRadius), std::abs(YRadius));
@@ -70,7 +72,7 @@ void TsxCanvasQuartz::DrawRect(const TsxRect& ARect, float XRadius, float YRadiu
     if (!FContext || Stroke()->Style() == sxBrushNone) return;
     ApplyStroke(ARect, AOpacity);
     FContext->BeginPath();
-    if (FrameClippedAway(*FContext, ARect, XRadius, YRadius, StrokeThickness())) {
+    if (FrameClippedAway(*FContext, ARect, XRadius, YRadius, sxStrokeReach(StrokeThickness(), StrokeJoin(), true))) {
         ReleaseBrush(ARect, AOpacity);
         return;
     }

@@ -27,6 +27,8 @@ public:
 protected:
     ~TsxPath() override;
 
+    bool HasSharpCorners() const override { return true; }
+
 private:
     void DataChanged(TObject* Sender) { PictureChanged(); }
     // The linked resource's path, else the own data.

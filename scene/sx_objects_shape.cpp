@@ -1,6 +1,8 @@
 #include "scene/sx_objects_shape.h"
 
 #include "scene/sx_classes_canvas.h"
+#include "scene/sx_classes_rects.h"
+#include "scene/sx_classes_stroke_reach.h"
 
 namespace {
 constexpr TsxColor DefaultFillColor = 0xFFE0E0E0;
@@ -33,6 +35,15 @@ TsxRect TsxShape::GetShapeRect() {
     return r;
 }
 
+TsxPaintArea TsxShape::GetPaintArea() {
+    const TsxRect local = GetLocalRect();
+    if (FStroke->Style() == sxBrushNone) return {local};
+    const TsxStrokeReach reach = sxStrokeReach(FStrokeThickness, FStrokeJoin, HasSharpCorners());
+    TsxRect stroked = GetShapeRect();
+    sxInflateRect(stroked, reach.Units, reach.Units);
+    return {sxUnionRect(local, stroked), reach.Pixels};
+}
+
 void TsxShape::LoadPaintInto(TsxCanvas& Canvas) {
     Canvas.Fill()->Assign(FFill.get());
     Canvas.Stroke()->Assign(FStroke.get());
@@ -61,9 +72,13 @@ void TsxShape::PictureChanged() {
 }
 
 void TsxShape::FillChanged(TObject* Sender) { PictureChanged(); }
-void TsxShape::StrokeChanged(TObject* Sender) { PictureChanged(); }
 
-void TsxShape::SetStrokeThickness(float Value) { ChangePicture(FStrokeThickness, Value); }
+void TsxShape::StrokeChanged(TObject* Sender) {
+    // A stroke switched on or off reaches past the rectangle or stops doing so.
+    ChangeUpdateRect([&] { SetEffectsStale(true); });
+}
+
+void TsxShape::SetStrokeThickness(float Value) { ChangeStrokeReach(FStrokeThickness, Value); }
 void TsxShape::SetStrokeCap(TsxStrokeCap Value) { ChangePicture(FStrokeCap, Value); }
-void TsxShape::SetStrokeJoin(TsxStrokeJoin Value) { ChangePicture(FStrokeJoin, Value); }
+void TsxShape::SetStrokeJoin(TsxStrokeJoin Value) { ChangeStrokeReach(FStrokeJoin, Value); }
 void TsxShape::SetStrokeDash(TsxStrokeDash Value) { ChangePicture(FStrokeDash, Value); }

@@ -26,6 +26,9 @@ public:
     // The local rectangle, inset by StrokeThickness / 2 on every side unless
     // the stroke's style is none.
     TsxRect GetShapeRect();
+    // The shape rectangle grown by all the stroke may reach past it; the
+    // local rectangle without a stroke.
+    TsxPaintArea GetPaintArea() override;
 
     TsxBrush* Fill() const { return FFill.get(); }
     void SetFill(TsxBrush* Value) { FFill->Assign(Value); }
@@ -67,6 +70,10 @@ protected:
         p.Float("StrokeThickness", &S::StrokeThickness, &S::SetStrokeThickness).Default(1.0f);
     }
 
+    // The outline may turn sharper than a right angle, where a miter reaches
+    // past half the stroke (paths, the point of a pie).
+    virtual bool HasSharpCorners() const { return false; }
+
     // The OnChanged handlers of the brushes.
     virtual void FillChanged(TObject* Sender);
     virtual void StrokeChanged(TObject* Sender);
@@ -81,6 +88,16 @@ protected:
     }
 
 private:
+    // Stores a stroke setting that changes how far the stroke reaches.
+    template <class T>
+    void ChangeStrokeReach(T& Field, T Value) {
+        if (Field == Value) return;
+        ChangeUpdateRect([&] {
+            Field = Value;
+            SetEffectsStale(true);
+        });
+    }
+
     TOwned<TsxBrush> FFill;
     float FStrokeThickness = 1;
     TOwned<TsxBrush> FStroke;

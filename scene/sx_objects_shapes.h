@@ -154,6 +154,9 @@ public:
 protected:
     ~TsxPie() override = default;
 
+    // Its point, at the centre.
+    bool HasSharpCorners() const override { return true; }
+
 private:
     void BuildPath(TsxPathData& Path);
 };

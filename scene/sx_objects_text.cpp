@@ -35,10 +35,13 @@ Variant TsxText::GetData() { return Variant(FText); }
 void TsxText::SetData(const Variant& Value) { SetText(Value.AsWideString()); }
 
 void TsxText::SetText(const std::u16string& Value) {
-    if (!UpdateField(FText, Value)) return;
-    SetEffectsStale(true);
-    if (FAutoSize) AdjustSize();
-    Repaint();
+    if (FText == Value) return;
+    // Stretched, the text's measure decides how far it reaches.
+    ChangeUpdateRect([&] {
+        FText = Value;
+        SetEffectsStale(true);
+        if (FAutoSize) AdjustSize();
+    });
 }
 
 void TsxText::SetFont(TsxFont* Value) {
@@ -47,9 +50,10 @@ void TsxText::SetFont(TsxFont* Value) {
 }
 
 void TsxText::FontChanged(TObject* Sender) {
-    SetEffectsStale(true);
-    if (FAutoSize) AdjustSize();
-    Repaint();
+    ChangeUpdateRect([&] {
+        SetEffectsStale(true);
+        if (FAutoSize) AdjustSize();
+    });
 }
 
 void TsxText::SetAutoSize(bool Value) {
@@ -59,10 +63,11 @@ void TsxText::SetAutoSize(bool Value) {
 
 void TsxText::SetStretch(bool Value) {
     if (FStretch == Value) return;
-    SetEffectsStale(true);
-    FStretch = Value;
-    if (Value) SetAutoSize(false);
-    Repaint();
+    ChangeUpdateRect([&] {
+        SetEffectsStale(true);
+        FStretch = Value;
+        if (Value) SetAutoSize(false);
+    });
 }
 
 void TsxText::Realign() {
@@ -103,13 +108,20 @@ void TsxText::Paint() {
     canvas->FillText(local, local, FText, FWordWrap, opacity, FHorzTextAlign, FVertTextAlign);
 }
 
-TsxRect TsxText::GetPaintRect() {
-    const TsxRect local = GetLocalRect();
-    return {local.Left - sxTextOverhang.Left, local.Top - sxTextOverhang.Top, local.Right + sxTextOverhang.Right,
-            local.Bottom + sxTextOverhang.Bottom};
+TsxPaintArea TsxText::GetPaintArea() {
+    TsxRect laidOut = GetLocalRect();
+    TsxMatrix scale = IdentityMatrix;
+    if (TsxCanvas* canvas = Canvas(); canvas && FStretch) {
+        const TStretchedLayout layout = LayOutStretched(*canvas);
+        laidOut = layout.Rect;
+        scale = layout.Scale;
+    }
+    return {{(laidOut.Left - sxTextOverhang.Left) * scale.m11, (laidOut.Top - sxTextOverhang.Top) * scale.m22,
+             (laidOut.Right + sxTextOverhang.Right) * scale.m11, (laidOut.Bottom + sxTextOverhang.Bottom) * scale.m22}};
 }
 
-void TsxText::PaintStretched(TsxCanvas& Canvas, float Opacity) {
+TsxText::TStretchedLayout TsxText::LayOutStretched(TsxCanvas& Canvas) {
+    Canvas.Font()->Assign(FFont.get());
     TsxRect r{0, 0, MeasureExtent, MeasureExtent};
     Canvas.MeasureText(r, r, FText, false, FHorzTextAlign, FVertTextAlign);
     sxOffsetRect(r, -r.Left, -r.Top);
@@ -120,9 +132,14 @@ void TsxText::PaintStretched(TsxCanvas& Canvas, float Opacity) {
         scale.m11 = Width() / sxRectWidth(r);
         scale.m22 = Height() / sxRectHeight(r);
     }
-    Canvas.MultiplyMatrix(scale);
     // Room for glyphs that reach past their advances.
     const float room = FFont->Size() / 3;
     sxInflateRect(r, room, room);
-    Canvas.FillText(r, r, FText, false, Opacity, FHorzTextAlign, FVertTextAlign);
+    return {r, scale};
+}
+
+void TsxText::PaintStretched(TsxCanvas& Canvas, float Opacity) {
+    const TStretchedLayout layout = LayOutStretched(Canvas);
+    Canvas.MultiplyMatrix(layout.Scale);
+    Canvas.FillText(layout.Rect, layout.Rect, FText, false, Opacity, FHorzTextAlign, FVertTextAlign);
 }

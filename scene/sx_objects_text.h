@@ -17,8 +17,10 @@ public:
 
     static void DeclareProperties(TPropertyList& p);
     void Paint() override;
-    // The local rectangle and the canvas's text overhang around it.
-    TsxRect GetPaintRect() override;
+    // The rectangle the text is laid out in (the local one, or the room
+    // around a stretched text, scaled as it is), with the canvas's text
+    // overhang around it.
+    TsxPaintArea GetPaintArea() override;
     // The inherited realignment, then AdjustSize when AutoSize.
     void Realign() override;
     // The text, as a wide string.
@@ -54,6 +56,13 @@ protected:
     virtual void FontChanged(TObject* Sender);
 
 private:
+    // A stretched text is laid out unwrapped in Rect, which Scale maps so
+    // that the measured text fills the object.
+    struct TStretchedLayout {
+        TsxRect Rect;
+        TsxMatrix Scale;
+    };
+    TStretchedLayout LayOutStretched(TsxCanvas& Canvas);
     void PaintStretched(TsxCanvas& Canvas, float Opacity);
 
     std::u16string FText;

@@ -114,9 +114,9 @@ public:
     // The scene rectangle covering the local rectangle R.
     TsxRect LocalToAbsoluteRect(const TsxRect& R);
     virtual TsxRect GetLocalRect();
-    // The local area the object's own painting may cover: the local
-    // rectangle, or more where painting reaches past it (text).
-    virtual TsxRect GetPaintRect() { return GetLocalRect(); }
+    // The area the object's own painting may cover: the local rectangle, or
+    // more where painting reaches past it (strokes, text).
+    virtual TsxPaintArea GetPaintArea() { return {GetLocalRect()}; }
     // Scene area to invalidate for the object, its marks, effects and children.
     virtual TsxRect GetUpdateRect();
     // The frame the design view draws and resizes.
@@ -386,6 +386,17 @@ protected:
     // The object realigns when its own size changes, also without children
     // (a layout keeping a native control over its area).
     virtual bool RealignsWhenResized() const { return false; }
+
+    // Repaints the update rectangle before and after Change, which may move
+    // it. For a change already made (a brush's or a font's own notice) the
+    // cached rectangle still holds the area before, as last worked out.
+    template <class TChange>
+    void ChangeUpdateRect(TChange Change) {
+        Repaint();
+        Change();
+        RecalcUpdateRect();
+        Repaint();
+    }
 
     // Obj's Visible field alone, with nothing that the setter sets off.
     static void SetVisibleField(TsxVisualObject& Obj, bool Value) { Obj.FVisible = Value; }

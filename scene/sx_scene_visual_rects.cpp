@@ -100,8 +100,11 @@ void TsxVisualObject::ComputeUpdateRect() {
     FUpdateRectStale = false;
     JoinFreshChildren();
     FUpdateRect = GetAbsoluteRect();
-    if (const TsxRect painted = GetPaintRect(); painted != GetLocalRect())
-        FUpdateRect = sxUnionRect(FUpdateRect, AbsoluteBox(*this, painted));
+    if (const TsxPaintArea painted = GetPaintArea(); painted.Local != GetLocalRect() || painted.Pixels > 0) {
+        TsxRect box = AbsoluteBox(*this, painted.Local);
+        sxInflateRect(box, painted.Pixels, painted.Pixels);
+        FUpdateRect = sxUnionRect(FUpdateRect, box);
+    }
     if (const TsxMatrix m = GetAbsoluteMatrix(); m.m12 != 0 || m.m21 != 0)
         sxInflateRect(FUpdateRect, TurnedEdgeSmoothing, TurnedEdgeSmoothing);
     IsxScene* scene = Scene();

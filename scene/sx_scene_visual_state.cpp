@@ -87,8 +87,8 @@ void TsxVisualObject::SetRotateAngle(float Value) {
 
 void TsxVisualObject::SetClipChildren(bool Value) {
     if (FClipChildren == Value) return;
-    FClipChildren = Value;
-    Repaint();
+    // Children past the edge leave the area or come back into it.
+    ChangeUpdateRect([&] { FClipChildren = Value; });
 }
 
 void TsxVisualObject::SetDesignHide(bool Value) {

@@ -20,6 +20,13 @@ SX_ENUM(TsxDragMode, sxDragManual, sxDragAutomatic)
 // The direction in which grids, bars, lists, range controls and splitters run.
 SX_ENUM(TsxOrientation, sxHorizontal, sxVertical)
 
+// The area an object's own painting may cover: a local rectangle, and scene
+// pixels past it whatever the transform (a hairline's width, smoothed edges).
+struct TsxPaintArea {
+    TsxRect Local;
+    float Pixels = 0;
+};
+
 // Fired after the object and its children were painted; ARect is the object's
 // local rectangle and Canvas is set to its absolute matrix.
 using TOnPaintEvent = TEvent<void(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect)>;

@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegion>
+#include <QScreen>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -138,6 +140,20 @@ std::uint32_t TRenderedImage::Pixel(int X, int Y) const {
     return Pixels[static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X)];
 }
 
+namespace {
+TRenderedImage RenderedImageOf(const QImage& Image) {
+    TRenderedImage result;
+    result.Width = Image.width();
+    result.Height = Image.height();
+    result.Pixels.resize(static_cast<size_t>(result.Width) * static_cast<size_t>(result.Height));
+    for (int y = 0; y < result.Height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(Image.constScanLine(y));
+        std::copy(row, row + result.Width, result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * result.Width);
+    }
+    return result;
+}
+}  // namespace
+
 TRenderedImage RenderControl(TWinControl& Control, const std::vector<TRect>& Rects) {
     QWidget& widget = WidgetOf(Control);
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
@@ -148,13 +164,16 @@ TRenderedImage RenderControl(TWinControl& Control, const std::vector<TRect>& Rec
         QPainter painter(&image);
         widget.render(&painter, QPoint(), region, QWidget::DrawChildren);
     }
-    TRenderedImage result;
-    result.Width = image.width();
-    result.Height = image.height();
-    result.Pixels.resize(static_cast<size_t>(result.Width) * static_cast<size_t>(result.Height));
-    for (int y = 0; y < result.Height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + result.Width, result.Pixels.begin() + static_cast<std::ptrdiff_t>(y) * result.Width);
-    }
-    return result;
+    return RenderedImageOf(image);
+}
+
+TRenderedImage ShownPicture(TWinControl& Control) {
+    QWidget& widget = WidgetOf(Control);
+    QCoreApplication::processEvents();
+    QWidget* window = widget.window();
+    QScreen* screen = window->screen();
+    if (!screen) return {};
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    const QPixmap shown = screen->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height());
+    return RenderedImageOf(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }

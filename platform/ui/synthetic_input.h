@@ -52,3 +52,7 @@ struct TRenderedImage {
 // Sends the control one paint event for the region made of Rects (client
 // coordinates) and answers what it painted.
 TRenderedImage RenderControl(TWinControl& Control, const std::vector<TRect>& Rects);
+// What the window system shows of the control once it has delivered the
+// paint events waiting: its own picture of the window, which each of those
+// events changed only inside its region. The control's form must be showing.
+TRenderedImage ShownPicture(TWinControl& Control);

@@ -1,7 +1,10 @@
 // A window holding a scene in design mode, for looking at the design view on a
 // real display: click a box or a control to select it (frame, grips, rotation
 // handle), drag it next to another to see the guide lines, over another to
-// see the drop target, drag a grip to resize or the handle to turn it. A
+// see the drop target, drag a grip to resize or the handle to turn it. The
+// white frame reaching out of the panel is stroked as a hairline (thickness
+// 0): dragged, alone or with the panel, it leaves no trail of the half pixel
+// it strokes past its edge. A
 // right click opens the design menu: insert objects at the pointer, delete,
 // hide, reorder, copy and paste them, change the snap settings, or edit the
 // tab order of a selected control.
@@ -27,6 +30,7 @@
 #include "scene/sx_classes_brush.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_position.h"
+#include "scene/sx_objects_shapes.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_visual.h"
 #include "tests/support/demo_run.h"
@@ -126,6 +130,13 @@ int main(int argc, char** argv) {
         AddBox(form.get(), root, "badge", 260, 24, 120, 52, 0xFFC0703A);
         TDesignDemoBox* panel = AddBox(form.get(), root, "panel", 20, 110, 360, 160, 0xFF3C3F41);
         AddBox(form.get(), panel, "inner", 20, 20, 140, 90, 0xFF56595C);
+        auto* hairline = new TsxRectangle(form.get());
+        hairline->SetName("hairline");
+        panel->AddObject(hairline);
+        hairline->SetBounds(200, -25, 140, 80);
+        hairline->Fill()->SetSolidColor(0xFF3C3F41);
+        hairline->Stroke()->SetSolidColor(0xFFFFFFFF);
+        hairline->SetStrokeThickness(0);
         AddControl<TsxButton>(form.get(), root, "ok", u"OK", 420, 24, 110, 26);
         AddControl<TsxButton>(form.get(), root, "cancel", u"Cancel", 420, 62, 110, 26);
         AddControl<TsxCheckBox>(form.get(), root, "remember", u"Remember", 420, 100, 120, 20);

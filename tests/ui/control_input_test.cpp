@@ -1,13 +1,15 @@
 // Custom controls driven by real platform events: keys and the characters
 // they type, pointer buttons and double clicks, the wheel, file drags, tool
-// tips and the paint event's region.
+// tips, the paint event's region and the picture the window keeps.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/gfx/context.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/ui/application.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/synthetic_input.h"
 #include "tests/ui/recording_control.h"
 
@@ -118,6 +120,44 @@ TEST_F(ControlInputTest, ThePaintEventHandsOverItsRegionAndAContextOverTheWindow
     std::vector<TRect> painted;
     RenderControl(*Control, {{0, 0, 10, 10}, {50, 50, 60, 70}});
     EXPECT_EQ(Control->PaintedRects, (std::vector<TRect>{{0, 0, 10, 10}, {50, 50, 60, 70}}));
+}
+
+TEST_F(ControlInputTest, TheWindowShowsWhatItsPaintEventsPaintedEachInsideItsRegion) {
+    // Fills whatever it is asked to paint with the colour of the moment.
+    class TFilling : public TCustomControl {
+    public:
+        using TCustomControl::TCustomControl;
+        double Red = 1;
+
+    protected:
+        void Paint(const TPaintInfo& Info) override {
+            Info.Context->SetRGBFillColor(Red, 0, 1 - Red, 1);
+            Info.Context->FillRect({0, 0, static_cast<double>(Width()), static_cast<double>(Height())});
+        }
+    };
+    constexpr std::uint32_t RedPixel = 0xFFFF0000, BluePixel = 0xFF0000FF;
+    TOwned<TForm> form(new TForm(nullptr));
+    form->SetBounds(0, 0, 60, 50);
+    auto* control = new TFilling(form.get());
+    control->SetParent(form.get());
+    control->SetBounds(5, 5, 40, 30);
+    form->Show();
+    const TRenderedImage first = ShownPicture(*control);
+    ASSERT_EQ(first.Width, 40);
+    ASSERT_EQ(first.Height, 30);
+    EXPECT_EQ(first.Pixel(0, 0), RedPixel);
+    EXPECT_EQ(first.Pixel(39, 29), RedPixel);
+
+    control->Red = 0;
+    control->InvalidateRect({10, 10, 20, 15});
+    const TRenderedImage second = ShownPicture(*control);
+    ASSERT_EQ(second.Width, 40);
+    ASSERT_EQ(second.Height, 30);
+    EXPECT_EQ(second.Pixel(10, 10), BluePixel);
+    EXPECT_EQ(second.Pixel(19, 14), BluePixel);
+    EXPECT_EQ(second.Pixel(9, 10), RedPixel);
+    EXPECT_EQ(second.Pixel(20, 14), RedPixel);
+    EXPECT_EQ(second.Pixel(19, 15), RedPixel);
 }
 
 TEST_F(ControlInputTest, AnExceptionInAHandlerGoesToTheApplicationAndNotThroughTheEventLoop) {
