@@ -20,7 +20,7 @@ start_e2e_display
 bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-# The demo programs are for looking at; no test runs them, so they are built once, above.
+# The demo programs are built once, above: the tests that start them run there.
 GLYPHARY_BUILD_DIR="$build-asan" bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_SANITIZE=ON \
   -DGLYPHARY_DEMOS=OFF
 # The leak checker's tracking of the dynamic TLS of loaded plugins (the

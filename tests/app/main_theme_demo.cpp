@@ -288,6 +288,7 @@ void ContactSheet(TsxObject* Root, TsxObject& Theme) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [--all]]");
     constexpr float width = 991, height = 755;
     TDemoWindow demo(argc, argv, "Glyphary light theme", static_cast<int>(width), static_cast<int>(height));
     TOwned<TsxResources> theme(new TsxResources(nullptr));
@@ -317,7 +318,7 @@ int main(int argc, char** argv) {
         OtherLooks(root, 8, height - 32);
     }
 
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     demo.Scene().SetStyle(nullptr);
     return 0;
 }

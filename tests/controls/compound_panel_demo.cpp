@@ -26,6 +26,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Compound editors", 340, 420);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     const TsxPoint centre = track->LocalToAbsolute({(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2});
     std::printf("thumb %.0f %.0f\n", centre.X, centre.Y);
     std::fflush(stdout);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     report.Bar->OnChange = {};
     return 0;
 }

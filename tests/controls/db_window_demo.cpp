@@ -127,12 +127,12 @@ int main(int argc, char** argv) {
     const bool inDataModule = argc > 1 && std::strcmp(argv[1], "--data-module") == 0;
     const bool secondWindow = argc > 1 && std::strcmp(argv[1], "--second-window") == 0;
     const int first = inDataModule || secondWindow ? 2 : 1;
-    if (argc <= first) {
+    double seconds = 0;
+    if (argc <= first || (argc > first + 1 && !ReadDemoSeconds(argv[first + 1], seconds))) {
         std::fprintf(stderr, "usage: %s [--data-module | --second-window] FILE [SECONDS]\n", argv[0]);
         return 2;
     }
     const std::string file = argv[first];
-    const double seconds = argc > first + 1 ? std::atof(argv[first + 1]) : 0;
     TDemoWindow demo(argc, argv, "People", 460, 240);
     TFreeOnClose closer;
     // Freed at the end: after the window when that was closed, since it

@@ -235,6 +235,7 @@ void BuildScene(TsxObject* Root, const std::string& Folder, TUsage& Usage) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [FOLDER]]");
     TDemoWindow demo(argc, argv, "Extra controls", 1000, 620);
     const std::string folder = argc > 2 ? argv[2] : PaintedFolder();
     auto* root = new TsxLayout(nullptr);
@@ -244,7 +245,7 @@ int main(int argc, char** argv) {
     TOwned<TsxTimer> sampler(new TsxTimer(nullptr));
     sampler->SetInterval(50);
     sampler->SetOnTimer(Method<&TUsage::Sample>(&usage));
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     usage.Report();
     return 0;
 }

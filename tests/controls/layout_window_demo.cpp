@@ -146,6 +146,7 @@ void Windows(TsxObject* Root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Splitters, progress, dials, indicators, expanders and windows", 720, 620);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
@@ -155,6 +156,6 @@ int main(int argc, char** argv) {
     Dials(root);
     Expanders(root);
     Windows(root);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

@@ -103,10 +103,11 @@ void BuildScene(TsxObject* Root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Scroll boxes and list boxes", 730, 560);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
     BuildScene(root);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

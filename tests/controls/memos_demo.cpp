@@ -117,7 +117,7 @@ void BuildScene(TsxScene& Scene, TReporter& Reporter, const char* NotesFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = DemoSeconds(argc, argv);
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [FILE]]");
     TReporter reporter;
     TDemoWindow demo(argc, argv, "Memos", 560, 330);
     BuildScene(demo.Scene(), reporter, argc > 2 ? argv[2] : nullptr);

@@ -41,7 +41,7 @@ void OpenPopups(TEventLoopTimerRef, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = DemoSeconds(argc, argv);
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [hud]]");
     const bool dropHud = argc > 2 && std::string(argv[2]) == "hud";
     TDemoWindow demo(argc, argv, "Pop-up windows", 560, 380);
     auto* root = new TsxLayout(nullptr);

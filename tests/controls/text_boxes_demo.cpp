@@ -9,6 +9,7 @@
 #include "tests/support/demo_window.h"
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Text boxes", TTextBoxesWindow::Width, TTextBoxesWindow::Height);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
@@ -16,6 +17,6 @@ int main(int argc, char** argv) {
     window.Name->SetFocus();
     window.Name->SetSelStart(9);
     window.Name->SetSelLength(-5);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

@@ -167,6 +167,7 @@ void BuildScene(TsxObject& Root, TReporter& Reporter, int Extra) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [ITEMS]]");
     TDemoWindow demo(argc, argv, "Trees and tabs", 840, 360);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
@@ -174,6 +175,6 @@ int main(int argc, char** argv) {
     TReporter reporter;
     BuildScene(*root, reporter, argc > 2 ? std::atoi(argv[2]) : 0);
     Say("ready");
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

@@ -130,10 +130,11 @@ void BuildScene(TsxObject* Root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Check boxes, pop-up boxes, tracks and scroll bars", 640, 490);
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
     BuildScene(root);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

@@ -32,7 +32,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = DemoSeconds(argc, argv);
+    const double seconds = DemoSeconds(argc, argv, "[SECONDS [open]]");
     const bool openAtStart = argc > 2 && std::strcmp(argv[2], "open") == 0;
     TDemoWindow window(argc, argv, "Path Demo", 360, 260);
     TOwned<TPathDemo> demo(new TPathDemo(nullptr));

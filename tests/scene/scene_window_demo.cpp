@@ -80,6 +80,7 @@ void ChangeColour(TEventLoopTimerRef, void*) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const double seconds = DemoSeconds(argc, argv);
     TDemoWindow demo(argc, argv, "Scene host", 420, 300);
     TsxScene* scene = &demo.Scene();
     auto* root = new TsxVisualObject(nullptr);
@@ -98,6 +99,6 @@ int main(int argc, char** argv) {
     frame->SetGripSize(20);
     frame->SetProportional(true);
     InstallEventLoopTimer(1.5, 0, &ChangeColour, nullptr);
-    demo.Run(DemoSeconds(argc, argv));
+    demo.Run(seconds);
     return 0;
 }

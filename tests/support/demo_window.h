@@ -4,9 +4,10 @@
 // closed, or for the given number of seconds when that is above 0. The
 // window is freed with the object unless it freed itself before.
 //
+//   const double seconds = DemoSeconds(argc, argv);
 //   TDemoWindow demo(argc, argv, "Caption", 640, 480);
 //   BuildScene(demo.Scene());
-//   demo.Run(DemoSeconds(argc, argv));
+//   demo.Run(seconds);
 #pragma once
 
 #include "app/all_units.h"
