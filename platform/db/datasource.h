@@ -17,7 +17,8 @@ public:
     ~TDataSource() override;
     static void DeclareProperties(TPropertyList& p);
 
-    // Leaves its data set and detaches every link while still whole.
+    // Detaches every link while still whole, once they have written into the
+    // record what their controls hold.
     void BeforeDestruction() override;
     // The data set being freed is dropped.
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -32,8 +33,11 @@ private:
     friend class TDataLink;
     friend class TDataSet;
 
-    // Leaves the data set and lets go of every link.
+    // Leaves the data set and lets go of every link, once they have written
+    // their controls' edits into the record being edited (the set posts them
+    // as it closes); an edit a field refuses is reported.
     void Detach();
+    void WriteLinkEdits();
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);
     // Notify(Link) for every link attached when it begins and still attached
