@@ -17,8 +17,8 @@ public:
     ~TDataSource() override;
     static void DeclareProperties(TPropertyList& p);
 
-    // Detaches every link while still whole, once they have written into the
-    // record what their controls hold.
+    // Leaves its data set and detaches every link while still whole, once the
+    // links have written what their controls hold into the record.
     void BeforeDestruction() override;
     // The data set being freed is dropped.
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -34,9 +34,11 @@ private:
     friend class TDataSet;
 
     // Leaves the data set and lets go of every link, once they have written
-    // their controls' edits into the record being edited (the set posts them
-    // as it closes); an edit a field refuses is reported.
+    // their controls' edits (WriteLinkEdits).
     void Detach();
+    // While the set is being edited, every link writes what its control holds
+    // into the record, which the set posts as it closes; an edit a field
+    // refuses is reported.
     void WriteLinkEdits();
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);

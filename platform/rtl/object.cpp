@@ -19,7 +19,7 @@ namespace {
 thread_local std::vector<const TObject*> tBeingFreed;
 std::atomic<TAfterFreeHook> gAfterFree{nullptr};
 
-// Lists Obj as being freed for as long as it lives, also when freeing raises.
+// Obj counts as being freed while the scope lasts, also when freeing raises.
 class TBeingFreedScope {
 public:
     explicit TBeingFreedScope(const TObject* Obj) { tBeingFreed.push_back(Obj); }

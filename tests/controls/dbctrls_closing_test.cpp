@@ -1,9 +1,10 @@
-// Closing what holds a record being edited: the data set itself, freeing it
-// or its owner, and closing or freeing the window that owns it. An edit that
-// can be stored is stored first, as moving to another record would, with
-// the text typed into a box; one that cannot be stored is raised or shown,
-// keeps what can stay open, and stores nothing. Stored data are read back
-// with the sqlite3 program.
+// Closing what holds a record being edited: the data set itself, freeing it,
+// its data source or their owner, and closing or freeing the window that
+// owns it or shows it. An edit that can be stored is stored first, as moving
+// to another record would, with the text typed into a box; one that cannot be
+// stored is raised or shown (never while something is half freed), keeps
+// what can stay open, and stores nothing. Stored data are read back with the
+// sqlite3 program.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -116,6 +117,17 @@ void TypeAnnie(TsxDBTextBox& Box) {
     ASSERT_EQ(Box.DataLink().DataSet()->FieldByName("name")->AsString(), "Ann");
 }
 void TypeAnnie(TPeopleWindow& W) { TypeAnnie(*W.NameBox); }
+
+// "1..5" typed over the score in Box: a text its field refuses.
+const char* const ScoreRefused = "\"1..5\" is not a valid number for field \"score\"";
+void TypeRefusedScore(TsxDBTextBox& Box) {
+    Box.SetDataField("score");
+    Box.SetFocus();
+    Box.SelectAll();
+    auto* scene = dynamic_cast<TsxScene*>(Box.Scene());
+    ASSERT_TRUE(scene);
+    textfx::Type(*scene, u"1..5");
+}
 
 // A new record whose name is null, which the table refuses.
 void InsertNameless(TDataSet& Table) {
@@ -300,16 +312,11 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownWhenItsWindowClosesOrItsBoxGoes) {
         Reported.clear();
         const std::string file = MakePeopleFile(Dir, ThreePeople, std::string("refused text ") + c.Name);
         TSetElsewhere set(TSetElsewhere::DataModule, file);
-        TsxDBTextBox& box = *set.NameBox.Get();
-        box.SetDataField("score");
-        box.SetFocus();
-        box.SelectAll();
-        textfx::Type(*dynamic_cast<TsxScene*>(box.Scene()), u"1..5");
+        TypeRefusedScore(*set.NameBox.Get());
 
         Run([&] { c.End(set); });
 
-        EXPECT_EQ(Reported, std::vector<std::string>{
-                                "shown \"1..5\" is not a valid number for field \"score\""});
+        EXPECT_EQ(Reported, std::vector<std::string>{"shown " + std::string(ScoreRefused)});
         EXPECT_EQ(Query(file, "SELECT score FROM people WHERE id = 1"), "1.5\n");
         EXPECT_TRUE(set.Window);
         if (c.BoxKept && set.Window) {
@@ -343,11 +350,7 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownOnceAfterWhateverIsFreedFirst) {
                 const std::string file = MakePeopleFile(
                     Dir, ThreePeople, c.Name + std::to_string(place) + std::to_string(answerFreesWindow));
                 std::optional<TSetElsewhere> set(std::in_place, place, file);
-                TsxDBTextBox& box = *set->NameBox.Get();
-                box.SetDataField("score");
-                box.SetFocus();
-                box.SelectAll();
-                textfx::Type(*dynamic_cast<TsxScene*>(box.Scene()), u"1..5");
+                TypeRefusedScore(*set->NameBox.Get());
                 TWeakRef<TObject> going(c.Going(*set));
                 std::vector<std::string> shown;
                 SetMessageBoxAnswerer([&](const TMessageBoxRequest& Request) {
@@ -360,7 +363,7 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownOnceAfterWhateverIsFreedFirst) {
                 set.reset();
                 RecordBoxes();
 
-                EXPECT_EQ(shown, std::vector<std::string>{"\"1..5\" is not a valid number for field \"score\""});
+                EXPECT_EQ(shown, std::vector<std::string>{ScoreRefused});
                 EXPECT_EQ(Query(file, "SELECT id, score FROM people ORDER BY id"), "1|1.5\n2|2.0\n3|3.25\n");
             }
         }
