@@ -4,6 +4,7 @@
 
 #include "platform/db/datalink.h"
 #include "platform/db/notify_each.h"
+#include "platform/rtl/exception_report.h"
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -20,6 +21,7 @@ void TDataSource::BeforeDestruction() {
 }
 
 void TDataSource::Detach() {
+    WriteLinkEdits();
     SetDataSet(nullptr);
     while (!FDataLinks.empty()) {
         TDataLink* link = FDataLinks.front();
@@ -27,6 +29,18 @@ void TDataSource::Detach() {
         link->SetDataSourceFixed(false);
         link->SetDataSource(nullptr);
     }
+}
+
+void TDataSource::WriteLinkEdits() {
+    if (State() != dsEdit && State() != dsInsert) return;
+    // Each link on its own: one its field refuses keeps none of the others back.
+    ForEachLink([this](TDataLink& Link) {
+        try {
+            Link.DataEvent(deUpdateRecord, nullptr);
+        } catch (...) {
+            ReportException(this);
+        }
+    });
 }
 
 void TDataSource::Notification(TComponent* AComponent, TOperation Operation) {

@@ -17,7 +17,8 @@ public:
     ~TDataSource() override;
     static void DeclareProperties(TPropertyList& p);
 
-    // Leaves its data set and detaches every link while still whole.
+    // Leaves its data set and detaches every link while still whole, once the
+    // links have written what their controls hold into the record.
     void BeforeDestruction() override;
     // The data set being freed is dropped.
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -32,8 +33,13 @@ private:
     friend class TDataLink;
     friend class TDataSet;
 
-    // Leaves the data set and lets go of every link.
+    // Leaves the data set and lets go of every link, once they have written
+    // their controls' edits (WriteLinkEdits).
     void Detach();
+    // While the set is being edited, every link writes what its control holds
+    // into the record, which the set posts as it closes; an edit a field
+    // refuses is reported.
+    void WriteLinkEdits();
     void AddDataLink(TDataLink* Link);
     void RemoveDataLink(TDataLink* Link);
     // Notify(Link) for every link attached when it begins and still attached

@@ -1,5 +1,7 @@
 #include "platform/rtl/object.h"
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -12,9 +14,34 @@ TObject::~TObject() {
     if (FWeak) FWeak->Target = nullptr;
 }
 
+namespace {
+// The objects whose Free has not returned, innermost last.
+thread_local std::vector<const TObject*> tBeingFreed;
+std::atomic<TAfterFreeHook> gAfterFree{nullptr};
+
+// Obj counts as being freed while the scope lasts, also when freeing raises.
+class TBeingFreedScope {
+public:
+    explicit TBeingFreedScope(const TObject* Obj) { tBeingFreed.push_back(Obj); }
+    ~TBeingFreedScope() { tBeingFreed.pop_back(); }
+    TBeingFreedScope(const TBeingFreedScope&) = delete;
+    TBeingFreedScope& operator=(const TBeingFreedScope&) = delete;
+};
+}  // namespace
+
+bool FreeInProgress() { return !tBeingFreed.empty(); }
+
+void SetAfterFreeHook(TAfterFreeHook Hook) { gAfterFree = Hook; }
+
 void TObject::Free() {
-    BeforeDestruction();
-    delete this;
+    if (std::find(tBeingFreed.begin(), tBeingFreed.end(), this) != tBeingFreed.end()) return;
+    {
+        TBeingFreedScope freeing(this);
+        BeforeDestruction();
+        delete this;
+    }
+    if (tBeingFreed.empty())
+        if (TAfterFreeHook hook = gAfterFree) hook();
 }
 
 std::shared_ptr<TWeakBlock> TObject::WeakBlock() const {

@@ -228,7 +228,10 @@ public:
 
     // Hook that runs while the object is still whole, before its destructor.
     virtual void BeforeDestruction() {}
-    // Frees the object: BeforeDestruction, then the destructor. Safe on nullptr.
+    // Frees the object: BeforeDestruction, then the destructor. Safe on
+    // nullptr. Does nothing for an object already being freed: what its
+    // BeforeDestruction or destructor runs may free it again (its owner, its
+    // parent).
     void Free();
 
     std::shared_ptr<TWeakBlock> WeakBlock() const;
@@ -240,6 +243,13 @@ public:
 private:
     mutable std::shared_ptr<TWeakBlock> FWeak;
 };
+
+// An object is being freed on this thread: a Free has not returned yet.
+bool FreeInProgress();
+// Runs on a thread each time its outermost Free returns, for what had to wait
+// until no object was half freed (an error box). nullptr: nothing runs.
+using TAfterFreeHook = void (*)() noexcept;
+void SetAfterFreeHook(TAfterFreeHook Hook);
 
 inline void FreeObject(TObject* o) {
     if (o) o->Free();

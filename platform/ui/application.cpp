@@ -65,6 +65,17 @@ void KeepPluginsOutOfTheProgramFolderFromTheStart() {
         qputenv("QT_PLUGIN_PATH", pluginPath);
 }
 
+// The errors raised while objects were being freed, once the last Free
+// returns on the main thread.
+void ShowErrorsWaitingForFree() noexcept {
+    if (!IsPlatformMainThread() || !gApplication) return;
+    try {
+        gApplication->ShowWaitingErrors();
+    } catch (...) {
+        WriteToStderr(MessageOf(std::current_exception()));
+    }
+}
+
 // Once the application is made, whoever made it.
 void KeepPluginsOutOfTheProgramFolder() {
     const QString folder = QCoreApplication::applicationDirPath();
@@ -141,8 +152,12 @@ void TApplication::ShowException(const std::exception& E) {
     FLastExceptionMessage = message;
     WriteToStderr(message);
     FWaitingErrors.Add(message);
-    // The box up shows the error once it closes.
-    if (FShowingException) return;
+    ShowWaitingErrors();
+}
+
+void TApplication::ShowWaitingErrors() {
+    // The box up shows them once it closes; a Free, once it returns.
+    if (FShowingException || FreeInProgress() || FWaitingErrors.Empty()) return;
     FShowingException = true;
     TWeakRef<TApplication> self(this);
     try {
@@ -162,11 +177,13 @@ void CreatePlatformApplication(int& argc, char** argv) {
     KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
     SetExceptionReporter(&ReportCurrentException);
+    SetAfterFreeHook(&ShowErrorsWaitingForFree);
     InstallWorkerResultsDelivery();
 }
 
 void DestroyPlatformApplication() {
     RemoveWorkerResultsDelivery();
+    SetAfterFreeHook(nullptr);
     SetExceptionReporter(nullptr);
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);

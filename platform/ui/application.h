@@ -51,7 +51,12 @@ public:
     // waiting ones are shown after it closes, in order (TWaitingErrors). A
     // message raised again while it waits is shown once, with the number of
     // times, so that a failure that repeats cannot stack box over box.
+    // No box while an object is being freed: the box's loop runs timers and
+    // deferred frees that could free it again; the error waits until the
+    // outermost Free returns.
     virtual void ShowException(const std::exception& E);
+    // Shows the waiting errors unless a box is up or an object is being freed.
+    void ShowWaitingErrors();
     const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
 
     TExceptionEvent OnException;

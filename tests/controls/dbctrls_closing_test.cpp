@@ -1,12 +1,14 @@
-// Closing what holds a record being edited: the data set itself, freeing it
-// or its owner, and closing or freeing the window that owns it. An edit that
-// can be stored is stored first, as moving to another record would, with
-// the text typed into a box; one that cannot be stored is raised or shown,
-// keeps what can stay open, and stores nothing. Stored data are read back
-// with the sqlite3 program.
+// Closing what holds a record being edited: the data set itself, freeing it,
+// its data source or their owner, and closing or freeing the window that
+// owns it or shows it. An edit that can be stored is stored first, as moving
+// to another record would, with the text typed into a box; one that cannot be
+// stored is raised or shown (never while something is half freed), keeps
+// what can stay open, and stores nothing. Stored data are read back with the
+// sqlite3 program.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "controls/sx_dbctrls.h"
 #include "platform/db/datasource.h"
@@ -80,6 +82,10 @@ class DBClosing : public ::testing::Test {
 protected:
     void SetUp() override {
         sxLoadDefaultStyle();
+        RecordBoxes();
+    }
+    // Every message box answered OK and added to Reported.
+    void RecordBoxes() {
         SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
             Reported.push_back((Request.Type == mtError ? "shown " : "asked ") + Request.Text);
             return mrOk;
@@ -112,6 +118,17 @@ void TypeAnnie(TsxDBTextBox& Box) {
 }
 void TypeAnnie(TPeopleWindow& W) { TypeAnnie(*W.NameBox); }
 
+// "1..5" typed over the score in Box: a text its field refuses.
+const char* const ScoreRefused = "\"1..5\" is not a valid number for field \"score\"";
+void TypeRefusedScore(TsxDBTextBox& Box) {
+    Box.SetDataField("score");
+    Box.SetFocus();
+    Box.SelectAll();
+    auto* scene = dynamic_cast<TsxScene*>(Box.Scene());
+    ASSERT_TRUE(scene);
+    textfx::Type(*scene, u"1..5");
+}
+
 // A new record whose name is null, which the table refuses.
 void InsertNameless(TDataSet& Table) {
     Table.Insert();
@@ -127,19 +144,14 @@ struct TSetElsewhere {
     enum TPlace { DataModule, FirstWindow };
 
     TSetElsewhere(TPlace Place, const std::string& File) {
-        TComponent* owner = nullptr;
-        if (Place == DataModule) {
-            Module.reset(new TComponent(nullptr));
-            owner = Module.get();
-        } else {
-            First.reset(new TForm(nullptr));
-            owner = First.get();
-        }
+        TComponent* owner = Place == DataModule ? new TComponent(nullptr) : new TForm(nullptr);
+        Owner = owner;
         TDataSource* source = NewPeopleSource(owner, owner, File);
+        Source = source;
         Table = static_cast<TSQLiteTable*>(source->DataSet());
-        if (First) {
-            AddNameBox(*First, source);
-            First->Show();
+        if (auto* first = dynamic_cast<TForm*>(owner)) {
+            AddNameBox(*first, source);
+            first->Show();
         }
         auto* window = new TForm(Application());
         window->OnClose = Method<&TCloser::FreeOnClose>(&Closer);
@@ -148,15 +160,18 @@ struct TSetElsewhere {
         Window = window;
         Table->Open();
     }
+    // What is still there goes: the window, then the owner.
     ~TSetElsewhere() {
         if (Window) Window->Free();
+        if (Owner) Owner->Free();
     }
 
     struct TCloser : TObject {
         void FreeOnClose(TObject* Sender, TCloseAction& Action) { Action = caFree; }
     } Closer;
-    TOwned<TComponent> Module;
-    TOwned<TForm> First;
+    // The data module or the first window.
+    TWeakRef<TComponent> Owner;
+    TWeakRef<TDataSource> Source;
     TWeakRef<TSQLiteTable> Table;
     TWeakRef<TForm> Window;
     TWeakRef<TsxDBTextBox> NameBox;
@@ -218,32 +233,39 @@ TEST_F(DBClosing, AnEditIsStoredBeforeWhatHoldsItClosesOrIsReportedAndKept) {
 }
 
 // Text typed into a window over a set owned elsewhere reaches the file
-// whichever way the window or the box goes: the window stores the sets its
-// boxes edit, and a box freed alone writes its text into the field first.
-TEST_F(DBClosing, TextTypedOverASetOwnedElsewhereIsStoredWhenItsWindowOrBoxGoes) {
+// whatever goes first: the window stores the sets its boxes edit, a box freed
+// alone or a data source freed under it writes the text into the field
+// first, and the set posts as it closes or is freed. Then the rest goes.
+TEST_F(DBClosing, TextTypedOverASetOwnedElsewhereIsStoredWhateverIsFreedFirst) {
     struct TCase {
         const char* Name;
         std::function<void(TSetElsewhere&)> End;
         // The file holds the text before the set is closed.
         bool StoredAtOnce;
+        bool WindowGoes;
     };
     const TCase cases[] = {
-        {"close the window", [](TSetElsewhere& W) { SendCloseRequest(*W.Window.Get()); }, true},
-        {"free the window", [](TSetElsewhere& W) { W.Window->Free(); }, true},
-        {"free the box", [](TSetElsewhere& W) { W.NameBox->Free(); }, false},
+        {"close the window", [](TSetElsewhere& W) { SendCloseRequest(*W.Window.Get()); }, true, true},
+        {"free the window", [](TSetElsewhere& W) { W.Window->Free(); }, true, true},
+        {"free the box", [](TSetElsewhere& W) { W.NameBox->Free(); }, false, false},
+        {"free the data source", [](TSetElsewhere& W) { W.Source->Free(); }, false, false},
+        {"free the data set", [](TSetElsewhere& W) { W.Table->Free(); }, true, false},
+        // A data module frees its data source before its set.
+        {"free the owner of the set and its source", [](TSetElsewhere& W) { W.Owner->Free(); }, true, false},
     };
     for (const auto place : {TSetElsewhere::DataModule, TSetElsewhere::FirstWindow}) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.Name) + (place == TSetElsewhere::DataModule ? ", data module" : ", first window"));
             Reported.clear();
             const std::string file = MakePeopleFile(Dir, ThreePeople, c.Name + std::to_string(place));
-            TSetElsewhere set(place, file);
-            TypeAnnie(*set.NameBox.Get());
+            std::optional<TSetElsewhere> set(std::in_place, place, file);
+            TypeAnnie(*set->NameBox.Get());
 
-            Run([&] { c.End(set); });
-            if (c.StoredAtOnce) EXPECT_FALSE(set.Window) << "the window is gone";
+            Run([&] { c.End(*set); });
+            EXPECT_EQ(!set->Window, c.WindowGoes);
             EXPECT_EQ(Query(file, "SELECT name FROM people WHERE id = 1"), c.StoredAtOnce ? "Annie\n" : "Ann\n");
-            Run([&] { set.Table->Close(); });
+            if (set->Table) Run([&] { set->Table->Close(); });
+            set.reset();
 
             EXPECT_EQ(Query(file, "SELECT id, name FROM people ORDER BY id"), "1|Annie\n2|Bob\n3|Cy\n");
             EXPECT_EQ(Reported, std::vector<std::string>{});
@@ -290,21 +312,60 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownWhenItsWindowClosesOrItsBoxGoes) {
         Reported.clear();
         const std::string file = MakePeopleFile(Dir, ThreePeople, std::string("refused text ") + c.Name);
         TSetElsewhere set(TSetElsewhere::DataModule, file);
-        TsxDBTextBox& box = *set.NameBox.Get();
-        box.SetDataField("score");
-        box.SetFocus();
-        box.SelectAll();
-        textfx::Type(*dynamic_cast<TsxScene*>(box.Scene()), u"1..5");
+        TypeRefusedScore(*set.NameBox.Get());
 
         Run([&] { c.End(set); });
 
-        EXPECT_EQ(Reported, std::vector<std::string>{
-                                "shown \"1..5\" is not a valid number for field \"score\""});
+        EXPECT_EQ(Reported, std::vector<std::string>{"shown " + std::string(ScoreRefused)});
         EXPECT_EQ(Query(file, "SELECT score FROM people WHERE id = 1"), "1.5\n");
         EXPECT_TRUE(set.Window);
         if (c.BoxKept && set.Window) {
             EXPECT_TRUE(set.Window->Visible());
             EXPECT_EQ(set.NameBox->Text(), u"1..5") << "the user can mend it";
+        }
+    }
+}
+
+// A text its field refuses, in a box over a set owned elsewhere, whatever is
+// freed first: why is shown once, and only after the freeing is over, so
+// that an answer that frees the box's window frees nothing twice. Nothing is
+// stored.
+TEST_F(DBClosing, ATextItsFieldRefusesIsShownOnceAfterWhateverIsFreedFirst) {
+    struct TCase {
+        const char* Name;
+        std::function<TObject*(TSetElsewhere&)> Going;
+    };
+    const TCase cases[] = {
+        {"free the window", [](TSetElsewhere& W) -> TObject* { return W.Window.Get(); }},
+        {"free the box", [](TSetElsewhere& W) -> TObject* { return W.NameBox.Get(); }},
+        {"free the data source", [](TSetElsewhere& W) -> TObject* { return W.Source.Get(); }},
+        {"free the data set", [](TSetElsewhere& W) -> TObject* { return W.Table.Get(); }},
+        {"free the owner of the set and its source", [](TSetElsewhere& W) -> TObject* { return W.Owner.Get(); }},
+    };
+    for (const auto place : {TSetElsewhere::DataModule, TSetElsewhere::FirstWindow}) {
+        for (const TCase& c : cases) {
+            for (const bool answerFreesWindow : {false, true}) {
+                SCOPED_TRACE(std::string(c.Name) + (place == TSetElsewhere::DataModule ? ", data module" : ", first window") +
+                             (answerFreesWindow ? ", the answer frees the window" : ""));
+                const std::string file = MakePeopleFile(
+                    Dir, ThreePeople, c.Name + std::to_string(place) + std::to_string(answerFreesWindow));
+                std::optional<TSetElsewhere> set(std::in_place, place, file);
+                TypeRefusedScore(*set->NameBox.Get());
+                TWeakRef<TObject> going(c.Going(*set));
+                std::vector<std::string> shown;
+                SetMessageBoxAnswerer([&](const TMessageBoxRequest& Request) {
+                    shown.push_back(Request.Text + (going ? " while it was being freed" : ""));
+                    if (answerFreesWindow && set->Window) set->Window->Free();
+                    return mrOk;
+                });
+
+                going->Free();
+                set.reset();
+                RecordBoxes();
+
+                EXPECT_EQ(shown, std::vector<std::string>{ScoreRefused});
+                EXPECT_EQ(Query(file, "SELECT id, score FROM people ORDER BY id"), "1|1.5\n2|2.0\n3|3.25\n");
+            }
         }
     }
 }

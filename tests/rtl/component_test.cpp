@@ -252,6 +252,30 @@ TEST_F(ComponentTest, AComponentFreedByAnotherOfThoseFreedTogetherIsPassedOver) 
     EXPECT_EQ(owner.ComponentCount(), 0);
 }
 
+// What a component's freeing runs may free it again (an answer to a box that
+// frees the window the component is on): that second Free does nothing.
+TEST_F(ComponentTest, FreeingAComponentThatIsBeingFreedDoesNothing) {
+    struct TCase {
+        const char* Name;
+        bool FreedByItsOwner;
+    };
+    for (const TCase c : {TCase{"frees itself", false}, TCase{"frees its owner", true}}) {
+        SCOPED_TRACE(c.Name);
+        log.clear();
+        auto* owner = new TProbe(nullptr, "owner");
+        auto* a = new TTakesAlong(owner, "a");
+        a->Along = c.FreedByItsOwner ? static_cast<TComponent*>(owner) : a;
+
+        (c.FreedByItsOwner ? static_cast<TComponent*>(owner) : a)->Free();
+
+        EXPECT_EQ(std::count(log.begin(), log.end(), "free a"), 1);
+        if (c.FreedByItsOwner)
+            EXPECT_EQ(std::count(log.begin(), log.end(), "free owner"), 1);
+        else
+            owner->Free();
+    }
+}
+
 TEST_F(ComponentTest, NamesAreIdentifiersUniqueInTheOwner) {
     TComponent owner(nullptr);
     auto* a = new TComponent(&owner);

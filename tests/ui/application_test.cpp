@@ -196,6 +196,61 @@ TEST(ApplicationTest, ErrorsRaisedWhileAnErrorBoxIsUpAreShownAfterItInOrder) {
     }
 }
 
+// Reports an error as it is freed, as a component must that cannot pass
+// one on.
+class TFailsAsItGoes : public TComponent {
+    SX_CLASS(TFailsAsItGoes, TComponent)
+public:
+    TFailsAsItGoes(TComponent* AOwner, std::string Message) : TComponent(AOwner), FMessage(std::move(Message)) {}
+    void BeforeDestruction() override {
+        try {
+            throw EInvalidOperation(FMessage);
+        } catch (...) {
+            ReportException(this);
+        }
+        TComponent::BeforeDestruction();
+    }
+
+private:
+    std::string FMessage;
+};
+
+// No error box while an object is half freed: the box's modal loop runs
+// timers and deferred frees, which could free it again. The errors wait
+// until the outermost Free returns, then show in order.
+TEST(ApplicationTest, ErrorsReportedWhileObjectsAreFreedAreShownOnceTheFreeingIsOver) {
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Failing;
+        // Else the one that fails is freed alone.
+        bool FreedByTheirOwner;
+        std::vector<std::string> Boxes;
+    };
+    const TCase cases[] = {
+        {"freed alone", {"a failed"}, false, {"a failed"}},
+        {"freed by their owner, last first", {"a failed", "b failed"}, true, {"b failed", "a failed"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* owner = new TComponent(nullptr);
+        std::vector<TWeakRef<TComponent>> made{owner};
+        for (const std::string& message : c.Failing) made.emplace_back(new TFailsAsItGoes(owner, message));
+        std::vector<std::string> boxes;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+            const bool anyLeft = std::any_of(made.begin() + (c.FreedByTheirOwner ? 0 : 1), made.end(),
+                                             [](const TWeakRef<TComponent>& ref) { return bool(ref); });
+            boxes.push_back(R.Text + (anyLeft ? " while freeing" : ""));
+            return mrOk;
+        });
+        ::testing::internal::CaptureStderr();
+        (c.FreedByTheirOwner ? owner : made.back().Get())->Free();
+        ::testing::internal::GetCapturedStderr();
+        SetMessageBoxAnswerer({});
+        EXPECT_EQ(boxes, c.Boxes);
+        if (made[0]) made[0]->Free();
+    }
+}
+
 // The same through a real event loop: the box's modal loop runs a timer
 // that fails at every tick.
 TEST(ApplicationTest, ATimerFailingWhileAnErrorBoxIsUpIsShownOnceItCloses) {
