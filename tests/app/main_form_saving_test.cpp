@@ -192,7 +192,9 @@ TEST_F(SavingTest, ANameEndingInAnotherFormatsExtensionIsWrittenOnlyWhenTheUserS
                                     formatNames[c.Format] + " anyway?");
         }
         ASSERT_EQ(proposed.size(), c.Answer == mrNo ? 2u : 1u);
-        if (c.Answer == mrNo) EXPECT_EQ(proposed[1], Work.File(c.Typed)) << "the name comes back to be mended";
+        if (c.Answer == mrNo) {
+            EXPECT_EQ(proposed[1], Work.File(c.Typed)) << "the name comes back to be mended";
+        }
         if (c.Written.empty()) {
             EXPECT_TRUE(Work.Names().empty());
         } else {

@@ -146,8 +146,12 @@ TEST_F(TextBoxTest, TheCaretStandsBetweenTheGlyphsWhateverTheAlignment) {
             box->SetSelStart(caret);
             ASSERT_NE(box->Caret(), nullptr);
             const TsxRect drawn = box->Caret()->LocalToAbsoluteRect(box->Caret()->GetLocalRect());
-            if (caret > 0) EXPECT_GE(drawn.Left, glyphs[caret - 1].End) << "over the glyph before it";
-            if (caret < 4) EXPECT_LE(drawn.Right, glyphs[caret].Begin) << "over the glyph after it";
+            if (caret > 0) {
+                EXPECT_GE(drawn.Left, glyphs[caret - 1].End) << "over the glyph before it";
+            }
+            if (caret < 4) {
+                EXPECT_LE(drawn.Right, glyphs[caret].Begin) << "over the glyph after it";
+            }
         }
         Scene->SetFocused(nullptr);
     }
