@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $GLYPHARY_BUILD_DIR). Extra arguments go to CMake;
-# GLYPHARY_BUILD_TARGETS, when set, names the only targets built (blank-separated).
+# GLYPHARY_BUILD_TARGETS, when set, names the only targets built (blank-separated);
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, the number of compile jobs (else one a core).
 # Compiles through ccache when it is installed. Paths are hashed relative to the
 # source root, so a clone in another folder still finds what an earlier build cached.
 set -euo pipefail
@@ -18,4 +19,4 @@ fi
 cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" "$@"
 targets=()
 for target in ${GLYPHARY_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

@@ -2,11 +2,12 @@
 # Installs what is missing, builds, and runs every test suite through CTest:
 # once in a normal build, once under AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer; the suites of the worker threads run a third
-# time under ThreadSanitizer. Exits non-zero when anything fails.
+# time under ThreadSanitizer. Exits non-zero when anything fails. Builds and
+# runs CMAKE_BUILD_PARALLEL_LEVEL jobs at a time when it is set, else one a core.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${GLYPHARY_BUILD_DIR:-$root/build}"
-jobs="$(nproc)"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 bash "$root/scripts/install-deps.sh"
 
 export QT_QPA_PLATFORM=offscreen
