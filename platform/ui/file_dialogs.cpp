@@ -45,6 +45,13 @@ QStringList QtNameFilters(const std::vector<TFileDialogFilter>& Filters) {
     return list;
 }
 
+// A bare name typed into the dialog lies in the folder it shows, which is
+// InitialDir; a scripted answer is taken the same way.
+std::string InFolder(const std::string& Folder, const std::string& FileName) {
+    if (Folder.empty() || FileName.empty() || FileName.front() == '/') return FileName;
+    return Folder.back() == '/' ? Folder + FileName : Folder + "/" + FileName;
+}
+
 TFileDialogAnswer RunNativeFileDialog(const TOpenDialog& D) {
     const std::vector<TFileDialogFilter> filters = ParseDialogFilter(D.Filter());
     const QStringList nameFilters = QtNameFilters(filters);
@@ -112,7 +119,8 @@ void TOpenDialog::SetDefaultExt(const std::string& Value) {
 bool TOpenDialog::Execute() {
     TFileDialogAnswer answer = gFileDialogChooser ? gFileDialogChooser(*this) : RunNativeFileDialog(*this);
     if (!answer.Confirmed || answer.Files.empty()) return false;
-    FFiles = std::move(answer.Files);
+    FFiles.clear();
+    for (const std::string& file : answer.Files) FFiles.push_back(InFolder(FInitialDir, file));
     FFileName = FFiles.front();
     if (answer.FilterIndex > 0) FFilterIndex = answer.FilterIndex;
     return true;

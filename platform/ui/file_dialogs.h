@@ -94,8 +94,9 @@ struct TFileDialogAnswer {
 };
 
 // Answers in place of the user: gets the dialog as set up for Execute (kind,
-// filter, proposed name, default extension) and answers what was chosen. A
-// confirmed answer without files counts as cancelled. An empty chooser
-// restores the real dialogs.
+// filter, proposed name, default extension, start folder) and answers what
+// was chosen. A relative name answered lies in InitialDir, as a name typed
+// into the real dialog does. A confirmed answer without files counts as
+// cancelled. An empty chooser restores the real dialogs.
 using TFileDialogChooser = std::function<TFileDialogAnswer(const TOpenDialog& Dialog)>;
 void SetFileDialogChooser(TFileDialogChooser Chooser);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <filesystem>
@@ -194,6 +195,47 @@ TEST(NativeFileDialog, IsSetUpFromTheComponentAndHandsBackTheChosenFile) {
     EXPECT_TRUE(confirmsOverwrite);
     EXPECT_EQ(dialog->FileName(), target);
     EXPECT_EQ(dialog->FilterIndex(), 2);
+    std::filesystem::remove_all(dir);
+}
+
+// A name typed into the real dialog and the same name answered by a script
+// give one file: a relative name lies in the folder the dialog starts in.
+TEST_F(ScriptedDialogs, LandInTheFileANameTypedIntoTheRealDialogDoes) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glyphary_typed_name_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "sub");
+    const std::string folder = dir.string();
+    struct Case {
+        std::string InitialDir, Typed, Expected;
+    };
+    const Case cases[] = {
+        {folder, "a.icns", folder + "/a.icns"},
+        {folder + "/", "sub/b.ico", folder + "/sub/b.ico"},
+        {folder + "/sub", "c", folder + "/sub/c"},
+        // A full path goes where it says, whatever the dialog shows.
+        {folder + "/sub", folder + "/d.png", folder + "/d.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.InitialDir + " + " + c.Typed);
+        TOwned<TSaveDialog> dialog(new TSaveDialog(nullptr));
+        dialog->SetInitialDir(c.InitialDir);
+
+        SetFileDialogChooser({});
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            auto* nameEdit = shown->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(nameEdit, nullptr);
+            nameEdit->setText(QString::fromStdString(c.Typed));
+            static_cast<QDialog*>(shown)->accept();
+        });
+        ASSERT_TRUE(dialog->Execute());
+        EXPECT_EQ(dialog->FileName(), c.Expected) << "typed";
+
+        SetFileDialogChooser([&](const TOpenDialog&) { return TFileDialogAnswer::Chosen(c.Typed); });
+        ASSERT_TRUE(dialog->Execute());
+        EXPECT_EQ(dialog->FileName(), c.Expected) << "scripted";
+        EXPECT_EQ(dialog->Files(), std::vector<std::string>{c.Expected});
+    }
     std::filesystem::remove_all(dir);
 }
 
