@@ -34,7 +34,7 @@ constexpr const char* StartPictureName = "default.jpg";
 TfrmMain::TfrmMain(TComponent* AOwner)
     : TForm(AOwner),
       FComposer(new TIconComposer),
-      FStartupLoads(new TStartupLoads(StylesFolder(), StylesFolder() + StartPictureName)) {}
+      FStartupLoads(new TStartupLoads(StylesFolder(), SamplePictureFileName())) {}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
@@ -128,6 +128,8 @@ std::string TfrmMain::StylesFolder() {
 
 void TfrmMain::SetStylesFolder(const std::string& Folder) { StylesFolderSetByTest = Folder; }
 
+std::string TfrmMain::SamplePictureFileName() { return StylesFolder() + StartPictureName; }
+
 TsxLabel* TfrmMain::SizeContainer(int Index) const {
     TsxLabel* const containers[] = {iconAllSizes, icon16, icon32, icon48, icon64, icon128, icon256};
     return containers[Index];
@@ -138,14 +140,14 @@ void TfrmMain::FormCreate(TObject* Sender) {
     FUpdateAllSizes = true;
     FScale = 1;
     // Begun when the window was made; again only for a second call.
-    if (!FStartupLoads) FStartupLoads.reset(new TStartupLoads(StylesFolder(), StylesFolder() + StartPictureName));
+    if (!FStartupLoads) FStartupLoads.reset(new TStartupLoads(StylesFolder(), SamplePictureFileName()));
     LoadStyles();
     // The picture is laid out in the window's own size, before it shows.
     sxScene1->RealignRoot();
     const std::unique_ptr<TStartupLoads> loads = std::move(FStartupLoads);
     // Without a start-up picture the window still loads one: only what needs
     // a picture waits for the first load.
-    if (!loads->HasPicture() || !ShowPicture(loads->TakePicture(), StylesFolder() + StartPictureName, 0))
+    if (!loads->HasPicture() || !ShowPicture(loads->TakePicture(), SamplePictureFileName(), 0))
         SetToolsEnabled(false);
 }
 

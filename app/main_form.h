@@ -60,6 +60,8 @@ public:
     // restores it).
     static std::string StylesFolder();
     static void SetStylesFolder(const std::string& Folder);
+    // The start-up picture, default.jpg in StylesFolder.
+    static std::string SamplePictureFileName();
 
     // Handlers bound by the stored form --------------------------------------
 
@@ -215,6 +217,9 @@ private:
     // about first, and a No brings the dialog back. FileName := the name to
     // write, given the format's extension where it needs one.
     bool ChooseSaveFileName(TSaveDialog& Dialog, int Format, std::string& FileName);
+    // The folder the save dialogs start in: that of the last save, else the
+    // loaded picture's, else the home folder; a folder gone since is passed over.
+    std::string SaveStartFolder() const;
     // Tells the user, in a message box, what went wrong.
     void ReportError(const std::string& Message);
     // LoadPicture once Picture is decoded from FileName; nullptr stands for
@@ -231,6 +236,8 @@ private:
     bool FUpdateAllSizes = false;
     bool FSyncingChecks = false;
     std::string FImageFileName;
+    // Where the last icon was saved, ending in "/"; empty before the first save.
+    std::string FLastSaveFolder;
     float FScale = 1;
     // Best fit is the zoom, for a picture area of FBestFitArea.
     bool FBestFit = false;

@@ -1,5 +1,6 @@
 // Saving what the size previews show: an ICNS or ICO file through the icon
 // writers, or the 256-pixel preview as a PNG through the codec.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,14 @@ std::string FileNameToWrite(const std::string& Typed, TSaveFormat Format) {
     return Typed;
 }
 
+// The user's home folder, ending in "/"; empty when the system does not say.
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    const std::string folder = home;
+    return folder.back() == '/' ? folder : folder + "/";
+}
+
 // Encodes Picture as PNG and writes the file whole or not at all; false with
 // the reason in Error.
 bool SavePng(TsxBitmap& Picture, const std::string& FileName, std::string& Error) {
@@ -73,8 +82,7 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
         return;
     }
     TSaveDialog* dialog = format == sfIcns ? icnsSave : format == sfIco ? icoSave : pngSave;
-    // The dialogs open where the picture came from.
-    dialog->SetInitialDir(ExtractFilePath(FImageFileName));
+    dialog->SetInitialDir(SaveStartFolder());
     std::string fileName;
     if (!ChooseSaveFileName(*dialog, format, fileName)) return;
     // The dialog asked about replacing the name it was given, not the one with an extension added.
@@ -98,9 +106,19 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
                 if (!SavePng(*image256->Bitmap(), fileName, error)) throw Exception(error);
             }
         }
+        FLastSaveFolder = ExtractFilePath(fileName);
     } catch (const Exception& E) {
         ReportError("The icon could not be saved to \"" + fileName + "\": " + E.Message());
     }
+}
+
+std::string TfrmMain::SaveStartFolder() const {
+    // The sample lies among the program's own files, no place for the user's icons.
+    const std::string pictureFolder =
+        FImageFileName == SamplePictureFileName() ? std::string() : ExtractFilePath(FImageFileName);
+    for (const std::string& folder : {FLastSaveFolder, pictureFolder})
+        if (!folder.empty() && DirectoryExists(folder)) return folder;
+    return HomeFolder();
 }
 
 bool TfrmMain::ChooseSaveFileName(TSaveDialog& Dialog, int Format, std::string& FileName) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "controls/sx_controls_buttons.h"
@@ -217,14 +219,78 @@ TEST_F(SavingTest, AnAppendedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_GT(Read(Work.File("kept.jpg.png")).size(), 5u);
 }
 
-TEST_F(SavingTest, TheDialogsStartInTheFolderOfTheLoadedPicture) {
-    TfrmMain& f = OpenComposed();
-    f.btnSaveClick(f.btnSave);
-    WriteQuartersPicture(Work.File("photo.png"), 40, 30);
-    ASSERT_TRUE(f.LoadPicture(Work.File("photo.png"), 0));
-    f.popupFormat->SetItemIndex(fmPng);
-    f.btnSaveClick(f.btnSave);
-    EXPECT_EQ(StartFolders, (std::vector<std::string>{Styles.Path() + "/", Work.Path() + "/"}));
+// HOME set to Folder while it lives.
+class TScopedHome {
+public:
+    explicit TScopedHome(const std::string& Folder) {
+        if (const char* home = std::getenv("HOME")) FSaved = home;
+        setenv("HOME", Folder.c_str(), 1);
+    }
+    ~TScopedHome() { FSaved ? setenv("HOME", FSaved->c_str(), 1) : unsetenv("HOME"); }
+    TScopedHome(const TScopedHome&) = delete;
+    TScopedHome& operator=(const TScopedHome&) = delete;
+
+private:
+    std::optional<std::string> FSaved;
+};
+
+// Where a bare name typed into the save dialog lands after what the user did
+// before: the folder of the last save, else the loaded picture's, else home
+// (the start-up sample's folder is the program's own). A save wins over a
+// picture loaded after it: the user chose that folder last.
+TEST_F(SavingTest, ATypedNameLandsInTheFolderOfTheLastSaveElseOfThePictureElseAtHome) {
+    struct TStep {
+        char Kind;           // 'L'oad a picture from Folder, 'S'ave into Folder, 'R'emove Folder
+        std::string Folder;  // under the case's own folder
+        int Format = fmPng;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TStep> Steps;
+        int Format;           // of the save whose dialog gets the bare name
+        std::string LandsIn;  // empty: the home folder
+    };
+    const TCase cases[] = {
+        {"the sample", {}, fmPng, ""},
+        {"a loaded picture", {{'L', "pictures"}}, fmIco, "pictures"},
+        {"a save after loading", {{'L', "pictures"}, {'S', "icons", fmIcns}}, fmIcns, "icons"},
+        {"a save of another format", {{'S', "icons", fmPng}}, fmIco, "icons"},
+        {"a picture loaded after a save", {{'S', "icons", fmIco}, {'L', "pictures"}}, fmPng, "icons"},
+        {"two saves", {{'L', "pictures"}, {'S', "icons", fmIco}, {'S', "more", fmPng}}, fmIcns, "more"},
+        {"the last save's folder gone",
+         {{'L', "pictures"}, {'S', "icons", fmPng}, {'R', "icons"}},
+         fmPng,
+         "pictures"},
+        {"the last save's folder gone, the sample shown", {{'S', "icons", fmIcns}, {'R', "icons"}}, fmIco, ""},
+        {"the picture's folder gone", {{'L', "pictures"}, {'R', "pictures"}}, fmIcns, ""},
+    };
+    const char* extensions[] = {".icns", ".ico", ".png"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempDir root, home;
+        const TScopedHome homeSet(home.Path());
+        TfrmMain& f = OpenComposed();
+        for (const TStep& step : c.Steps) {
+            const std::string folder = root.File(step.Folder);
+            if (step.Kind == 'L') {
+                std::filesystem::create_directories(folder);
+                WriteQuartersPicture(folder + "/photo.png", 40, 30);
+                ASSERT_TRUE(f.LoadPicture(folder + "/photo.png", 0));
+            } else if (step.Kind == 'S') {
+                std::filesystem::create_directories(folder);
+                SaveAs(f, step.Format, folder + "/saved");
+                ASSERT_TRUE(std::filesystem::exists(folder + "/saved" + extensions[step.Format]));
+            } else {
+                std::filesystem::remove_all(folder);
+            }
+        }
+        SaveAs(f, c.Format, "typed");
+        const std::string expected = c.LandsIn.empty() ? home.Path() : root.File(c.LandsIn);
+        ASSERT_FALSE(StartFolders.empty());
+        EXPECT_EQ(StartFolders.back(), expected + "/");
+        EXPECT_TRUE(std::filesystem::exists(expected + "/typed" + extensions[c.Format]));
+        EXPECT_TRUE(Messages.empty()) << Messages.front();
+    }
 }
 
 TEST_F(SavingTest, FailuresAreToldAndLeaveNoFile) {

@@ -3,8 +3,10 @@
 # a generated 512 x 512 picture of four coloured quarters is loaded through
 # the open dialog, the selection is dragged, a style and then the plain style
 # are picked, the 64-pixel size is made current, and the icon is saved as
-# ICNS, ICO and PNG through the save dialogs. The files are then checked with
-# outside tools (icns2png, ImageMagick), and the ICNS file is opened again.
+# ICNS, ICO and PNG through the save dialogs, and a bare name typed into the
+# next save dialog lands in the folder of those saves, not the picture's. The
+# files are then checked with outside tools (icns2png, ImageMagick), and the
+# ICNS file is opened again.
 #   icon_maker_test.sh PROGRAM STYLES_FOLDER WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -113,8 +115,11 @@ click $((wx + 8 + 30)) "$list_y"
 click $((panel_x + 8 + 31 + 32)) $((panel_y + 168 + 36 + 32))
 
 # Saving: the format box holds the format, the Save button opens its dialog.
+# Saves in the format of menu item INDEX (-1 keeps the one chosen), typing
+# NAME into the dialog; waits for WRITTEN (default NAME) to be written.
+#   save_as INDEX NAME [WRITTEN]
 save_as() {
-  local index="$1" file="$2"
+  local index="$1" file="$2" written="${3:-$2}"
   if [ "$index" -ge 0 ]; then
     click $((panel_x + 8 + 70)) $((panel_y + 633 + 29))
     wait_for "the format menu did not open" menu_shown
@@ -129,12 +134,14 @@ save_as() {
   fi
   click $((panel_x + 156 + 57)) $((panel_y + 627 + 24))
   answer_dialog "$file"
-  wait_for "$file was not written" file_written "$file"
+  wait_for "$written was not written" file_written "$written"
 }
 save_as -1 "$work/out/icon.icns"
 save_as 1 "$work/out/icon.ico"
 save_as 2 "$work/out/icon.png"
 shot saved
+save_as -1 again "$work/out/again.png"
+[ ! -e "$work/again.png" ] || fail "a bare name was saved in the picture's folder"
 
 # ICNS: the nine elements, and five images that extract.
 listing="$(icns2png -l "$work/out/icon.icns")"
