@@ -4,8 +4,11 @@
 // Every change of the record or of its state is written to standard output,
 // one line each, for the end-to-end test that drives the window:
 //   record id=2 name=Bob state=dsBrowse
-// A file that cannot be opened is reported on the window and the output:
+// A file that cannot be opened is reported on the output, then shown whole
+// under the controls, the window grown to hold it; where it is shown follows
+// (its left, top, width and height, the room its text takes, the window's size):
 //   error Cannot open table "people" in "x.db": unable to open database file
+//   error shown 20 210 420 29.3 text 414.1 29.3 window 460 254
 //   db_window_demo [--data-module | --second-window] FILE [SECONDS]
 // The table and its data source belong to the window, or with --data-module
 // to a data module (a component that outlives the window), in which case the
@@ -13,6 +16,7 @@
 // "People: name", whose name box edits the first window's table; it is freed
 // once it is closed.
 // The program ends when its window is closed, or after SECONDS when given.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +26,7 @@
 #include "controls/sx_dbctrls.h"
 #include "platform/db/sqlite_table.h"
 #include "platform/rtl/utf.h"
+#include "scene/sx_classes_canvas.h"
 #include "scene/sx_objects_shapes.h"
 #include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
@@ -34,6 +39,10 @@ constexpr TsxRect NamePlace{90, 70, 300, 92};
 constexpr TsxRect ScorePlace{90, 102, 300, 124};
 constexpr TsxRect IdPlace{90, 134, 300, 156};
 constexpr TsxRect PhotoPlace{320, 70, 440, 190};
+// The first line of an error, under the controls and as wide as they are,
+// and the room kept below its last line.
+constexpr TsxRect ErrorPlace{20, 210, 440, 226};
+constexpr float ErrorBottomMargin = 14;
 
 // Writes a line for every change the data set makes to its current record.
 class TRecordReporter : public TDataLink {
@@ -121,6 +130,35 @@ void OpenNameWindow(TDataSource& Source, TFreeOnClose& Closer) {
     form->Show();
 }
 
+// Shows Message under the controls, wrapped at their width, in a window grown
+// to hold all of it: the error of a file names the file, whose path may be long.
+TsxText* ShowError(TsxVisualObject& Root, TForm& Window, const std::string& Message) {
+    TsxText* error = DemoHeading(&Root, ErrorPlace.Left, ErrorPlace.Top, UTF8ToUTF16(Message), 0xFFE06040);
+    error->SetWidth(ErrorPlace.Right - ErrorPlace.Left);
+    error->SetWordWrap(true);
+    error->SetVertTextAlign(sxTextAlignNear);
+    error->SetAutoSize(true);
+    const int bottom = static_cast<int>(std::ceil(ErrorPlace.Top + error->Height() + ErrorBottomMargin));
+    if (bottom > Window.ClientHeight()) {
+        Window.SetClientHeight(bottom);
+        Root.SetHeight(static_cast<float>(bottom));
+    }
+    return error;
+}
+
+// Writes where the error is shown, the room its text takes there and the
+// window's size, for the end-to-end test to see that all of it shows.
+void ReportErrorPlace(TsxText& Error, const TForm& Window) {
+    TsxRect taken{0, 0, Error.WordWrap() ? Error.Width() : 1e6f, 1e6f};
+    if (TsxCanvas* canvas = Error.Canvas()) {
+        canvas->Font()->Assign(Error.Font());
+        canvas->MeasureText(taken, taken, Error.Text(), Error.WordWrap(), sxTextAlignNear, sxTextAlignNear);
+    }
+    std::printf("error shown %g %g %g %g text %g %g window %d %d\n", Error.Position()->X(), Error.Position()->Y(),
+                Error.Width(), Error.Height(), taken.Right, taken.Bottom, Window.ClientWidth(), Window.ClientHeight());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +192,7 @@ int main(int argc, char** argv) {
     } catch (const EDatabaseError& e) {
         std::printf("error %s\n", e.what());
         std::fflush(stdout);
-        DemoHeading(root, 20, 210, UTF8ToUTF16(e.what()), 0xFFE06040)->SetWidth(420);
+        ReportErrorPlace(*ShowError(*root, demo.Form(), e.what()), demo.Form());
     }
     demo.Run(seconds);
     reporter.SetDataSource(nullptr);

@@ -15,6 +15,9 @@
 # over the first window's table, whose file is read back while the first
 # window is still open (module/db_window_module.png,
 # second/db_window_second.png, second/db_window_second_closed.png).
+# Last, the window on files it cannot open, under a short path and a very
+# long one: the whole error line lies inside the window on the screen
+# (error/db_window_error.png, error_long/db_window_error.png).
 #   db_window_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -140,5 +143,23 @@ showing "id=1 name=Anna" || fail "the first window's table did not post: $(last_
 import -window "$main" "$work/db_window_second_closed.png"
 close_and_expect_exit "$main"
 
+# The place of the error as the demo reports it ("error shown X Y W H text
+# W H"): the room its text takes fits in the place, and the place in the
+# window on the screen.
+error_shown() { grep -q '^error shown ' "$log"; }
+error_fits() {
+  grep '^error shown ' "$log" | tail -n1 |
+    awk -v ww="$ww" -v wh="$wh" '{ exit !($8 <= $5 + 0.5 && $9 <= $6 + 0.5 && $3 + $5 <= ww && $4 + $6 <= wh) }'
+}
+for case in "error missing/people.db" \
+  "error_long no-such-folder-$(printf 'x%.0s' {1..150})/and/then/some/more/folders/people-of-the-year.db"; do
+  read -r name path <<<"$case"
+  start_demo "$folder/$name" People "$demo" "$folder/$name/$path" 120
+  wait_for "the unopened file was not reported" error_shown
+  import -window "$wid" "$work/db_window_error.png"
+  error_fits || fail "the error does not show whole in a $ww x $wh window: $(grep '^error' "$log" | tr '\n' ' ')"
+  close_and_expect_exit
+done
+
 echo "$summary; the names typed over a data module's table and in a second window were stored as their" \
-  "windows closed; screenshots in $folder"
+  "windows closed; the errors of files that could not be opened show whole; screenshots in $folder"
