@@ -17,6 +17,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/message_box.h"
 #include "tests/scene/stream_text.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -201,9 +202,9 @@ TEST(NativeFileDialog, IsSetUpFromTheComponentAndHandsBackTheChosenFile) {
 // A name typed into the real dialog and the same name answered by a script
 // give one file: a relative name lies in the folder the dialog starts in.
 TEST_F(ScriptedDialogs, LandInTheFileANameTypedIntoTheRealDialogDoes) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("glyphary_typed_name_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "sub");
-    const std::string folder = dir.string();
+    const TTempDir dir;
+    std::filesystem::create_directories(dir.File("sub"));
+    const std::string folder = dir.Path();
     struct Case {
         std::string InitialDir, Typed, Expected;
     };
@@ -221,12 +222,15 @@ TEST_F(ScriptedDialogs, LandInTheFileANameTypedIntoTheRealDialogDoes) {
 
         SetFileDialogChooser({});
         QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(shown, nullptr);
             auto* nameEdit = shown->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(nameEdit, nullptr);
+            if (!nameEdit) {
+                ADD_FAILURE() << "the dialog has no name field";
+                return shown->reject();
+            }
             nameEdit->setText(QString::fromStdString(c.Typed));
-            static_cast<QDialog*>(shown)->accept();
+            shown->accept();
         });
         ASSERT_TRUE(dialog->Execute());
         EXPECT_EQ(dialog->FileName(), c.Expected) << "typed";
@@ -236,7 +240,6 @@ TEST_F(ScriptedDialogs, LandInTheFileANameTypedIntoTheRealDialogDoes) {
         EXPECT_EQ(dialog->FileName(), c.Expected) << "scripted";
         EXPECT_EQ(dialog->Files(), std::vector<std::string>{c.Expected});
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
