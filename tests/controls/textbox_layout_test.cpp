@@ -153,6 +153,17 @@ TEST_F(TextBoxTest, TheCaretStandsBetweenTheGlyphsWhateverTheAlignment) {
                 EXPECT_LE(drawn.Right, glyphs[caret].Begin) << "over the glyph after it";
             }
         }
+        // A click between two glyphs, or beside the text, puts the caret there.
+        for (int caret = 0; caret <= 4; ++caret) {
+            SCOPED_TRACE(caret);
+            const float x = caret == 0   ? glyphs[0].Begin - 1.0f
+                            : caret == 4 ? glyphs[3].End + 1.0f
+                                         : (glyphs[caret - 1].End + glyphs[caret].Begin) / 2.0f;
+            const TsxPoint at = box->AbsoluteToLocal({x, (band.Top + band.Bottom) / 2});
+            Press(*box, at.X, at.Y);
+            Release(*box, at.X, at.Y);
+            EXPECT_EQ(box->CaretIndex(), caret);
+        }
         Scene->SetFocused(nullptr);
     }
 }
