@@ -262,12 +262,15 @@ void TsxTextBox::PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacit
     TsxRect layout = ARect;
     const int first = FLeftmostChar - 1;
     int end = Length();
-    if (FTextAlign == sxTextAlignNear) {
+    // A text wider than the content is laid out from its first shown
+    // character whatever the alignment, as the caret and the hit rules place it.
+    const TsxTextAlign align = WholeWidth() < sxRectWidth(ContentRect()) ? FTextAlign : sxTextAlignNear;
+    if (align == sxTextAlignNear) {
         layout.Right += FFont->Size() / 2;
         // Only what can show: the characters up to the first one past the
         // right edge.
         end = ShownEnd(first, sxRectWidth(layout));
     }
     Canvas.FillText(layout, layout, FText.substr(static_cast<size_t>(first), static_cast<size_t>(end - first)), false,
-                    Opacity, FTextAlign, sxTextAlignCenter);
+                    Opacity, align, sxTextAlignCenter);
 }

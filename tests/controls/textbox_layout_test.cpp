@@ -168,6 +168,55 @@ TEST_F(TextBoxTest, TheCaretStandsBetweenTheGlyphsWhateverTheAlignment) {
     }
 }
 
+// Wider than its box, a text is shown from its first visible character
+// whatever the alignment, as the caret and the clicks place it: the same
+// picture as left-aligned, before and after scrolling to its end.
+TEST_F(TextBoxTest, ATextWiderThanItsBoxIsShownAndHitFromItsFirstVisibleCharacterWhateverTheAlignment) {
+    const std::u16string text = u"1.50 1.50 1.50 1.50 1.50";
+    std::vector<std::uint32_t> leftAligned[2];
+    struct Case {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    for (const Case& c : {Case{"left", sxTextAlignNear}, Case{"centre", sxTextAlignCenter}, Case{"right", sxTextAlignFar}}) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = MakeBox(text, 80);
+        box->SetHeight(40);
+        box->Font()->SetSize(20);
+        box->SetTextAlign(c.Align);
+        ASSERT_GT(box->TextWidth(text), sxRectWidth(box->ContentRect()) * 2);
+        const TsxRect band = box->LocalToAbsoluteRect(box->ContentRect());
+        for (const bool scrolled : {false, true}) {
+            SCOPED_TRACE(scrolled ? "scrolled to the end" : "from the start");
+            if (scrolled) {
+                Stroke(VK_END);
+                ASSERT_GT(box->LeftmostChar(), 1);
+            }
+            const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+            ASSERT_GE(image.Width, static_cast<int>(band.Right));
+            ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+            std::vector<std::uint32_t> shown;
+            for (int y = static_cast<int>(band.Top); y < static_cast<int>(band.Bottom); ++y)
+                for (int x = static_cast<int>(band.Left); x < static_cast<int>(band.Right); ++x)
+                    shown.push_back(image.Pixel(x, y));
+            if (c.Align == sxTextAlignNear)
+                leftAligned[scrolled] = shown;
+            else
+                EXPECT_TRUE(shown == leftAligned[scrolled]) << "not shown as the left-aligned text is";
+
+            // A click between the first two glyphs shown puts the caret after the first.
+            const std::vector<TInkRun> glyphs = InkRuns(image, band);
+            ASSERT_GE(glyphs.size(), 2u);
+            const TsxPoint at = box->AbsoluteToLocal({(glyphs[0].End + glyphs[1].Begin) / 2.0f, (band.Top + band.Bottom) / 2});
+            const int first = box->LeftmostChar();
+            Press(*box, at.X, at.Y);
+            Release(*box, at.X, at.Y);
+            EXPECT_EQ(box->CaretIndex(), first);
+        }
+        box->Free();
+    }
+}
+
 TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
     TsxTextBox* box = MakeBox(u"x");
     EXPECT_NE(box->TextFill()->GetSolidColor(), 0xFF000000u) << "the default style's text is light";
