@@ -248,7 +248,8 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
 void TsxTextBox::PaintDots(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity) {
     const float d = DotSize();
     TsxRect dot;
-    dot.Left = ARect.Left;
+    // Aligned as the caret and the hit rules place the dots.
+    dot.Left = ARect.Left + AlignOffset(d * static_cast<float>(Length()), sxRectWidth(ARect));
     dot.Right = dot.Left + d - 1;
     dot.Top = (sxRectHeight(ARect) - (d - 1)) / 2;
     dot.Bottom = dot.Top + (d - 1);
