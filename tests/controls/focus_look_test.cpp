@@ -7,23 +7,13 @@
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_textbox.h"
-#include "scene/sx_scene_ani_thread.h"
+#include "tests/controls/animation_clock.h"
 #include "tests/controls/controls_fixture.h"
 
 namespace {
 
 class FocusLookTest : public ctrlfx::ControlsTest {
 protected:
-    void SetUp() override {
-        ControlsTest::SetUp();
-        sxFreeAniThread();
-        sxSetAniClockSource([this] { return FNow; });
-    }
-    void TearDown() override {
-        ControlsTest::TearDown();
-        sxFreeAniThread();
-        sxSetAniClockSource(nullptr);
-    }
 
     // A control of class T on the root without its style, as a form builds it.
     template <class T>
@@ -35,10 +25,7 @@ protected:
     }
 
     // Long enough for every animation a change of focus starts to end.
-    void LetAnimationsEnd() {
-        FNow += 1;
-        if (TsxAniThread* clock = AniThread()) clock->DoSyncTimer();
-    }
+    void LetAnimationsEnd() { FClock.Tick(1); }
 
     // The scene's pixels over the control and a margin for a glow around it.
     std::vector<std::uint32_t> Picture() {
@@ -56,7 +43,8 @@ protected:
     const TsxRect Bounds{40, 40, 140, 64};
 
 private:
-    double FNow = 1000;
+    // Outlives the form, whose animations it runs.
+    TTestAnimationClock FClock;
 };
 
 TEST_F(FocusLookTest, AControlFocusedBeforeItsFirstPaintShowsItsFocusedLookInIt) {
