@@ -128,7 +128,9 @@ std::u16string TsxTextBox::SelText() const {
 }
 
 void TsxTextBox::SetSelStart(int Value) {
-    if (Value == FSelStart) return;
+    // The stored start alone does not tell: a click or Select All may have left
+    // it at Value with the caret elsewhere or a selection from it.
+    if (Value == FSelStart && Value == FCaretIndex && FSelLength == 0) return;
     SetSelLength(0);
     FSelStart = Value;
     SetCaretIndex(Value);

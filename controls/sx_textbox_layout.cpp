@@ -248,7 +248,8 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
 void TsxTextBox::PaintDots(TsxCanvas& Canvas, const TsxRect& ARect, float Opacity) {
     const float d = DotSize();
     TsxRect dot;
-    dot.Left = ARect.Left;
+    // Aligned as the caret and the hit rules place the dots.
+    dot.Left = ARect.Left + AlignOffset(d * static_cast<float>(Length()), sxRectWidth(ARect));
     dot.Right = dot.Left + d - 1;
     dot.Top = (sxRectHeight(ARect) - (d - 1)) / 2;
     dot.Bottom = dot.Top + (d - 1);
@@ -262,12 +263,15 @@ void TsxTextBox::PaintText(TsxCanvas& Canvas, const TsxRect& ARect, float Opacit
     TsxRect layout = ARect;
     const int first = FLeftmostChar - 1;
     int end = Length();
-    if (FTextAlign == sxTextAlignNear) {
+    // A text wider than the content is laid out from its first shown
+    // character whatever the alignment, as the caret and the hit rules place it.
+    const TsxTextAlign align = WholeWidth() < sxRectWidth(ContentRect()) ? FTextAlign : sxTextAlignNear;
+    if (align == sxTextAlignNear) {
         layout.Right += FFont->Size() / 2;
         // Only what can show: the characters up to the first one past the
         // right edge.
         end = ShownEnd(first, sxRectWidth(layout));
     }
     Canvas.FillText(layout, layout, FText.substr(static_cast<size_t>(first), static_cast<size_t>(end - first)), false,
-                    Opacity, FTextAlign, sxTextAlignCenter);
+                    Opacity, align, sxTextAlignCenter);
 }

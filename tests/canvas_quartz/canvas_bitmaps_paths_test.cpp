@@ -34,30 +34,48 @@ TEST(CanvasBitmaps, DrawnWithOpacityAndOntoItself) {
 }
 
 TEST(CanvasBitmaps, ASourceOverhangingTheBitmapDrawsOnlyThePartInside) {
-    // A 10 x 10 picture of quarters drawn from a 20 x 20 source rectangle into
-    // 20 x 20 pixels: one target pixel per source pixel.
+    // A 10 x 10 picture of quarters drawn from a source rectangle that
+    // overhangs it; the first rows stretch it by 1 each way, the others by
+    // unlike scales, so that the part inside lands where only its own
+    // horizontal and vertical scales put it.
     struct TCase {
         const char* Name;
-        TsxRect Src;
+        TsxRect Src, Dst;
         std::vector<std::pair<TsxPoint, TRgba>> Checks;
     } cases[] = {
         {"overhangs left",
          {-10, 0, 10, 20},
+         {0, 0, 20, 20},
          {{{5, 5}, Clear}, {{11, 1}, Red}, {{19, 1}, Green}, {{11, 8}, Blue}, {{19, 8}, White}, {{15, 15}, Clear}}},
         {"overhangs right and below",
          {5, 5, 25, 25},
+         {0, 0, 20, 20},
          {{{0, 0}, White}, {{4, 4}, White}, {{5, 5}, Clear}, {{12, 2}, Clear}, {{2, 12}, Clear}}},
         {"overhangs every side",
          {-5, -5, 15, 15},
+         {0, 0, 20, 20},
          {{{4, 4}, Clear}, {{5, 5}, Red}, {{14, 14}, White}, {{15, 15}, Clear}}},
+        // The lower half, 5 rows, stretched four times down and kept across.
+        {"overhangs below, stretched down",
+         {0, 5, 10, 15},
+         {0, 0, 10, 40},
+         {{{2, 1}, Blue}, {{7, 1}, White}, {{2, 18}, Blue}, {{7, 18}, White}, {{2, 21}, Clear}, {{7, 38}, Clear}}},
+        // The right half, 5 columns, stretched four times across and halved down.
+        {"overhangs right and below, stretched across",
+         {5, 0, 15, 20},
+         {0, 0, 40, 10},
+         {{{1, 1}, Green}, {{18, 1}, Green}, {{18, 4}, White}, {{21, 1}, Clear}, {{2, 6}, Clear}, {{18, 8}, Clear}}},
     };
     TsxBitmap source(10, 10);
     PaintQuarters(source);
     for (const TCase& c : cases) {
-        TBitmapCanvas b(20, 20);
-        b.Canvas.DrawBitmap(&source, c.Src, {0, 0, 20, 20}, 1, true);
-        for (const auto& [at, expected] : c.Checks)
+        TBitmapCanvas b(int(c.Dst.Right), int(c.Dst.Bottom));
+        b.Canvas.DrawBitmap(&source, c.Src, c.Dst, 1, true);
+        for (const auto& [at, expected] : c.Checks) {
+            ASSERT_LT(int(at.X), b.Bitmap.Width()) << c.Name;
+            ASSERT_LT(int(at.Y), b.Bitmap.Height()) << c.Name;
             EXPECT_EQ(PixelAt(b.Bitmap, int(at.X), int(at.Y)), expected) << c.Name << " at " << at.X << "," << at.Y;
+        }
     }
 }
 

@@ -77,26 +77,35 @@ struct TPixelCheck {
 };
 
 TEST(CanvasBrushes, BitmapWrapModes) {
-    // A 16 x 16 picture of quarters: red, green / blue, white.
+    // Pictures of quarters: red, green / blue, white; 16 x 16, and 16 x 8 to
+    // tell the two sides apart.
     struct TCase {
         TsxWrapMode Mode;
+        int TileWidth, TileHeight;
         TsxRect R;
         std::vector<TPixelCheck> Checks;
     } cases[] = {
         // 3 x 2 tiles from the top-left, cut by the rectangle.
-        {sxWrapTile, {0, 0, 40, 20},
+        {sxWrapTile, 16, 16, {0, 0, 40, 20},
          {{0, 0, Red}, {16, 0, Red}, {32, 0, Red}, {0, 16, Red}, {32, 16, Red}, {24, 0, Green}, {8, 8, White},
           {39, 19, Red}, {40, 0, Clear}, {0, 20, Clear}}},
         // Once at its own size at the top-left.
-        {sxWrapTileOriginal, {10, 10, 40, 40},
+        {sxWrapTileOriginal, 16, 16, {10, 10, 40, 40},
          {{10, 10, Red}, {18, 10, Green}, {25, 25, White}, {26, 26, Clear}, {9, 10, Clear}}},
         // Stretched over the rectangle.
-        {sxWrapTileStretch, {10, 10, 40, 40},
+        {sxWrapTileStretch, 16, 16, {10, 10, 40, 40},
          {{11, 11, Red}, {38, 11, Green}, {11, 38, Blue}, {38, 38, White}, {40, 40, Clear}, {9, 9, Clear}}},
+        // 3 x 3 tiles, each 16 wide and 8 high.
+        {sxWrapTile, 16, 8, {0, 0, 40, 20},
+         {{0, 0, Red}, {16, 8, Red}, {32, 16, Red}, {12, 2, Green}, {4, 6, Blue}, {12, 14, White}, {39, 19, Red},
+          {40, 0, Clear}, {0, 20, Clear}}},
+        {sxWrapTileOriginal, 16, 8, {10, 10, 40, 40},
+         {{10, 10, Red}, {18, 10, Green}, {10, 14, Blue}, {25, 17, White}, {25, 18, Clear}, {26, 17, Clear}}},
     };
-    TsxBitmap tile(16, 16);
-    PaintQuarters(tile);
     for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.Mode) << ", tile " << c.TileWidth << " x " << c.TileHeight);
+        TsxBitmap tile(c.TileWidth, c.TileHeight);
+        PaintQuarters(tile);
         TBitmapCanvas b(50, 50);
         TsxBrush& fill = *b.Canvas.Fill();
         fill.SetStyle(sxBrushBitmap);
@@ -104,11 +113,11 @@ TEST(CanvasBrushes, BitmapWrapModes) {
         fill.Bitmap()->SetWrapMode(c.Mode);
         b.Canvas.FillRect(c.R, 0, 0, AllCorners, 1, sxCornerRound);
         for (const TPixelCheck& p : c.Checks)
-            EXPECT_EQ(PixelAt(b.Bitmap, p.X, p.Y), p.Expected) << int(c.Mode) << " at " << p.X << "," << p.Y;
+            EXPECT_EQ(PixelAt(b.Bitmap, p.X, p.Y), p.Expected) << "at " << p.X << "," << p.Y;
         // Bitmap fills carry the opacity too.
         b.Bitmap.Clear(0);
         b.Canvas.FillRect(c.R, 0, 0, AllCorners, 0.5f, sxCornerRound);
-        EXPECT_TRUE(Near(PixelAt(b.Bitmap, c.Checks[0].X, c.Checks[0].Y), {128, 0, 0, 128}, 1)) << int(c.Mode);
+        EXPECT_TRUE(Near(PixelAt(b.Bitmap, c.Checks[0].X, c.Checks[0].Y), {128, 0, 0, 128}, 1));
     }
 }
 

@@ -2,12 +2,14 @@
 // written and read back, rotation, thumbnails and failures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <thread>
 
 #include "canvas_quartz/sx_filter_macos.h"
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
+#include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/support/oversized_picture.h"
@@ -184,6 +186,47 @@ TEST(Filter, RotationTurnsClockwiseIntoATruncatedSize) {
 
     EXPECT_FALSE(loaded.LoadFromFile(dir.File("p.png"), NAN));
     EXPECT_EQ(loaded.Width(), 212);
+}
+
+// Corners of the quarters of a Width x Height bitmap, a little inside.
+void ExpectCorners(const TsxBitmap& Bitmap, int Width, int Height, const std::array<TRgba, 4>& Corners,
+                   int Tolerance, const std::string& What) {
+    ASSERT_EQ(Bitmap.Width(), Width) << What;
+    ASSERT_EQ(Bitmap.Height(), Height) << What;
+    const int left = Width / 8, right = Width - 1 - left, top = Height / 8, bottom = Height - 1 - top;
+    const std::pair<int, int> at[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Near(PixelAt(Bitmap, at[i].first, at[i].second), Corners[i], Tolerance))
+            << What << " at " << at[i].first << "," << at[i].second;
+}
+
+// A file's orientation tag is not applied: the turn asked for is the only one.
+TEST(Filter, APictureIsTurnedByTheAngleAskedForAloneWhateverItsOrientationTag) {
+    TTempDir dir;
+    const TOwned<TsxBitmap> picture = Quarters(64, 32);
+    ASSERT_TRUE(picture->SaveToFile(dir.File("upright.jpg"), "quality=100"));
+    const TGfxImage image = TGfxImage::FromPixels(picture->Bits(), 64, 32, 64 * 4);
+    const struct {
+        const char* Name;
+        TBytes File;
+        int Tolerance;
+    } cases[] = {
+        {"turned.jpg", WithExifOrientation(ReadFileBytes(dir.File("upright.jpg")), 6), 24},
+        {"turned.tif", MakeOrientedTiff(image, 6), 0},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.File(c.Name);
+        WriteFileBytes(file, c.File);
+        TsxFilterQuartz codec;
+        EXPECT_EQ(codec.GetImageSize(file), (TsxPoint{64, 32})) << c.Name;
+        TsxBitmap loaded(1, 1);
+        ASSERT_TRUE(loaded.LoadFromFile(file, 0)) << c.Name;
+        ExpectCorners(loaded, 64, 32, {Red, Green, Blue, White}, c.Tolerance, c.Name);
+        ASSERT_TRUE(loaded.LoadFromFile(file, 90)) << c.Name;
+        ExpectCorners(loaded, 32, 64, {Blue, Red, White, Green}, c.Tolerance, c.Name + std::string(" at 90"));
+        ASSERT_TRUE(loaded.LoadThumbnailFromFile(file, 32, 8, false)) << c.Name;
+        ExpectCorners(loaded, 32, 16, {Red, Green, Blue, White}, c.Tolerance, c.Name + std::string(" thumbnail"));
+    }
 }
 
 TEST(Filter, ALoadReplacesThePixelsOfABitmapOfTheSameSize) {

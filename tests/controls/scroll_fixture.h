@@ -7,29 +7,15 @@
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_scrollbox.h"
 #include "scene/sx_ani_float.h"
-#include "scene/sx_scene_ani_thread.h"
+#include "tests/controls/animation_clock.h"
 #include "tests/controls/two_state_range_fixture.h"
 
 namespace scrollfx {
 
 class ScrollTest : public rangefx::ControlsTest {
 protected:
-    void SetUp() override {
-        ControlsTest::SetUp();
-        sxFreeAniThread();
-        sxSetAniClockSource([this] { return FNow; });
-    }
-    void TearDown() override {
-        ControlsTest::TearDown();
-        sxFreeAniThread();
-        sxSetAniClockSource(nullptr);
-    }
-
     // Moves the clock on by Seconds and lets it tick once.
-    void Tick(double Seconds) {
-        FNow += Seconds;
-        if (TsxAniThread* clock = AniThread()) clock->DoSyncTimer();
-    }
+    void Tick(double Seconds) { FClock.Tick(Seconds); }
 
     // A box of class T, W x H at the origin, styled.
     template <class T = TsxScrollBox>
@@ -48,7 +34,8 @@ protected:
     }
 
 private:
-    double FNow = 1000;
+    // Outlives the form, whose animations it runs.
+    TTestAnimationClock FClock;
 };
 
 }  // namespace scrollfx

@@ -1,6 +1,7 @@
 // Scroll boxes: the bars following the content, scrolling by the bars, the
 // wheel, dragging and flicks, and where the children go.
 #include <string>
+#include <vector>
 
 #include "platform/rtl/streams.h"
 #include "scene/sx_effects.h"
@@ -246,18 +247,35 @@ TEST_F(ScrollBoxTest, AnAnimatedWheelStepRunsToItsTarget) {
 }
 
 TEST_F(ScrollBoxTest, ADragScrollsAndItsReleaseFlicksSevenTimesTheLastMove) {
-    TsxScrollBox* box = TallAndWide();
-    box->SetMouseTracking(true);
-    TsxScrollBar* v = box->VScrollBar();
-    Drag(*box, {50, 100}, {{50, 90}, {50, 80}});
-    EXPECT_FLOAT_EQ(v->Value(), 20);
-    EXPECT_FLOAT_EQ(box->LastDelta().Y, -10);
-    TsxFloatAnimation* flick = box->VScrollAnimation();
-    ASSERT_NE(flick, nullptr);
-    EXPECT_TRUE(flick->Running());
-    EXPECT_FLOAT_EQ(flick->StopValue(), 20 + 7 * 10);
-    Tick(1);
-    EXPECT_FLOAT_EQ(v->Value(), 90);
+    struct Case {
+        const char* Name;
+        std::vector<TsxPoint> Moves;  // from (50, 100)
+        TsxPoint Scrolled, Flicked;   // the bars' values
+    };
+    const Case cases[] = {
+        {"up", {{50, 90}, {50, 80}}, {0, 20}, {0, 20 + 7 * 10}},
+        // Unlike steps across and down, so that the bars cannot be mixed up.
+        {"up and to the left", {{45, 90}, {40, 80}}, {10, 20}, {10 + 7 * 5, 20 + 7 * 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxScrollBox* box = TallAndWide();
+        box->SetMouseTracking(true);
+        TsxScrollBar* v = box->VScrollBar();
+        TsxScrollBar* h = box->HScrollBar();
+        Drag(*box, {50, 100}, c.Moves);
+        EXPECT_FLOAT_EQ(v->Value(), c.Scrolled.Y);
+        EXPECT_FLOAT_EQ(h->Value(), c.Scrolled.X);
+        EXPECT_FLOAT_EQ(box->LastDelta().Y, -10);
+        TsxFloatAnimation* flick = box->VScrollAnimation();
+        ASSERT_NE(flick, nullptr);
+        EXPECT_TRUE(flick->Running());
+        EXPECT_FLOAT_EQ(flick->StopValue(), c.Flicked.Y);
+        Tick(1);
+        EXPECT_FLOAT_EQ(v->Value(), c.Flicked.Y);
+        EXPECT_FLOAT_EQ(h->Value(), c.Flicked.X);
+        box->Free();
+    }
 }
 
 TEST_F(ScrollBoxTest, AReleaseAfterAStillDragStartsNoFlick) {

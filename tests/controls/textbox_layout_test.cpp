@@ -17,33 +17,48 @@ using textfx::TextBoxTest;
 int TextBrightness(std::uint32_t Pixel) { return ((Pixel >> 16) & 0xFF) + ((Pixel >> 8) & 0xFF) + (Pixel & 0xFF); }
 
 TEST_F(TextBoxTest, PasswordDotsStandHalfAFontSizeApartAndAClickCountsWholeDots) {
-    TsxTextBox* box = MakeBox(u"abcdef");
-    box->SetPassword(true);
-    box->Font()->SetSize(12);
-    const TsxRect content = box->ContentRect();
-    for (int i = 0; i <= 6; ++i) EXPECT_FLOAT_EQ(box->CharIndexToX(i), content.Left + 6 * i) << i;
+    struct Case {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    for (const Case& c : {Case{"left", sxTextAlignNear}, Case{"centre", sxTextAlignCenter}, Case{"right", sxTextAlignFar}}) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = MakeBox(u"abcdef");
+        box->SetPassword(true);
+        box->Font()->SetSize(12);
+        box->SetTextAlign(c.Align);
+        const TsxRect content = box->ContentRect();
+        const float first = box->CharIndexToX(0);
+        if (c.Align == sxTextAlignNear) {
+            EXPECT_FLOAT_EQ(first, content.Left);
+        }
+        for (int i = 0; i <= 6; ++i) EXPECT_FLOAT_EQ(box->CharIndexToX(i), first + 6 * i) << i;
 
-    // The dots as painted: bright runs along the content's middle row.
-    const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
-    ASSERT_EQ(image.Width, 400);
-    ASSERT_GE(image.Height, 40);
-    const TsxPoint origin = box->LocalToAbsolute({content.Left, content.Top});
-    const int row = static_cast<int>(origin.Y + (content.Bottom - content.Top) / 2);
-    std::vector<int> starts;
-    bool inDot = false;
-    for (int x = static_cast<int>(origin.X); x < static_cast<int>(origin.X) + 60; ++x) {
-        const bool bright = TextBrightness(image.Pixel(x, row)) > 3 * 128;
-        if (bright && !inDot) starts.push_back(x);
-        inDot = bright;
+        // The dots as painted: bright runs along the content's middle row,
+        // the first where the caret before it stands.
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        const TsxRect band = box->LocalToAbsoluteRect(content);
+        ASSERT_GE(image.Width, static_cast<int>(band.Right));
+        ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+        const int row = static_cast<int>((band.Top + band.Bottom) / 2);
+        std::vector<int> starts;
+        bool inDot = false;
+        for (int x = static_cast<int>(band.Left); x < static_cast<int>(band.Right); ++x) {
+            const bool bright = TextBrightness(image.Pixel(x, row)) > 3 * 128;
+            if (bright && !inDot) starts.push_back(x);
+            inDot = bright;
+        }
+        ASSERT_EQ(starts.size(), 6u);
+        EXPECT_NEAR(starts[0], box->LocalToAbsolute({first, 0}).X, 1);
+        for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 6) << i;
+
+        // 17 units into the dots is inside the third dot: the caret goes before it.
+        Press(*box, first + 17, 10);
+        Release(*box, first + 17, 10);
+        EXPECT_EQ(box->CaretIndex(), 2);
+        EXPECT_EQ(box->SelLength(), 0) << "a click into an unfocused box empties the selection focusing made";
+        box->Free();
     }
-    ASSERT_EQ(starts.size(), 6u);
-    for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 6) << i;
-
-    // 17 units into the content is inside the third dot: the caret goes before it.
-    Press(*box, content.Left + 17, 10);
-    Release(*box, content.Left + 17, 10);
-    EXPECT_EQ(box->CaretIndex(), 2);
-    EXPECT_EQ(box->SelLength(), 0) << "a click into an unfocused box empties the selection focusing made";
 }
 
 TEST_F(TextBoxTest, AClickPlacesTheCaretByTheHalfOfTheCharacterItHits) {
@@ -153,7 +168,67 @@ TEST_F(TextBoxTest, TheCaretStandsBetweenTheGlyphsWhateverTheAlignment) {
                 EXPECT_LE(drawn.Right, glyphs[caret].Begin) << "over the glyph after it";
             }
         }
+        // A click between two glyphs, or beside the text, puts the caret there.
+        for (int caret = 0; caret <= 4; ++caret) {
+            SCOPED_TRACE(caret);
+            const float x = caret == 0   ? glyphs[0].Begin - 1.0f
+                            : caret == 4 ? glyphs[3].End + 1.0f
+                                         : (glyphs[caret - 1].End + glyphs[caret].Begin) / 2.0f;
+            const TsxPoint at = box->AbsoluteToLocal({x, (band.Top + band.Bottom) / 2});
+            Press(*box, at.X, at.Y);
+            Release(*box, at.X, at.Y);
+            EXPECT_EQ(box->CaretIndex(), caret);
+        }
         Scene->SetFocused(nullptr);
+    }
+}
+
+// Wider than its box, a text is shown from its first visible character
+// whatever the alignment, as the caret and the clicks place it: the same
+// picture as left-aligned, before and after scrolling to its end.
+TEST_F(TextBoxTest, ATextWiderThanItsBoxIsShownAndHitFromItsFirstVisibleCharacterWhateverTheAlignment) {
+    const std::u16string text = u"1.50 1.50 1.50 1.50 1.50";
+    std::vector<std::uint32_t> leftAligned[2];
+    struct Case {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    for (const Case& c : {Case{"left", sxTextAlignNear}, Case{"centre", sxTextAlignCenter}, Case{"right", sxTextAlignFar}}) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = MakeBox(text, 80);
+        box->SetHeight(40);
+        box->Font()->SetSize(20);
+        box->SetTextAlign(c.Align);
+        ASSERT_GT(box->TextWidth(text), sxRectWidth(box->ContentRect()) * 2);
+        const TsxRect band = box->LocalToAbsoluteRect(box->ContentRect());
+        for (const bool scrolled : {false, true}) {
+            SCOPED_TRACE(scrolled ? "scrolled to the end" : "from the start");
+            if (scrolled) {
+                Stroke(VK_END);
+                ASSERT_GT(box->LeftmostChar(), 1);
+            }
+            const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+            ASSERT_GE(image.Width, static_cast<int>(band.Right));
+            ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+            std::vector<std::uint32_t> shown;
+            for (int y = static_cast<int>(band.Top); y < static_cast<int>(band.Bottom); ++y)
+                for (int x = static_cast<int>(band.Left); x < static_cast<int>(band.Right); ++x)
+                    shown.push_back(image.Pixel(x, y));
+            if (c.Align == sxTextAlignNear)
+                leftAligned[scrolled] = shown;
+            else
+                EXPECT_TRUE(shown == leftAligned[scrolled]) << "not shown as the left-aligned text is";
+
+            // A click between the first two glyphs shown puts the caret after the first.
+            const std::vector<TInkRun> glyphs = InkRuns(image, band);
+            ASSERT_GE(glyphs.size(), 2u);
+            const TsxPoint at = box->AbsoluteToLocal({(glyphs[0].End + glyphs[1].Begin) / 2.0f, (band.Top + band.Bottom) / 2});
+            const int first = box->LeftmostChar();
+            Press(*box, at.X, at.Y);
+            Release(*box, at.X, at.Y);
+            EXPECT_EQ(box->CaretIndex(), first);
+        }
+        box->Free();
     }
 }
 

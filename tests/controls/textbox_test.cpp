@@ -1,6 +1,8 @@
 // The text box edited as a user edits it: keys, the selection, the filter
 // and the length limit, the clipboard, the edit menu, the notifications, and
 // characters beyond 16 bits.
+#include <functional>
+
 #include "platform/rtl/utf.h"
 #include "scene/sx_scene_variant_refs.h"
 #include "tests/controls/textbox_fixture.h"
@@ -189,6 +191,39 @@ TEST_F(TextBoxTest, ArrowsHomeAndEndMoveTheCaretAndShiftExtendsFromTheAnchor) {
         Stroke(s.Key, s.Shift);
         EXPECT_EQ(box->CaretIndex(), s.Caret) << s.Key;
         EXPECT_EQ(box->SelText(), s.Selected) << s.Key;
+    }
+}
+
+// However the caret and the selection got where they are, setting the
+// selection start puts the caret there and empties the selection.
+TEST_F(TextBoxTest, SettingTheSelectionStartPutsTheCaretThereAndEmptiesTheSelection) {
+    struct Case {
+        const char* Name;
+        std::function<void(TsxTextBox&)> Move;
+    };
+    const Case cases[] = {
+        // Focusing selected all first, with the caret at the end.
+        {"a click into the unfocused box", [&](TsxTextBox& Box) {
+             const float x = Box.CharIndexToX(1) + 1;
+             Press(Box, x, 10);
+             Release(Box, x, 10);
+         }},
+        // The selection's anchor at the end already, the caret with it.
+        {"Select All", [&](TsxTextBox& Box) {
+             Box.SetFocus();
+             Box.SelectAll();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxTextBox* box = MakeBox(u"abcdef");
+        c.Move(*box);
+        ASSERT_FALSE(box->CaretIndex() == 6 && box->SelLength() == 0);
+        box->SetSelStart(6);
+        EXPECT_EQ(box->CaretIndex(), 6);
+        EXPECT_EQ(box->SelStart(), 6);
+        EXPECT_EQ(box->SelLength(), 0);
+        box->Free();
     }
 }
 

@@ -88,20 +88,25 @@ TEST_F(TrackTest, AViewportLargerThanTheRangeFillsTheTrackAndPinsTheValueToMin) 
 
 TEST_F(TrackTest, ASliderThumbIsASquareKnobCentredOnTheValueAndKeptOnTheTrack) {
     struct Case {
-        float Value, Left, Right;
+        TsxOrientation Orientation;
+        float Value, Lead, Trail;  // along the track
     };
-    // 15 high: Trunc(7.5) = 7 on each side of the value's position.
-    for (Case c : {Case{0, 0, 14}, Case{50, 43, 57}, Case{100, 86, 100}, Case{3, 0, 14}}) {
-        TsxTrack* track = MakeTrack();
+    // 15 thick: Trunc(7.5) = 7 on each side of the value's position.
+    const Case cases[] = {{sxHorizontal, 0, 0, 14},  {sxHorizontal, 50, 43, 57}, {sxHorizontal, 100, 86, 100},
+                          {sxHorizontal, 3, 0, 14},  {sxVertical, 50, 43, 57},   {sxVertical, 100, 86, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.Orientation == sxVertical ? "vertical" : "horizontal") << ", value "
+                                        << c.Value);
+        const bool vertical = c.Orientation == sxVertical;
+        TsxTrack* track = vertical ? MakeTrack(15, 100) : MakeTrack();
+        track->SetOrientation(c.Orientation);
         track->SetValue(c.Value);
         const TsxRect r = track->GetThumbRect();
-        EXPECT_FLOAT_EQ(r.Left, c.Left) << "value " << c.Value;
-        EXPECT_FLOAT_EQ(r.Right, c.Right) << "value " << c.Value;
-        EXPECT_FLOAT_EQ(r.Top, 0);
-        EXPECT_FLOAT_EQ(r.Bottom, 15);
+        const TsxRect expected = vertical ? TsxRect{0, c.Lead, 15, c.Trail} : TsxRect{c.Lead, 0, c.Trail, 15};
+        EXPECT_EQ(r, expected);
         TsxThumb& thumb = ThumbOf(*track);
-        EXPECT_FLOAT_EQ(thumb.Position()->X(), c.Left);
-        EXPECT_FLOAT_EQ(thumb.Width(), 14);
+        EXPECT_FLOAT_EQ(vertical ? thumb.Position()->Y() : thumb.Position()->X(), c.Lead);
+        EXPECT_FLOAT_EQ(vertical ? thumb.Height() : thumb.Width(), 14);
         track->Free();
     }
 }
@@ -145,10 +150,19 @@ TEST_F(TrackTest, WithTrackingOffADragReportsExactlyOnceOnRelease) {
 }
 
 TEST_F(TrackTest, WithTrackingOnEveryDragStepReports) {
-    TsxTrack* track = MakeTrack();
-    DragThumb(*track, {7, 7}, {{30, 7}, {60, 7}});
-    EXPECT_EQ(Changes.Count(), 2);
-    EXPECT_FLOAT_EQ(track->Value(), 60);
+    for (const TsxOrientation orientation : {sxHorizontal, sxVertical}) {
+        SCOPED_TRACE(orientation == sxVertical ? "vertical" : "horizontal");
+        const bool vertical = orientation == sxVertical;
+        TsxTrack* track = vertical ? MakeTrack(15, 100) : MakeTrack();
+        track->SetOrientation(orientation);
+        Changes.Senders.clear();
+        // Along the track, and a little across it.
+        auto at = [vertical](float Along, float Across) { return vertical ? TsxPoint{Across, Along} : TsxPoint{Along, Across}; };
+        DragThumb(*track, at(7, 7), {at(30, 9), at(60, 5)});
+        EXPECT_EQ(Changes.Count(), 2);
+        EXPECT_FLOAT_EQ(track->Value(), 60);
+        track->Free();
+    }
 }
 
 TEST_F(TrackTest, AReleasedValueOf65535IsReportedToo) {

@@ -15,6 +15,7 @@
 #include "platform/gfx/codec.h"
 #include "platform/gfx/image_reduce.h"
 #include "platform/gfx/qt_bridge.h"
+#include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
@@ -45,15 +46,20 @@ TBytes Encode(const TGfxImage& Image, TImageType Type, std::optional<float> Qual
     return bytes;
 }
 
-// Quarters of 8 x 8 pixels: red, green / blue, white.
-void ExpectQuarters(const TGfxImage& Image, int Tolerance, const std::string& What) {
+// Quarters of a Width x Height picture: red, green / blue, white.
+void ExpectQuarters(const TGfxImage& Image, int Width, int Height, int Tolerance, const std::string& What) {
     ASSERT_FALSE(Image.IsNull()) << What;
-    ASSERT_EQ(Image.Width(), 16) << What;
-    ASSERT_EQ(Image.Height(), 16) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, 3, 3), Red, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, 12, 3), Green, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, 3, 12), Blue, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, 12, 12), White, Tolerance)) << What;
+    ASSERT_EQ(Image.Width(), Width) << What;
+    ASSERT_EQ(Image.Height(), Height) << What;
+    const int left = Width * 3 / 16, right = Width - 1 - left, top = Height * 3 / 16, bottom = Height - 1 - top;
+    EXPECT_TRUE(Near(ImagePixel(Image, left, top), Red, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, right, top), Green, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, left, bottom), Blue, Tolerance)) << What;
+    EXPECT_TRUE(Near(ImagePixel(Image, right, bottom), White, Tolerance)) << What;
+}
+
+void ExpectQuarters(const TGfxImage& Image, int Tolerance, const std::string& What) {
+    ExpectQuarters(Image, 16, 16, Tolerance, What);
 }
 
 struct TWritable {
@@ -149,6 +155,36 @@ TEST(Codec, ReadOnlyFormatsFromHandWrittenFiles) {
         int w = 0, h = 0;
         EXPECT_TRUE(TImageSource::FromFile(file).GetImageSize(w, h)) << k.Name;
         EXPECT_EQ(w, 16) << k.Name;
+    }
+}
+
+// An orientation tag is not applied: a picture loads, and its size and
+// thumbnail are told, as its pixels are stored.
+TEST(Codec, PicturesLoadAsStoredWhateverTheirOrientationTag) {
+    const TTempDir dir;
+    const TGfxImage wide = QuarterImage(64, 32);
+    const struct {
+        const char* Name;
+        TGfxImage Stored;
+        TBytes File;
+        int Tolerance;
+    } cases[] = {
+        {"quarter turn.jpg", wide, WithExifOrientation(Encode(wide, itJpeg), 6), 40},
+        {"quarter turn.tif", wide, MakeOrientedTiff(wide, 6), 0},
+    };
+    for (const auto& k : cases) {
+        const int w = k.Stored.Width(), h = k.Stored.Height();
+        ExpectQuarters(TImageSource::FromData(k.File).CreateImage(), w, h, k.Tolerance, k.Name);
+        const std::string file = dir / k.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(k.File.data()),
+                                                    static_cast<std::streamsize>(k.File.size()));
+        const TImageSource source = TImageSource::FromFile(file);
+        ExpectQuarters(source.CreateImage(), w, h, k.Tolerance, k.Name);
+        int width = 0, height = 0;
+        EXPECT_TRUE(source.GetImageSize(width, height)) << k.Name;
+        EXPECT_EQ(width, w) << k.Name;
+        EXPECT_EQ(height, h) << k.Name;
+        ExpectQuarters(source.CreateThumbnail(32), w / 2, h / 2, k.Tolerance, k.Name + std::string(" thumbnail"));
     }
 }
 

@@ -441,6 +441,8 @@ TEST(DrawContext, AFrameTheSidesCannotMatchIsLeftToTheStroke) {
         {"dashed", {2.5, 3.5, 10, 6}, {.Dashed = true}},
         {"not antialiased", {2.5, 3.5, 10, 6}, {.Antialias = false}},
         {"scaled", {1.25, 1.75, 5, 3}, {.Extra = TAffineTransform::Scale(2, 2)}},
+        // Its edges meet pixel centres, but its sides would be two pixels high.
+        {"stretched down", {2.5, 1.75, 10, 3}, {.Extra = TAffineTransform::Scale(1, 2)}},
         {"turned", {2.5, 3.5, 10, 6}, {.Extra = TAffineTransform::Rotation(0.1)}},
     };
     for (const TFrameCase& k : cases) {

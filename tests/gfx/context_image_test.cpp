@@ -57,8 +57,9 @@ TEST(DrawContextImage, AlphaAppliesToImages) {
 }
 
 TEST(DrawContextImage, ReducedImagesAreAveragedTheSameWhereverTheClipIs) {
-    // 48 x 48 of varied translucent pixels into 6 x 6: each target pixel is
-    // the mean of an 8 x 8 block, also when only part of the target is drawn.
+    // 48 x 48 of varied translucent pixels reduced by blocks: each target
+    // pixel is the mean of its block, also when only part of the target is
+    // drawn, through a clip or past the target's bottom edge.
     TPixels source(48, 48);
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) {
@@ -66,23 +67,42 @@ TEST(DrawContextImage, ReducedImagesAreAveragedTheSameWhereverTheClipIs) {
             q[3] = static_cast<std::uint8_t>(128 + (x * 7 + y * 3) % 128);
             for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>((x * 31 + y * 17 + c * 50) % (q[3] + 1));
         }
-    TPixels whole(6, 6), clipped(6, 6);
-    whole.Context()->DrawImage({0, 0, 6, 6}, source.Image());
-    auto c = clipped.Context();
-    c->ClipToRect({2, 1, 3, 2});
-    c->DrawImage({0, 0, 6, 6}, source.Image());
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 6; ++x) {
-            // Device space: row 0 of the pixels is the top, the image's top row too.
-            TRgba mean{};
-            for (int sy = 0; sy < 8; ++sy)
-                for (int sx = 0; sx < 8; ++sx)
-                    for (int ch = 0; ch < 4; ++ch) mean[ch] += source.At(x * 8 + sx, y * 8 + sy)[ch];
-            for (int& m : mean) m = (m + 32) / 64;
-            EXPECT_TRUE(Near(whole.At(x, y), mean, 1)) << x << "," << y;
-            const bool inClip = x >= 2 && x < 5 && y >= 6 - 3 && y < 6 - 1;
-            EXPECT_EQ(clipped.At(x, y), inClip ? whole.At(x, y) : TRgba{}) << x << "," << y;
-        }
+    struct TCase {
+        const char* Name;
+        int Width, Height;  // of the target
+        TGfxRect Image, Clip;  // device space, y up
+    } cases[] = {
+        {"blocks of 8 x 8", 6, 6, {0, 0, 6, 6}, {2, 1, 3, 2}},
+        // The lower half of the picture below the target, then the upper half above it.
+        {"blocks of 4 x 8, past the bottom", 12, 3, {0, -3, 12, 6}, {5, 0, 4, 2}},
+        {"blocks of 4 x 8, past the top", 12, 3, {0, 0, 12, 6}, {5, 1, 4, 2}},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const int blockWidth = 48 / static_cast<int>(k.Image.Width), blockHeight = 48 / static_cast<int>(k.Image.Height);
+        TPixels whole(k.Width, k.Height), clipped(k.Width, k.Height);
+        whole.Context()->DrawImage(k.Image, source.Image());
+        auto c = clipped.Context();
+        c->ClipToRect(k.Clip);
+        c->DrawImage(k.Image, source.Image());
+        for (int y = 0; y < k.Height; ++y)
+            for (int x = 0; x < k.Width; ++x) {
+                // Device space: row 0 of the pixels is the top, the image's top row at the rectangle's top.
+                const int blockX = x - static_cast<int>(k.Image.X);
+                const int blockY = static_cast<int>(k.Image.Y + k.Image.Height) - k.Height + y;
+                TRgba mean{};
+                for (int sy = 0; sy < blockHeight; ++sy)
+                    for (int sx = 0; sx < blockWidth; ++sx)
+                        for (int ch = 0; ch < 4; ++ch)
+                            mean[ch] += source.At(blockX * blockWidth + sx, blockY * blockHeight + sy)[ch];
+                for (int& m : mean) m = (m + blockWidth * blockHeight / 2) / (blockWidth * blockHeight);
+                EXPECT_TRUE(Near(whole.At(x, y), mean, 1)) << x << "," << y;
+                const int deviceY = k.Height - 1 - y;
+                const bool inClip = x >= k.Clip.X && x < k.Clip.X + k.Clip.Width && deviceY >= k.Clip.Y &&
+                                    deviceY < k.Clip.Y + k.Clip.Height;
+                EXPECT_EQ(clipped.At(x, y), inClip ? whole.At(x, y) : TRgba{}) << x << "," << y;
+            }
+    }
 }
 
 TEST(DrawContextImage, SubImageIsWidenedToWholePixelsAndCutToTheImage) {
