@@ -103,8 +103,8 @@ QImage DecodeIcoBitmap(const TIcoEntry& Entry) {
     if (paletteSize > available / 4 || colourRow * h.Height > available - paletteSize * 4) return {};
     const std::uint8_t* colours = palette + paletteSize * 4;
     const std::uint8_t* mask = colours + colourRow * h.Height;
-    // Some writers leave the mask out: such an entry opens unmasked rather
-    // than not at all.
+    // Some writers leave the mask out: an entry too short for it opens
+    // unmasked rather than not at all.
     const bool hasMask = maskRow * h.Height <= available - paletteSize * 4 - colourRow * h.Height;
     const int width = static_cast<int>(h.Width), height = static_cast<int>(h.Height);
     QImage image(width, height, QImage::Format_RGBA8888);

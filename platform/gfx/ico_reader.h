@@ -34,6 +34,6 @@ bool IsPlainIcoBitmap(const TIcoEntry& Entry);
 // any size within the pixel limit, the size its header gives: colour rows
 // bottom first, then the mask of one bit a pixel that makes pixels
 // transparent (32-bit entries carry their own alpha and use the mask only
-// when every alpha is 0; an entry that ends before its mask is unmasked).
+// when every alpha is 0; an entry too short for its mask rows is unmasked).
 // Null for anything else, or when the colour rows do not fit the entry.
 QImage DecodeIcoBitmap(const TIcoEntry& Entry);
