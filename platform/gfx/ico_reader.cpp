@@ -50,6 +50,11 @@ std::uint64_t IcoEntryPixels(const std::uint8_t* Image, std::size_t Size) {
 
 std::size_t RowBytes(std::uint32_t Width, int Bits) { return (std::size_t(Width) * Bits + 31) / 32 * 4; }
 
+bool IsPlainBitmap(const TIcoBitmapHeader& Header) {
+    const int bits = Header.Bits;
+    return Header.Compression == 0 && (bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32);
+}
+
 }  // namespace
 
 bool IsIcoData(const std::uint8_t* Data, std::size_t Size) {
@@ -78,22 +83,29 @@ bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIco
     return true;
 }
 
+bool IsPlainIcoBitmap(const TIcoEntry& Entry) {
+    TIcoBitmapHeader header;
+    return !Entry.Png && ReadIcoBitmapHeader(Entry.Data, Entry.Size, header) && IsPlainBitmap(header);
+}
+
 QImage DecodeIcoBitmap(const TIcoEntry& Entry) {
     TIcoBitmapHeader h;
-    if (Entry.Png || !ReadIcoBitmapHeader(Entry.Data, Entry.Size, h) || h.Compression != 0 ||
+    if (Entry.Png || !ReadIcoBitmapHeader(Entry.Data, Entry.Size, h) || !IsPlainBitmap(h) ||
         !PixelCountAllowed(h.Width, h.Height))
         return {};
     const int bits = h.Bits;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return {};
-    const std::size_t paletteSize = bits <= 8 ? (h.ColoursUsed ? std::min<std::size_t>(h.ColoursUsed, 1u << bits)
-                                                               : std::size_t(1) << bits)
-                                              : 0;
+    // The pixels follow every colour the header counts, even past the ones
+    // an index can reach.
+    const std::size_t paletteSize = bits > 8 ? 0 : h.ColoursUsed ? h.ColoursUsed : std::size_t(1) << bits;
     const std::size_t colourRow = RowBytes(h.Width, bits), maskRow = RowBytes(h.Width, 1);
     const std::uint8_t* palette = Entry.Data + h.HeaderSize;
     const std::size_t available = Entry.Size - h.HeaderSize;
-    if (paletteSize * 4 > available || (colourRow + maskRow) * h.Height > available - paletteSize * 4) return {};
+    if (paletteSize > available / 4 || colourRow * h.Height > available - paletteSize * 4) return {};
     const std::uint8_t* colours = palette + paletteSize * 4;
     const std::uint8_t* mask = colours + colourRow * h.Height;
+    // Some writers leave the mask out: an entry too short for it opens
+    // unmasked rather than not at all.
+    const bool hasMask = maskRow * h.Height <= available - paletteSize * 4 - colourRow * h.Height;
     const int width = static_cast<int>(h.Width), height = static_cast<int>(h.Height);
     QImage image(width, height, QImage::Format_RGBA8888);
     if (image.isNull()) return {};
@@ -118,7 +130,7 @@ QImage DecodeIcoBitmap(const TIcoEntry& Entry) {
             anyAlpha = anyAlpha || out[3] != 0;
         }
     }
-    if (bits < 32 || !anyAlpha)
+    if (hasMask && (bits < 32 || !anyAlpha))
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = mask + maskRow * std::size_t(height - 1 - y);
             std::uint8_t* out = image.scanLine(y);

@@ -25,9 +25,15 @@ struct TIcoEntry {
 // False when the directory does not fit the file.
 bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIcoEntry>& Entries);
 
+// Whether the entry is a bitmap of a kind DecodeIcoBitmap reads, told from
+// its header alone: such an entry is ours to decode, damaged or not, and
+// is never handed to the toolkit's reader.
+bool IsPlainIcoBitmap(const TIcoEntry& Entry);
+
 // A bitmap entry of 1, 4, 8, 24 or 32 bits a pixel without compression, of
-// any size within the pixel limit: colour rows bottom first, then the mask
-// of one bit a pixel that makes pixels transparent (32-bit entries carry
-// their own alpha and use the mask only when every alpha is 0). Null for
-// anything else, or when the rows do not fit the entry.
+// any size within the pixel limit, the size its header gives: colour rows
+// bottom first, then the mask of one bit a pixel that makes pixels
+// transparent (32-bit entries carry their own alpha and use the mask only
+// when every alpha is 0; an entry too short for its mask rows is unmasked).
+// Null for anything else, or when the colour rows do not fit the entry.
 QImage DecodeIcoBitmap(const TIcoEntry& Entry);

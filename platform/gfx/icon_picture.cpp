@@ -38,10 +38,11 @@ QImage DecodeIcoFile(const std::uint8_t* Data, std::size_t Size) {
             if (!image.isNull()) return image;
             continue;
         }
-        // The toolkit's reader first, for the kinds of bitmap it reads and
-        // ours does not; it refuses bitmaps of more than 256 pixels a side.
-        QImage image = ReadPictureFromBytes(Data, Size, entry.Index);
-        if (image.isNull()) image = DecodeIcoBitmap(entry);
+        // The toolkit's reader only for the kinds ours does not read: it
+        // ignores the mask of 24- and 32-bit rows and trusts the directory's
+        // size over the header's.
+        QImage image =
+            IsPlainIcoBitmap(entry) ? DecodeIcoBitmap(entry) : ReadPictureFromBytes(Data, Size, entry.Index);
         if (!image.isNull()) return image;
     }
     return {};

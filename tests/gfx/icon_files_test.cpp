@@ -126,6 +126,28 @@ TBytes PngWithoutHeaderFirst() {
     return b;
 }
 
+// Orange on the left, blue on the right, the top-left corner (half the
+// width, half the height) Corner: every channel differs, and the corner
+// tells top from bottom and left from right.
+TGfxImage TwoColoursAndACorner(int Width, int Height, TRgba Corner = {0, 0, 0, 0}) {
+    TPixels p(Width, Height);
+    const TRgba orange{230, 120, 20, 255}, blue{30, 90, 210, 255};
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            const TRgba& colour = x < Width / 2 ? (y < Height / 2 ? Corner : orange) : blue;
+            for (int c = 0; c < 4; ++c)
+                p.Bytes[(std::size_t(y) * Width + x) * 4 + c] = static_cast<std::uint8_t>(colour[c]);
+        }
+    return p.Image();
+}
+
+// The file's first directory entry telling Width x Height.
+TBytes WithDirectorySize(TBytes File, std::uint8_t Width, std::uint8_t Height) {
+    File[6] = Width;
+    File[7] = Height;
+    return File;
+}
+
 TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     const TTempDir dir;
     const TGfxImage quarters = TranslucentQuarters(128), bigQuarters = TranslucentQuarters(512);
@@ -171,8 +193,15 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
          MakeIcoFile({{16, Png(16, Red)}, {512, MakeIcoBitmap(bigQuarters)}}), bigQuarters},
         {"ICO 24-bit bitmap entry of more pixels than the toolkit's reader takes, its mask making the hole",
          MakeIcoFile({{16, Png(16, Red)}, {300, MakeIcoBitmap(QuartersWithAHole(300), 24)}}), QuartersWithAHole(300)},
+        {"ICO bitmap entry wider than tall",
+         MakeIcoFile({{16, Png(16, Red)}, {300, MakeIcoBitmap(TwoColoursAndACorner(300, 200))}}),
+         TwoColoursAndACorner(300, 200)},
         {"ICO bitmap entry whose rows are cut short",
          MakeIcoFile({{16, Png(16, Green)}, {512, Cut(MakeIcoBitmap(Filled(512, Blue)))}}), Filled(16, Green)},
+        {"ICO bitmap entry of a size the toolkit's reader takes, an index past its palette",
+         MakeIcoFile({{16, Png(16, Green)},
+                      {32, MakeIcoBitmap(TwoColoursAndACorner(32, 32), {.Bits = 8, .PaletteEntries = 1})}}),
+         Filled(16, Green)},
         {"ICNS largest element a damaged PNG",
          IcnsOf({PackedElements("is32", "s8mk", Filled(16, Green)), {{"ic08", Cut(Png(256, Blue))}}}),
          Filled(16, Green)},
@@ -245,6 +274,55 @@ TEST(IconFiles, DamagedOnesAreRefused) {
         // No picture opens, so there is no size to tell.
         int w = 0, h = 0;
         EXPECT_FALSE(source.GetImageSize(w, h)) << c.What;
+    }
+}
+
+// A bitmap entry reads alike whatever its size, its mask applied, at the
+// size its header gives whatever the directory says.
+TEST(IconFiles, BitmapEntriesReadAlikeAtAnySize) {
+    struct TCase {
+        std::string What;
+        TBytes File;
+        TGfxImage Expected;
+    };
+    std::vector<TCase> cases;
+    for (int bits : {1, 4, 8, 24, 32})
+        for (int side : {16, 300}) {
+            const TGfxImage picture = TwoColoursAndACorner(side, side);
+            cases.push_back({std::to_string(bits) + " bits at " + std::to_string(side),
+                             MakeIcoFile({{side, MakeIcoBitmap(picture, bits)}}), picture});
+        }
+    const TGfxImage wide = TwoColoursAndACorner(300, 200), small = TwoColoursAndACorner(32, 32),
+                    odd = TwoColoursAndACorner(37, 21), tall = TwoColoursAndACorner(24, 40);
+    const TGfxImage blackCorner = TwoColoursAndACorner(300, 200, {0, 0, 0, 255});
+    const TGfxImage square = TwoColoursAndACorner(16, 16);
+    cases.push_back({"24 bits, 300 x 200", MakeIcoFile({{300, MakeIcoBitmap(wide, 24)}}), wide});
+    cases.push_back({"4 bits, 37 x 21, padded rows",
+                     WithDirectorySize(MakeIcoFile({{37, MakeIcoBitmap(odd, 4)}}), 37, 21), odd});
+    cases.push_back({"1 bit, 24 x 40", WithDirectorySize(MakeIcoFile({{24, MakeIcoBitmap(tall, 1)}}), 24, 40), tall});
+    cases.push_back({"32 bits, every alpha 0: the mask tells, at 16",
+                     MakeIcoFile({{16, MakeIcoBitmap(square, {.Bits = 32, .AlphaZero = true})}}), square});
+    cases.push_back({"32 bits, every alpha 0: the mask tells, at 300 x 200",
+                     MakeIcoFile({{300, MakeIcoBitmap(wide, {.Bits = 32, .AlphaZero = true})}}), wide});
+    cases.push_back({"directory 16 over a header of 32", MakeIcoFile({{16, MakeIcoBitmap(small, 24)}}), small});
+    cases.push_back({"directory 48 over a header of 37 x 21", MakeIcoFile({{48, MakeIcoBitmap(odd, 8)}}), odd});
+    cases.push_back({"8 bits, a palette of 2 colours told",
+                     MakeIcoFile({{300, MakeIcoBitmap(wide, {.Bits = 8, .PaletteEntries = 2})}}), wide});
+    cases.push_back({"4 bits, a palette of 32 colours told, more than an index reaches",
+                     MakeIcoFile({{300, MakeIcoBitmap(wide, {.Bits = 4, .PaletteEntries = 32})}}), wide});
+    cases.push_back({"32 bits without mask rows, at 16",
+                     MakeIcoFile({{16, MakeIcoBitmap(square, {.Bits = 32, .Mask = false})}}), square});
+    cases.push_back({"32 bits without mask rows, at 300 x 200",
+                     MakeIcoFile({{300, MakeIcoBitmap(wide, {.Bits = 32, .Mask = false})}}), wide});
+    cases.push_back({"24 bits without mask rows are opaque",
+                     MakeIcoFile({{300, MakeIcoBitmap(blackCorner, {.Bits = 24, .Mask = false})}}), blackCorner});
+    for (const TCase& c : cases) {
+        const TImageSource source = TImageSource::FromData(c.File);
+        ExpectSameImage(source.CreateImage(), c.Expected, c.What);
+        int w = 0, h = 0;
+        EXPECT_TRUE(source.GetImageSize(w, h)) << c.What;
+        EXPECT_EQ(w, c.Expected.Width()) << c.What;
+        EXPECT_EQ(h, c.Expected.Height()) << c.What;
     }
 }
 

@@ -2,6 +2,8 @@
 // but does not write: TGA, PSD, ICNS and ICO.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -187,30 +189,69 @@ inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries)
     return b;
 }
 
-// An icon file's bitmap entry of 32 bits a pixel (straight B, G, R, A) or 24
-// (B, G, R): the header, the colour rows bottom first, then the mask of one
-// bit a pixel, set where a pixel is fully transparent.
-inline TBytes MakeIcoBitmap(const TGfxImage& Image, int Bits = 32) {
-    const int w = Image.Width(), h = Image.Height(), bytes = Bits / 8;
+// How an icon file's bitmap entry is written: 32 bits a pixel (straight
+// B, G, R, A), 24 (B, G, R), or 1, 4 or 8 bits indexing a palette of the
+// picture's opaque colours in the order met (PaletteEntries colours, told in
+// the header, or 1 << Bits untold); 32-bit alpha bytes all 0 as older writers
+// leave them; the mask rows, or none.
+struct TIcoBitmapForm {
+    int Bits = 32;
+    int PaletteEntries = 0;
+    bool AlphaZero = false;
+    bool Mask = true;
+};
+
+// An icon file's bitmap entry: the header, the palette, the colour rows
+// bottom first, then the mask of one bit a pixel, set where a pixel is fully
+// transparent (such a pixel indexes the first colour).
+inline TBytes MakeIcoBitmap(const TGfxImage& Image, const TIcoBitmapForm& Form) {
+    const int w = Image.Width(), h = Image.Height(), bits = Form.Bits;
     TBytes b;
     PutLE(b, 40, 4);
     PutLE(b, static_cast<std::uint32_t>(w), 4);
     PutLE(b, static_cast<std::uint32_t>(h * 2), 4);  // the colour rows and the mask rows
     PutLE(b, 1, 2);
-    PutLE(b, static_cast<std::uint32_t>(Bits), 2);
-    b.insert(b.end(), 24, 0);  // no compression, sizes and colour counts left to the reader
-    const std::size_t colourRow = (static_cast<std::size_t>(w) * bytes + 3) / 4 * 4;
+    PutLE(b, static_cast<std::uint32_t>(bits), 2);
+    b.insert(b.end(), 16, 0);  // no compression, sizes left to the reader
+    PutLE(b, static_cast<std::uint32_t>(Form.PaletteEntries), 4);
+    PutLE(b, 0, 4);
+    auto straight = [](const std::uint8_t* P) {  // B, G, R, A
+        auto c = [a = P[3]](int v) { return static_cast<std::uint8_t>(a ? v * 255 / a : 0); };
+        return std::array<std::uint8_t, 4>{c(P[2]), c(P[1]), c(P[0]), P[3]};
+    };
+    std::vector<std::array<std::uint8_t, 4>> palette;
+    auto index = [&](const std::uint8_t* P) {
+        if (P[3] == 0) return std::size_t(0);
+        std::array<std::uint8_t, 4> colour = straight(P);
+        colour[3] = 0;  // reserved in a palette
+        const auto at = std::find(palette.begin(), palette.end(), colour);
+        if (at != palette.end()) return static_cast<std::size_t>(at - palette.begin());
+        palette.push_back(colour);
+        return palette.size() - 1;
+    };
+    if (bits <= 8) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) index(PixelOf(Image, x, y));
+        palette.resize(Form.PaletteEntries ? std::size_t(Form.PaletteEntries) : std::size_t(1) << bits);
+        for (const auto& colour : palette) b.insert(b.end(), colour.begin(), colour.end());
+    }
+    const std::size_t colourRow = (static_cast<std::size_t>(w) * bits + 31) / 32 * 4;
     for (int y = h - 1; y >= 0; --y) {
-        TBytes row;
+        TBytes row(colourRow, 0);
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* p = PixelOf(Image, x, y);
-            auto straight = [a = p[3]](int c) { return static_cast<std::uint8_t>(a ? c * 255 / a : 0); };
-            row.insert(row.end(), {straight(p[2]), straight(p[1]), straight(p[0]), p[3]});
-            row.resize(row.size() - 4 + bytes);
+            if (bits <= 8) {
+                const std::size_t bit = std::size_t(x) * bits;
+                row[bit / 8] |= static_cast<std::uint8_t>(index(p) << (8 - bits - bit % 8));
+                continue;
+            }
+            std::array<std::uint8_t, 4> bgra = straight(p);
+            if (Form.AlphaZero) bgra[3] = 0;
+            std::copy_n(bgra.begin(), bits / 8, row.begin() + static_cast<std::ptrdiff_t>(x * bits / 8));
         }
-        row.resize(colourRow, 0);
         b.insert(b.end(), row.begin(), row.end());
     }
+    if (!Form.Mask) return b;
     const std::size_t maskRow = (static_cast<std::size_t>(w) + 31) / 32 * 4;
     for (int y = h - 1; y >= 0; --y) {
         TBytes row(maskRow, 0);
@@ -219,4 +260,8 @@ inline TBytes MakeIcoBitmap(const TGfxImage& Image, int Bits = 32) {
         b.insert(b.end(), row.begin(), row.end());
     }
     return b;
+}
+
+inline TBytes MakeIcoBitmap(const TGfxImage& Image, int Bits = 32) {
+    return MakeIcoBitmap(Image, TIcoBitmapForm{.Bits = Bits});
 }
