@@ -187,6 +187,30 @@ inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries)
     return b;
 }
 
+// A Windows icon file whose directory lists Entries, each the index of one of
+// Pictures: entries may share a picture's bytes. Each picture is stored once.
+inline TBytes MakeIcoSharing(const std::vector<TBytes>& Pictures, const std::vector<std::size_t>& Entries) {
+    TBytes b;
+    PutLE(b, 0, 2);
+    PutLE(b, 1, 2);
+    PutLE(b, static_cast<std::uint32_t>(Entries.size()), 2);
+    std::vector<std::uint32_t> offsets;
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * Entries.size());
+    for (const TBytes& picture : Pictures) {
+        offsets.push_back(offset);
+        offset += static_cast<std::uint32_t>(picture.size());
+    }
+    for (std::size_t entry : Entries) {
+        b.insert(b.end(), {0, 0, 0, 0});  // 256 or more a side, whatever the picture says
+        PutLE(b, 1, 2);
+        PutLE(b, 32, 2);
+        PutLE(b, static_cast<std::uint32_t>(Pictures[entry].size()), 4);
+        PutLE(b, offsets[entry], 4);
+    }
+    for (const TBytes& picture : Pictures) b.insert(b.end(), picture.begin(), picture.end());
+    return b;
+}
+
 // An icon file's bitmap entry of 32 bits a pixel (straight B, G, R, A) or 24
 // (B, G, R): the header, the colour rows bottom first, then the mask of one
 // bit a pixel, set where a pixel is fully transparent.
