@@ -124,12 +124,10 @@ bool IsIcnsData(const std::uint8_t* Data, std::size_t Size) {
     return Size >= IcnsHeaderSize && std::memcmp(Data, "icns", 4) == 0;
 }
 
-bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements,
-                      bool& CutShort) {
+bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements) {
     std::vector<TIcnsEntry> entries;
     TIcnsCut cut;
     if (!ReadIcnsEntries(Data, Size, entries, cut)) return false;
-    CutShort = cut.CutShort;
     Elements.clear();
     for (const TIcnsEntry& entry : entries) {
         const TPackedKind* packed = nullptr;

@@ -67,10 +67,9 @@ QImage DecodeEmbeddedPicture(const std::uint8_t* Data, std::size_t Size) {
 
 QImage DecodeIcnsFile(const std::uint8_t* Data, std::size_t Size) {
     std::vector<TIcnsElement> elements;
-    bool cutShort = false;
-    if (!RankIcnsElements(Data, Size, elements, cutShort)) return {};
+    if (!RankIcnsElements(Data, Size, elements)) return {};
     // Only older kinds of element: the toolkit's reader takes the first.
-    if (elements.empty()) return cutShort ? QImage() : ReadPictureFromBytes(Data, Size);
+    if (elements.empty()) return ReadPictureFromBytes(Data, Size);
     TTryBudget budget;
     for (const TIcnsElement& element : elements) {
         const bool planes = element.Kind == TIcnsElement::ekPackedPlanes;
