@@ -64,7 +64,8 @@ public:
 
 private:
     std::string FFileName;
-    std::vector<std::uint8_t> FBytes;
+    // Shared with its openings, which may outlive it.
+    std::shared_ptr<const std::vector<std::uint8_t>> FBytes;
     bool FIsFile = false;
 };
 

@@ -39,10 +39,11 @@ public:
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
         return FDecoder == dcQt || (ReadWholeFile() && OpenIcon());
     }
-    bool OpenData(const std::vector<std::uint8_t>& Bytes) {
+    bool OpenData(std::shared_ptr<const std::vector<std::uint8_t>> Bytes) {
         FHasBytes = true;
-        FData = Bytes.data();
-        FSize = Bytes.size();
+        FSharedBytes = std::move(Bytes);
+        FData = FSharedBytes->data();
+        FSize = FSharedBytes->size();
         FDecoder = OwnDecoderFor(FData, FSize);
         return OpenIcon();
     }
@@ -141,6 +142,8 @@ private:
     QImage FIconPicture;
     QFile FFile;
     std::vector<std::uint8_t> FFileBytes;
+    // The source's bytes, kept for as long as this opening lasts.
+    std::shared_ptr<const std::vector<std::uint8_t>> FSharedBytes;
     bool FHasBytes = false;
     const std::uint8_t* FData = nullptr;
     std::size_t FSize = 0;
@@ -158,13 +161,13 @@ TImageSource TImageSource::FromFile(std::string FileName) {
 
 TImageSource TImageSource::FromData(std::vector<std::uint8_t> Bytes) {
     TImageSource s;
-    s.FBytes = std::move(Bytes);
+    s.FBytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(Bytes));
     return s;
 }
 
 TOpenedImage TImageSource::Open() const {
     auto source = std::make_unique<TOpenedSource>();
-    const bool opened = FIsFile ? source->OpenFile(FFileName) : source->OpenData(FBytes);
+    const bool opened = FIsFile ? source->OpenFile(FFileName) : FBytes && source->OpenData(FBytes);
     return TOpenedImage(opened ? std::move(source) : nullptr);
 }
 

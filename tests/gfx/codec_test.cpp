@@ -172,10 +172,11 @@ TEST(Codec, OneOpeningGivesItsSizePictureAndThumbnailsAsOftenAsAsked) {
         const std::string file = dir / c.Name;
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.Bytes.data()),
                                                     static_cast<std::streamsize>(c.Bytes.size()));
-        for (const auto& [how, source] : {std::pair{"bytes", TImageSource::FromData(c.Bytes)},
-                                          std::pair{"file", TImageSource::FromFile(file)}}) {
-            const std::string what = c.Name + " from " + how;
-            TOpenedImage opened = source.Open();
+        for (const bool fromFile : {false, true}) {
+            const std::string what = c.Name + (fromFile ? " from a file" : " from bytes");
+            // Each source made for its opening alone, which outlives it.
+            TOpenedImage opened =
+                fromFile ? TImageSource::FromFile(file).Open() : TImageSource::FromData(c.Bytes).Open();
             for (int round = 0; round < 2; ++round) {
                 int w = 0, h = 0;
                 EXPECT_TRUE(opened.GetImageSize(w, h)) << what;
