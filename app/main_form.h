@@ -41,6 +41,7 @@ class TsxStyleItem;
 class TsxVisualObject;
 class TIconComposer;
 class TStartupLoads;
+struct TDecodedPicture;
 class TOpenDialog;
 class TSaveDialog;
 
@@ -222,9 +223,9 @@ private:
     std::string SaveStartFolder() const;
     // Tells the user, in a message box, what went wrong.
     void ReportError(const std::string& Message);
-    // LoadPicture once Picture is decoded from FileName; nullptr stands for
-    // a file the codec could not read.
-    bool ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle);
+    // LoadPicture once FileName is decoded: the picture shown, or why the
+    // codec could not read it told.
+    bool ShowPicture(TDecodedPicture Decoded, const std::string& FileName, float Angle);
 
     // Holds the plain crops of the selection, 48 and 256 pixels, and knows
     // when they must be cut again.

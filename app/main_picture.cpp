@@ -30,25 +30,27 @@ float TfrmMain::PictureWidth() const { return static_cast<float>(imageSource->Bi
 float TfrmMain::PictureHeight() const { return static_cast<float>(imageSource->Bitmap()->Height()); }
 
 bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
+    TDecodedPicture decoded;
     {
-        // A large picture takes seconds to decode.
+        // A large picture takes seconds to decode, and so does finding out
+        // why a file does not.
         TBusyCursor busy;
         // Decoded aside, so that a file the codec cannot read leaves the
         // shown picture whole.
-        if (TOwned<TsxBitmap> picture = DecodePicture(FileName, Angle))
-            return ShowPicture(std::move(picture), FileName, Angle);
+        decoded = DecodePicture(FileName, Angle);
+        if (decoded.Picture) return ShowPicture(std::move(decoded), FileName, Angle);
     }
     // Told with the pointer back, as the user has to answer.
-    return ShowPicture(nullptr, FileName, Angle);
+    return ShowPicture(std::move(decoded), FileName, Angle);
 }
 
-bool TfrmMain::ShowPicture(TOwned<TsxBitmap> Picture, const std::string& FileName, float Angle) {
-    if (!Picture) {
-        const std::string why = TsxBitmap::LoadFailure(FileName);
+bool TfrmMain::ShowPicture(TDecodedPicture Decoded, const std::string& FileName, float Angle) {
+    if (!Decoded.Picture) {
+        const std::string& why = Decoded.Failure;
         ReportError("The picture \"" + FileName + "\" could not be read" + (why.empty() ? "." : ": " + why + "."));
         return false;
     }
-    imageSource->SetBitmap(Picture.get());
+    imageSource->SetBitmap(Decoded.Picture.get());
     FImageFileName = FileName;
     SetTurnAngle(Angle);
     ImageLoaded();

@@ -5,10 +5,10 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/threads.h"
 
-TOwned<TsxBitmap> DecodePicture(const std::string& FileName, float Angle) {
-    TOwned<TsxBitmap> picture(new TsxBitmap(1, 1));
-    if (!picture->LoadFromFile(FileName, Angle)) return nullptr;
-    return picture;
+TDecodedPicture DecodePicture(const std::string& FileName, float Angle) {
+    TDecodedPicture decoded{TOwned<TsxBitmap>(new TsxBitmap(1, 1)), {}};
+    if (!decoded.Picture->LoadFromFile(FileName, Angle, decoded.Failure)) decoded.Picture.reset();
+    return decoded;
 }
 
 TStartupLoads::TStartupLoads(const std::string& Folder, const std::string& PictureFileName)
@@ -42,8 +42,8 @@ std::vector<std::unique_ptr<TIconStyle>> TStartupLoads::TakeStyles(std::vector<s
     return styles;
 }
 
-TOwned<TsxBitmap> TStartupLoads::TakePicture() {
-    TOwned<TsxBitmap> picture = FPicture->Take();
+TDecodedPicture TStartupLoads::TakePicture() {
+    TDecodedPicture picture = FPicture->Take();
     FPicture.reset();
     EndWhenTaken();
     return picture;

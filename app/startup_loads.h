@@ -23,9 +23,17 @@
 #include "platform/rtl/worker_task.h"
 #include "scene/sx_classes_bitmap.h"
 
-// FileName decoded at its full size and turned by Angle degrees; nullptr when
-// the codec cannot read it.
-TOwned<TsxBitmap> DecodePicture(const std::string& FileName, float Angle);
+// A picture file decoded, or why it was not.
+struct TDecodedPicture {
+    // nullptr when the codec cannot read the file.
+    TOwned<TsxBitmap> Picture;
+    // Then why, when the codec can tell (TsxBitmap::LoadFailure).
+    std::string Failure;
+};
+
+// FileName decoded at its full size and turned by Angle degrees, the reason
+// for a failure told from the same read of the file.
+TDecodedPicture DecodePicture(const std::string& FileName, float Angle);
 
 class TStartupLoads {
 public:
@@ -43,9 +51,9 @@ public:
     std::vector<std::unique_ptr<TIconStyle>> TakeStyles(std::vector<std::string>* Skipped = nullptr);
     // Whether the picture file existed when reading began.
     bool HasPicture() const { return FPicture.has_value(); }
-    // The decoded picture at its full size, or nullptr when it does not
-    // decode; once, when HasPicture.
-    TOwned<TsxBitmap> TakePicture();
+    // The decoded picture at its full size, or why it does not decode; once,
+    // when HasPicture.
+    TDecodedPicture TakePicture();
 
 private:
     // Ends the workers once nothing is left to take.
@@ -55,6 +63,6 @@ private:
     std::vector<std::unique_ptr<TWorkerTask<std::unique_ptr<TIconStyle>>>> FStyles;
     // The file each of FStyles reads.
     std::vector<std::string> FStyleFileNames;
-    std::optional<TWorkerTask<TOwned<TsxBitmap>>> FPicture;
+    std::optional<TWorkerTask<TDecodedPicture>> FPicture;
     std::optional<TWorkerTask<bool>> FSystemFonts;
 };

@@ -61,16 +61,25 @@ std::string TsxFilterQuartz::GetFileTypes() {
     return "*.jpg;*.jpeg;*.gif;*.tif;*.tiff;*.psd;*.jp2;*.png;*.bmp;*.tga;*.icns";
 }
 
+TOpenedImage& TsxFilterQuartz::Opened(const std::string& FileName) {
+    if (!FOpened || FileName != FOpenedFileName) {
+        FOpened.reset();
+        FOpened = std::make_unique<TOpenedImage>(TImageSource::FromFile(FileName).Open());
+        FOpenedFileName = FileName;
+    }
+    return *FOpened;
+}
+
 TsxPoint TsxFilterQuartz::GetImageSize(const std::string& FileName) {
     int width = 0, height = 0;
-    if (!TImageSource::FromFile(FileName).GetImageSize(width, height)) return {0, 0};
+    if (!Opened(FileName).GetImageSize(width, height)) return {0, 0};
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 bool TsxFilterQuartz::LoadFromFile(const std::string& FileName, float Rotate, TsxBitmap& Bitmap) {
     // No picture can be turned by such an angle; it would come out as one empty pixel.
     if (!std::isfinite(Rotate)) return false;
-    const TGfxImage image = TImageSource::FromFile(FileName).CreateImage();
+    const TGfxImage image = Opened(FileName).CreateImage();
     if (image.IsNull()) return false;
     if (Rotate == 0) return DrawIntoBitmap(image, Bitmap, image.Width(), image.Height(), {});
     return DrawRotatedIntoBitmap(image, Bitmap, Rotate);
@@ -79,7 +88,7 @@ bool TsxFilterQuartz::LoadFromFile(const std::string& FileName, float Rotate, Ts
 bool TsxFilterQuartz::LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight,
                                             bool UseEmbedded, TsxBitmap& Bitmap) {
     const int longerSide = FitWidth > FitHeight ? Trunc32(FitWidth) : Trunc32(FitHeight);
-    const TGfxImage thumbnail = TImageSource::FromFile(FileName).CreateThumbnail(longerSide);
+    const TGfxImage thumbnail = Opened(FileName).CreateThumbnail(longerSide);
     if (thumbnail.IsNull()) return false;
     return DrawIntoBitmap(thumbnail, Bitmap, thumbnail.Width(), thumbnail.Height(), {});
 }

@@ -4,14 +4,21 @@
 // first image, but the largest of an icon file, which holds one picture at
 // several sizes; orientation tags are not applied); writes JPEG, JPEG 2000,
 // BMP, PNG, TIFF and GIF. A load replaces the bitmap's size and pixels; a
-// failed load leaves the bitmap as it was. Each call uses only objects of its own besides
-// the bitmap it is given, so worker threads may load into bitmaps of their own
-// while the user-interface thread paints.
+// failed load leaves the bitmap as it was.
+//
+// A codec object keeps the file it read last: the calls about that file that
+// follow (its size once a load failed, a thumbnail) take no second read, so
+// an icon file's elements are decoded once. A file changed since is seen by a
+// new codec object, as made for each call by TsxBitmap. Worker threads load
+// through codec objects of their own into bitmaps of their own while the
+// user-interface thread paints.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/gfx/codec.h"
 #include "scene/sx_classes_filter.h"
 
 class TsxFilterQuartz : public TsxFilter {
@@ -46,6 +53,13 @@ public:
     // are refused: "it is 20000 x 20000 pixels, and the program reads
     // pictures of at most 67108864 pixels, such as 8192 x 8192".
     std::string GetSizeRefusal(const TsxPoint& Size) override;
+
+private:
+    // FileName opened, or the file kept from the call before when it is the same.
+    TOpenedImage& Opened(const std::string& FileName);
+
+    std::string FOpenedFileName;
+    std::unique_ptr<TOpenedImage> FOpened;
 };
 
 // The lossy quality asked for by blank-separated name=value pairs: "quality"

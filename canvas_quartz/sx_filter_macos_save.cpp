@@ -32,6 +32,8 @@ bool ParseSaveQuality(const std::string& Params, std::optional<float>& Quality) 
 }
 
 bool TsxFilterQuartz::SaveToFile(const std::string& FileName, TsxBitmap& Bitmap, const std::string& Params) {
+    // What this object kept of a file it read may be what is written now.
+    FOpened.reset();
     const std::string extension = ExtractFileExt(FileName);
     const TImageType type = extension.empty() ? itUnknown : ImageTypeForName(extension.substr(1));
     std::optional<float> quality;

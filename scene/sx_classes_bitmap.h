@@ -113,6 +113,9 @@ public:
     // than that it cannot: the picture is larger than it reads (a clause for
     // a message, see TsxFilter::GetSizeRefusal). Empty otherwise.
     static std::string LoadFailure(const std::string& FileName);
+    // LoadFromFile, and when it fails, Failure := LoadFailure's reason, told
+    // by the codec from the same read of the file (empty on success).
+    bool LoadFromFile(const std::string& FileName, float Rotate, std::string& Failure);
     bool LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight, bool UseEmbedded);
     // Decodes the picture that starts at the stream's position.
     bool LoadFromStream(TStream& AStream);
@@ -149,6 +152,8 @@ private:
     void Changed();
     // Fires OnChange, then OnLoad.
     void PictureLoaded();
+    // LoadFromFile, with the reason for a failure when Failure is given.
+    bool LoadFileTellingWhy(const std::string& FileName, float Rotate, std::string* Failure);
     // Frees the canvas and calls OnDestroyHandle: the pixels are about to go.
     void ReleaseSurface();
     // Cleared unless the caller overwrites the new block whole.

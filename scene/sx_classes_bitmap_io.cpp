@@ -7,7 +7,7 @@
 #include "scene/sx_classes_filter.h"
 
 namespace {
-// One codec object per call, as the codec may keep state within a call.
+// One codec object per call, as the codec keeps what it read within a call.
 TOwned<TsxFilter> NewCodec() { return TOwned<TsxFilter>(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr); }
 }  // namespace
 
@@ -16,12 +16,26 @@ void TsxBitmap::PictureLoaded() {
     if (OnLoad) OnLoad(this);
 }
 
-bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate) {
+bool TsxBitmap::LoadFileTellingWhy(const std::string& FileName, float Rotate, std::string* Failure) {
+    if (Failure) Failure->clear();
     if (!FileExists(FileName)) return false;
     TOwned<TsxFilter> codec = NewCodec();
-    if (!codec || !codec->LoadFromFile(FileName, Rotate, *this)) return false;
+    if (!codec) return false;
+    if (!codec->LoadFromFile(FileName, Rotate, *this)) {
+        // The codec that failed still holds what it read.
+        if (Failure) *Failure = codec->GetSizeRefusal(codec->GetImageSize(FileName));
+        return false;
+    }
     PictureLoaded();
     return true;
+}
+
+bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate) {
+    return LoadFileTellingWhy(FileName, Rotate, nullptr);
+}
+
+bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate, std::string& Failure) {
+    return LoadFileTellingWhy(FileName, Rotate, &Failure);
 }
 
 std::string TsxBitmap::LoadFailure(const std::string& FileName) {

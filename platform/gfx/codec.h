@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,11 +37,18 @@ enum TImageType { itUnknown, itJpeg, itJpeg2000, itBmp, itPng, itTiff, itGif };
 // "gif"; itUnknown for anything else.
 TImageType ImageTypeForName(std::string_view Name);
 
-// A picture to decode: a file, read anew by each call, or bytes held by the source.
+class TOpenedImage;
+class TOpenedSource;
+
+// A picture to decode: a file, read anew by each call, or bytes held by the
+// source. Each call opens it anew; Open keeps one opening for several calls.
 class TImageSource {
 public:
     static TImageSource FromFile(std::string FileName);
     static TImageSource FromData(std::vector<std::uint8_t> Bytes);
+
+    // The source read once, for its size, image and thumbnails together.
+    TOpenedImage Open() const;
 
     // Size of the image taken, read from its header without decoding the
     // pixels (an icon file's elements are decoded to find the one it opens
@@ -56,9 +64,34 @@ public:
 
 private:
     std::string FFileName;
-    std::vector<std::uint8_t> FBytes;
+    // Shared with its openings, which may outlive it.
+    std::shared_ptr<const std::vector<std::uint8_t>> FBytes;
     bool FIsFile = false;
 };
+
+// A source opened once, its calls as TImageSource's: an icon file's elements
+// are decoded when it opens, and its size, image and thumbnails all come from
+// that one decode. A source that did not open gives no size and null images.
+// Used by one thread at a time.
+class TOpenedImage {
+public:
+    TOpenedImage(TOpenedImage&&) noexcept;
+    TOpenedImage& operator=(TOpenedImage&&) noexcept;
+    ~TOpenedImage();
+
+    bool GetImageSize(int& Width, int& Height);
+    TGfxImage CreateImage();
+    TGfxImage CreateThumbnail(int MaxPixelSize);
+
+private:
+    friend class TImageSource;
+    explicit TOpenedImage(std::unique_ptr<TOpenedSource> Source);
+    std::unique_ptr<TOpenedSource> FSource;  // null when it did not open
+};
+
+// The elements of icon files whose decoding this thread has begun, counted
+// from its start: the work an open took, for tests and measurements.
+std::uint64_t IconElementDecodes();
 
 // Encodes Image as Type. Quality 0 .. 1 (out-of-range values are clamped)
 // applies to JPEG and JPEG 2000; NaN counts as none; without one JPEG uses

@@ -67,7 +67,7 @@ bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIco
     if (!IsIcoData(Data, Size)) return false;
     const std::size_t count = LittleEndianAt(Data + 4, 2);
     if (count * IcoDirectoryEntrySize > Size - IcoHeaderSize) return false;
-    std::vector<std::pair<std::uint64_t, TIcoEntry>> ranked;
+    Entries.clear();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* d = Data + IcoHeaderSize + i * IcoDirectoryEntrySize;
         const std::size_t length = LittleEndianAt(d + 8, 4), offset = LittleEndianAt(d + 12, 4);
@@ -75,11 +75,10 @@ bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIco
         const std::uint8_t* image = Data + offset;
         const std::uint64_t pixels = IcoEntryPixels(image, length);
         if (pixels == 0) continue;
-        ranked.push_back({pixels, {static_cast<int>(i), image, length, IsPngData(image, length)}});
+        Entries.push_back({static_cast<int>(i), image, length, IsPngData(image, length), pixels});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
-    Entries.clear();
-    for (const auto& r : ranked) Entries.push_back(r.second);
+    std::stable_sort(Entries.begin(), Entries.end(),
+                     [](const TIcoEntry& A, const TIcoEntry& B) { return A.Pixels > B.Pixels; });
     return true;
 }
 

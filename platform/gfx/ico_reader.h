@@ -18,6 +18,7 @@ struct TIcoEntry {
     const std::uint8_t* Data = nullptr;
     std::size_t Size = 0;
     bool Png = false;  // else a bitmap
+    std::uint64_t Pixels = 0;  // as its own header tells
 };
 
 // The entries, most pixels first. An entry that does not fit the file, or

@@ -1,16 +1,65 @@
 #include "platform/gfx/icon_picture.h"
 
+#include <array>
+#include <bit>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "platform/gfx/codec.h"
 #include "platform/gfx/icns_reader.h"
 #include "platform/gfx/ico_reader.h"
 #include "platform/gfx/jp2_codec.h"
+#include "platform/gfx/pixel_limit.h"
 #include "platform/gfx/png_header.h"
 #include "platform/gfx/qt_reading.h"
 
 namespace {
 
-// A PNG or JPEG 2000 file inside an icon file; anything else is not read.
+thread_local std::uint64_t ElementDecodes = 0;
+
+// Bounds the work of the elements that fail, however many a file lists: a
+// span of bytes that failed is not tried again (directory entries may share
+// one), and the tries of each size class, by powers of two of the pixels,
+// may fail for about twice the class's largest picture. Smaller classes keep
+// their own share, so a small sound element is still reached after many
+// damaged large ones, and the shares together come to a few times the
+// largest element.
+class TTryBudget {
+public:
+    // Decode() for the element in Data, which its header says has Pixels
+    // pixels (0: refused from the header); null when it fails or is not tried.
+    template <class TDecode>
+    QImage Try(const std::uint8_t* Data, std::size_t Size, std::uint64_t Pixels, TDecode Decode) {
+        if (Pixels == 0 || Pixels > std::uint64_t(MaxDecodedPixels) || FFailed.count({Data, Size})) return {};
+        const auto sizeClass = static_cast<std::size_t>(std::bit_width(Pixels) - 1);
+        const std::uint64_t classTop = std::uint64_t(2) << sizeClass;
+        if (FSpent[sizeClass] + Pixels > 2 * classTop) return {};
+        ++ElementDecodes;
+        QImage image = Decode();
+        if (image.isNull()) {
+            FFailed.insert({Data, Size});
+            FSpent[sizeClass] += Pixels;
+        }
+        return image;
+    }
+
+private:
+    std::set<std::pair<const std::uint8_t*, std::size_t>> FFailed;
+    std::array<std::uint64_t, 64> FSpent{};
+};
+
+// A PNG or JPEG 2000 file inside an icon file, of the pixels its header tells;
+// 0 for anything else, or one its decoder refuses from the header.
+std::uint64_t EmbeddedPicturePixels(const std::uint8_t* Data, std::size_t Size) {
+    std::uint32_t pngWidth = 0, pngHeight = 0;
+    if (ReadPngSize(Data, Size, pngWidth, pngHeight)) return std::uint64_t(pngWidth) * pngHeight;
+    int width = 0, height = 0;
+    if (IsJp2Data(Data, Size) && ReadDecodableJp2Size(Data, Size, width, height))
+        return std::uint64_t(width) * std::uint64_t(height);
+    return 0;
+}
+
 QImage DecodeEmbeddedPicture(const std::uint8_t* Data, std::size_t Size) {
     if (IsJp2Data(Data, Size)) return DecodeJp2Image(Data, Size, 0);
     return IsPngData(Data, Size) ? ReadPictureFromBytes(Data, Size) : QImage();
@@ -21,28 +70,33 @@ QImage DecodeIcnsFile(const std::uint8_t* Data, std::size_t Size) {
     if (!RankIcnsElements(Data, Size, elements)) return {};
     // Only older kinds of element: the toolkit's reader takes the first.
     if (elements.empty()) return ReadPictureFromBytes(Data, Size);
+    TTryBudget budget;
     for (const TIcnsElement& element : elements) {
-        QImage image = element.Kind == TIcnsElement::ekPackedPlanes ? DecodeIcnsPlanes(element)
-                                                                    : DecodeEmbeddedPicture(element.Data, element.Size);
+        const bool planes = element.Kind == TIcnsElement::ekPackedPlanes;
+        const std::uint64_t pixels =
+            planes ? std::uint64_t(element.Side) * element.Side : EmbeddedPicturePixels(element.Data, element.Size);
+        QImage image = budget.Try(element.Data, element.Size, pixels, [&] {
+            return planes ? DecodeIcnsPlanes(element) : DecodeEmbeddedPicture(element.Data, element.Size);
+        });
         if (!image.isNull()) return image;
     }
     return {};
 }
 
+// The toolkit's reader only for the kinds ours does not read: it ignores the
+// mask of 24- and 32-bit rows and trusts the directory's size over the header's.
+QImage DecodeIcoBitmapEntry(const std::uint8_t* Data, std::size_t Size, const TIcoEntry& Entry) {
+    return IsPlainIcoBitmap(Entry) ? DecodeIcoBitmap(Entry) : ReadPictureFromBytes(Data, Size, Entry.Index);
+}
+
 QImage DecodeIcoFile(const std::uint8_t* Data, std::size_t Size) {
     std::vector<TIcoEntry> entries;
     if (!RankIcoEntries(Data, Size, entries)) return {};
+    TTryBudget budget;
     for (const TIcoEntry& entry : entries) {
-        if (entry.Png) {
-            QImage image = ReadPictureFromBytes(entry.Data, entry.Size);
-            if (!image.isNull()) return image;
-            continue;
-        }
-        // The toolkit's reader only for the kinds ours does not read: it
-        // ignores the mask of 24- and 32-bit rows and trusts the directory's
-        // size over the header's.
-        QImage image =
-            IsPlainIcoBitmap(entry) ? DecodeIcoBitmap(entry) : ReadPictureFromBytes(Data, Size, entry.Index);
+        QImage image = budget.Try(entry.Data, entry.Size, entry.Pixels, [&] {
+            return entry.Png ? ReadPictureFromBytes(entry.Data, entry.Size) : DecodeIcoBitmapEntry(Data, Size, entry);
+        });
         if (!image.isNull()) return image;
     }
     return {};
@@ -57,3 +111,5 @@ bool IsIconFileData(const std::uint8_t* Data, std::size_t Size) {
 QImage DecodeIconFile(const std::uint8_t* Data, std::size_t Size) {
     return IsIcnsData(Data, Size) ? DecodeIcnsFile(Data, Size) : DecodeIcoFile(Data, Size);
 }
+
+std::uint64_t IconElementDecodes() { return ElementDecodes; }

@@ -1,8 +1,11 @@
 // Inside the codec: the picture an icon file (ICNS, ICO) opens at. The file
 // holds one picture at several sizes; it opens at its largest element that
 // decodes, falling back element by element to the smaller ones, so that a
-// damaged or unreadable element costs only its own size. Its size, its
-// thumbnails and its full picture all come from that element.
+// damaged or unreadable element costs only its own size. An element its
+// header refuses is not decoded, elements that share their bytes are decoded
+// once, and the failed decodes of one open come to a few times the largest
+// element's pixels whatever the file lists. Its size, its thumbnails and its
+// full picture all come from the element it opens at.
 #pragma once
 
 #include <cstddef>

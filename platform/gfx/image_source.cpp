@@ -1,6 +1,6 @@
 // Decoding: JPEG 2000, layered picture files and TGA by our own readers,
 // every other format through Qt's image readers. An icon file is decoded at
-// once at the element it opens at (icon_picture.h).
+// once at the element it opens at (icon_picture.h), when it is opened.
 #include <memory>
 
 #include <QBuffer>
@@ -24,6 +24,8 @@ constexpr qint64 SniffBytes = 12;
 // Files read whole for our own readers; a picture within the pixel limit fits.
 constexpr qint64 MaxWholeFile = qint64(1) << 30;
 
+}  // namespace
+
 // A picture opened for decoding: the file, or bytes (the caller's, or a file
 // read whole for our own readers).
 class TOpenedSource {
@@ -37,10 +39,11 @@ public:
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
         return FDecoder == dcQt || (ReadWholeFile() && OpenIcon());
     }
-    bool OpenData(const std::vector<std::uint8_t>& Bytes) {
+    bool OpenData(std::shared_ptr<const std::vector<std::uint8_t>> Bytes) {
         FHasBytes = true;
-        FData = Bytes.data();
-        FSize = Bytes.size();
+        FSharedBytes = std::move(Bytes);
+        FData = FSharedBytes->data();
+        FSize = FSharedBytes->size();
         FDecoder = OwnDecoderFor(FData, FSize);
         return OpenIcon();
     }
@@ -53,10 +56,10 @@ public:
             case dcIcon: return ScaledToFit(FIconPicture, MaxPixelSize);
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
-                return image.isNull() ? ReadPicture(*Reader(), MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
+                return image.isNull() ? ReadOnce(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
             }
             default: {
-                const QImage image = ReadPicture(*Reader(), MaxPixelSize);
+                const QImage image = ReadOnce(MaxPixelSize);
                 // TGA has no signature: tried last.
                 if (!image.isNull() || !HaveBytes()) return image;
                 return ScaledToFit(DecodeTgaImage(FData, FSize), MaxPixelSize);
@@ -110,12 +113,20 @@ private:
 
     bool HaveBytes() { return FHasBytes || (FFile.isOpen() && ReadWholeFile()); }
 
+    // A reader reads its picture once: the next decode gets a new one.
+    QImage ReadOnce(int MaxPixelSize) {
+        const QImage image = ReadPicture(*Reader(), MaxPixelSize);
+        FReader.reset();
+        return image;
+    }
+
     // Over the bytes when there are some, else over the file (its name helps
     // the readers of formats without a signature).
     QImageReader* Reader() {
         if (!FReader) {
             if (FHasBytes) {
                 FView = QByteArray::fromRawData(reinterpret_cast<const char*>(FData), static_cast<qsizetype>(FSize));
+                FBuffer.close();
                 FBuffer.setBuffer(&FView);
                 FBuffer.open(QIODevice::ReadOnly);
                 FReader = std::make_unique<QImageReader>(&FBuffer);
@@ -131,6 +142,8 @@ private:
     QImage FIconPicture;
     QFile FFile;
     std::vector<std::uint8_t> FFileBytes;
+    // The source's bytes, kept for as long as this opening lasts.
+    std::shared_ptr<const std::vector<std::uint8_t>> FSharedBytes;
     bool FHasBytes = false;
     const std::uint8_t* FData = nullptr;
     std::size_t FSize = 0;
@@ -138,8 +151,6 @@ private:
     QBuffer FBuffer;
     std::unique_ptr<QImageReader> FReader;
 };
-
-}  // namespace
 
 TImageSource TImageSource::FromFile(std::string FileName) {
     TImageSource s;
@@ -150,28 +161,34 @@ TImageSource TImageSource::FromFile(std::string FileName) {
 
 TImageSource TImageSource::FromData(std::vector<std::uint8_t> Bytes) {
     TImageSource s;
-    s.FBytes = std::move(Bytes);
+    s.FBytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(Bytes));
     return s;
 }
 
-static bool Open(TOpenedSource& Source, bool IsFile, const std::string& FileName,
-                 const std::vector<std::uint8_t>& Bytes) {
-    return IsFile ? Source.OpenFile(FileName) : Source.OpenData(Bytes);
+TOpenedImage TImageSource::Open() const {
+    auto source = std::make_unique<TOpenedSource>();
+    const bool opened = FIsFile ? source->OpenFile(FFileName) : FBytes && source->OpenData(FBytes);
+    return TOpenedImage(opened ? std::move(source) : nullptr);
 }
 
-bool TImageSource::GetImageSize(int& Width, int& Height) const {
-    TOpenedSource source;
-    return Open(source, FIsFile, FFileName, FBytes) && source.Size(Width, Height);
-}
+bool TImageSource::GetImageSize(int& Width, int& Height) const { return Open().GetImageSize(Width, Height); }
 
-TGfxImage TImageSource::CreateImage() const {
-    TOpenedSource source;
-    if (!Open(source, FIsFile, FFileName, FBytes)) return {};
-    return GfxImageFromQt(source.Decode(0));
-}
+TGfxImage TImageSource::CreateImage() const { return Open().CreateImage(); }
 
 TGfxImage TImageSource::CreateThumbnail(int MaxPixelSize) const {
-    TOpenedSource source;
-    if (MaxPixelSize < 1 || !Open(source, FIsFile, FFileName, FBytes)) return {};
-    return GfxImageFromQt(source.Decode(MaxPixelSize));
+    return MaxPixelSize < 1 ? TGfxImage() : Open().CreateThumbnail(MaxPixelSize);
+}
+
+TOpenedImage::TOpenedImage(std::unique_ptr<TOpenedSource> Source) : FSource(std::move(Source)) {}
+TOpenedImage::TOpenedImage(TOpenedImage&&) noexcept = default;
+TOpenedImage& TOpenedImage::operator=(TOpenedImage&&) noexcept = default;
+TOpenedImage::~TOpenedImage() = default;
+
+bool TOpenedImage::GetImageSize(int& Width, int& Height) { return FSource && FSource->Size(Width, Height); }
+
+TGfxImage TOpenedImage::CreateImage() { return FSource ? GfxImageFromQt(FSource->Decode(0)) : TGfxImage(); }
+
+TGfxImage TOpenedImage::CreateThumbnail(int MaxPixelSize) {
+    if (!FSource || MaxPixelSize < 1) return {};
+    return GfxImageFromQt(FSource->Decode(MaxPixelSize));
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/gfx/big_endian_reader.h"
 #include "platform/gfx/opj_support.h"
 #include "platform/gfx/pixel_limit.h"
 
@@ -81,6 +82,74 @@ bool ReadHeader(TMemoryIn& In, TOpjCodec& Codec, TOpjStream& Stream, TOpjImage& 
     const bool ok = opj_read_header(Stream.get(), Codec.get(), &image);
     Image.reset(image);
     return ok && Image && Image->x1 > Image->x0 && Image->y1 > Image->y0;
+}
+
+constexpr std::uint32_t EnumeratedCmyk = 12;
+
+// The next box of In: its four-letter type and its content. False at the end
+// or when the box does not fit.
+bool NextBox(TBigEndianReader& In, const std::uint8_t*& Type, TBigEndianReader& Content) {
+    std::uint32_t length = 0;
+    if (!In.U32(length) || In.Remaining() < 4) return false;
+    Type = In.Here();
+    In.Skip(4);
+    std::uint64_t contentLength = In.Remaining();  // length 0: up to the end
+    if (length == 1) {
+        std::uint32_t high = 0, low = 0;
+        if (!In.U32(high) || !In.U32(low) || high != 0 || low < 16) return false;
+        contentLength = low - 16;
+    } else if (length != 0) {
+        if (length < 8) return false;
+        contentLength = length - 8;
+    }
+    if (contentLength > In.Remaining()) return false;
+    Content = TBigEndianReader(In.Here(), static_cast<std::size_t>(contentLength));
+    return In.Skip(contentLength);
+}
+
+// The colour space a JP2 file's header names by number, 0 when it names
+// none: the library tells it only once the picture is decoded.
+std::uint32_t EnumeratedColourSpace(const std::uint8_t* Data, std::size_t Size) {
+    TBigEndianReader file(Data, Size), header(nullptr, 0), box(nullptr, 0);
+    const std::uint8_t* type = nullptr;
+    while (NextBox(file, type, header)) {
+        if (std::memcmp(type, "jp2h", 4) != 0) continue;
+        while (NextBox(header, type, box)) {
+            std::uint32_t space = 0;
+            // The enumerated method (1) comes first, before precedence and approximation.
+            if (std::memcmp(type, "colr", 4) == 0)
+                return box.Remaining() >= 7 && box.Here()[0] == 1 && box.Skip(3) && box.U32(space) ? space : 0;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+// What the headers tell is enough to refuse a picture the decoder cannot
+// turn into colours, before its samples cost anything.
+bool HeaderDecodable(const opj_image_t& Image, const std::uint8_t* Data, std::size_t Size) {
+    if (Image.numcomps < 1 || Image.numcomps > 4 || EnumeratedColourSpace(Data, Size) == EnumeratedCmyk)
+        return false;
+    for (OPJ_UINT32 i = 0; i < Image.numcomps; ++i) {
+        const opj_image_comp_t& c = Image.comps[i];
+        if (c.dx == 0 || c.dy == 0 || c.prec < 1 || c.prec > 16) return false;
+    }
+    return PixelCountAllowed(Image.x1 - Image.x0, Image.y1 - Image.y0);
+}
+
+// The size the header tells; with Decodable, only of a picture DecodeJp2Image
+// does not refuse from it.
+bool HeaderSize(const std::uint8_t* Data, std::size_t Size, bool Decodable, int& Width, int& Height) {
+    TMemoryIn in{Data, Size};
+    TOpjCodec codec;
+    TOpjStream stream;
+    TOpjImage image;
+    if (!ReadHeader(in, codec, stream, image) || (Decodable && !HeaderDecodable(*image, Data, Size))) return false;
+    const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
+    if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
+    Width = static_cast<int>(w);
+    Height = static_cast<int>(h);
+    return true;
 }
 
 int To8Bits(OPJ_INT32 V, const opj_image_comp_t& C) {
@@ -166,16 +235,11 @@ bool IsJp2Data(const std::uint8_t* Data, std::size_t Size) {
 }
 
 bool ReadJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
-    TMemoryIn in{Data, Size};
-    TOpjCodec codec;
-    TOpjStream stream;
-    TOpjImage image;
-    if (!ReadHeader(in, codec, stream, image)) return false;
-    const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
-    if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
-    Width = static_cast<int>(w);
-    Height = static_cast<int>(h);
-    return true;
+    return HeaderSize(Data, Size, false, Width, Height);
+}
+
+bool ReadDecodableJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
+    return HeaderSize(Data, Size, true, Width, Height);
 }
 
 QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSize) {
@@ -183,11 +247,10 @@ QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSi
     TOpjCodec codec;
     TOpjStream stream;
     TOpjImage image;
-    if (!ReadHeader(in, codec, stream, image)) return {};
-    const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
     // Every component is decoded into 32-bit samples, four times the
     // output's bytes with four components: what the pixel limit allows.
-    if (image->numcomps < 1 || image->numcomps > 4 || !PixelCountAllowed(w, h)) return {};
+    if (!ReadHeader(in, codec, stream, image) || !HeaderDecodable(*image, Data, Size)) return {};
+    const OPJ_UINT32 w = image->x1 - image->x0, h = image->y1 - image->y0;
     if (MaxPixelSize > 0) {
         int reduce = 0;
         while (reduce < 30 && (std::max(w, h) >> (reduce + 1)) >= static_cast<OPJ_UINT32>(MaxPixelSize)) ++reduce;

@@ -10,6 +10,9 @@
 
 bool IsJp2Data(const std::uint8_t* Data, std::size_t Size);
 bool ReadJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height);
+// ReadJp2Size, false too for a picture DecodeJp2Image refuses from its header
+// alone (CMYK, more than four components, more pixels than the limit).
+bool ReadDecodableJp2Size(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height);
 // Full resolution, or with MaxPixelSize > 0 the smallest resolution level whose
 // longer side is still at least MaxPixelSize. Null on failure.
 QImage DecodeJp2Image(const std::uint8_t* Data, std::size_t Size, int MaxPixelSize);

@@ -35,6 +35,11 @@ public:
         Note();
         return TsxFilterQuartz::LoadFromFile(FileName, Rotate, Bitmap);
     }
+    // Asked why a load failed.
+    TsxPoint GetImageSize(const std::string& FileName) override {
+        Note();
+        return TsxFilterQuartz::GetImageSize(FileName);
+    }
     bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
                       const std::string& Params) override {
         Note();
@@ -108,12 +113,12 @@ TEST_F(BusyCursorTest, APictureLoadsUnderTheBusyPointerFromTheDialogADropOrATurn
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(BusyCursorTest, AFailedLoadGivesThePointerBackBeforeItIsToldAndARaisedOneToo) {
+TEST_F(BusyCursorTest, AFailedLoadFindsWhyUnderTheBusyPointerAndGivesItBackBeforeItIsToldAndARaisedOneToo) {
     TfrmMain& f = OpenProbed();
     const std::string broken = Work.File("broken.png");
     std::ofstream(broken) << "not a picture";
     EXPECT_FALSE(f.LoadPicture(broken, 0));
-    EXPECT_EQ(probe::Seen, std::vector<TCursor>{crHourGlass});
+    EXPECT_EQ(probe::Seen, (std::vector<TCursor>{crHourGlass, crHourGlass})) << "the load, then its size for why";
     ASSERT_EQ(AtMessage.size(), 1u);
     EXPECT_EQ(AtMessage[0], crDefault) << "the user answers the box with the busy pointer";
     EXPECT_EQ(ScreenCursor(), crDefault);

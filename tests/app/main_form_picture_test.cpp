@@ -349,6 +349,16 @@ TEST_F(PictureViewTest, APictureTooLargeToReadSaysItsSizeAndTheLargestReadAndLea
     EXPECT_EQ(Messages[0], "The picture \"" + large +
                                "\" could not be read: it is 20000 x 20000 pixels, and the program reads pictures of "
                                "at most 8192 x 8192 pixels (or as many in another shape).");
+
+    // The start-up picture, decoded on a worker, is refused for the same reason.
+    Form.reset();
+    ASSERT_TRUE(WriteOversizedPng(Styles.File("default.jpg")));
+    Messages.clear();
+    Open();
+    ASSERT_FALSE(StartupMessages.empty());
+    EXPECT_EQ(StartupMessages.back(), "The picture \"" + Styles.File("default.jpg") +
+                                          "\" could not be read: it is 20000 x 20000 pixels, and the program reads "
+                                          "pictures of at most 8192 x 8192 pixels (or as many in another shape).");
 }
 
 // Its decoder would show it with the lower part grey.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "canvas_quartz/sx_filter_macos.h"
+#include "platform/gfx/codec.h"
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
 #include "tests/gfx/oriented_pictures.h"
@@ -307,6 +308,47 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
         EXPECT_FALSE(bitmap.LoadFromFile(dir.File(c.Name))) << c.Name;
         EXPECT_EQ(TsxBitmap::LoadFailure(dir.File(c.Name)), c.Refusal) << c.Name;
     }
+}
+
+// An icon file is decoded element by element: the decodes it took tell how
+// often it was read. Its large damaged element fails each time.
+TEST(Filter, ACodecObjectReadsAFileOnceForAllItIsAskedAboutIt) {
+    TTempDir dir;
+    const TBytes damaged = MakeDamagedPng(512, 300, 8, 0, {9});
+    WriteFileBytes(dir.File("opens.ico"), MakeIcoFile({{0, damaged}, {16, MakeUniformPng(16, 16, 8, 2, {0, 255, 0})}}));
+    WriteFileBytes(dir.File("fails.ico"), MakeIcoFile({{0, damaged}, {0, MakeDamagedPng(400, 200, 8, 0, {9})}}));
+
+    std::uint64_t before = IconElementDecodes();
+    TsxFilterQuartz codec;
+    TsxBitmap loaded(1, 1), thumb(1, 1);
+    EXPECT_TRUE(codec.LoadFromFile(dir.File("opens.ico"), 0, loaded));
+    EXPECT_EQ(loaded.Width(), 16);
+    EXPECT_EQ(codec.GetImageSize(dir.File("opens.ico")), (TsxPoint{16, 16}));
+    EXPECT_TRUE(codec.LoadThumbnailFromFile(dir.File("opens.ico"), 8, 8, false, thumb));
+    EXPECT_EQ(thumb.Width(), 8);
+    EXPECT_EQ(IconElementDecodes() - before, 2u) << "the damaged element and the sound one, once";
+
+    // A failed load and its reason.
+    before = IconElementDecodes();
+    std::string why = "stale";
+    EXPECT_FALSE(loaded.LoadFromFile(dir.File("fails.ico"), 0, why));
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(IconElementDecodes() - before, 2u) << "each damaged element once";
+    ASSERT_TRUE(WriteOversizedPng(dir.File("large.png")));
+    EXPECT_FALSE(loaded.LoadFromFile(dir.File("large.png"), 0, why));
+    EXPECT_EQ(why, "it is 20000 x 20000 pixels, and the program reads pictures of at most 8192 x 8192 pixels (or as "
+                   "many in another shape)");
+    EXPECT_EQ(loaded.Width(), 16) << "a failed load leaves the bitmap";
+    EXPECT_TRUE(loaded.LoadFromFile(dir.File("opens.ico"), 0, why));
+    EXPECT_EQ(why, "");
+
+    // What the object writes itself replaces what it read.
+    ASSERT_TRUE(Quarters(6, 4)->SaveToFile(dir.File("p.jp2")));
+    EXPECT_TRUE(codec.LoadFromFile(dir.File("p.jp2"), 0, loaded));
+    EXPECT_TRUE(codec.SaveToFile(dir.File("p.jp2"), *Quarters(10, 3), ""));
+    EXPECT_TRUE(codec.LoadFromFile(dir.File("p.jp2"), 0, loaded));
+    EXPECT_EQ(loaded.Width(), 10);
+    EXPECT_EQ(codec.GetImageSize(dir.File("p.jp2")), (TsxPoint{10, 3}));
 }
 
 TEST(Filter, StreamsRoundTripFromTheirPosition) {

@@ -188,6 +188,51 @@ TEST(Codec, PicturesLoadAsStoredWhateverTheirOrientationTag) {
     }
 }
 
+// A source opened once answers every call, each as often as asked, through
+// every reader: the toolkit's over bytes and over a file, and our own.
+TEST(Codec, OneOpeningGivesItsSizePictureAndThumbnailsAsOftenAsAsked) {
+    const TTempDir dir;
+    const TGfxImage image = QuarterImage(24, 16);
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+    } cases[] = {
+        {"picture.png", Encode(image, itPng)},
+        {"picture.jpg", Encode(image, itJpeg)},
+        {"picture.jp2", Encode(image, itJpeg2000)},
+        {"picture.psd", MakePsd(image, false, true)},
+        {"picture.tga", MakeTga(image, true)},
+        {"picture.ico", MakeIcoFile({{16, Encode(QuarterImage(8, 6), itPng)}, {24, Encode(image, itPng)}})},
+    };
+    for (const TCase& c : cases) {
+        const std::string file = dir / c.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.Bytes.data()),
+                                                    static_cast<std::streamsize>(c.Bytes.size()));
+        for (const bool fromFile : {false, true}) {
+            const std::string what = c.Name + (fromFile ? " from a file" : " from bytes");
+            // Each source made for its opening alone, which outlives it.
+            TOpenedImage opened =
+                fromFile ? TImageSource::FromFile(file).Open() : TImageSource::FromData(c.Bytes).Open();
+            for (int round = 0; round < 2; ++round) {
+                int w = 0, h = 0;
+                EXPECT_TRUE(opened.GetImageSize(w, h)) << what;
+                EXPECT_EQ(w, 24) << what;
+                EXPECT_EQ(h, 16) << what;
+                const TGfxImage thumb = opened.CreateThumbnail(12);
+                ASSERT_FALSE(thumb.IsNull()) << what << ", round " << round;
+                EXPECT_EQ(thumb.Width(), 12) << what;
+                EXPECT_EQ(thumb.Height(), 8) << what;
+                const TGfxImage whole = opened.CreateImage();
+                ASSERT_FALSE(whole.IsNull()) << what << ", round " << round;
+                ASSERT_EQ(whole.Width(), 24) << what;
+                ASSERT_EQ(whole.Height(), 16) << what;
+                EXPECT_TRUE(Near(ImagePixel(whole, 20, 2), Green, 40)) << what;
+                EXPECT_TRUE(Near(ImagePixel(whole, 2, 13), Blue, 40)) << what;
+            }
+        }
+    }
+}
+
 TEST(Codec, TgaColourMapsGreysAndSixteenBitColours) {
     // One row each, top row first (descriptor 0x20; 0x21 gives one alpha bit, 0x28 eight).
     struct TCase {

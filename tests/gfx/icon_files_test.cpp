@@ -16,11 +16,13 @@
 
 namespace icon_files_test {
 
-TGfxImage Filled(int Side, TRgba Colour) {
-    TPixels p(Side, Side);
+TGfxImage Filled(int Width, int Height, TRgba Colour) {
+    TPixels p(Width, Height);
     for (std::size_t i = 0; i < p.Bytes.size(); ++i) p.Bytes[i] = static_cast<std::uint8_t>(Colour[i % 4]);
     return p.Image();
 }
+
+TGfxImage Filled(int Side, TRgba Colour) { return Filled(Side, Side, Colour); }
 
 // Quarters red, green / blue, and a half transparent grey, premultiplied.
 TGfxImage TranslucentQuarters(int Side) {
@@ -56,6 +58,25 @@ void ExpectSameImage(const TGfxImage& Read, const TGfxImage& Expected, const std
         for (int x = 0; x < Expected.Width(); ++x)
             ASSERT_TRUE(Near(ImagePixel(Read, x, y), ImagePixel(Expected, x, y), 1))
                 << What << " at " << x << ", " << y;
+}
+
+// The file read from its bytes and from a file in Dir: its picture, its size,
+// and a thumbnail half as large.
+void ExpectOpensAt(const TTempDir& Dir, const TBytes& File, const TGfxImage& Expected, const std::string& What) {
+    const std::string file = Dir.File("icon");
+    WriteBytes(file, File);
+    for (const TImageSource& source : {TImageSource::FromData(File), TImageSource::FromFile(file)}) {
+        ExpectSameImage(source.CreateImage(), Expected, What);
+        int w = 0, h = 0;
+        EXPECT_TRUE(source.GetImageSize(w, h)) << What;
+        EXPECT_EQ(w, Expected.Width()) << What;
+        EXPECT_EQ(h, Expected.Height()) << What;
+        const int half = Expected.Width() / 2;
+        const TGfxImage thumb = source.CreateThumbnail(half);
+        ASSERT_FALSE(thumb.IsNull()) << What;
+        ASSERT_EQ(thumb.Width(), half) << What;
+        EXPECT_TRUE(Near(ImagePixel(thumb, half / 8, half / 8), ImagePixel(Expected, 0, 0), 1)) << What;
+    }
 }
 
 const TRgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
@@ -148,6 +169,59 @@ TBytes WithDirectorySize(TBytes File, std::uint8_t Width, std::uint8_t Height) {
     return File;
 }
 
+// Count directory entries of the first picture, then one of the second.
+std::vector<std::size_t> ManyThenOne(std::size_t Count) {
+    std::vector<std::size_t> entries(Count, 0);
+    entries.push_back(1);
+    return entries;
+}
+
+// A bitmap entry of one bit a pixel and a palette of one colour, whose last
+// pixel decoded (the bottom right) takes the second colour, which is not there.
+TBytes BitmapWithAStrayIndex(int Width, int Height) {
+    TBytes b;
+    PutLE(b, 40, 4);
+    PutLE(b, static_cast<std::uint32_t>(Width), 4);
+    PutLE(b, static_cast<std::uint32_t>(Height * 2), 4);
+    PutLE(b, 1, 2);
+    PutLE(b, 1, 2);
+    b.insert(b.end(), 16, 0);
+    PutLE(b, 1, 4);  // colours used
+    PutLE(b, 0, 4);
+    PutLE(b, 0x00FFFFFF, 4);  // the palette: white
+    const std::size_t row = (static_cast<std::size_t>(Width) + 31) / 32 * 4;
+    const std::size_t colours = b.size();
+    b.resize(b.size() + row * Height * 2, 0);  // colour rows bottom first, then the mask
+    const std::size_t last = static_cast<std::size_t>(Width) - 1;
+    b[colours + last / 8] |= static_cast<std::uint8_t>(0x80 >> (last % 8));
+    return b;
+}
+
+enum : std::uint32_t { Jp2Cmyk = 12, Jp2Srgb = 16 };
+
+// A JP2 file around a codestream of 8-bit components, its colour space named
+// by number.
+TBytes Jp2File(const TBytes& Codestream, int Width, int Height, int Components, std::uint32_t ColourSpace) {
+    TBytes b = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    PutBE(b, 20, 4);
+    b.insert(b.end(), {'f', 't', 'y', 'p', 'j', 'p', '2', ' ', 0, 0, 0, 0, 'j', 'p', '2', ' '});
+    PutBE(b, 8 + 22 + 15, 4);
+    b.insert(b.end(), {'j', 'p', '2', 'h'});
+    PutBE(b, 22, 4);
+    b.insert(b.end(), {'i', 'h', 'd', 'r'});
+    PutBE(b, static_cast<std::uint32_t>(Height), 4);
+    PutBE(b, static_cast<std::uint32_t>(Width), 4);
+    PutBE(b, static_cast<std::uint32_t>(Components), 2);
+    b.insert(b.end(), {7, 7, 0, 0});  // 8 bits unsigned, wavelet coded, colour space known, no rights
+    PutBE(b, 15, 4);
+    b.insert(b.end(), {'c', 'o', 'l', 'r', 1, 0, 0});
+    PutBE(b, ColourSpace, 4);
+    PutBE(b, static_cast<std::uint32_t>(8 + Codestream.size()), 4);
+    b.insert(b.end(), {'j', 'p', '2', 'c'});
+    b.insert(b.end(), Codestream.begin(), Codestream.end());
+    return b;
+}
+
 TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     const TTempDir dir;
     const TGfxImage quarters = TranslucentQuarters(128), bigQuarters = TranslucentQuarters(512);
@@ -214,28 +288,107 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
         {"ICO entry past the end", icoEntryPastTheEnd, Filled(16, Red)},
         {"ICO entry too short for its header", icoCutHeader, Filled(32, Green)},
     };
+    for (const TCase& c : cases) ExpectOpensAt(dir, c.File, c.Expected, c.What);
+}
+
+// Cut short as an interrupted copy leaves them, with the header's length as
+// it was or set to the cut: what lies whole before the cut is read.
+TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
+    const TTempDir dir;
+    const TBytes icns = MakeIcnsFile({{"icp4", Png(16, Red)}, {"ic07", Png(128, Green)}, {"ic08", Png(256, Blue)}});
+    const TBytes largestFirst =
+        MakeIcnsFile({{"ic08", Png(256, Blue)}, {"icp4", Png(16, Red)}, {"ic07", Png(128, Green)}});
+    const std::size_t lastElement = icns.size() - Png(256, Blue).size() - 8;
+    // Transparency only the 32-pixel mask shows; the 128-pixel planes lose their mask to the cut.
+    const TBytes planes = IcnsOf({PackedElements("is32", "s8mk", Filled(16, Red)),
+                                  PackedElements("il32", "l8mk", QuartersWithAHole(32)),
+                                  PackedElements("it32", "t8mk", Filled(128, Blue), 4)});
+    const TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {128, Png(128, Green)}, {256, Png(256, Blue)}});
+    const TBytes icoLargestFirst = MakeIcoFile({{256, Png(256, Blue)}, {16, Png(16, Red)}, {128, Png(128, Green)}});
+    enum THeader { hdKept, hdCut };
+    struct TCase {
+        const char* What;
+        TBytes File;
+        std::size_t CutAt;
+        THeader Header;
+        TGfxImage Expected;
+    } cases[] = {
+        {"ICNS cut 300 bytes before its end", icns, icns.size() - 300, hdKept, Filled(128, Green)},
+        {"ICNS cut 300 bytes before its end, its header saying so", icns, icns.size() - 300, hdCut, Filled(128, Green)},
+        {"ICNS cut in its last element's header", icns, lastElement + 5, hdKept, Filled(128, Green)},
+        {"ICNS cut where its last element begins", icns, lastElement, hdKept, Filled(128, Green)},
+        {"ICNS cut after its largest element", largestFirst, largestFirst.size() - 300, hdKept, Filled(256, Blue)},
+        {"ICNS cut in the mask of its largest planes", planes, planes.size() - 100, hdCut, QuartersWithAHole(32)},
+        {"ICO cut 300 bytes before its end", ico, ico.size() - 300, hdKept, Filled(128, Green)},
+        {"ICO cut after its largest entry", icoLargestFirst, icoLargestFirst.size() - 300, hdKept,
+         Filled(256, Blue)},
+    };
     for (const TCase& c : cases) {
-        const std::string file = dir.File("icon");
-        WriteBytes(file, c.File);
-        for (const TImageSource& source : {TImageSource::FromData(c.File), TImageSource::FromFile(file)}) {
-            ExpectSameImage(source.CreateImage(), c.Expected, c.What);
-            int w = 0, h = 0;
-            EXPECT_TRUE(source.GetImageSize(w, h)) << c.What;
-            EXPECT_EQ(w, c.Expected.Width()) << c.What;
-            EXPECT_EQ(h, c.Expected.Height()) << c.What;
-            const int half = c.Expected.Width() / 2;
-            const TGfxImage thumb = source.CreateThumbnail(half);
-            ASSERT_FALSE(thumb.IsNull()) << c.What;
-            ASSERT_EQ(thumb.Width(), half) << c.What;
-            EXPECT_TRUE(Near(ImagePixel(thumb, half / 8, half / 8), ImagePixel(c.Expected, 0, 0), 1)) << c.What;
-        }
+        TBytes cut(c.File.begin(), c.File.begin() + static_cast<std::ptrdiff_t>(c.CutAt));
+        if (c.Header == hdCut) PatchBE32(cut, 4, static_cast<std::uint32_t>(cut.size()));
+        ExpectOpensAt(dir, cut, c.Expected, c.What);
+    }
+    // The header's length alone cutting the last element off a whole file.
+    TBytes shortHeader = icns;
+    PatchBE32(shortHeader, 4, static_cast<std::uint32_t>(icns.size() - 300));
+    ExpectOpensAt(dir, shortHeader, Filled(128, Green), "ICNS whose header ends inside its last element");
+    TBytes longHeader = MakeIcnsFile({{"icp4", Png(16, Red)}});
+    PatchBE32(longHeader, 4, static_cast<std::uint32_t>(longHeader.size() + 1));
+    ExpectOpensAt(dir, longHeader, Filled(16, Red), "ICNS longer than its bytes");
+}
+
+// Whatever a file lists, one open decodes a few of its largest elements at
+// most: entries sharing their bytes are decoded once, an element refused for
+// its kind is refused from its header, and smaller sizes keep their own share
+// of tries, so that a small sound element is still reached.
+TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
+    const TTempDir dir;
+    const TBytes damaged = MakeDamagedPng(2048, 2048, 8, 0, {200});
+    std::vector<TBytes> distinct;
+    for (int i = 0; i < 16; ++i) distinct.push_back(MakeDamagedPng(2048 - i, 2048, 8, 0, {200}));
+    distinct.push_back(Png(16, Green));
+    std::vector<std::size_t> eachOnce(distinct.size());
+    for (std::size_t i = 0; i < eachOnce.size(); ++i) eachOnce[i] = i;
+    // Three entries of 64 x 36 pixels, two of them damaged.
+    const TGfxImage wide = Filled(64, 36, Green);
+    const TBytes wideDamaged = MakeDamagedPng(64, 36, 8, 2, {0, 0, 200});
+    const TBytes cmyk = Jp2File(MakeBlankJ2k(2048, 2048, 4), 2048, 2048, 4, Jp2Cmyk);
+    struct TCase {
+        const char* What;
+        TBytes File;
+        TGfxImage Expected;
+        std::uint64_t MostDecodes;
+    } cases[] = {
+        {"ICO of 64 entries sharing one damaged PNG, and a sound one",
+         MakeIcoSharing({damaged, Png(16, Green)}, ManyThenOne(64)), Filled(16, Green), 2},
+        {"ICO of 16 damaged PNGs each of its own, and a sound one", MakeIcoSharing(distinct, eachOnce),
+         Filled(16, Green), 5},
+        {"ICO of 64 entries sharing one 1-bit bitmap with an index past its palette, and a sound one",
+         MakeIcoSharing({BitmapWithAStrayIndex(2048, 1024), Png(16, Green)}, ManyThenOne(64)), Filled(16, Green),
+         2},
+        {"ICO of three entries of one size, the last sound",
+         MakeIcoSharing({wideDamaged, wideDamaged, Encoded(wide, itPng)}, {0, 1, 2}), wide, 3},
+        {"ICNS of CMYK JPEG 2000 elements, and a sound one",
+         MakeIcnsFile({{"ic10", cmyk},
+                       {"ic09", cmyk},
+                       {"ic14", cmyk},
+                       {"ic07", Jp2File(MakeBlankJ2k(160, 96, 4), 160, 96, 4, Jp2Srgb)}}),
+         Filled(160, 96, {64, 64, 64, 128}), 1},
+    };
+    for (const TCase& c : cases) {
+        ExpectOpensAt(dir, c.File, c.Expected, c.What);
+        const std::uint64_t before = IconElementDecodes();
+        TOpenedImage opened = TImageSource::FromData(c.File).Open();
+        int w = 0, h = 0;
+        EXPECT_TRUE(opened.GetImageSize(w, h)) << c.What;
+        EXPECT_FALSE(opened.CreateImage().IsNull()) << c.What;
+        EXPECT_FALSE(opened.CreateThumbnail(8).IsNull()) << c.What;
+        EXPECT_LE(IconElementDecodes() - before, c.MostDecodes) << c.What;
     }
 }
 
 TEST(IconFiles, DamagedOnesAreRefused) {
     const TBytes good = MakeIcnsFile({{"icp4", Png(16, Red)}});
-    TBytes longerThanTheFile = good;
-    PatchBE32(longerThanTheFile, 4, static_cast<std::uint32_t>(good.size() + 1));
     TBytes elementBelowItsHeader = good;
     PatchBE32(elementBelowItsHeader, 12, 4);
     TBytes elementPastTheEnd = good;
@@ -245,6 +398,7 @@ TEST(IconFiles, DamagedOnesAreRefused) {
     // 767 of the 768 bytes, then a run of 130.
     TBytes runPastTheEnd = PackIcnsPlane(TBytes(767, 7));
     runPastTheEnd.insert(runPastTheEnd.end(), {255, 7});
+    const TBytes icnsOfAnOlderKind = MakeIcnsFile({{"ICN#", TBytes(256, 0xF0)}});
     TBytes icoLongDirectory = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Red)}});
     icoLongDirectory[4] = 200;
     TBytes icoEntriesPastTheEnd = MakeIcoFile({{16, Png(16, Red)}});
@@ -253,7 +407,9 @@ TEST(IconFiles, DamagedOnesAreRefused) {
         const char* What;
         TBytes File;
     } cases[] = {
-        {"ICNS longer than its bytes", longerThanTheFile},
+        {"ICNS cut inside its only element", TBytes(good.begin(), good.end() - 10)},
+        {"ICNS cut inside its only element, of a kind the toolkit reads",
+         TBytes(icnsOfAnOlderKind.begin(), icnsOfAnOlderKind.end() - 10)},
         {"ICNS element shorter than its header", elementBelowItsHeader},
         {"ICNS element past the end", elementPastTheEnd},
         {"ICNS planes that end early", MakeIcnsFile({{"is32", planesEndingEarly}})},

@@ -189,6 +189,30 @@ inline TBytes MakeIcoFile(const std::vector<std::pair<int, TBytes>>& PngEntries)
     return b;
 }
 
+// A Windows icon file whose directory lists Entries, each the index of one of
+// Pictures: entries may share a picture's bytes. Each picture is stored once.
+inline TBytes MakeIcoSharing(const std::vector<TBytes>& Pictures, const std::vector<std::size_t>& Entries) {
+    TBytes b;
+    PutLE(b, 0, 2);
+    PutLE(b, 1, 2);
+    PutLE(b, static_cast<std::uint32_t>(Entries.size()), 2);
+    std::vector<std::uint32_t> offsets;
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * Entries.size());
+    for (const TBytes& picture : Pictures) {
+        offsets.push_back(offset);
+        offset += static_cast<std::uint32_t>(picture.size());
+    }
+    for (std::size_t entry : Entries) {
+        b.insert(b.end(), {0, 0, 0, 0});  // 256 or more a side, whatever the picture says
+        PutLE(b, 1, 2);
+        PutLE(b, 32, 2);
+        PutLE(b, static_cast<std::uint32_t>(Pictures[entry].size()), 4);
+        PutLE(b, offsets[entry], 4);
+    }
+    for (const TBytes& picture : Pictures) b.insert(b.end(), picture.begin(), picture.end());
+    return b;
+}
+
 // How an icon file's bitmap entry is written: 32 bits a pixel (straight
 // B, G, R, A), 24 (B, G, R), or 1, 4 or 8 bits indexing a palette of the
 // picture's opaque colours in the order met (PaletteEntries colours, told in

@@ -45,6 +45,16 @@ inline TBytes MakeUniformPng(int Width, int Height, int BitDepth, int ColourType
     return b;
 }
 
+// MakeUniformPng whose image data fails its chunk's checksum: a reader finds
+// out only once it has inflated every row.
+inline TBytes MakeDamagedPng(int Width, int Height, int BitDepth, int ColourType, const TBytes& Pixel) {
+    TBytes b = MakeUniformPng(Width, Height, BitDepth, ColourType, Pixel);
+    const std::size_t idat = 8 + 25;  // after the signature and the header chunk
+    const std::size_t length = std::size_t(b[idat]) << 24 | b[idat + 1] << 16 | b[idat + 2] << 8 | b[idat + 3];
+    b[idat + 8 + length] ^= 0xFF;
+    return b;
+}
+
 // A JPEG 2000 codestream of Width x Height pixels in Components components of
 // 8 bits, one tile, no wavelet levels and no coded data: every sample decodes
 // to the middle value 128.

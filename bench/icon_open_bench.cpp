@@ -1,0 +1,66 @@
+// Opening an icon file whose directory lists one damaged 8192 x 8192 PNG
+// (it fails only once every row is inflated) 4096 times, pair by pair with a
+// file that lists it once, so that the load of the machine weighs on both
+// alike. Both also hold a sound 16-pixel entry, at which they open. An open
+// is what the program asks of a file: its size, its picture and a thumbnail,
+// from one opening. The ratio shows what the repeated entries cost.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_units.h"
+#include "bench/paired_times.h"
+#include "platform/gfx/codec.h"
+#include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+constexpr int DamagedSide = 8192;
+
+void WriteBytes(const std::string& FileName, const TBytes& Bytes) {
+    std::ofstream(FileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+}
+
+// Whether the file opened at its sound entry.
+bool OpenAsTheProgramDoes(const std::string& FileName) {
+    TOpenedImage opened = TImageSource::FromFile(FileName).Open();
+    int width = 0, height = 0;
+    const bool sized = opened.GetImageSize(width, height);
+    const TGfxImage image = opened.CreateImage();
+    const TGfxImage thumbnail = opened.CreateThumbnail(8);
+    return sized && width == 16 && !image.IsNull() && !thumbnail.IsNull();
+}
+
+void BM_OpenManyEntriesSharingADamagedPngNextToOne(benchmark::State& state) {
+    const TTempDir dir;
+    const TBytes damaged = MakeDamagedPng(DamagedSide, DamagedSide, 8, 0, {200});
+    const TBytes sound = MakeUniformPng(16, 16, 8, 2, {0, 200, 0});
+    std::vector<std::size_t> many(4096, 0), once{0};
+    many.push_back(1);
+    once.push_back(1);
+    const std::string manyFile = dir.File("many.ico"), onceFile = dir.File("once.ico");
+    WriteBytes(manyFile, MakeIcoSharing({damaged, sound}, many));
+    WriteBytes(onceFile, MakeIcoSharing({damaged, sound}, once));
+    TPairedTimes times;
+    for (auto _ : state) {
+        bool opened = false, openedOnce = false;
+        const double m = TimeOf<std::milli>([&] { opened = OpenAsTheProgramDoes(manyFile); });
+        const double o = TimeOf<std::milli>([&] { openedOnce = OpenAsTheProgramDoes(onceFile); });
+        if (!opened || !openedOnce) {
+            state.SkipWithError("a file did not open at its sound entry");
+            return;
+        }
+        times.Add(state, m, o, 1000);
+    }
+    times.Report(state, "many_ms", "once_ms");
+}
+BENCHMARK(BM_OpenManyEntriesSharingADamagedPngNextToOne)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarksWithUnits(argc, argv); }
