@@ -202,8 +202,8 @@ void TsxBitmapEditor::AssignToBitmap(TsxBitmap* Bitmap) {
 bool TsxBitmapEditor::LoadPicture(const std::string& FileName) {
     // Decoded aside: a file the codec cannot read leaves the picture alone.
     TsxBitmap loaded(1, 1);
-    if (!loaded.LoadFromFile(FileName, 0)) {
-        const std::string why = TsxBitmap::LoadFailure(FileName);
+    std::string why;
+    if (!loaded.LoadFromFile(FileName, 0, why)) {
         TellUser("The picture " + FileName + " could not be read" + (why.empty() ? "." : ": " + why + "."));
         return false;
     }

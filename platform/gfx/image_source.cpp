@@ -18,8 +18,6 @@
 
 namespace {
 
-enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcon };
-
 constexpr qint64 SniffBytes = 12;
 // Files read whole for our own readers; a picture within the pixel limit fits.
 constexpr qint64 MaxWholeFile = qint64(1) << 30;
@@ -29,6 +27,8 @@ constexpr qint64 MaxWholeFile = qint64(1) << 30;
 // A picture opened for decoding: the file, or bytes (the caller's, or a file
 // read whole for our own readers).
 class TOpenedSource {
+    enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcon };
+
 public:
     bool OpenFile(const std::string& FileName) {
         if (FileName.empty()) return false;
