@@ -11,6 +11,9 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
+    // A component on the stack or inside another object: what its freeing
+    // of its own components reports waits until it is gone.
+    DestructionBegins();
     // Free has done this already; only a component deleted without it gets here
     // unnotified, and is then heard of as the base part it has become.
     Destroying();

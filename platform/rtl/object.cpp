@@ -1,6 +1,5 @@
 #include "platform/rtl/object.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -10,38 +9,102 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/typinfo.h"
 
-TObject::~TObject() {
-    if (FWeak) FWeak->Target = nullptr;
-}
-
 namespace {
-// The objects whose Free has not returned, innermost last.
-thread_local std::vector<const TObject*> tBeingFreed;
+// An object whose destruction has begun on this thread and not ended.
+struct TFreeing {
+    const TObject* Object;
+    const TFreeing* Outer;
+    // Counted by its own destructor (DestructionBegins): its TObject part ends
+    // the count. Otherwise the scope that counted it does.
+    bool EndedByTheObject;
+};
+// A plain pointer rather than a container: objects with static storage are
+// destroyed after the main thread's thread-local containers are.
+thread_local const TFreeing* tInnermost = nullptr;
 std::atomic<TAfterFreeHook> gAfterFree{nullptr};
 
-// Obj counts as being freed while the scope lasts, also when freeing raises.
-class TBeingFreedScope {
+bool BeingFreed(const TObject* Obj) {
+    for (const TFreeing* f = tInnermost; f; f = f->Outer)
+        if (f->Object == Obj) return true;
+    return false;
+}
+
+// What waited for the outermost destruction to end.
+void FreeingEnded() {
+    if (!tInnermost)
+        if (TAfterFreeHook hook = gAfterFree) hook();
+}
+
+// Obj counts as being freed while the scope lasts, also when freeing raises,
+// unless it already did when the scope began.
+class TFreeingScope {
 public:
-    explicit TBeingFreedScope(const TObject* Obj) { tBeingFreed.push_back(Obj); }
-    ~TBeingFreedScope() { tBeingFreed.pop_back(); }
-    TBeingFreedScope(const TBeingFreedScope&) = delete;
-    TBeingFreedScope& operator=(const TBeingFreedScope&) = delete;
+    explicit TFreeingScope(const TObject* Obj) : FFreeing{Obj, tInnermost, false}, FCounts(!BeingFreed(Obj)) {
+        if (FCounts) tInnermost = &FFreeing;
+    }
+    ~TFreeingScope() {
+        if (FCounts) tInnermost = FFreeing.Outer;
+    }
+    TFreeingScope(const TFreeingScope&) = delete;
+    TFreeingScope& operator=(const TFreeingScope&) = delete;
+
+private:
+    TFreeing FFreeing;
+    bool FCounts;
 };
+
+// The destroying deletes of TObject: the object's destruction counts as
+// freeing, then its memory goes as the usual delete would free it.
+template <class TDeallocate>
+void DestroyAndDeallocate(TObject* Obj, TDeallocate Deallocate) {
+    if (!Obj) return;
+    // The whole object, wherever its TObject part lies in it.
+    void* whole = dynamic_cast<void*>(Obj);
+    {
+        TFreeingScope freeing(Obj);
+        Obj->~TObject();
+    }
+    Deallocate(whole);
+    FreeingEnded();
+}
 }  // namespace
 
-bool FreeInProgress() { return !tBeingFreed.empty(); }
+TObject::~TObject() {
+    if (FWeak) FWeak->Target = nullptr;
+    if (tInnermost && tInnermost->Object == this && tInnermost->EndedByTheObject) {
+        const TFreeing* ended = tInnermost;
+        tInnermost = ended->Outer;
+        delete ended;
+        FreeingEnded();
+    }
+}
+
+void TObject::DestructionBegins() {
+    if (BeingFreed(this)) return;
+    // Without memory it goes uncounted: a destructor must not throw.
+    if (const TFreeing* f = new (std::nothrow) TFreeing{this, tInnermost, true}) tInnermost = f;
+}
+
+bool FreeInProgress() { return tInnermost != nullptr; }
 
 void SetAfterFreeHook(TAfterFreeHook Hook) { gAfterFree = Hook; }
 
 void TObject::Free() {
-    if (std::find(tBeingFreed.begin(), tBeingFreed.end(), this) != tBeingFreed.end()) return;
+    if (BeingFreed(this)) return;
     {
-        TBeingFreedScope freeing(this);
+        TFreeingScope freeing(this);
         BeforeDestruction();
         delete this;
     }
-    if (tBeingFreed.empty())
-        if (TAfterFreeHook hook = gAfterFree) hook();
+    FreeingEnded();
+}
+
+void TObject::operator delete(TObject* Obj, std::destroying_delete_t) {
+    DestroyAndDeallocate(Obj, [](void* Memory) { ::operator delete(Memory); });
+}
+
+void TObject::operator delete(TObject* Obj, std::destroying_delete_t, std::align_val_t Alignment) {
+    DestroyAndDeallocate(Obj, [Alignment](void* Memory) { ::operator delete(Memory, Alignment); });
 }
 
 std::shared_ptr<TWeakBlock> TObject::WeakBlock() const {

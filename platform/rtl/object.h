@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -229,10 +230,14 @@ public:
     // Hook that runs while the object is still whole, before its destructor.
     virtual void BeforeDestruction() {}
     // Frees the object: BeforeDestruction, then the destructor. Safe on
-    // nullptr. Does nothing for an object already being freed: what its
-    // BeforeDestruction or destructor runs may free it again (its owner, its
+    // nullptr. Does nothing for an object already being freed, however that
+    // began: what its destruction runs may free it again (its owner, its
     // parent).
     void Free();
+    // delete counts as freeing too, from the most derived destructor on
+    // (FreeInProgress), though it runs no BeforeDestruction.
+    static void operator delete(TObject* Obj, std::destroying_delete_t);
+    static void operator delete(TObject* Obj, std::destroying_delete_t, std::align_val_t Alignment);
 
     std::shared_ptr<TWeakBlock> WeakBlock() const;
 
@@ -240,14 +245,21 @@ public:
     // each of its classes must keep its destructor protected.
     static constexpr bool FreedOnly = false;
 
+protected:
+    // For a destructor that runs without Free or delete (an object on the
+    // stack or inside another): from here until its TObject part is gone,
+    // the object counts as being freed. Call it first.
+    void DestructionBegins();
+
 private:
     mutable std::shared_ptr<TWeakBlock> FWeak;
 };
 
-// An object is being freed on this thread: a Free has not returned yet.
+// An object is being freed on this thread: a Free, a delete or a destruction
+// counted by DestructionBegins has not ended yet.
 bool FreeInProgress();
-// Runs on a thread each time its outermost Free returns, for what had to wait
-// until no object was half freed (an error box). nullptr: nothing runs.
+// Runs on a thread each time its outermost destruction ends, for what had to
+// wait until no object was half freed (an error box). nullptr: nothing runs.
 using TAfterFreeHook = void (*)() noexcept;
 void SetAfterFreeHook(TAfterFreeHook Hook);
 

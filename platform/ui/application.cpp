@@ -14,6 +14,7 @@
 #include "platform/rtl/exception_report.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/units.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_box.h"
@@ -65,8 +66,8 @@ void KeepPluginsOutOfTheProgramFolderFromTheStart() {
         qputenv("QT_PLUGIN_PATH", pluginPath);
 }
 
-// The errors raised while objects were being freed, once the last Free
-// returns on the main thread.
+// The errors raised while objects were being freed, once the outermost
+// destruction ends on the main thread.
 void ShowErrorsWaitingForFree() noexcept {
     if (!IsPlatformMainThread() || !gApplication) return;
     try {
@@ -156,7 +157,7 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 void TApplication::ShowWaitingErrors() {
-    // The box up shows them once it closes; a Free, once it returns.
+    // The box up shows them once it closes; a destruction, once it ends.
     if (FShowingException || FreeInProgress() || FWaitingErrors.Empty()) return;
     FShowingException = true;
     TWeakRef<TApplication> self(this);
@@ -200,6 +201,12 @@ bool IsPlatformMainThread() {
 
 void ReportCurrentException(TObject* Sender) noexcept {
     try {
+        if (!IsPlatformMainThread() && QCoreApplication::instance()) {
+            // Boxes and the errors waiting for them belong to the main thread.
+            // The sender stays behind: it may be gone by the time events run.
+            QueueCall([error = std::current_exception()] { std::rethrow_exception(error); });
+            return;
+        }
         if (TApplication* app = Application()) {
             app->HandleException(Sender);
             return;

@@ -53,7 +53,7 @@ public:
     // times, so that a failure that repeats cannot stack box over box.
     // No box while an object is being freed: the box's loop runs timers and
     // deferred frees that could free it again; the error waits until the
-    // outermost Free returns.
+    // outermost destruction ends.
     virtual void ShowException(const std::exception& E);
     // Shows the waiting errors unless a box is up or an object is being freed.
     void ShowWaitingErrors();
@@ -85,7 +85,9 @@ bool IsPlatformMainThread();
 
 // Passes the exception being handled to Application()->HandleException; when
 // there is no application, or the handler itself throws, the message goes to
-// stderr. Never throws.
+// stderr. Off the main thread it is handed to the main thread, whose
+// handler gets it once events run, with the application as its sender.
+// Never throws.
 void ReportCurrentException(TObject* Sender) noexcept;
 
 // Runs f at a Qt event boundary: whatever it throws goes to the application's

@@ -253,26 +253,41 @@ TEST_F(ComponentTest, AComponentFreedByAnotherOfThoseFreedTogetherIsPassedOver) 
 }
 
 // What a component's freeing runs may free it again (an answer to a box that
-// frees the window the component is on): that second Free does nothing.
+// frees the window the component is on): that second Free does nothing,
+// also when the first freeing did not go through Free.
 TEST_F(ComponentTest, FreeingAComponentThatIsBeingFreedDoesNothing) {
+    enum TStart { FreeTheComponent, FreeTheOwner, DeleteTheOwner, TheOwnersScopeEnds };
     struct TCase {
         const char* Name;
-        bool FreedByItsOwner;
+        TStart Start;
     };
-    for (const TCase c : {TCase{"frees itself", false}, TCase{"frees its owner", true}}) {
+    const TCase cases[] = {
+        {"frees itself", FreeTheComponent},
+        {"frees its owner", FreeTheOwner},
+        {"frees its owner, which is being deleted", DeleteTheOwner},
+        {"frees its owner, whose scope ends", TheOwnersScopeEnds},
+    };
+    for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         log.clear();
-        auto* owner = new TProbe(nullptr, "owner");
-        auto* a = new TTakesAlong(owner, "a");
-        a->Along = c.FreedByItsOwner ? static_cast<TComponent*>(owner) : a;
-
-        (c.FreedByItsOwner ? static_cast<TComponent*>(owner) : a)->Free();
-
+        if (c.Start == TheOwnersScopeEnds) {
+            TProbe owner(nullptr, "owner");
+            (new TTakesAlong(&owner, "a"))->Along = &owner;
+        } else {
+            auto* owner = new TProbe(nullptr, "owner");
+            auto* a = new TTakesAlong(owner, "a");
+            a->Along = c.Start == FreeTheComponent ? static_cast<TComponent*>(a) : owner;
+            if (c.Start == FreeTheComponent) {
+                a->Free();
+                owner->Free();
+            } else if (c.Start == FreeTheOwner) {
+                owner->Free();
+            } else {
+                delete owner;
+            }
+        }
         EXPECT_EQ(std::count(log.begin(), log.end(), "free a"), 1);
-        if (c.FreedByItsOwner)
-            EXPECT_EQ(std::count(log.begin(), log.end(), "free owner"), 1);
-        else
-            owner->Free();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "free owner"), 1);
     }
 }
 

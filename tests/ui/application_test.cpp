@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rtl/exception_report.h"
@@ -196,23 +198,38 @@ TEST(ApplicationTest, ErrorsRaisedWhileAnErrorBoxIsUpAreShownAfterItInOrder) {
     }
 }
 
+// Where a component that cannot pass an error on reports it as it goes:
+// before its destructor (as a data-aware box writing its text), which only
+// Free runs, or in its destructor, before its base parts are gone (as a data
+// source writing its links' edits).
+enum TReportsIn { InBeforeDestruction, InItsDestructor };
+
 // Reports an error as it is freed, as a component must that cannot pass
 // one on.
 class TFailsAsItGoes : public TComponent {
     SX_CLASS(TFailsAsItGoes, TComponent)
 public:
-    TFailsAsItGoes(TComponent* AOwner, std::string Message) : TComponent(AOwner), FMessage(std::move(Message)) {}
+    TFailsAsItGoes(TComponent* AOwner, std::string Message, TReportsIn Where = InBeforeDestruction)
+        : TComponent(AOwner), FMessage(std::move(Message)), FWhere(Where) {}
+    ~TFailsAsItGoes() override {
+        if (FWhere == InItsDestructor) Report();
+    }
     void BeforeDestruction() override {
+        if (FWhere == InBeforeDestruction) Report();
+        TComponent::BeforeDestruction();
+    }
+
+private:
+    void Report() {
         try {
             throw EInvalidOperation(FMessage);
         } catch (...) {
             ReportException(this);
         }
-        TComponent::BeforeDestruction();
     }
 
-private:
     std::string FMessage;
+    TReportsIn FWhere;
 };
 
 // No error box while an object is half freed: the box's modal loop runs
@@ -248,6 +265,104 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreFreedAreShownOnceTheFreeingIs
         SetMessageBoxAnswerer({});
         EXPECT_EQ(boxes, c.Boxes);
         if (made[0]) made[0]->Free();
+    }
+}
+
+// Frees what it holds in its own destructor, before its base part frees
+// what it owns, as a window frees the controls it made.
+class THolder : public TComponent {
+    SX_CLASS(THolder, TComponent)
+public:
+    using TComponent::TComponent;
+    ~THolder() override {
+        for (TComponent* held : Held) held->Free();
+    }
+    std::vector<TComponent*> Held;
+};
+
+// What a row of the table below made, to tell whether any of it is left.
+struct TMadeToFail {
+    TReportsIn Where;
+    std::vector<TWeakRef<TComponent>> Made;
+
+    template <class T>
+    T* Keep(T* Component) {
+        Made.emplace_back(Component);
+        return Component;
+    }
+    TComponent* Failing(TComponent* Owner, const char* Message) {
+        return Keep(new TFailsAsItGoes(Owner, Message, Where));
+    }
+    // An owner of two that fail, "a" made first.
+    TComponent* OwnerOfTwo() {
+        auto* owner = Keep(new TComponent(nullptr));
+        Failing(owner, "a failed");
+        Failing(owner, "b failed");
+        return owner;
+    }
+    bool AnyLeft() const {
+        return std::any_of(Made.begin(), Made.end(), [](const TWeakRef<TComponent>& ref) { return bool(ref); });
+    }
+};
+
+// Whatever starts a destruction (Free, delete, the end of a scope, an
+// owner's destructor, another thread), the errors reported while it runs
+// wait until the outermost destruction is over: a box's modal loop inside a
+// destruction could free what is half freed again. Then each shows once, on
+// the main thread: an error reported on another thread is handed to it and
+// shown once its events run.
+TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedWaitForTheOutermostDestructionWhateverStartsIt) {
+    struct TCase {
+        const char* Name;
+        TReportsIn Where;
+        std::function<void(TMadeToFail&)> MakeAndDestroy;
+        std::vector<std::string> Boxes;
+        // The boxes come once the main thread's events run.
+        bool OnAnotherThread = false;
+    };
+    const TCase cases[] = {
+        {"Free", InBeforeDestruction, [](TMadeToFail& M) { M.OwnerOfTwo()->Free(); }, {"b failed", "a failed"}},
+        {"delete", InItsDestructor, [](TMadeToFail& M) { delete M.OwnerOfTwo(); }, {"b failed", "a failed"}},
+        {"delete the one that fails", InItsDestructor,
+         [](TMadeToFail& M) { delete M.Failing(nullptr, "a failed"); }, {"a failed"}},
+        {"end of scope", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             TComponent owner(nullptr);
+             M.Keep(&owner);
+             M.Failing(&owner, "a failed");
+             M.Failing(&owner, "b failed");
+         },
+         {"b failed", "a failed"}},
+        {"an owner's destructor", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             std::unique_ptr<THolder> holder(M.Keep(new THolder(nullptr)));
+             for (const char* message : {"a failed", "b failed", "a failed"})
+                 holder->Held.push_back(M.Failing(nullptr, message));
+         },
+         {"a failed\n(raised 2 times)", "b failed"}},
+        {"another thread", InItsDestructor,
+         [](TMadeToFail& M) { std::thread([&M] { M.OwnerOfTwo()->Free(); }).join(); }, {"b failed", "a failed"}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMadeToFail made{c.Where, {}};
+        std::vector<std::string> boxes;
+        SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+            boxes.push_back(R.Text + (made.AnyLeft() ? " while freeing" : "") +
+                            (FreeInProgress() ? " inside a destruction" : "") +
+                            (IsPlatformMainThread() ? "" : " off the main thread"));
+            return mrOk;
+        });
+        ::testing::internal::CaptureStderr();
+        c.MakeAndDestroy(made);
+        EXPECT_EQ(boxes, c.OnAnotherThread ? std::vector<std::string>{} : c.Boxes)
+            << "shown once the outermost destruction was over, by the main thread only";
+        PumpUntil([&] { return boxes.size() >= c.Boxes.size(); });
+        // Nothing comes twice.
+        PumpFor(std::chrono::milliseconds(10));
+        ::testing::internal::GetCapturedStderr();
+        SetMessageBoxAnswerer({});
+        EXPECT_EQ(boxes, c.Boxes);
     }
 }
 
