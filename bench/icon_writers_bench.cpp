@@ -209,7 +209,7 @@ void BM_WriteIcnsNextToPng2icns(benchmark::State& state) {
             written = WriteIcnsFile(f.View(16), f.View(32), f.View(48), f.View(128), f.View(256), file, error);
         });
         bool packed = false;
-        const double t = TimeOf<std::milli>([&] { packed = Run(command); });
+        const double t = TimeOf<std::milli>([&] { packed = RunProgram(command); });
         if (!written || !packed) {
             state.SkipWithError(written ? "png2icns failed or is missing" : error.c_str());
             return;

@@ -8,8 +8,12 @@
 
 TDataSource::TDataSource(TComponent* AOwner) : TComponent(AOwner) {}
 
-// Also for a source deleted without Free.
-TDataSource::~TDataSource() { Detach(); }
+// Also for a source deleted without Free, or destroyed where it stands: what
+// its links report as they write their edits waits until it is gone.
+TDataSource::~TDataSource() {
+    DestructionBegins();
+    Detach();
+}
 
 void TDataSource::DeclareProperties(TPropertyList& p) {
     p.Component("DataSet", &TDataSource::DataSet, &TDataSource::SetDataSet);

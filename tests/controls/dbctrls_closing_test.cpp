@@ -370,6 +370,37 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownOnceAfterWhateverIsFreedFirst) {
     }
 }
 
+// A data source that is not freed but destroyed where it stands (a member
+// of another object, or on the stack) writes the box's refused text as it
+// goes: why is shown once, after it is gone, never from inside its destructor.
+TEST_F(DBClosing, ARefusedTextOfADataSourceDestroyedWhereItStandsIsShownOnceItIsGone) {
+    const std::string file = MakePeopleFile(Dir, ThreePeople, "source destroyed where it stands");
+    TOwned<TComponent> module(new TComponent(nullptr));
+    TOwned<TForm> window(new TForm(nullptr));
+    std::optional<TDataSource> source(std::in_place, nullptr);
+    auto* table = new TSQLiteTable(module.get());
+    table->SetFileName(file);
+    table->SetTableName("people");
+    source->SetDataSet(table);
+    TsxDBTextBox* box = AddNameBox(*window, &*source);
+    table->Open();
+    TypeRefusedScore(*box);
+    TWeakRef<TDataSource> alive(&*source);
+    std::vector<std::string> shown;
+    SetMessageBoxAnswerer([&](const TMessageBoxRequest& Request) {
+        shown.push_back(Request.Text + (alive ? " while it was being destroyed" : ""));
+        return mrOk;
+    });
+
+    source.reset();
+    RecordBoxes();
+
+    EXPECT_EQ(shown, std::vector<std::string>{ScoreRefused});
+    window.reset();
+    module.reset();
+    EXPECT_EQ(Query(file, "SELECT id, score FROM people ORDER BY id"), "1|1.5\n2|2.0\n3|3.25\n");
+}
+
 TEST_F(DBClosing, AModalWindowWhoseEditIsRefusedStaysInItsLoopUntilTheEditIsCancelled) {
     const std::string file = MakePeopleFile(Dir, ThreePeople);
     TPeopleWindow window(file);
