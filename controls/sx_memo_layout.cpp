@@ -277,7 +277,7 @@ void TsxMemo::RepaintText() {
 void TsxMemo::RepaintLines(const TLineRange& Lines) {
     TsxVisualObject* part = FPaintedPart.Get();
     IsxScene* scene = Scene();
-    if (!part || !scene || Lines.First <= 0 && Lines.Last < 0) {
+    if (!part || !scene || (Lines.First <= 0 && Lines.Last < 0)) {
         RepaintText();
         return;
     }

@@ -64,7 +64,9 @@ double LeastContrast(TsxObject& Root, const std::string& StyleName) {
     const bool hud = StyleName.rfind("hud", 0) == 0;
     double least = 21;
     for (TsxColor paint : PaintsOf(*background->Fill())) {
-        if (!hud) EXPECT_EQ(paint >> 24, 0xFFu) << "an opaque background";
+        if (!hud) {
+            EXPECT_EQ(paint >> 24, 0xFFu) << "an opaque background";
+        }
         const TRgb under = contrastfx::Over(paint, hud ? HudWindowBack(Root) : TRgb{});
         const TRgb selected = contrastfx::Over(selection, under);
         least = std::min(least, contrastfx::ContrastRatio(contrastfx::RgbOf(text), selected));

@@ -227,7 +227,9 @@ TEST_F(DBClosing, AnEditIsStoredBeforeWhatHoldsItClosesOrIsReportedAndKept) {
                 EXPECT_EQ(window.Table->FieldByName("score")->AsString(), "4");
                 window.Table->Cancel();
             }
-            if (c.After == WindowHidden) EXPECT_EQ(window.Form->Visible(), !storable);
+            if (c.After == WindowHidden) {
+                EXPECT_EQ(window.Form->Visible(), !storable);
+            }
         }
     }
 }

@@ -100,7 +100,9 @@ TEST(MemoText, ARandomRunOfEditsAndReadsMatchesAPlainString) {
         const int to = std::uniform_int_distribution<int>(from, static_cast<int>(model.size()))(random);
         ASSERT_EQ(text.View(from, to), std::u16string_view(model).substr(static_cast<size_t>(from), static_cast<size_t>(to - from)));
         ASSERT_EQ(text.Substr(to, static_cast<int>(model.size()) - to), model.substr(static_cast<size_t>(to)));
-        if (step % 100 == 0) ASSERT_EQ(text.Whole(), model);
+        if (step % 100 == 0) {
+            ASSERT_EQ(text.Whole(), model);
+        }
     }
     EXPECT_EQ(text.Whole(), model);
 }

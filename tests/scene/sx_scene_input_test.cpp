@@ -427,7 +427,9 @@ TEST_F(SceneInputTest, AnObjectLeavingTheSceneTakesCaptureFocusAndHoverWithItAnd
         EXPECT_FALSE(Scene->MouseCapture()) << name;
         EXPECT_EQ(Scene->GetFocused(), nullptr) << name;
         EXPECT_EQ(Scene->Hovered(), nullptr) << name;
-        if (TColourBox* left = heldAlive.Get()) EXPECT_FALSE(left->IsFocused()) << name << ": it lost the focus";
+        if (TColourBox* left = heldAlive.Get()) {
+            EXPECT_FALSE(left->IsFocused()) << name << ": it lost the focus";
+        }
         // The whole subtree left: its objects take no focus in the old scene.
         if (TColourBox* child = childAlive.Get()) {
             EXPECT_NE(child->Scene(), static_cast<IsxScene*>(Scene)) << name;
