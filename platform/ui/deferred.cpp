@@ -4,6 +4,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "platform/rtl/component.h"
@@ -12,6 +13,11 @@
 
 namespace {
 std::vector<TWeakRef<TObject>> gDispatchTargets;
+// Calls are queued from worker threads too. The post is made under this lock
+// and the call takes it before it runs, so what the poster allocated reaches
+// the event loop through a lock the thread sanitizer sees; the toolkit's own
+// queue lock is out of its sight.
+std::mutex gQueueLock;
 std::vector<TWeakRef<TObject>> gPendingFrees;
 
 // Target lies inside Obj: Obj itself, a component Obj owns, or a control on Obj.
@@ -81,6 +87,12 @@ void QueueCall(std::function<void()> Call) {
         GuardedCall(nullptr, Call);
         return;
     }
+    std::lock_guard<std::mutex> posting(gQueueLock);
     QMetaObject::invokeMethod(
-        app, [call = std::move(Call)] { GuardedCall(Application(), call); }, Qt::QueuedConnection);
+        app,
+        [call = std::move(Call)] {
+            { std::lock_guard<std::mutex> handedOver(gQueueLock); }
+            GuardedCall(Application(), call);
+        },
+        Qt::QueuedConnection);
 }

@@ -1,19 +1,16 @@
 #include "platform/ui/worker_results.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 
 #include "platform/rtl/worker_pool.h"
-#include "platform/ui/application.h"
+#include "platform/ui/deferred.h"
 
 namespace {
 // On a worker thread: posting is all it does, and the pool holds its wake
 // lock meanwhile, so the application cannot go under it.
 void PostDelivery() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    QMetaObject::invokeMethod(
-        app, [] { GuardedCall(Application(), [] { WorkerPool().DeliverResults(); }); }, Qt::QueuedConnection);
+    if (!QCoreApplication::instance()) return;
+    QueueCall([] { WorkerPool().DeliverResults(); });
 }
 }  // namespace
 
