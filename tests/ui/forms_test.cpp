@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rtl/filer.h"
@@ -241,6 +242,28 @@ TEST_F(FormsTest, QueuedCallsRunAfterTheCurrentEvent) {
     order.push_back(1);
     EXPECT_TRUE(PumpUntil([&] { return order.size() == 2; }));
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// What a worker thread queues is made there and freed here: under the thread
+// sanitizer the hand-over must be seen, or this reports a race.
+TEST_F(FormsTest, ACallQueuedFromAnotherThreadRunsHereWithWhatItCarries) {
+    const std::thread::id main = std::this_thread::get_id();
+    bool ran = false;
+    std::string carried;
+    std::thread::id ranOn;
+    std::thread worker([&] {
+        QueueCall([&, text = std::string(200, 'w')] {
+            ranOn = std::this_thread::get_id();
+            carried = text;
+            ran = true;
+        });
+    });
+    // Joined only afterwards: the join must not be what orders the two threads.
+    const bool done = PumpUntil([&] { return ran; });
+    worker.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(ranOn, main);
+    EXPECT_EQ(carried, std::string(200, 'w'));
 }
 
 TEST_F(FormsTest, APopupMenuItemsHandlerRunsAfterTheMenuClosedAndMayFreeItsOwner) {
