@@ -13,11 +13,6 @@
 
 namespace {
 std::vector<TWeakRef<TObject>> gDispatchTargets;
-// Calls are queued from worker threads too. The post is made under this lock
-// and the call takes it before it runs, so what the poster allocated reaches
-// the event loop through a lock the thread sanitizer sees; the toolkit's own
-// queue lock is out of its sight.
-std::mutex gQueueLock;
 std::vector<TWeakRef<TObject>> gPendingFrees;
 
 // Target lies inside Obj: Obj itself, a component Obj owns, or a control on Obj.
@@ -79,6 +74,14 @@ int DeferredFreeCount() {
     return static_cast<int>(std::count_if(gPendingFrees.begin(), gPendingFrees.end(),
                                           [](const TWeakRef<TObject>& ref) { return ref.Get() != nullptr; }));
 }
+
+namespace {
+// Calls are queued from worker threads too. The post is made under this lock
+// and the call takes it before it runs, so what the poster allocated reaches
+// the event loop through a lock the thread sanitizer sees; the toolkit's own
+// queue lock is out of its sight.
+std::mutex gQueueLock;
+}  // namespace
 
 void QueueCall(std::function<void()> Call) {
     if (!Call) return;
