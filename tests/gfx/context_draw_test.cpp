@@ -357,7 +357,7 @@ struct TFrameSetup {
     double Width = 1;
     bool Dashed = false;
     bool Antialias = true;
-    TAffineTransform Extra;
+    TAffineTransform Extra{};
     int Clip = 0;  // 0 none, 1 a rectangle, 2 two rectangles, 3 a slanted path
 };
 

@@ -395,7 +395,7 @@ TEST_F(SceneInputTest, AnObjectLeavingTheSceneTakesCaptureFocusAndHoverWithItAnd
     struct Case {
         const char* Name;
         void (*Leave)(TColourBox& Leaving, TsxObject& Parent, TsxObject& ElsewhereRoot);
-        bool HeldIsChild;
+        bool HeldIsChild = false;
     };
     const Case ways[] = {
         {"SetParent(nil)", [](TColourBox& A, TsxObject&, TsxObject&) { A.SetParent(nullptr); }},
