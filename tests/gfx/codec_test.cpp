@@ -14,6 +14,7 @@
 
 #include "platform/gfx/codec.h"
 #include "platform/gfx/image_reduce.h"
+#include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/qt_bridge.h"
 #include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
@@ -202,6 +203,8 @@ TEST(Codec, OneOpeningGivesItsSizePictureAndThumbnailsAsOftenAsAsked) {
         {"picture.jp2", Encode(image, itJpeg2000)},
         {"picture.psd", MakePsd(image, false, true)},
         {"picture.tga", MakeTga(image, true)},
+        // The TGA reader, which the name picks, declines it: the toolkit's reads it.
+        {"png-named.tga", Encode(image, itPng)},
         {"picture.ico", MakeIcoFile({{16, Encode(QuarterImage(8, 6), itPng)}, {24, Encode(image, itPng)}})},
     };
     for (const TCase& c : cases) {
@@ -392,6 +395,13 @@ TEST(Codec, PngUpToThePixelLimitLoadsWhateverItsDepth) {
         {"a row over", 8192, 8193, MakeUniformPng(8192, 8193, 8, 0, {10}), {}},
         {"16-bit RGB", 6000, 6000, MakeUniformPng(6000, 6000, 16, 2, {0x0A, 0x0A, 0xC8, 0xC8, 0x1E, 0x1E}),
          {10, 200, 30, 255}},
+        // An icon file opens at its largest entry within the limit.
+        {"ICO entry at the limit", 8192, 8192,
+         MakeIcoFile({{16, MakeUniformPng(16, 16, 8, 2, {200, 20, 40})}, {256, MakeUniformPng(8192, 8192, 8, 0, {10})}}),
+         {10, 10, 10, 255}},
+        {"ICO entry a column over", 16, 16,
+         MakeIcoFile({{16, MakeUniformPng(16, 16, 8, 2, {200, 20, 40})}, {256, MakeUniformPng(8193, 8192, 8, 0, {10})}}),
+         {200, 20, 40, 255}},
     });
 }
 
@@ -402,6 +412,64 @@ TEST(Codec, Jpeg2000OfFourComponentsLoadsUpToThePixelLimit) {
         {"more than half the limit", 6000, 6000, MakeBlankJ2k(6000, 6000, 4), {64, 64, 64, 128}},
         {"a column over", 8193, 8192, MakeBlankJ2k(8193, 8192, 4), {}},
     });
+}
+
+// A box of the JP2 file format: its length, its type, its content; with
+// Extended, the length 1 and the real one in the eight bytes after the type.
+TBytes Jp2Box(const char* Type, std::size_t ContentSize, bool Extended = false) {
+    TBytes b;
+    PutBE(b, Extended ? 1 : static_cast<std::uint32_t>(8 + ContentSize), 4);
+    b.insert(b.end(), Type, Type + 4);
+    if (Extended) {
+        PutBE(b, 0, 4);
+        PutBE(b, static_cast<std::uint32_t>(16 + ContentSize), 4);
+    }
+    b.insert(b.end(), ContentSize, 0x5A);
+    return b;
+}
+
+// The header alone tells the size of a JPEG 2000 picture, and whether the
+// decoder would refuse it (a CMYK file, which the library names only once it
+// has decoded, too many components or bits, too many pixels), whatever boxes
+// stand before the header.
+TEST(Codec, Jpeg2000HeaderTellsTheSizeAndWhatTheDecoderRefuses) {
+    struct TCase {
+        std::string What;
+        TBytes File;
+        int Width, Height;
+        bool Decodable;
+    };
+    std::vector<TCase> cases;
+    const std::pair<const char*, TBytes> boxesBefore[] = {
+        {"no box", {}},
+        {"an extended-length free box", Jp2Box("free", 20, true)},
+        {"an empty extended-length free box", Jp2Box("free", 0, true)},
+        {"an empty free box", Jp2Box("free", 0)},
+    };
+    for (const auto& [what, boxes] : boxesBefore) {
+        cases.push_back({std::string("sRGB after ") + what,
+                         Jp2File(MakeBlankJ2k(24, 16, 4), 24, 16, 4, Jp2Srgb, boxes), 24, 16, true});
+        cases.push_back({std::string("CMYK after ") + what,
+                         Jp2File(MakeBlankJ2k(24, 16, 4), 24, 16, 4, Jp2Cmyk, boxes), 24, 16, false});
+    }
+    cases.push_back({"16 bits", MakeBlankJ2k(24, 16, 3, 16), 24, 16, true});
+    cases.push_back({"17 bits", MakeBlankJ2k(24, 16, 3, 17), 24, 16, false});
+    cases.push_back({"5 components", MakeBlankJ2k(24, 16, 5), 24, 16, false});
+    cases.push_back({"at the pixel limit", MakeBlankJ2k(16384, 4096, 1), 16384, 4096, true});
+    cases.push_back({"a row over the pixel limit", MakeBlankJ2k(16384, 4097, 1), 16384, 4097, false});
+    for (const TCase& c : cases) {
+        const std::uint8_t* data = c.File.data();
+        int w = 0, h = 0;
+        EXPECT_TRUE(ReadJp2Size(data, c.File.size(), w, h)) << c.What;
+        EXPECT_EQ(w, c.Width) << c.What;
+        EXPECT_EQ(h, c.Height) << c.What;
+        w = h = 0;
+        EXPECT_EQ(ReadDecodableJp2Size(data, c.File.size(), w, h), c.Decodable) << c.What;
+        if (c.Decodable) {
+            EXPECT_EQ(w, c.Width) << c.What;
+            EXPECT_EQ(h, c.Height) << c.What;
+        }
+    }
 }
 
 TEST(Codec, Jpeg2000ThumbnailOfASingleLevelFileIsScaledFromFullSize) {

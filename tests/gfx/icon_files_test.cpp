@@ -197,31 +197,6 @@ TBytes BitmapWithAStrayIndex(int Width, int Height) {
     return b;
 }
 
-enum : std::uint32_t { Jp2Cmyk = 12, Jp2Srgb = 16 };
-
-// A JP2 file around a codestream of 8-bit components, its colour space named
-// by number.
-TBytes Jp2File(const TBytes& Codestream, int Width, int Height, int Components, std::uint32_t ColourSpace) {
-    TBytes b = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
-    PutBE(b, 20, 4);
-    b.insert(b.end(), {'f', 't', 'y', 'p', 'j', 'p', '2', ' ', 0, 0, 0, 0, 'j', 'p', '2', ' '});
-    PutBE(b, 8 + 22 + 15, 4);
-    b.insert(b.end(), {'j', 'p', '2', 'h'});
-    PutBE(b, 22, 4);
-    b.insert(b.end(), {'i', 'h', 'd', 'r'});
-    PutBE(b, static_cast<std::uint32_t>(Height), 4);
-    PutBE(b, static_cast<std::uint32_t>(Width), 4);
-    PutBE(b, static_cast<std::uint32_t>(Components), 2);
-    b.insert(b.end(), {7, 7, 0, 0});  // 8 bits unsigned, wavelet coded, colour space known, no rights
-    PutBE(b, 15, 4);
-    b.insert(b.end(), {'c', 'o', 'l', 'r', 1, 0, 0});
-    PutBE(b, ColourSpace, 4);
-    PutBE(b, static_cast<std::uint32_t>(8 + Codestream.size()), 4);
-    b.insert(b.end(), {'j', 'p', '2', 'c'});
-    b.insert(b.end(), Codestream.begin(), Codestream.end());
-    return b;
-}
-
 TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     const TTempDir dir;
     const TGfxImage quarters = TranslucentQuarters(128), bigQuarters = TranslucentQuarters(512);
@@ -230,6 +205,11 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     PatchLE32(icoEntryPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(ico.size()));
     TBytes icoCutHeader = ico;
     PatchLE32(icoCutHeader, 6 + 8, 10);
+    // An 8-bit entry whose header counts the most colours its field holds.
+    TBytes mostColours = MakeIcoBitmap(TwoColoursAndACorner(32, 32), 8);
+    PatchLE32(mostColours, 32, 0xFFFFFFFFu);
+    TBytes icoLongestEntry = ico;
+    PatchLE32(icoLongestEntry, 6 + 16 + 8, 0xFFFFFFFFu);
     struct TCase {
         const char* What;
         TBytes File;
@@ -256,6 +236,8 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
                        {"TOC ", {'i', 'c', 'p', '4', 0, 0, 0, 9}},
                        {"icp4", Png(16, Green)}}),
          Filled(16, Green)},
+        {"ICNS empty element, its header alone, before a sound one",
+         MakeIcnsFile({{"ic09", {}}, {"icp5", Png(32, Green)}}), Filled(32, Green)},
         {"ICO of PNG entries, the largest in the middle",
          MakeIcoFile({{16, Png(16, Red)}, {48, Png(48, Green)}, {32, Png(32, Red)}}), Filled(48, Green)},
         {"ICO entry larger than its directory tells",
@@ -276,6 +258,8 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
          MakeIcoFile({{16, Png(16, Green)},
                       {32, MakeIcoBitmap(TwoColoursAndACorner(32, 32), {.Bits = 8, .PaletteEntries = 1})}}),
          Filled(16, Green)},
+        {"ICO bitmap entry telling more colours than it holds", MakeIcoFile({{16, Png(16, Green)}, {32, mostColours}}),
+         Filled(16, Green)},
         {"ICNS largest element a damaged PNG",
          IcnsOf({PackedElements("is32", "s8mk", Filled(16, Green)), {{"ic08", Cut(Png(256, Blue))}}}),
          Filled(16, Green)},
@@ -286,6 +270,7 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
         {"ICO PNG entry whose first chunk is not the header",
          MakeIcoFile({{16, Png(16, Green)}, {64, PngWithoutHeaderFirst()}}), Filled(16, Green)},
         {"ICO entry past the end", icoEntryPastTheEnd, Filled(16, Red)},
+        {"ICO entry of the longest length the directory holds", icoLongestEntry, Filled(16, Red)},
         {"ICO entry too short for its header", icoCutHeader, Filled(32, Green)},
     };
     for (const TCase& c : cases) ExpectOpensAt(dir, c.File, c.Expected, c.What);
@@ -303,6 +288,7 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
     const TBytes planes = IcnsOf({PackedElements("is32", "s8mk", Filled(16, Red)),
                                   PackedElements("il32", "l8mk", QuartersWithAHole(32)),
                                   PackedElements("it32", "t8mk", Filled(128, Blue), 4)});
+    const std::size_t largestMask = planes.size() - (8 + 128 * 128);
     const TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {128, Png(128, Green)}, {256, Png(256, Blue)}});
     const TBytes icoLargestFirst = MakeIcoFile({{256, Png(256, Blue)}, {16, Png(16, Red)}, {128, Png(128, Green)}});
     enum THeader { hdKept, hdCut };
@@ -319,6 +305,9 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
         {"ICNS cut where its last element begins", icns, lastElement, hdKept, Filled(128, Green)},
         {"ICNS cut after its largest element", largestFirst, largestFirst.size() - 300, hdKept, Filled(256, Blue)},
         {"ICNS cut in the mask of its largest planes", planes, planes.size() - 100, hdCut, QuartersWithAHole(32)},
+        {"ICNS cut where the mask of its largest planes begins", planes, largestMask, hdKept, QuartersWithAHole(32)},
+        {"ICNS cut two bytes into the type of its largest planes' mask", planes, largestMask + 2, hdKept,
+         QuartersWithAHole(32)},
         {"ICO cut 300 bytes before its end", ico, ico.size() - 300, hdKept, Filled(128, Green)},
         {"ICO cut after its largest entry", icoLargestFirst, icoLargestFirst.size() - 300, hdKept,
          Filled(256, Blue)},
@@ -391,6 +380,8 @@ TEST(IconFiles, DamagedOnesAreRefused) {
     const TBytes good = MakeIcnsFile({{"icp4", Png(16, Red)}});
     TBytes elementBelowItsHeader = good;
     PatchBE32(elementBelowItsHeader, 12, 4);
+    TBytes elementOfLengthZero = good;
+    PatchBE32(elementOfLengthZero, 12, 0);
     TBytes elementPastTheEnd = good;
     PatchBE32(elementPastTheEnd, 12, 0xFFFFFFF0u);
     TBytes planes = MakeIcnsPlanes(Filled(16, Red)).first;
@@ -411,6 +402,7 @@ TEST(IconFiles, DamagedOnesAreRefused) {
         {"ICNS cut inside its only element, of a kind the toolkit reads",
          TBytes(icnsOfAnOlderKind.begin(), icnsOfAnOlderKind.end() - 10)},
         {"ICNS element shorter than its header", elementBelowItsHeader},
+        {"ICNS element of length 0", elementOfLengthZero},
         {"ICNS element past the end", elementPastTheEnd},
         {"ICNS planes that end early", MakeIcnsFile({{"is32", planesEndingEarly}})},
         {"ICNS run past the planes", MakeIcnsFile({{"is32", runPastTheEnd}})},
@@ -452,6 +444,12 @@ TEST(IconFiles, BitmapEntriesReadAlikeAtAnySize) {
                     odd = TwoColoursAndACorner(37, 21), tall = TwoColoursAndACorner(24, 40);
     const TGfxImage blackCorner = TwoColoursAndACorner(300, 200, {0, 0, 0, 255});
     const TGfxImage square = TwoColoursAndACorner(16, 16);
+    TBytes maskAByteShort = MakeIcoBitmap(TwoColoursAndACorner(300, 200), 24);
+    maskAByteShort.pop_back();
+    // A later kind of header, 84 bytes longer: the palette follows it.
+    TBytes longerHeader = MakeIcoBitmap(odd, 8);
+    longerHeader.insert(longerHeader.begin() + 40, 84, 0);
+    PatchLE32(longerHeader, 0, 124);
     cases.push_back({"24 bits, 300 x 200", MakeIcoFile({{300, MakeIcoBitmap(wide, 24)}}), wide});
     cases.push_back({"4 bits, 37 x 21, padded rows",
                      WithDirectorySize(MakeIcoFile({{37, MakeIcoBitmap(odd, 4)}}), 37, 21), odd});
@@ -472,6 +470,8 @@ TEST(IconFiles, BitmapEntriesReadAlikeAtAnySize) {
                      MakeIcoFile({{300, MakeIcoBitmap(wide, {.Bits = 32, .Mask = false})}}), wide});
     cases.push_back({"24 bits without mask rows are opaque",
                      MakeIcoFile({{300, MakeIcoBitmap(blackCorner, {.Bits = 24, .Mask = false})}}), blackCorner});
+    cases.push_back({"24 bits, the mask a byte short, are opaque", MakeIcoFile({{300, maskAByteShort}}), blackCorner});
+    cases.push_back({"8 bits after a header of 124 bytes", MakeIcoFile({{37, longerHeader}}), odd});
     for (const TCase& c : cases) {
         const TImageSource source = TImageSource::FromData(c.File);
         ExpectSameImage(source.CreateImage(), c.Expected, c.What);

@@ -1,5 +1,6 @@
 // Large pictures of one colour made cheaply, for the codec's pixel limit:
-// PNG files of any depth and JPEG 2000 codestreams of any component count.
+// PNG files of any depth, JPEG 2000 codestreams of any component count and
+// depth, and JP2 files around them.
 #pragma once
 
 #include <cstdint>
@@ -56,9 +57,9 @@ inline TBytes MakeDamagedPng(int Width, int Height, int BitDepth, int ColourType
 }
 
 // A JPEG 2000 codestream of Width x Height pixels in Components components of
-// 8 bits, one tile, no wavelet levels and no coded data: every sample decodes
-// to the middle value 128.
-inline TBytes MakeBlankJ2k(int Width, int Height, int Components) {
+// Bits bits, one tile, no wavelet levels and no coded data: every sample
+// decodes to the middle value (128 at 8 bits).
+inline TBytes MakeBlankJ2k(int Width, int Height, int Components, int Bits = 8) {
     TBytes b = {0xFF, 0x4F, 0xFF, 0x51};  // start, image and tile size
     PutBE(b, static_cast<std::uint32_t>(38 + 3 * Components), 2);
     PutBE(b, 0, 2);
@@ -66,7 +67,8 @@ inline TBytes MakeBlankJ2k(int Width, int Height, int Components) {
                             std::uint32_t(Height), 0u, 0u})
         PutBE(b, v, 4);
     PutBE(b, static_cast<std::uint32_t>(Components), 2);
-    for (int c = 0; c < Components; ++c) b.insert(b.end(), {7, 1, 1});  // unsigned 8 bits, no subsampling
+    for (int c = 0; c < Components; ++c)  // unsigned, no subsampling
+        b.insert(b.end(), {static_cast<std::uint8_t>(Bits - 1), 1, 1});
     // Coding style: one layer, no colour transform, no levels, code-blocks of
     // 64 x 64, reversible; quantisation: none, two guard bits.
     b.insert(b.end(), {0xFF, 0x52, 0, 12, 0, 0, 0, 1, 0, 0, 4, 4, 0, 1, 0xFF, 0x5C, 0, 4, 0x40, 0x40});
@@ -76,5 +78,33 @@ inline TBytes MakeBlankJ2k(int Width, int Height, int Components) {
     b.insert(b.end(), {0, 1, 0xFF, 0x93});
     b.insert(b.end(), static_cast<std::size_t>(Components), 0);
     b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
+enum : std::uint32_t { Jp2Cmyk = 12, Jp2Srgb = 16 };
+
+// A JP2 file around a codestream of 8-bit components, its colour space named
+// by number; BeforeHeader holds whole boxes put between the file type box and
+// the header box.
+inline TBytes Jp2File(const TBytes& Codestream, int Width, int Height, int Components, std::uint32_t ColourSpace,
+                      const TBytes& BeforeHeader = {}) {
+    TBytes b = {0, 0, 0, 12, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    PutBE(b, 20, 4);
+    b.insert(b.end(), {'f', 't', 'y', 'p', 'j', 'p', '2', ' ', 0, 0, 0, 0, 'j', 'p', '2', ' '});
+    b.insert(b.end(), BeforeHeader.begin(), BeforeHeader.end());
+    PutBE(b, 8 + 22 + 15, 4);
+    b.insert(b.end(), {'j', 'p', '2', 'h'});
+    PutBE(b, 22, 4);
+    b.insert(b.end(), {'i', 'h', 'd', 'r'});
+    PutBE(b, static_cast<std::uint32_t>(Height), 4);
+    PutBE(b, static_cast<std::uint32_t>(Width), 4);
+    PutBE(b, static_cast<std::uint32_t>(Components), 2);
+    b.insert(b.end(), {7, 7, 0, 0});  // 8 bits unsigned, wavelet coded, colour space known, no rights
+    PutBE(b, 15, 4);
+    b.insert(b.end(), {'c', 'o', 'l', 'r', 1, 0, 0});
+    PutBE(b, ColourSpace, 4);
+    PutBE(b, static_cast<std::uint32_t>(8 + Codestream.size()), 4);
+    b.insert(b.end(), {'j', 'p', '2', 'c'});
+    b.insert(b.end(), Codestream.begin(), Codestream.end());
     return b;
 }
