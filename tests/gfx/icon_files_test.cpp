@@ -357,7 +357,8 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
 // Whatever a file lists, one open decodes a few of its largest elements at
 // most: entries sharing their bytes are decoded once, an element refused for
 // its kind is refused from its header, and smaller sizes keep their own share
-// of tries, so that a small sound element is still reached.
+// of tries, so that a small sound element is still reached. Failures that
+// together cost little never stop the sound element of their size.
 TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     const TTempDir dir;
     const TBytes damaged = MakeDamagedPng(2048, 2048, 8, 0, {200});
