@@ -4,9 +4,14 @@
 // alike. Both also hold a sound 16-pixel entry, at which they open. An open
 // is what the program asks of a file: its size, its picture and a thumbnail,
 // from one opening. The ratio shows what the repeated entries cost.
+//
+// Then the work the floor lets failures of one size do: 4096 damaged entries
+// of one side, each its own bytes and none sound, against one of them. The
+// times of the sides alike show that a try's setup is charged fairly.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -60,6 +65,42 @@ void BM_OpenManyEntriesSharingADamagedPngNextToOne(benchmark::State& state) {
     times.Report(state, "many_ms", "once_ms");
 }
 BENCHMARK(BM_OpenManyEntriesSharingADamagedPngNextToOne)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Whether the file opened, asked as the program asks first: its size.
+bool TellsASize(const std::string& FileName) {
+    int width = 0, height = 0;
+    return TImageSource::FromFile(FileName).Open().GetImageSize(width, height);
+}
+
+void BM_OpenManyDistinctDamagedEntriesOfOneSide(benchmark::State& state) {
+    const TTempDir dir;
+    const int side = static_cast<int>(state.range(0));
+    const TBytes damaged = MakeDamagedPng(side, side, 8, 2, {0, 0, 200});
+    std::vector<std::size_t> each(4096);
+    std::iota(each.begin(), each.end(), std::size_t(0));
+    const std::string manyFile = dir.File("many.ico"), onceFile = dir.File("once.ico");
+    WriteBytes(manyFile, MakeIcoSharing(std::vector<TBytes>(each.size(), damaged), each));
+    WriteBytes(onceFile, MakeIcoSharing({damaged}, {0}));
+    TPairedTimes times;
+    for (auto _ : state) {
+        bool opened = true, openedOnce = true;
+        const double m = TimeOf<std::milli>([&] { opened = TellsASize(manyFile); });
+        const double o = TimeOf<std::milli>([&] { openedOnce = TellsASize(onceFile); });
+        if (opened || openedOnce) {
+            state.SkipWithError("a file of damaged entries opened");
+            return;
+        }
+        times.Add(state, m, o, 1000);
+    }
+    times.Report(state, "many_ms", "once_ms");
+}
+BENCHMARK(BM_OpenManyDistinctDamagedEntriesOfOneSide)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

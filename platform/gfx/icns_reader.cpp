@@ -38,45 +38,33 @@ struct TIcnsEntry {
 
 bool HasType(const TIcnsEntry& Entry, const char* Type) { return std::memcmp(Entry.Type, Type, 4) == 0; }
 
-// Where a file cut short ends: inside the element whose type starts with
-// TypeStart (as much of the type as is left, maybe nothing).
-struct TIcnsCut {
-    bool CutShort = false;
-    const std::uint8_t* TypeStart = nullptr;
-    std::size_t TypeBytes = 0;
-
-    bool MayHaveCut(const char* Type) const {
-        return CutShort && std::memcmp(TypeStart, Type, std::min<std::size_t>(TypeBytes, 4)) == 0;
-    }
-};
-
 // The elements that lie whole, in file order. A copy cut short keeps its
 // header's length: the elements before the cut are read, the one it falls in
-// is left out. False when an element is shorter than its own header.
-bool ReadIcnsEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsEntry>& Entries, TIcnsCut& Cut) {
+// is left out, and CutShort is set. False when an element is shorter than
+// its own header.
+bool ReadIcnsEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsEntry>& Entries, bool& CutShort) {
     TBigEndianReader file(Data, Size);
     std::uint32_t length = 0;
     if (!IsIcnsData(Data, Size) || !file.Skip(4) || !file.U32(length) || length < IcnsHeaderSize) return false;
-    Cut.CutShort = length > Size;
+    CutShort = length > Size;
     TBigEndianReader in(file.Here(), std::min<std::size_t>(length, Size) - IcnsHeaderSize);
     while (in.Remaining() > 0) {
         const std::uint8_t* type = in.Here();
         std::uint32_t elementLength = 0;
         if (in.Remaining() < IcnsHeaderSize) {
-            Cut = {true, type, in.Remaining()};
+            CutShort = true;
             break;
         }
         in.Skip(4);
         in.U32(elementLength);
         if (elementLength < IcnsHeaderSize) return false;
         if (elementLength - IcnsHeaderSize > in.Remaining()) {
-            Cut = {true, type, 4};
+            CutShort = true;
             break;
         }
         Entries.push_back({type, in.Here(), elementLength - IcnsHeaderSize});
         in.Skip(elementLength - IcnsHeaderSize);
     }
-    if (Cut.CutShort && !Cut.TypeStart) Cut.TypeStart = in.Here();
     return true;
 }
 
@@ -126,8 +114,8 @@ bool IsIcnsData(const std::uint8_t* Data, std::size_t Size) {
 
 bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements) {
     std::vector<TIcnsEntry> entries;
-    TIcnsCut cut;
-    if (!ReadIcnsEntries(Data, Size, entries, cut)) return false;
+    bool cutShort = false;
+    if (!ReadIcnsEntries(Data, Size, entries, cutShort)) return false;
     Elements.clear();
     for (const TIcnsEntry& entry : entries) {
         const TPackedKind* packed = nullptr;
@@ -148,8 +136,9 @@ bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TI
                     element.MaskSize = mask.Size;
                     break;
                 }
-            // Its transparency may be what the cut took: not a whole picture.
-            if (!element.Mask && cut.MayHaveCut(packed->MaskType)) continue;
+            // Its mask is not whole: the cut may have taken it, wherever it
+            // stood. Not a whole picture.
+            if (!element.Mask && cutShort) continue;
         }
         Elements.push_back(element);
     }

@@ -34,9 +34,9 @@ struct TIcnsElement {
 
 // The elements of the kinds read here that lie whole in the file, most pixels
 // first. A file cut short (an interrupted copy) gives the elements before the
-// cut; packed planes whose mask may be what the cut took are left out. False
-// when an element is shorter than its own header; true with no elements when
-// none is of a kind read here.
+// cut; packed planes without a whole mask are left out, as the cut may have
+// taken it. False when an element is shorter than its own header; true with
+// no elements when none is of a kind read here.
 bool RankIcnsElements(const std::uint8_t* Data, std::size_t Size, std::vector<TIcnsElement>& Elements);
 
 // The picture of an ekPackedPlanes element. Null when the planes do not unpack

@@ -58,9 +58,9 @@ bool IsPlainBitmap(const TIcoBitmapHeader& Header) {
 }  // namespace
 
 bool IsIcoData(const std::uint8_t* Data, std::size_t Size) {
-    // Reserved 0, type 1 (2 would be a cursor), at least one entry.
-    return Size >= IcoHeaderSize && LittleEndianAt(Data, 2) == 0 && LittleEndianAt(Data + 2, 2) == 1 &&
-           LittleEndianAt(Data + 4, 2) > 0;
+    // Reserved 0, type 1 (2 would be a cursor). A directory of no entries is
+    // ours too: it holds no picture, whatever bytes follow it.
+    return Size >= IcoHeaderSize && LittleEndianAt(Data, 2) == 0 && LittleEndianAt(Data + 2, 2) == 1;
 }
 
 bool RankIcoEntries(const std::uint8_t* Data, std::size_t Size, std::vector<TIcoEntry>& Entries) {

@@ -1,5 +1,6 @@
 #include "platform/gfx/icon_picture.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <set>
@@ -18,13 +19,24 @@ namespace {
 
 thread_local std::uint64_t ElementDecodes = 0;
 
+// In pixels decoded: what a try costs however small its element (a reader,
+// its header, its tables), and the failed work of a size class that never
+// stops a try.
+constexpr std::uint64_t DecoderSetupCharge = 64 * 64;
+constexpr std::uint64_t FloorOfWork = 1024 * 1024;
+
 // Bounds the work of the elements that fail, however many a file lists: a
 // span of bytes that failed is not tried again (directory entries may share
-// one), and the tries of each size class, by powers of two of the pixels,
-// may fail for about twice the class's largest picture. Smaller classes keep
-// their own share, so a small sound element is still reached after many
-// damaged large ones, and the shares together come to a few times the
-// largest element.
+// one), and each failure is charged its pixels, or a decoder's setup when that
+// is more. Tries fall in size classes by powers of two of their charge. A
+// class is tried while its failures have cost less than the floor of work,
+// or while this try keeps them within about twice the class's largest
+// picture. The floor lets a file whose first depths of one size are damaged
+// open at that size; the share stops the failures of large elements after a
+// few of them. Each class has its own, so a small sound element is still
+// reached after many damaged large ones. The shares together come to a few
+// times the largest element; the floor adds at most about six decodes of a
+// 1024 x 1024 picture (the classes it raises).
 class TTryBudget {
 public:
     // Decode() for the element in Data, which its header says has Pixels
@@ -32,14 +44,16 @@ public:
     template <class TDecode>
     QImage Try(const std::uint8_t* Data, std::size_t Size, std::uint64_t Pixels, TDecode Decode) {
         if (Pixels == 0 || Pixels > std::uint64_t(MaxDecodedPixels) || FFailed.count({Data, Size})) return {};
-        const auto sizeClass = static_cast<std::size_t>(std::bit_width(Pixels) - 1);
+        const std::uint64_t charge = std::max(Pixels, DecoderSetupCharge);
+        const auto sizeClass = static_cast<std::size_t>(std::bit_width(charge) - 1);
         const std::uint64_t classTop = std::uint64_t(2) << sizeClass;
-        if (FSpent[sizeClass] + Pixels > 2 * classTop) return {};
+        std::uint64_t& spent = FSpent[sizeClass];
+        if (spent >= FloorOfWork && spent + charge > 2 * classTop) return {};
         ++ElementDecodes;
         QImage image = Decode();
         if (image.isNull()) {
             FFailed.insert({Data, Size});
-            FSpent[sizeClass] += Pixels;
+            spent += charge;
         }
         return image;
     }

@@ -4,7 +4,9 @@
 // damaged or unreadable element costs only its own size. An element its
 // header refuses is not decoded, elements that share their bytes are decoded
 // once, and the failed decodes of one open come to a few times the largest
-// element's pixels whatever the file lists. Its size, its thumbnails and its
+// element's pixels whatever the file lists. Failures that together cost
+// little never stop a try: a sound element listed after damaged ones of its
+// size (other depths of it) is still reached. Its size, its thumbnails and its
 // full picture all come from the element it opens at.
 #pragma once
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,13 @@ std::vector<std::size_t> ManyThenOne(std::size_t Count) {
     return entries;
 }
 
+// One directory entry for each of Count pictures, in order.
+std::vector<std::size_t> EachOnce(std::size_t Count) {
+    std::vector<std::size_t> entries(Count);
+    std::iota(entries.begin(), entries.end(), std::size_t(0));
+    return entries;
+}
+
 // A bitmap entry of one bit a pixel and a palette of one colour, whose last
 // pixel decoded (the bottom right) takes the second colour, which is not there.
 TBytes BitmapWithAStrayIndex(int Width, int Height) {
@@ -289,6 +297,13 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
                                   PackedElements("il32", "l8mk", QuartersWithAHole(32)),
                                   PackedElements("it32", "t8mk", Filled(128, Blue), 4)});
     const std::size_t largestMask = planes.size() - (8 + 128 * 128);
+    // Both masks after the planes, and a PNG of the smaller size between: the
+    // 16-pixel planes come first of their size, so only skipping them shows it.
+    const auto [planes16, mask16] = MakeIcnsPlanes(Filled(16, Red));
+    const auto [planes32, mask32] = MakeIcnsPlanes(QuartersWithAHole(32));
+    const TBytes masksAfter = MakeIcnsFile(
+        {{"is32", planes16}, {"il32", planes32}, {"icp4", Png(16, Green)}, {"s8mk", mask16}, {"l8mk", mask32}});
+    const std::size_t firstMask = masksAfter.size() - (8 + mask32.size()) - (8 + mask16.size());
     const TBytes ico = MakeIcoFile({{16, Png(16, Red)}, {128, Png(128, Green)}, {256, Png(256, Blue)}});
     const TBytes icoLargestFirst = MakeIcoFile({{256, Png(256, Blue)}, {16, Png(16, Red)}, {128, Png(128, Green)}});
     enum THeader { hdKept, hdCut };
@@ -308,6 +323,8 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
         {"ICNS cut where the mask of its largest planes begins", planes, largestMask, hdKept, QuartersWithAHole(32)},
         {"ICNS cut two bytes into the type of its largest planes' mask", planes, largestMask + 2, hdKept,
          QuartersWithAHole(32)},
+        {"ICNS cut in the first of the masks after its planes, taking the second", masksAfter, firstMask + 100,
+         hdKept, Filled(16, Green)},
         {"ICO cut 300 bytes before its end", ico, ico.size() - 300, hdKept, Filled(128, Green)},
         {"ICO cut after its largest entry", icoLargestFirst, icoLargestFirst.size() - 300, hdKept,
          Filled(256, Blue)},
@@ -329,19 +346,21 @@ TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
 // Whatever a file lists, one open decodes a few of its largest elements at
 // most: entries sharing their bytes are decoded once, an element refused for
 // its kind is refused from its header, and smaller sizes keep their own share
-// of tries, so that a small sound element is still reached.
+// of tries, so that a small sound element is still reached. Failures that
+// together cost little never stop the sound element of their size.
 TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     const TTempDir dir;
     const TBytes damaged = MakeDamagedPng(2048, 2048, 8, 0, {200});
     std::vector<TBytes> distinct;
     for (int i = 0; i < 16; ++i) distinct.push_back(MakeDamagedPng(2048 - i, 2048, 8, 0, {200}));
     distinct.push_back(Png(16, Green));
-    std::vector<std::size_t> eachOnce(distinct.size());
-    for (std::size_t i = 0; i < eachOnce.size(); ++i) eachOnce[i] = i;
     // Three entries of 64 x 36 pixels, two of them damaged.
     const TGfxImage wide = Filled(64, 36, Green);
     const TBytes wideDamaged = MakeDamagedPng(64, 36, 8, 2, {0, 0, 200});
     const TBytes cmyk = Jp2File(MakeBlankJ2k(2048, 2048, 4), 2048, 2048, 4, Jp2Cmyk);
+    // Alike bytes, each at a place of its own: none shares another's span.
+    std::vector<TBytes> manySmallDamaged(150, MakeDamagedPng(128, 128, 8, 2, {0, 0, 200}));
+    manySmallDamaged.push_back(Png(16, Green));
     struct TCase {
         const char* What;
         TBytes File;
@@ -350,13 +369,37 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     } cases[] = {
         {"ICO of 64 entries sharing one damaged PNG, and a sound one",
          MakeIcoSharing({damaged, Png(16, Green)}, ManyThenOne(64)), Filled(16, Green), 2},
-        {"ICO of 16 damaged PNGs each of its own, and a sound one", MakeIcoSharing(distinct, eachOnce),
+        {"ICO of 16 damaged PNGs each of its own, and a sound one", MakeIcoSharing(distinct, EachOnce(distinct.size())),
          Filled(16, Green), 5},
         {"ICO of 64 entries sharing one 1-bit bitmap with an index past its palette, and a sound one",
          MakeIcoSharing({BitmapWithAStrayIndex(2048, 1024), Png(16, Green)}, ManyThenOne(64)), Filled(16, Green),
          2},
         {"ICO of three entries of one size, the last sound",
          MakeIcoSharing({wideDamaged, wideDamaged, Encoded(wide, itPng)}, {0, 1, 2}), wide, 3},
+        // One size at several depths, the first damaged: it opens at that size.
+        {"ICO of a sound 8, four damaged depths of 16, then a sound 16",
+         MakeIcoFile({{8, Png(8, Red)},
+                      {16, BitmapWithAStrayIndex(16, 16)},
+                      {16, MakeDamagedPng(16, 16, 8, 0, {90})},
+                      {16, MakeDamagedPng(16, 16, 8, 2, {0, 0, 200})},
+                      {16, MakeDamagedPng(16, 16, 16, 6, {0, 0, 0, 0, 0xC8, 0, 0xFF, 0xFF})},
+                      {16, Png(16, Green)}}),
+         Filled(16, Green), 5},
+        {"ICO of two damaged depths of 20, then a sound 20",
+         MakeIcoFile({{20, MakeDamagedPng(20, 20, 8, 6, {0, 0, 200, 255})},
+                      {20, MakeDamagedPng(20, 20, 8, 2, {200, 0, 0})},
+                      {20, Png(20, Blue)}}),
+         Filled(20, Blue), 3},
+        {"ICO of three damaged depths of 48, a sound 48, then a sound 24",
+         MakeIcoFile({{48, MakeDamagedPng(48, 48, 16, 2, {0, 0, 0, 0, 0xC8, 0})},
+                      {48, BitmapWithAStrayIndex(48, 48)},
+                      {48, MakeDamagedPng(48, 48, 8, 4, {90, 255})},
+                      {48, Png(48, Blue)},
+                      {24, Png(24, Red)}}),
+         Filled(48, Blue), 4},
+        // Failures past the floor of work: the share of their size stops them.
+        {"ICO of 150 damaged 128-pixel entries each of its own, and a sound 16",
+         MakeIcoSharing(manySmallDamaged, EachOnce(manySmallDamaged.size())), Filled(16, Green), 65},
         {"ICNS of CMYK JPEG 2000 elements, and a sound one",
          MakeIcnsFile({{"ic10", cmyk},
                        {"ic09", cmyk},
@@ -392,6 +435,9 @@ TEST(IconFiles, DamagedOnesAreRefused) {
     const TBytes icnsOfAnOlderKind = MakeIcnsFile({{"ICN#", TBytes(256, 0xF0)}});
     TBytes icoLongDirectory = MakeIcoFile({{16, Png(16, Red)}, {32, Png(32, Red)}});
     icoLongDirectory[4] = 200;
+    // The slot left after the directory tells a size of its own.
+    TBytes icoNoEntries = WithDirectorySize(MakeIcoFile({{16, Png(16, Red)}}), 96, 126);
+    icoNoEntries[4] = 0;
     TBytes icoEntriesPastTheEnd = MakeIcoFile({{16, Png(16, Red)}});
     PatchLE32(icoEntriesPastTheEnd, 6 + 12, static_cast<std::uint32_t>(icoEntriesPastTheEnd.size()));
     struct TCase {
@@ -412,6 +458,7 @@ TEST(IconFiles, DamagedOnesAreRefused) {
         {"ICNS every element damaged",
          MakeIcnsFile({{"is32", planesEndingEarly}, {"ic08", Cut(Png(256, Blue))}, {"ic07", Cut(Png(128, Blue))}})},
         {"ICO directory longer than the file", icoLongDirectory},
+        {"ICO directory of no entries, a slot's worth of bytes after it", icoNoEntries},
         {"ICO entry past the end, and no other", icoEntriesPastTheEnd},
         {"ICO entry whose PNG has no header first, and no other", MakeIcoFile({{64, PngWithoutHeaderFirst()}})},
     };
