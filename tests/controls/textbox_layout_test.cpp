@@ -300,6 +300,12 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
              auto& spin = static_cast<TsxSpinBox&>(Box);
              spin.SetValue(static_cast<float>(std::stoi(UTF16ToUTF8(digits.substr(0, fitting(Box, digits))))));
          }},
+        {"a spin box committing its text as the value it clamps to", SpinBox, true,
+         [&](TsxTextBox& Box, float) {
+             static_cast<TsxSpinBox&>(Box).SetMax(10);
+             Stroke(VK_RETURN);
+             EXPECT_EQ(Box.Text(), u"10");
+         }},
     };
     struct Alignment {
         const char* Name;
