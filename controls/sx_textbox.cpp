@@ -63,6 +63,7 @@ void TsxTextBox::SetText(const std::u16string& Value) {
     TWeakRef<TsxTextBox> alive(this);
     // Past the new end, or between the halves of a pair the new text has there.
     if (Length() < FCaretIndex || CharStart(FCaretIndex) != FCaretIndex) SetCaretIndex(FCaretIndex);
+    ScrollBack();
     if (!InState(csLoading) && OnChangeTracking) OnChangeTracking(this);
     if (!alive) return;
     FModified = true;
@@ -74,6 +75,7 @@ void TsxTextBox::StoreText(const std::u16string& Value) {
     DropLine();
     FCaretIndex = CharStart(std::min(FCaretIndex, Length()));
     FLeftmostChar = std::clamp(FLeftmostChar, 1, std::max(1, FCaretIndex));
+    ScrollBack();
 }
 
 void TsxTextBox::Change() {
@@ -220,6 +222,11 @@ void TsxTextBox::KillFocus() {
     if (FShowCaret) HideCaret();
     TsxControl::KillFocus();
     if (alive) Change();
+}
+
+void TsxTextBox::Realign() {
+    TsxControl::Realign();
+    if (!InState(csLoading) && !InState(csDestroying)) ScrollBack();
 }
 
 void TsxTextBox::ApplyStyle() {

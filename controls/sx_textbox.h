@@ -159,6 +159,9 @@ public:
     void EnterFocus() override;
     // Hides the caret, then Change.
     void KillFocus() override;
+    // Also after a change of size: a box grown wider shows characters
+    // scrolled out of sight again.
+    void Realign() override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnTyping;
@@ -210,6 +213,10 @@ private:
     // whole units as the text is drawn.
     float AlignOffset(float W, float ContentWidth) const;
     void ScrollToCaret();
+    // After the text or the room changed: characters scrolled out at the left
+    // come back while the text from the first shown one leaves room at the
+    // right, so a text that fits shows whole; the shown caret follows.
+    void ScrollBack();
     void PlaceShownCaret();
     // The painter of the part "content".
     void ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect);

@@ -176,6 +176,22 @@ void TsxTextBox::ScrollToCaret() {
     RepaintText();
 }
 
+void TsxTextBox::ScrollBack() {
+    if (FLeftmostChar > 1) {
+        const float room = std::max(0.0f, sxRectWidth(ContentRect()));
+        auto widthFrom = [this](int From) {
+            return FPassword ? DotSize() * static_cast<float>(Length() - From) : SpanWidth(From, Length());
+        };
+        // Whole when it fits, also a text whose widths do not grow with its
+        // length: only a text shown from its start is drawn aligned.
+        if (widthFrom(0) <= room) FLeftmostChar = 1;
+        while (FLeftmostChar > 1 && widthFrom(CharBefore(FLeftmostChar - 1)) <= room)
+            FLeftmostChar = CharBefore(FLeftmostChar - 1) + 1;
+        RepaintText();
+    }
+    if (IsFocused() && FShowCaret) PlaceShownCaret();
+}
+
 // Painting -----------------------------------------------------------------------------------
 
 int TsxTextBox::ShownEnd(int First, float Room) {

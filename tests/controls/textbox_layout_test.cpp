@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "controls/sx_textbox_numbers.h"
+#include "platform/rtl/utf.h"
 #include "scene/sx_objects_shapes.h"
 #include "tests/controls/textbox_fixture.h"
 #include "tests/support/contrast_ratio.h"
@@ -230,6 +231,162 @@ TEST_F(TextBoxTest, ATextWiderThanItsBoxIsShownAndHitFromItsFirstVisibleCharacte
         }
         box->Free();
     }
+}
+
+// Text removed or replaced, or a box grown wider: characters scrolled out
+// at the left come back, so that no room stays empty while text is hidden and
+// a text that fits shows whole where its alignment puts it; the caret and a
+// click agree with what is drawn. Each box was typed long and scrolled to its
+// end first.
+TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSight) {
+    const std::u16string text = u"1.501.501.501.501.501.50";
+    const int length = static_cast<int>(text.size());
+    // The longest start of Text that fits in Box with a unit to spare.
+    auto fitting = [](TsxTextBox& Box, const std::u16string& Text) {
+        int n = static_cast<int>(Text.size());
+        while (n > 0 && Box.TextWidth(Text.substr(0, n)) > sxRectWidth(Box.ContentRect()) - 1) --n;
+        return n;
+    };
+    auto selectBack = [&](int Count) {
+        for (int i = 0; i < Count; ++i) Stroke(VK_LEFT, {ssShift});
+    };
+    auto widen = [](TsxTextBox& Box, float By) { Box.SetWidth(Box.Width() + By); };
+    enum TBox { PlainBox, PasswordBox, SpinBox };
+    struct Case {
+        const char* Name;
+        TBox Kind;
+        bool Fits;
+        // Shortens the box's text, or widens the box, whose text the box
+        // showed whole as long as it was WholeWidth wide.
+        std::function<void(TsxTextBox& Box, float WholeWidth)> Shorten;
+    };
+    const Case cases[] = {
+        {"Backspace until it fits", PlainBox, true,
+         [&](TsxTextBox& Box, float) {
+             for (int i = fitting(Box, text); i < length; ++i) Stroke(VK_BACK);
+         }},
+        {"Backspace, still too wide", PlainBox, false,
+         [&](TsxTextBox&, float) {
+             for (int i = 0; i < 3; ++i) Stroke(VK_BACK);
+         }},
+        {"Delete of a selection", PlainBox, true,
+         [&](TsxTextBox& Box, float) {
+             selectBack(length - fitting(Box, text));
+             Stroke(VK_DELETE);
+         }},
+        {"cut, as the edit menu cuts", PlainBox, true,
+         [&](TsxTextBox& Box, float) {
+             selectBack(length - fitting(Box, text));
+             Box.CutToClipboard();
+         }},
+        {"a shorter text set", PlainBox, true,
+         [&](TsxTextBox& Box, float) { Box.SetText(text.substr(0, fitting(Box, text))); }},
+        {"the box widened past the text", PlainBox, true,
+         [&](TsxTextBox& Box, float Whole) { widen(Box, Whole - sxRectWidth(Box.ContentRect()) + 10); }},
+        {"the box widened to the text's width exactly", PlainBox, true,
+         [&](TsxTextBox& Box, float Whole) {
+             widen(Box, Whole - sxRectWidth(Box.ContentRect()));
+             EXPECT_EQ(sxRectWidth(Box.ContentRect()), Whole);
+         }},
+        {"the box widened, still too narrow", PlainBox, false,
+         [&](TsxTextBox& Box, float) { widen(Box, 20); }},
+        {"Backspace in a password until it fits", PasswordBox, true,
+         [&](TsxTextBox& Box, float) {
+             for (int i = fitting(Box, text); i < length; ++i) Stroke(VK_BACK);
+         }},
+        {"a spin box given a shorter value", SpinBox, true,
+         [&](TsxTextBox& Box, float) {
+             const std::u16string digits = Box.Text();
+             auto& spin = static_cast<TsxSpinBox&>(Box);
+             spin.SetValue(static_cast<float>(std::stoi(UTF16ToUTF8(digits.substr(0, fitting(Box, digits))))));
+         }},
+        {"a spin box committing its text as the value it clamps to", SpinBox, true,
+         [&](TsxTextBox& Box, float) {
+             static_cast<TsxSpinBox&>(Box).SetMax(10);
+             Stroke(VK_RETURN);
+             EXPECT_EQ(Box.Text(), u"10");
+         }},
+    };
+    struct Alignment {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    // A failed row frees its box and leaves the others to run.
+    auto check = [&](const Case& c, const Alignment& a) {
+        TsxTextBox* box = nullptr;
+        if (c.Kind == SpinBox) {
+            auto* spin = MakeBox<TsxSpinBox>(u"", 140);
+            spin->SetMax(1e12f);
+            spin->SetValue(123456789012.0f);
+            box = spin;
+        } else {
+            box = MakeBox(text, 80);
+            box->SetPassword(c.Kind == PasswordBox);
+        }
+        const TOwned<TsxTextBox> owned(box);
+        box->SetHeight(40);
+        box->Font()->SetSize(20);
+        box->SetTextAlign(a.Align);
+        const float whole = box->CharIndexToX(static_cast<int>(box->Text().size())) - box->CharIndexToX(0);
+        ASSERT_GT(whole, sxRectWidth(box->ContentRect()) + 20) << "the text starts out wider than its box";
+        box->SetFocus();
+        Stroke(VK_END);
+        ASSERT_GT(box->LeftmostChar(), 1);
+
+        c.Shorten(*box, whole);
+        const int shown = static_cast<int>(box->Text().size());
+        ASSERT_EQ(box->CaretIndex(), shown);
+        const TsxRect band = box->LocalToAbsoluteRect(box->ContentRect());
+        // The text as drawn, the caret aside.
+        ASSERT_NE(box->Caret(), nullptr);
+        box->Caret()->SetVisible(false);
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        box->Caret()->SetVisible(true);
+        ASSERT_GE(image.Width, static_cast<int>(band.Right));
+        ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+        const std::vector<TInkRun> glyphs = InkRuns(image, band);
+        if (c.Fits) {
+            EXPECT_EQ(glyphs.size(), static_cast<size_t>(shown)) << "the whole text shows";
+        }
+        ASSERT_GE(glyphs.size(), 2u);
+        if (c.Fits) {
+            // Where the alignment puts it, the glyphs' own margins aside.
+            const float before = glyphs.front().Begin - band.Left;
+            const float after = band.Right - glyphs.back().End;
+            if (a.Align == sxTextAlignNear) {
+                EXPECT_LT(before, 4);
+            } else if (a.Align == sxTextAlignFar) {
+                EXPECT_LT(after, 4);
+            } else {
+                EXPECT_NEAR(before, after, 3);
+            }
+        } else {
+            EXPECT_LT(band.Right - glyphs.back().End, box->TextWidth(u"0") + 2) << "room left empty at the right";
+        }
+
+        // The caret right after the last glyph (the glyph's ink may reach its
+        // edge), in sight.
+        const TsxRect caret = box->Caret()->LocalToAbsoluteRect(box->Caret()->GetLocalRect());
+        EXPECT_GE(caret.Left, glyphs.back().End - 1);
+        EXPECT_LE(caret.Left, glyphs.back().End + 4);
+        EXPECT_LT(caret.Left, band.Right);
+
+        // A click on the first column of the second glyph shown puts the caret before it.
+        const int first = box->LeftmostChar();
+        if (c.Fits) {
+            EXPECT_EQ(first, 1);
+        }
+        const TsxPoint at = box->AbsoluteToLocal({glyphs[1].Begin + 0.5f, (band.Top + band.Bottom) / 2});
+        Press(*box, at.X, at.Y);
+        Release(*box, at.X, at.Y);
+        EXPECT_EQ(box->CaretIndex(), first);
+    };
+    for (const Case& c : cases)
+        for (const Alignment& a : {Alignment{"left", sxTextAlignNear}, Alignment{"centre", sxTextAlignCenter},
+                                   Alignment{"right", sxTextAlignFar}}) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", " << a.Name);
+            check(c, a);
+        }
 }
 
 TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {

@@ -86,27 +86,32 @@ TEST_F(TrackTest, AViewportLargerThanTheRangeFillsTheTrackAndPinsTheValueToMin) 
     EXPECT_FLOAT_EQ(r.Right, 100);
 }
 
-TEST_F(TrackTest, ASliderThumbIsASquareKnobCentredOnTheValueAndKeptOnTheTrack) {
+TEST_F(TrackTest, AThumbShorterThanTheTrackIsThickIsASquareKnobCentredOnTheValueAndKeptOnTheTrack) {
     struct Case {
         TsxOrientation Orientation;
-        float Value, Lead, Trail;  // along the track
+        float Long, Thick, Viewport, Value, Lead, Trail;  // along the track
     };
-    // 15 thick: Trunc(7.5) = 7 on each side of the value's position.
-    const Case cases[] = {{sxHorizontal, 0, 0, 14},  {sxHorizontal, 50, 43, 57}, {sxHorizontal, 100, 86, 100},
-                          {sxHorizontal, 3, 0, 14},  {sxVertical, 50, 43, 57},   {sxVertical, 100, 86, 100}};
+    // A slider 15 thick: Trunc(7.5) = 7 on each side of the value's position.
+    // A scroll thumb exactly as long as its track is thick stays a thumb.
+    const Case cases[] = {{sxHorizontal, 100, 15, 0, 0, 0, 14},    {sxHorizontal, 100, 15, 0, 50, 43, 57},
+                          {sxHorizontal, 100, 15, 0, 100, 86, 100}, {sxHorizontal, 100, 15, 0, 3, 0, 14},
+                          {sxVertical, 100, 15, 0, 50, 43, 57},     {sxVertical, 100, 15, 0, 100, 86, 100},
+                          {sxVertical, 128, 16, 12.5f, 50, 64, 80}, {sxHorizontal, 128, 16, 12.5f, 50, 64, 80}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.Orientation == sxVertical ? "vertical" : "horizontal") << ", value "
-                                        << c.Value);
+        SCOPED_TRACE(testing::Message() << (c.Orientation == sxVertical ? "vertical" : "horizontal") << ", viewport "
+                                        << c.Viewport << ", value " << c.Value);
         const bool vertical = c.Orientation == sxVertical;
-        TsxTrack* track = vertical ? MakeTrack(15, 100) : MakeTrack();
+        TsxTrack* track = vertical ? MakeTrack(c.Thick, c.Long) : MakeTrack(c.Long, c.Thick);
         track->SetOrientation(c.Orientation);
+        track->SetViewportSize(c.Viewport);
         track->SetValue(c.Value);
         const TsxRect r = track->GetThumbRect();
-        const TsxRect expected = vertical ? TsxRect{0, c.Lead, 15, c.Trail} : TsxRect{c.Lead, 0, c.Trail, 15};
+        const TsxRect expected =
+            vertical ? TsxRect{0, c.Lead, c.Thick, c.Trail} : TsxRect{c.Lead, 0, c.Trail, c.Thick};
         EXPECT_EQ(r, expected);
         TsxThumb& thumb = ThumbOf(*track);
         EXPECT_FLOAT_EQ(vertical ? thumb.Position()->Y() : thumb.Position()->X(), c.Lead);
-        EXPECT_FLOAT_EQ(vertical ? thumb.Height() : thumb.Width(), 14);
+        EXPECT_FLOAT_EQ(vertical ? thumb.Height() : thumb.Width(), c.Trail - c.Lead);
         track->Free();
     }
 }
