@@ -214,8 +214,10 @@ TEST(ApplicationTest, ErrorsRaisedWhileAnErrorBoxIsUpAreShownAfterItInOrder) {
 // Where a component that cannot pass an error on reports it as it goes:
 // before its destructor (as a data-aware box writing its text), which only
 // Free runs, or in its destructor, before its base parts are gone (as a data
-// source writing its links' edits).
-enum TReportsIn { InBeforeDestruction, InItsDestructor };
+// source writing its links' edits). Or a handler it calls before its
+// destructor fails, and the event boundary around it reports that (as a
+// form's OnDestroy).
+enum TReportsIn { InBeforeDestruction, InItsDestructor, InAHandlerBeforeDestruction };
 
 // Reports Message as code does that cannot pass an error on.
 void ReportError(const std::string& Message, TObject* Sender = nullptr) {
@@ -238,6 +240,7 @@ public:
     }
     void BeforeDestruction() override {
         if (FWhere == InBeforeDestruction) ReportError(FMessage, this);
+        if (FWhere == InAHandlerBeforeDestruction) GuardedCall(this, [this] { throw EInvalidOperation(FMessage); });
         TComponent::BeforeDestruction();
     }
 
@@ -353,6 +356,8 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructi
     };
     const TCase cases[] = {
         {"Free", InBeforeDestruction, [](TMadeToFail& M) { M.OwnerOfTwo()->Free(); }, {"b failed", "a failed"}},
+        {"Free, a handler failing", InAHandlerBeforeDestruction, [](TMadeToFail& M) { M.OwnerOfTwo()->Free(); },
+         {"b failed", "a failed"}},
         {"delete", InItsDestructor, [](TMadeToFail& M) { delete M.OwnerOfTwo(); }, {"b failed", "a failed"}},
         {"delete the one that fails", InItsDestructor,
          [](TMadeToFail& M) { delete M.Failing(nullptr, "a failed"); }, {"a failed"}},
@@ -440,12 +445,11 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructi
             Application()->ProcessMessages();
             return mrOk;
         });
-        ::testing::internal::CaptureStderr();
+        // Stderr is not captured: a sanitizer's report must show.
         c.MakeAndDestroy(made);
         PumpUntil([&] { return boxes.size() >= c.Boxes.size(); });
         // Nothing comes twice.
         PumpFor(std::chrono::milliseconds(10));
-        ::testing::internal::GetCapturedStderr();
         SetMessageBoxAnswerer({});
         EXPECT_EQ(boxes, c.Boxes);
     }
