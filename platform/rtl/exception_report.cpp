@@ -5,8 +5,6 @@
 
 namespace {
 TExceptionReporter gReporter = nullptr;
-
-void WriteToStderr(const char* Message) noexcept { std::fprintf(stderr, "%s\n", Message); }
 }  // namespace
 
 void SetExceptionReporter(TExceptionReporter Reporter) { gReporter = Reporter; }
@@ -15,11 +13,16 @@ void ReportException(TObject* Sender) noexcept {
     const std::exception_ptr current = std::current_exception();
     if (!current) return;
     if (gReporter) return gReporter(Sender);
+    WriteErrorToStderr(current);
+}
+
+void WriteErrorToStderr(const std::exception_ptr& Error) noexcept {
+    if (!Error) return;
     try {
-        std::rethrow_exception(current);
+        std::rethrow_exception(Error);
     } catch (const std::exception& E) {
-        WriteToStderr(E.what());
+        std::fprintf(stderr, "%s\n", E.what());
     } catch (...) {
-        WriteToStderr("Unknown exception");
+        std::fprintf(stderr, "Unknown exception\n");
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/rtl/object.h"
 
-#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -21,18 +20,11 @@ struct TFreeing {
 // A plain pointer rather than a container: objects with static storage are
 // destroyed after the main thread's thread-local containers are.
 thread_local const TFreeing* tInnermost = nullptr;
-std::atomic<TAfterFreeHook> gAfterFree{nullptr};
 
 bool BeingFreed(const TObject* Obj) {
     for (const TFreeing* f = tInnermost; f; f = f->Outer)
         if (f->Object == Obj) return true;
     return false;
-}
-
-// What waited for the outermost destruction to end.
-void FreeingEnded() {
-    if (!tInnermost)
-        if (TAfterFreeHook hook = gAfterFree) hook();
 }
 
 // Obj counts as being freed while the scope lasts, also when freeing raises,
@@ -65,7 +57,6 @@ void DestroyAndDeallocate(TObject* Obj, TDeallocate Deallocate) {
         Obj->~TObject();
     }
     Deallocate(whole);
-    FreeingEnded();
 }
 }  // namespace
 
@@ -75,7 +66,6 @@ TObject::~TObject() {
         const TFreeing* ended = tInnermost;
         tInnermost = ended->Outer;
         delete ended;
-        FreeingEnded();
     }
 }
 
@@ -87,16 +77,11 @@ void TObject::DestructionBegins() {
 
 bool FreeInProgress() { return tInnermost != nullptr; }
 
-void SetAfterFreeHook(TAfterFreeHook Hook) { gAfterFree = Hook; }
-
 void TObject::Free() {
     if (BeingFreed(this)) return;
-    {
-        TFreeingScope freeing(this);
-        BeforeDestruction();
-        delete this;
-    }
-    FreeingEnded();
+    TFreeingScope freeing(this);
+    BeforeDestruction();
+    delete this;
 }
 
 void TObject::operator delete(TObject* Obj, std::destroying_delete_t) {

@@ -258,10 +258,6 @@ private:
 // An object is being freed on this thread: a Free, a delete or a destruction
 // counted by DestructionBegins has not ended yet.
 bool FreeInProgress();
-// Runs on a thread each time its outermost destruction ends, for what had to
-// wait until no object was half freed (an error box). nullptr: nothing runs.
-using TAfterFreeHook = void (*)() noexcept;
-void SetAfterFreeHook(TAfterFreeHook Hook);
 
 inline void FreeObject(TObject* o) {
     if (o) o->Free();

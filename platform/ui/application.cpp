@@ -14,7 +14,7 @@
 #include "platform/rtl/exception_report.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/units.h"
-#include "platform/ui/deferred.h"
+#include "platform/ui/error_hand_over.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_box.h"
@@ -31,16 +31,6 @@ constexpr const char* UnknownExceptionMessage = "Unknown exception";
 
 void WriteToStderr(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
 
-std::string MessageOf(const std::exception_ptr& p) {
-    if (!p) return {};
-    try {
-        std::rethrow_exception(p);
-    } catch (const std::exception& E) {
-        return E.what();
-    } catch (...) {
-        return UnknownExceptionMessage;
-    }
-}
 // Qt looks for its plugins under every library path, and the program's own
 // folder is one of them by default: every file of the program's "styles"
 // folder would be opened as a candidate style plugin, and a plugin dropped
@@ -66,15 +56,23 @@ void KeepPluginsOutOfTheProgramFolderFromTheStart() {
         qputenv("QT_PLUGIN_PATH", pluginPath);
 }
 
-// The errors raised while objects were being freed, once the outermost
-// destruction ends on the main thread.
-void ShowErrorsWaitingForFree() noexcept {
-    if (!IsPlatformMainThread() || !gApplication) return;
+// Hands the exception being handled to App's handler; stderr when the
+// handler itself fails.
+void HandleCurrentException(TApplication& App, TObject* Sender) noexcept {
     try {
-        gApplication->ShowWaitingErrors();
+        App.HandleException(Sender);
     } catch (...) {
-        WriteToStderr(MessageOf(std::current_exception()));
+        WriteErrorToStderr(std::current_exception());
     }
+}
+
+// What the layers below report (ReportException) comes from code that
+// cannot pass it on, mostly while an object is being destroyed: whether or
+// not that destruction is counted, the error waits for the event loop.
+void HandOverCurrentException(TObject*) noexcept { HandOverError(std::current_exception()); }
+
+void HandleHandedOverErrors(const std::vector<std::exception_ptr>& Errors) {
+    if (gApplication) gApplication->HandleExceptions(Errors);
 }
 
 // Once the application is made, whoever made it.
@@ -148,6 +146,23 @@ void TApplication::HandleException(TObject* Sender) {
     }
 }
 
+void TApplication::HandleExceptions(const std::vector<std::exception_ptr>& Errors) {
+    // As if a box were up until all are in.
+    const bool showing = FShowingException;
+    FShowingException = true;
+    TWeakRef<TApplication> self(this);
+    for (const std::exception_ptr& error : Errors) {
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            HandleCurrentException(*this, this);
+        }
+        if (!self) return;
+    }
+    FShowingException = showing;
+    ShowWaitingErrors();
+}
+
 void TApplication::ShowException(const std::exception& E) {
     const std::string message = E.what();
     FLastExceptionMessage = message;
@@ -157,8 +172,8 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 void TApplication::ShowWaitingErrors() {
-    // The box up shows them once it closes; a destruction, once it ends.
-    if (FShowingException || FreeInProgress() || FWaitingErrors.Empty()) return;
+    // The box up shows them once it closes.
+    if (FShowingException || FWaitingErrors.Empty()) return;
     FShowingException = true;
     TWeakRef<TApplication> self(this);
     try {
@@ -177,15 +192,15 @@ void CreatePlatformApplication(int& argc, char** argv) {
     }
     KeepPluginsOutOfTheProgramFolder();
     if (!gApplication) gApplication = new TApplication(nullptr);
-    SetExceptionReporter(&ReportCurrentException);
-    SetAfterFreeHook(&ShowErrorsWaitingForFree);
+    OpenErrorHandOver(&HandleHandedOverErrors);
+    SetExceptionReporter(&HandOverCurrentException);
     InstallWorkerResultsDelivery();
 }
 
 void DestroyPlatformApplication() {
     RemoveWorkerResultsDelivery();
-    SetAfterFreeHook(nullptr);
     SetExceptionReporter(nullptr);
+    CloseErrorHandOver();
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);
     delete gOwnedQtApplication;
@@ -200,20 +215,14 @@ bool IsPlatformMainThread() {
 }
 
 void ReportCurrentException(TObject* Sender) noexcept {
-    try {
-        if (!IsPlatformMainThread() && QCoreApplication::instance()) {
-            // Boxes and the errors waiting for them belong to the main thread.
-            // The sender stays behind: it may be gone by the time events run.
-            QueueCall([error = std::current_exception()] { std::rethrow_exception(error); });
-            return;
-        }
-        if (TApplication* app = Application()) {
-            app->HandleException(Sender);
-            return;
-        }
-        if (std::exception_ptr current = std::current_exception()) WriteToStderr(MessageOf(current));
-    } catch (...) {
-        // The handler itself failed: stderr is all that is left.
-        WriteToStderr(MessageOf(std::current_exception()));
+    // Boxes belong to the main thread, and never come inside a destruction.
+    // The sender stays behind: it may be gone by the time events run.
+    if (!IsPlatformMainThread() || FreeInProgress()) {
+        HandOverError(std::current_exception());
+        return;
     }
+    if (TApplication* app = Application())
+        HandleCurrentException(*app, Sender);
+    else
+        WriteErrorToStderr(std::current_exception());
 }

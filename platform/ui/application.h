@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/rtl/component.h"
 #include "platform/rtl/events.h"
@@ -45,17 +46,18 @@ public:
     // OnException when assigned, else to ShowException. Does nothing outside
     // a catch block.
     void HandleException(TObject* Sender);
+    // Hands each of Errors to HandleException, with the application as
+    // sender, and shows their boxes once all are in: a message repeated
+    // among them shows once, with the number of times.
+    void HandleExceptions(const std::vector<std::exception_ptr>& Errors);
     // Records the message, writes it to stderr and shows it in an error
     // message box (MessageDlg), one box at a time: an error raised while a
     // box is up (in painting, in a timer of its modal loop) waits, and the
     // waiting ones are shown after it closes, in order (TWaitingErrors). A
     // message raised again while it waits is shown once, with the number of
     // times, so that a failure that repeats cannot stack box over box.
-    // No box while an object is being freed: the box's loop runs timers and
-    // deferred frees that could free it again; the error waits until the
-    // outermost destruction ends.
     virtual void ShowException(const std::exception& E);
-    // Shows the waiting errors unless a box is up or an object is being freed.
+    // Shows the waiting errors unless a box is up.
     void ShowWaitingErrors();
     const std::string& LastExceptionMessage() const { return FLastExceptionMessage; }
 
@@ -71,12 +73,14 @@ private:
 };
 
 // Creates the Qt application (once) and the application object, whose
-// handler then hears what the layers below report (ReportException). The
-// program's own folder is no plugin folder of the toolkit: nothing beside the
-// program is ever loaded as a toolkit plugin.
+// handler then hears what the layers below report (ReportException) once
+// events run: code that cannot pass an error on mostly reports it while an
+// object is being destroyed. The program's own folder is no plugin folder of
+// the toolkit: nothing beside the program is ever loaded as a toolkit plugin.
 void CreatePlatformApplication(int& argc, char** argv);
-// Removes the event-loop timers, frees the application object, then the Qt
-// application if CreatePlatformApplication made it.
+// Writes the errors still waiting for events to stderr, removes the
+// event-loop timers, frees the application object, then the Qt application
+// if CreatePlatformApplication made it.
 void DestroyPlatformApplication();
 // nullptr before CreatePlatformApplication and after DestroyPlatformApplication.
 TApplication* Application();
@@ -85,9 +89,10 @@ bool IsPlatformMainThread();
 
 // Passes the exception being handled to Application()->HandleException; when
 // there is no application, or the handler itself throws, the message goes to
-// stderr. Off the main thread it is handed to the main thread, whose
-// handler gets it once events run, with the application as its sender.
-// Never throws.
+// stderr. Off the main thread, or while an object is being freed on it, it
+// waits for the main thread's events instead (error_hand_over.h): no error
+// box comes inside a destruction, whose modal loop could free what is half
+// freed again. Never throws.
 void ReportCurrentException(TObject* Sender) noexcept;
 
 // Runs f at a Qt event boundary: whatever it throws goes to the application's

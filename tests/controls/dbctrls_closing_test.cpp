@@ -2,8 +2,9 @@
 // its data source or their owner, and closing or freeing the window that
 // owns it or shows it. An edit that can be stored is stored first, as moving
 // to another record would, with the text typed into a box; one that cannot be
-// stored is raised or shown (never while something is half freed), keeps
-// what can stay open, and stores nothing. Stored data are read back with the
+// stored is raised or shown (once events run when it was found while
+// something was being destroyed), keeps what can stay open, and stores
+// nothing. Stored data are read back with the
 // sqlite3 program.
 #include <gtest/gtest.h>
 
@@ -93,13 +94,15 @@ protected:
     }
     void TearDown() override { SetMessageBoxAnswerer({}); }
 
-    // Runs F; what it raises is reported as "raised <message>".
+    // Runs F, then the events, which show what it reported; what it raises
+    // is reported as "raised <message>".
     void Run(const std::function<void()>& F) {
         try {
             F();
         } catch (const EDatabaseError& e) {
             Reported.push_back(std::string("raised ") + e.what());
         }
+        Application()->ProcessMessages();
     }
 
     TTempDir Dir;
@@ -311,6 +314,8 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownWhenItsWindowClosesOrItsBoxGoes) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
+        // What the row before reported as its window went with the text.
+        Application()->ProcessMessages();
         Reported.clear();
         const std::string file = MakePeopleFile(Dir, ThreePeople, std::string("refused text ") + c.Name);
         TSetElsewhere set(TSetElsewhere::DataModule, file);
@@ -362,6 +367,7 @@ TEST_F(DBClosing, ATextItsFieldRefusesIsShownOnceAfterWhateverIsFreedFirst) {
                 });
 
                 going->Free();
+                Application()->ProcessMessages();
                 set.reset();
                 RecordBoxes();
 
@@ -395,6 +401,7 @@ TEST_F(DBClosing, ARefusedTextOfADataSourceDestroyedWhereItStandsIsShownOnceItIs
     });
 
     source.reset();
+    Application()->ProcessMessages();
     RecordBoxes();
 
     EXPECT_EQ(shown, std::vector<std::string>{ScoreRefused});

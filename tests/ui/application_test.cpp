@@ -9,13 +9,17 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/rtl/exception_report.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/rtl/units.h"
+#include "platform/ui/deferred.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/message_box.h"
 #include "tests/ui/pump.h"
@@ -114,14 +118,18 @@ TEST(ApplicationTest, GuardedCallHandsExceptionsToTheApplication) {
 }
 
 // What the user sees of an error nothing else handles: an error box with
-// its message, the message on stderr too, and the program going on.
+// its message, the message on stderr too, and the program going on. One
+// raised in an event handler shows at once; one that code which cannot pass
+// it on reports (as a component being freed does), once events run.
 TEST(ApplicationTest, AnErrorNothingHandlesIsShownInAnErrorBoxAndOnStderr) {
     struct TCase {
         const char* Name;
         std::function<void()> Raise;
+        bool AtOnce;
     };
     const TCase cases[] = {
-        {"in an event handler", [] { GuardedCall(nullptr, [] { throw EConvertError("\"abc\" is not a number"); }); }},
+        {"in an event handler", [] { GuardedCall(nullptr, [] { throw EConvertError("\"abc\" is not a number"); }); },
+         true},
         {"while a component is freed",
          [] {
              try {
@@ -129,7 +137,8 @@ TEST(ApplicationTest, AnErrorNothingHandlesIsShownInAnErrorBoxAndOnStderr) {
              } catch (...) {
                  ReportException(nullptr);
              }
-         }},
+         },
+         false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -140,6 +149,10 @@ TEST(ApplicationTest, AnErrorNothingHandlesIsShownInAnErrorBoxAndOnStderr) {
         });
         ::testing::internal::CaptureStderr();
         c.Raise();
+        if (c.AtOnce) {
+            EXPECT_EQ(boxes.size(), 1u) << "shown at once";
+        }
+        PumpUntil([&] { return !boxes.empty(); });
         const std::string written = ::testing::internal::GetCapturedStderr();
         SetMessageBoxAnswerer({});
         ASSERT_EQ(boxes.size(), 1u);
@@ -201,8 +214,19 @@ TEST(ApplicationTest, ErrorsRaisedWhileAnErrorBoxIsUpAreShownAfterItInOrder) {
 // Where a component that cannot pass an error on reports it as it goes:
 // before its destructor (as a data-aware box writing its text), which only
 // Free runs, or in its destructor, before its base parts are gone (as a data
-// source writing its links' edits).
-enum TReportsIn { InBeforeDestruction, InItsDestructor };
+// source writing its links' edits). Or a handler it calls before its
+// destructor fails, and the event boundary around it reports that (as a
+// form's OnDestroy).
+enum TReportsIn { InBeforeDestruction, InItsDestructor, InAHandlerBeforeDestruction };
+
+// Reports Message as code does that cannot pass an error on.
+void ReportError(const std::string& Message, TObject* Sender = nullptr) {
+    try {
+        throw EInvalidOperation(Message);
+    } catch (...) {
+        ReportException(Sender);
+    }
+}
 
 // Reports an error as it is freed, as a component must that cannot pass
 // one on.
@@ -212,29 +236,22 @@ public:
     TFailsAsItGoes(TComponent* AOwner, std::string Message, TReportsIn Where = InBeforeDestruction)
         : TComponent(AOwner), FMessage(std::move(Message)), FWhere(Where) {}
     ~TFailsAsItGoes() override {
-        if (FWhere == InItsDestructor) Report();
+        if (FWhere == InItsDestructor) ReportError(FMessage, this);
     }
     void BeforeDestruction() override {
-        if (FWhere == InBeforeDestruction) Report();
+        if (FWhere == InBeforeDestruction) ReportError(FMessage, this);
+        if (FWhere == InAHandlerBeforeDestruction) GuardedCall(this, [this] { throw EInvalidOperation(FMessage); });
         TComponent::BeforeDestruction();
     }
 
 private:
-    void Report() {
-        try {
-            throw EInvalidOperation(FMessage);
-        } catch (...) {
-            ReportException(this);
-        }
-    }
-
     std::string FMessage;
     TReportsIn FWhere;
 };
 
 // No error box while an object is half freed: the box's modal loop runs
 // timers and deferred frees, which could free it again. The errors wait
-// until the outermost Free returns, then show in order.
+// until the freeing is over, then show in order.
 TEST(ApplicationTest, ErrorsReportedWhileObjectsAreFreedAreShownOnceTheFreeingIsOver) {
     struct TCase {
         const char* Name;
@@ -261,6 +278,7 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreFreedAreShownOnceTheFreeingIs
         });
         ::testing::internal::CaptureStderr();
         (c.FreedByTheirOwner ? owner : made.back().Get())->Free();
+        PumpUntil([&] { return boxes.size() >= c.Boxes.size(); });
         ::testing::internal::GetCapturedStderr();
         SetMessageBoxAnswerer({});
         EXPECT_EQ(boxes, c.Boxes);
@@ -280,15 +298,31 @@ public:
     std::vector<TComponent*> Held;
 };
 
+// The same in an object that is no component. Whole, its first member, goes
+// last: it is there while any of the holder is.
+struct TPlainHolder {
+    TObject Whole;
+    std::vector<TComponent*> Held;
+    ~TPlainHolder() {
+        for (TComponent* held : Held) held->Free();
+    }
+};
+
+// A component inside an object that is no component.
+struct TWithMember {
+    TObject Whole;
+    TComponent Member{nullptr};
+};
+
 // What a row of the table below made, to tell whether any of it is left.
 struct TMadeToFail {
     TReportsIn Where;
-    std::vector<TWeakRef<TComponent>> Made;
+    std::vector<TWeakRef<TObject>> Made;
 
     template <class T>
-    T* Keep(T* Component) {
-        Made.emplace_back(Component);
-        return Component;
+    T* Keep(T* Object) {
+        Made.emplace_back(Object);
+        return Object;
     }
     TComponent* Failing(TComponent* Owner, const char* Message) {
         return Keep(new TFailsAsItGoes(Owner, Message, Where));
@@ -300,28 +334,30 @@ struct TMadeToFail {
         Failing(owner, "b failed");
         return owner;
     }
+    // Two that fail, owned by none, "a" first.
+    std::vector<TComponent*> TwoFailing() { return {Failing(nullptr, "a failed"), Failing(nullptr, "b failed")}; }
     bool AnyLeft() const {
-        return std::any_of(Made.begin(), Made.end(), [](const TWeakRef<TComponent>& ref) { return bool(ref); });
+        return std::any_of(Made.begin(), Made.end(), [](const TWeakRef<TObject>& ref) { return bool(ref); });
     }
 };
 
 // Whatever starts a destruction (Free, delete, the end of a scope, an
-// owner's destructor, another thread), the errors reported while it runs
-// wait until the outermost destruction is over: a box's modal loop inside a
-// destruction could free what is half freed again. Then each shows once, on
-// the main thread: an error reported on another thread is handed to it and
-// shown once its events run.
-TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedWaitForTheOutermostDestructionWhateverStartsIt) {
+// owner's destructor, a destructor freeing what it holds, a member going
+// with its object, another thread), the errors reported while it runs are
+// shown once it is over, never inside it: a box's modal loop runs queued
+// calls, which could free what the destructor still holds. Each shows once,
+// on the main thread. The boxes here run the events as a modal loop does.
+TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructionIsOverWhateverStartsIt) {
     struct TCase {
         const char* Name;
         TReportsIn Where;
         std::function<void(TMadeToFail&)> MakeAndDestroy;
         std::vector<std::string> Boxes;
-        // The boxes come once the main thread's events run.
-        bool OnAnotherThread = false;
     };
     const TCase cases[] = {
         {"Free", InBeforeDestruction, [](TMadeToFail& M) { M.OwnerOfTwo()->Free(); }, {"b failed", "a failed"}},
+        {"Free, a handler failing", InAHandlerBeforeDestruction, [](TMadeToFail& M) { M.OwnerOfTwo()->Free(); },
+         {"b failed", "a failed"}},
         {"delete", InItsDestructor, [](TMadeToFail& M) { delete M.OwnerOfTwo(); }, {"b failed", "a failed"}},
         {"delete the one that fails", InItsDestructor,
          [](TMadeToFail& M) { delete M.Failing(nullptr, "a failed"); }, {"a failed"}},
@@ -340,27 +376,80 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedWaitForTheOutermostD
                  holder->Held.push_back(M.Failing(nullptr, message));
          },
          {"a failed\n(raised 2 times)", "b failed"}},
+        {"a component on the stack freeing what it holds", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             THolder holder(nullptr);
+             M.Keep(&holder);
+             holder.Held = M.TwoFailing();
+         },
+         {"a failed", "b failed"}},
+        {"an object that is no component freeing what it holds", InItsDestructor,
+         [](TMadeToFail& M) {
+             TPlainHolder holder;
+             M.Keep(&holder.Whole);
+             holder.Held = M.TwoFailing();
+         },
+         {"a failed", "b failed"}},
+        {"a string list owning its objects going out of scope", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             TStringList list;
+             list.OwnsObjects = true;
+             M.Keep(&list);
+             for (TComponent* failing : M.TwoFailing()) list.AddObject("failing", failing);
+         },
+         {"a failed", "b failed"}},
+        {"a member", InItsDestructor,
+         [](TMadeToFail& M) {
+             TWithMember object;
+             M.Keep(&object.Whole);
+             M.Failing(&object.Member, "a failed");
+             M.Failing(&object.Member, "b failed");
+         },
+         {"b failed", "a failed"}},
+        {"an optional reset", InItsDestructor,
+         [](TMadeToFail& M) {
+             std::optional<THolder> holder(std::in_place, nullptr);
+             M.Keep(&*holder);
+             holder->Held = M.TwoFailing();
+             holder.reset();
+         },
+         {"a failed", "b failed"}},
+        {"a component reporting from its own destructor", InItsDestructor,
+         [](TMadeToFail& M) {
+             TFailsAsItGoes failing(nullptr, "a failed", InItsDestructor);
+             M.Keep(&failing);
+         },
+         {"a failed"}},
+        {"a call queued before frees what the destructor still holds", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             TPlainHolder holder;
+             M.Keep(&holder.Whole);
+             TComponent* held = M.Keep(new TComponent(nullptr));
+             holder.Held = {M.Failing(nullptr, "a failed"), held};
+             QueueCall([held = TWeakRef<TComponent>(held)] {
+                 if (held) held->Free();
+             });
+         },
+         {"a failed"}},
         {"another thread", InItsDestructor,
-         [](TMadeToFail& M) { std::thread([&M] { M.OwnerOfTwo()->Free(); }).join(); }, {"b failed", "a failed"}, true},
+         [](TMadeToFail& M) { std::thread([&M] { M.OwnerOfTwo()->Free(); }).join(); }, {"b failed", "a failed"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TMadeToFail made{c.Where, {}};
         std::vector<std::string> boxes;
         SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
-            boxes.push_back(R.Text + (made.AnyLeft() ? " while freeing" : "") +
+            boxes.push_back(R.Text + (made.AnyLeft() ? " while destroying" : "") +
                             (FreeInProgress() ? " inside a destruction" : "") +
                             (IsPlatformMainThread() ? "" : " off the main thread"));
+            Application()->ProcessMessages();
             return mrOk;
         });
-        ::testing::internal::CaptureStderr();
+        // Stderr is not captured: a sanitizer's report must show.
         c.MakeAndDestroy(made);
-        EXPECT_EQ(boxes, c.OnAnotherThread ? std::vector<std::string>{} : c.Boxes)
-            << "shown once the outermost destruction was over, by the main thread only";
         PumpUntil([&] { return boxes.size() >= c.Boxes.size(); });
         // Nothing comes twice.
         PumpFor(std::chrono::milliseconds(10));
-        ::testing::internal::GetCapturedStderr();
         SetMessageBoxAnswerer({});
         EXPECT_EQ(boxes, c.Boxes);
     }
@@ -392,6 +481,38 @@ TEST(ApplicationTest, ATimerFailingWhileAnErrorBoxIsUpIsShownOnceItCloses) {
     SetMessageBoxAnswerer({});
     ASSERT_EQ(ticks, Ticks);
     EXPECT_EQ(boxes, (std::vector<std::string>{"first", "tick failed\n(raised 4 times)"}));
+}
+
+// An error still waiting for the main thread's events when the program ends
+// (handed over by another thread, or reported while an object was destroyed,
+// with no event run since) is written to stderr, once.
+TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreWrittenToStderrOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Report;
+    };
+    const TCase cases[] = {
+        {"on another thread", [] { std::thread([] { ReportError("left failing"); }).join(); }},
+        {"while an object is destroyed", [] { TFailsAsItGoes failing(nullptr, "left failing", InItsDestructor); }},
+    };
+    const auto writtenOnce = ::testing::Truly([](const std::string& Written) {
+        const std::string line = "left failing\n";
+        const size_t first = Written.find(line);
+        return first != std::string::npos && Written.find(line, first + 1) == std::string::npos;
+    });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EXIT(
+            {
+                c.Report();
+                // As the program ends.
+                FinalizeUnits();
+                DestroyPlatformApplication();
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), writtenOnce);
+    }
 }
 
 TEST(ApplicationTest, TerminateBeforeRunEndsRunAtOnce) {

@@ -4,12 +4,16 @@
 // the menu closed.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
+#include "platform/rtl/worker_pool.h"
 #include "platform/ui/application.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/event_loop_timer.h"
@@ -176,6 +180,41 @@ TEST_F(FormsTest, ShowModalReturnsTheModalResultOnceTheCloseQueryAgrees) {
     EXPECT_FALSE(form->IsModal());
 }
 
+// ShowModal ends at the first result other than mrNone: a result set back to
+// mrNone keeps the form open until a later one.
+TEST_F(FormsTest, ShowModalEndsAtTheFirstResultThatIsNotNone) {
+    struct TCase {
+        const char* Name;
+        // Set one a tick while the form is modal.
+        std::vector<TModalResult> Set;
+        TModalResult Returned;
+    };
+    const TCase cases[] = {
+        {"a result at once", {mrYes}, mrYes},
+        {"set back to none, then a result", {mrNone, mrOk}, mrOk},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TForm> form(new TForm(nullptr));
+        struct TScript {
+            TForm* Form;
+            const std::vector<TModalResult>* Set;
+            size_t Done = 0;
+        } script{form.get(), &c.Set};
+        const TEventLoopTimerRef timer = InstallEventLoopTimer(
+            0.005, 0.005,
+            [](TEventLoopTimerRef, void* data) {
+                auto* s = static_cast<TScript*>(data);
+                if (s->Form->IsModal() && s->Done < s->Set->size()) s->Form->SetModalResult((*s->Set)[s->Done++]);
+            },
+            &script);
+        EXPECT_EQ(form->ShowModal(), c.Returned);
+        RemoveEventLoopTimer(timer);
+        EXPECT_EQ(script.Done, c.Set.size()) << "each set while the form was modal";
+        EXPECT_FALSE(form->Visible());
+    }
+}
+
 TEST_F(FormsTest, ClosingAModalFormCancelsIt) {
     TOwned<TForm> form(new TForm(nullptr));
     const TEventLoopTimerRef timer = InstallEventLoopTimer(
@@ -244,26 +283,54 @@ TEST_F(FormsTest, QueuedCallsRunAfterTheCurrentEvent) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-// What a worker thread queues is made there and freed here: under the thread
+// A job of the worker pool that carries a text made on its worker.
+struct TCarryingJob : TWorkerJob {
+    explicit TCarryingJob(std::function<void(const std::string&)> AReceive) : Receive(std::move(AReceive)) {}
+    void Execute() override { Text.assign(200, 'w'); }
+    void HandOver() override { Receive(Text); }
+    std::function<void(const std::string&)> Receive;
+    std::string Text;
+};
+
+// What another thread hands to this one (a call it queued, a worker's
+// result) is made there and runs here, from the event loop: under the thread
 // sanitizer the hand-over must be seen, or this reports a race.
-TEST_F(FormsTest, ACallQueuedFromAnotherThreadRunsHereWithWhatItCarries) {
+TEST_F(FormsTest, WhatAnotherThreadHandsOverRunsHereWithWhatItCarries) {
+    using TReceive = std::function<void(const std::string&)>;
+    struct TCase {
+        const char* Name;
+        // Starts the hand-over; answers the thread it made, if any.
+        std::function<std::thread(TReceive)> Start;
+    };
+    const TCase cases[] = {
+        {"a call queued by a thread",
+         [](TReceive Receive) {
+             return std::thread([Receive] { QueueCall([Receive, text = std::string(200, 'w')] { Receive(text); }); });
+         }},
+        {"a worker's result",
+         [](TReceive Receive) {
+             WorkerPool().Submit(WorkerPool().NewGroup(), std::make_unique<TCarryingJob>(Receive));
+             return std::thread();
+         }},
+    };
     const std::thread::id main = std::this_thread::get_id();
-    bool ran = false;
-    std::string carried;
-    std::thread::id ranOn;
-    std::thread worker([&] {
-        QueueCall([&, text = std::string(200, 'w')] {
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool ran = false;
+        std::string carried;
+        std::thread::id ranOn;
+        std::thread worker = c.Start([&](const std::string& Text) {
             ranOn = std::this_thread::get_id();
-            carried = text;
+            carried = Text;
             ran = true;
         });
-    });
-    // Joined only afterwards: the join must not be what orders the two threads.
-    const bool done = PumpUntil([&] { return ran; });
-    worker.join();
-    ASSERT_TRUE(done);
-    EXPECT_EQ(ranOn, main);
-    EXPECT_EQ(carried, std::string(200, 'w'));
+        // Joined only afterwards: the join must not be what orders the two threads.
+        const bool done = PumpUntil([&] { return ran; });
+        if (worker.joinable()) worker.join();
+        ASSERT_TRUE(done);
+        EXPECT_EQ(ranOn, main);
+        EXPECT_EQ(carried, std::string(200, 'w'));
+    }
 }
 
 TEST_F(FormsTest, APopupMenuItemsHandlerRunsAfterTheMenuClosedAndMayFreeItsOwner) {
