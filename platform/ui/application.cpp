@@ -200,6 +200,10 @@ void CreatePlatformApplication(int& argc, char** argv) {
 void DestroyPlatformApplication() {
     RemoveWorkerResultsDelivery();
     SetExceptionReporter(nullptr);
+    // No event runs any more: what waits for one is handled here, where its
+    // box still may come (an edit refused as a window freed after the loop
+    // goes), and only what comes while a destruction runs is left to stderr.
+    if (IsPlatformMainThread() && !FreeInProgress()) HandleErrorsHandedOver();
     CloseErrorHandOver();
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);

@@ -78,9 +78,10 @@ private:
 // object is being destroyed. The program's own folder is no plugin folder of
 // the toolkit: nothing beside the program is ever loaded as a toolkit plugin.
 void CreatePlatformApplication(int& argc, char** argv);
-// Writes the errors still waiting for events to stderr, removes the
-// event-loop timers, frees the application object, then the Qt application
-// if CreatePlatformApplication made it.
+// Hands the errors still waiting for events to the application's handler
+// (to stderr instead when called off the main thread or inside a
+// destruction), removes the event-loop timers, frees the application object,
+// then the Qt application if CreatePlatformApplication made it.
 void DestroyPlatformApplication();
 // nullptr before CreatePlatformApplication and after DestroyPlatformApplication.
 TApplication* Application();

@@ -13,10 +13,9 @@ namespace {
 std::mutex gLock;
 std::vector<std::exception_ptr> gWaiting;
 TErrorsHandler gHandle = nullptr;
+}  // namespace
 
-// Each error handed over queues a call to this; the first to run takes all
-// that wait, the later ones find none.
-void HandleWaitingErrors() {
+void HandleErrorsHandedOver() {
     std::vector<std::exception_ptr> errors;
     TErrorsHandler handle;
     {
@@ -26,7 +25,6 @@ void HandleWaitingErrors() {
     }
     if (!errors.empty() && handle) handle(errors);
 }
-}  // namespace
 
 void HandOverError(std::exception_ptr Error) noexcept {
     if (!Error) return;
@@ -37,7 +35,7 @@ void HandOverError(std::exception_ptr Error) noexcept {
             try {
                 gWaiting.push_back(Error);
                 waits = true;
-                QueueCall(&HandleWaitingErrors);
+                QueueCall(&HandleErrorsHandedOver);
             } catch (...) {
                 // Out of memory: one that waits goes with a later call, or
                 // to stderr as the program ends.

@@ -17,5 +17,9 @@ void HandOverError(std::exception_ptr Error) noexcept;
 // Once the platform application can run events: Handle gets what waits, on
 // the main thread.
 void OpenErrorHandOver(TErrorsHandler Handle);
+// Handle gets what waits now, on the main thread, as it would once events
+// run. Each error handed over queues a call to this: the first to run takes
+// all that wait, the later ones find none.
+void HandleErrorsHandedOver();
 // As the program ends: what still waits is written to stderr.
 void CloseErrorHandOver();

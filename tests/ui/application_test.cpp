@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -485,8 +486,8 @@ TEST(ApplicationTest, ATimerFailingWhileAnErrorBoxIsUpIsShownOnceItCloses) {
 
 // An error still waiting for the main thread's events when the program ends
 // (handed over by another thread, or reported while an object was destroyed,
-// with no event run since) is written to stderr, once.
-TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreWrittenToStderrOnce) {
+// with no event run since) still gets its box, and is written to stderr once.
+TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreShownAndWrittenToStderrOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct TCase {
         const char* Name;
@@ -496,22 +497,27 @@ TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreWrittenToStderrOnce
         {"on another thread", [] { std::thread([] { ReportError("left failing"); }).join(); }},
         {"while an object is destroyed", [] { TFailsAsItGoes failing(nullptr, "left failing", InItsDestructor); }},
     };
-    const auto writtenOnce = ::testing::Truly([](const std::string& Written) {
+    const auto shownAndWrittenOnce = ::testing::Truly([](const std::string& Written) {
         const std::string line = "left failing\n";
         const size_t first = Written.find(line);
-        return first != std::string::npos && Written.find(line, first + 1) == std::string::npos;
+        return first != std::string::npos && Written.find(line, first + 1) == std::string::npos &&
+               Written.find("box: left failing") != std::string::npos;
     });
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EXIT(
             {
+                SetMessageBoxAnswerer([](const TMessageBoxRequest& Request) {
+                    std::fprintf(stderr, "box: %s.\n", Request.Text.c_str());
+                    return mrOk;
+                });
                 c.Report();
                 // As the program ends.
                 FinalizeUnits();
                 DestroyPlatformApplication();
                 std::exit(0);
             },
-            ::testing::ExitedWithCode(0), writtenOnce);
+            ::testing::ExitedWithCode(0), shownAndWrittenOnce);
     }
 }
 
