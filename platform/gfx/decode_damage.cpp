@@ -1,6 +1,12 @@
 #include "platform/gfx/decode_damage.h"
 
+#include <tiffio.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
+
+#include <QLoggingCategory>
 
 namespace {
 thread_local TDamageWatch* CurrentWatch = nullptr;
@@ -16,6 +22,28 @@ bool IsDamageReport(const char* Category, const QString& Message) {
     if (Message.startsWith(QLatin1String("Premature end of JPEG file"))) return true;
     return Message.startsWith(QLatin1String("Corrupt JPEG data")) &&
            !Message.contains(QLatin1String("extraneous bytes"));
+}
+// libtiff, which the toolkit's TIFF reader uses, writes its errors and
+// warnings to the terminal itself unless given handlers: they are logged
+// instead, so that a watch hears them.
+Q_LOGGING_CATEGORY(TiffMessages, "qt.imageformats.tiff")
+
+void LogTiffMessage(bool Error, const char* Module, const char* Format, va_list Arguments) {
+    char text[1024];
+    std::vsnprintf(text, sizeof text, Format, Arguments);
+    const QMessageLogger logger(nullptr, 0, nullptr, TiffMessages().categoryName());
+    if (Module && *Module)
+        logger.warning("%s%s: %s", Error ? "" : "Warning, ", Module, text);
+    else
+        logger.warning("%s%s", Error ? "" : "Warning, ", text);
+}
+
+void OnTiffError(const char* Module, const char* Format, va_list Arguments) {
+    LogTiffMessage(true, Module, Format, Arguments);
+}
+
+void OnTiffWarning(const char* Module, const char* Format, va_list Arguments) {
+    LogTiffMessage(false, Module, Format, Arguments);
 }
 }  // namespace
 
@@ -39,7 +67,11 @@ void TDamageWatch::Hear(THeard Heard) {
 }
 
 TDamageWatch::TDamageWatch() : FOuter(CurrentWatch) {
-    std::call_once(HandlerInstalled, [] { NextHandler = qInstallMessageHandler(&TDamageHandler::Handle); });
+    std::call_once(HandlerInstalled, [] {
+        NextHandler = qInstallMessageHandler(&TDamageHandler::Handle);
+        TIFFSetErrorHandler(&OnTiffError);
+        TIFFSetWarningHandler(&OnTiffWarning);
+    });
     CurrentWatch = this;
 }
 

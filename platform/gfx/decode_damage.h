@@ -2,8 +2,9 @@
 // of Qt's readers decode a damaged file to a whole picture and only log a
 // warning about it: a truncated JPEG comes out with its lower part grey. A
 // TDamageWatch on the decoding thread hears those warnings, and holds every
-// message logged on that thread meanwhile: a decode that fails keeps them as
-// its reason instead of writing them to the terminal.
+// message logged on that thread meanwhile (libtiff's among them, which are
+// logged from the first watch on): a decode that fails keeps them as its
+// reason instead of writing them to the terminal.
 #pragma once
 
 #include <string>

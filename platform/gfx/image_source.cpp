@@ -72,7 +72,10 @@ public:
     QImage Decode(int MaxPixelSize) {
         FDecodeTried = true;
         FFailure.clear();
-        return DecodeWith(FDecoder, MaxPixelSize);
+        const QImage image = DecodeWith(FDecoder, MaxPixelSize);
+        // A reader that failed before the one that read it said why in vain.
+        if (!image.isNull()) FFailure.clear();
+        return image;
     }
 
     // Why the last decode gave no picture (read_failure.h); decodes the
@@ -94,7 +97,9 @@ public:
         } else {
             if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
             size = ReaderSize();
-            if (!size.isValid()) size = Decode(0).size();  // readers that cannot tell without decoding
+            // Readers that cannot tell without decoding; a decode that failed
+            // would fail again, and its reason stands.
+            if (!size.isValid() && (!FDecodeTried || FFailure.empty())) size = Decode(0).size();
         }
         if (size.isEmpty()) return false;
         Width = size.width();
@@ -144,11 +149,15 @@ private:
 
     // The size a toolkit's reader tells from the header; what its decoder
     // says about a header it cannot read stays off the terminal, as the
-    // failure is the caller's to tell.
+    // failure is the caller's to tell. Then a decode gets a new reader, which
+    // says it again for the decode's reason.
     QSize ReaderSize() {
         TDamageWatch watch;
         const QSize size = Reader()->size();
-        if (!size.isValid()) watch.KeepQuiet();
+        if (!size.isValid()) {
+            watch.KeepQuiet();
+            FReader.reset();
+        }
         return size;
     }
 
