@@ -77,7 +77,8 @@ void TfrmMain::btnSaveClick(TObject* Sender) {
     if (image256->Bitmap()->Width() != 256) {
         ReportError(listStyle->GetCount() == 0
                         ? "There is no icon to save: no icon style is installed (the styles folder \"" +
-                              StylesFolder() + "\" holds none that can be read)."
+                              StylesFolder() + "\" " +
+                              (DirectoryExists(StylesFolder()) ? "holds none that can be read" : "is missing") + ")."
                         : "There is no icon to save yet: no icon style has been applied to the picture.");
         return;
     }

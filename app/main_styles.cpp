@@ -15,8 +15,9 @@ namespace {
 std::string StylesFolderReport(const std::string& Folder, bool NoStyle, const std::vector<std::string>& Skipped) {
     std::string report;
     if (NoStyle)
-        report = "No icon style is installed: the styles folder \"" + Folder +
-                 "\" holds no style file that can be read, so no icon can be made or saved.";
+        report = "No icon style is installed: the styles folder \"" + Folder + "\" " +
+                 (DirectoryExists(Folder) ? "holds no style file that can be read" : "is missing") +
+                 ", so no icon can be made or saved.";
     if (Skipped.empty()) return report;
     // The folder is named once.
     report += NoStyle ? "\n\nThese style files in it could not be read:"

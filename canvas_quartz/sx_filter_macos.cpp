@@ -102,6 +102,11 @@ std::string TsxFilterQuartz::GetSizeRefusal(const TsxPoint& Size) {
            side + " x " + side + " pixels (or as many in another shape)";
 }
 
+std::string TsxFilterQuartz::GetLoadFailure(const std::string& FileName) {
+    std::string refusal = GetSizeRefusal(GetImageSize(FileName));
+    return refusal.empty() ? Opened(FileName).Failure() : refusal;
+}
+
 bool TsxFilterQuartz::LoadFromStream(TStream& Stream, TsxBitmap& Bitmap) {
     const std::int64_t count = Stream.Remaining();
     if (count <= 0) return false;

@@ -53,6 +53,9 @@ public:
     // are refused: "it is 20000 x 20000 pixels, and the program reads
     // pictures of at most 67108864 pixels, such as 8192 x 8192".
     std::string GetSizeRefusal(const TsxPoint& Size) override;
+    // The size's refusal, else why the file cannot be opened or decoded
+    // (TOpenedImage::Failure), told from the read the load made.
+    std::string GetLoadFailure(const std::string& FileName) override;
 
 private:
     // FileName opened, or the file kept from the call before when it is the same.

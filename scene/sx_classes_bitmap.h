@@ -109,9 +109,9 @@ public:
     // when the codec succeeds and answer whether it did; a failed load leaves
     // the bitmap as the codec left it and fires nothing.
     bool LoadFromFile(const std::string& FileName, float Rotate = 0);  // false for a missing file
-    // Why LoadFromFile cannot read FileName, when the codec can tell more
-    // than that it cannot: the picture is larger than it reads (a clause for
-    // a message, see TsxFilter::GetSizeRefusal). Empty otherwise.
+    // Why LoadFromFile cannot read FileName, when the codec can tell: a
+    // clause for a message ("it is empty", see TsxFilter::GetLoadFailure).
+    // Empty otherwise.
     static std::string LoadFailure(const std::string& FileName);
     // LoadFromFile, and when it fails, Failure := LoadFailure's reason, told
     // by the codec from the same read of the file (empty on success).

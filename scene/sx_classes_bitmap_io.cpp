@@ -23,7 +23,7 @@ bool TsxBitmap::LoadFileTellingWhy(const std::string& FileName, float Rotate, st
     if (!codec) return false;
     if (!codec->LoadFromFile(FileName, Rotate, *this)) {
         // The codec that failed still holds what it read.
-        if (Failure) *Failure = codec->GetSizeRefusal(codec->GetImageSize(FileName));
+        if (Failure) *Failure = codec->GetLoadFailure(FileName);
         return false;
     }
     PictureLoaded();
@@ -39,8 +39,10 @@ bool TsxBitmap::LoadFromFile(const std::string& FileName, float Rotate, std::str
 }
 
 std::string TsxBitmap::LoadFailure(const std::string& FileName) {
+    // LoadFromFile does not try such a file.
+    if (!FileExists(FileName)) return {};
     TOwned<TsxFilter> codec = NewCodec();
-    return codec ? codec->GetSizeRefusal(codec->GetImageSize(FileName)) : std::string();
+    return codec ? codec->GetLoadFailure(FileName) : std::string();
 }
 
 bool TsxBitmap::LoadThumbnailFromFile(const std::string& FileName, float FitWidth, float FitHeight,

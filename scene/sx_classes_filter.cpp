@@ -25,3 +25,5 @@ bool TsxFilter::SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::stri
 }
 
 std::string TsxFilter::GetSizeRefusal(const TsxPoint& Size) { return {}; }
+
+std::string TsxFilter::GetLoadFailure(const std::string& FileName) { return GetSizeRefusal(GetImageSize(FileName)); }

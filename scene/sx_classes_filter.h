@@ -44,6 +44,9 @@ public:
     // pictures of that size, and always here. With GetImageSize it tells why
     // a load failed where the size is the reason.
     virtual std::string GetSizeRefusal(const TsxPoint& Size);
+    // Why LoadFromFile cannot read FileName, as such a clause ("it is
+    // empty"); empty when the codec cannot tell. Here: the size's refusal.
+    virtual std::string GetLoadFailure(const std::string& FileName);
 };
 
 // The class-level operation of a codec: the file types it reads.

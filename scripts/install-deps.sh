@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-image-formats-plugins libqt6svg6
-  libagg-dev libopenjp2-7-dev libgif-dev libstb-dev libsqlite3-dev sqlite3
+  libagg-dev libopenjp2-7-dev libgif-dev libpng-dev libtiff-dev libstb-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev libtsan2
   icnsutils imagemagick fonts-wine fonts-dejavu-core locales-all
   xvfb xauth openbox xdotool x11-utils libxcb-damage0-dev dbus-daemon

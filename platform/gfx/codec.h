@@ -82,11 +82,20 @@ public:
     bool GetImageSize(int& Width, int& Height);
     TGfxImage CreateImage();
     TGfxImage CreateThumbnail(int MaxPixelSize);
+    // Why CreateImage gives the null image, as a clause for a message to the
+    // user that follows "could not be read: " ("it is empty", "it is cut
+    // short or damaged (IDAT: incorrect header check)"), with the system's or
+    // the decoder's own words where they gave some; the decoder's words are
+    // then kept off the terminal. Decodes the picture when that was not tried
+    // yet. Empty when the picture decodes, or when it has more pixels than the
+    // limit (its size tells that).
+    std::string Failure();
 
 private:
     friend class TImageSource;
-    explicit TOpenedImage(std::unique_ptr<TOpenedSource> Source);
+    TOpenedImage(std::unique_ptr<TOpenedSource> Source, std::string OpenFailure);
     std::unique_ptr<TOpenedSource> FSource;  // null when it did not open
+    std::string FOpenFailure;                // then why
 };
 
 // The elements of icon files whose decoding this thread has begun, counted

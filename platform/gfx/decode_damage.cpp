@@ -1,9 +1,12 @@
 #include "platform/gfx/decode_damage.h"
 
+#include <tiffio.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 
-#include <QString>
-#include <QtGlobal>
+#include <QLoggingCategory>
 
 namespace {
 thread_local TDamageWatch* CurrentWatch = nullptr;
@@ -14,25 +17,61 @@ std::once_flag HandlerInstalled;
 // (it ends early, or a code or marker in it is wrong) mean that part of the
 // picture is made up. Its others, extraneous bytes between markers among
 // them, leave every pixel as stored.
-bool IsDamageReport(const QMessageLogContext& Context, const QString& Message) {
-    if (!Context.category || qstrcmp(Context.category, "qt.gui.imageio.jpeg") != 0) return false;
+bool IsDamageReport(const char* Category, const QString& Message) {
+    if (!Category || qstrcmp(Category, "qt.gui.imageio.jpeg") != 0) return false;
     if (Message.startsWith(QLatin1String("Premature end of JPEG file"))) return true;
     return Message.startsWith(QLatin1String("Corrupt JPEG data")) &&
            !Message.contains(QLatin1String("extraneous bytes"));
 }
+// libtiff, which the toolkit's TIFF reader uses, writes its errors and
+// warnings to the terminal itself unless given handlers: they are logged
+// instead, so that a watch hears them.
+Q_LOGGING_CATEGORY(TiffMessages, "qt.imageformats.tiff")
+
+void LogTiffMessage(bool Error, const char* Module, const char* Format, va_list Arguments) {
+    char text[1024];
+    std::vsnprintf(text, sizeof text, Format, Arguments);
+    const QMessageLogger logger(nullptr, 0, nullptr, TiffMessages().categoryName());
+    if (Module && *Module)
+        logger.warning("%s%s: %s", Error ? "" : "Warning, ", Module, text);
+    else
+        logger.warning("%s%s", Error ? "" : "Warning, ", text);
+}
+
+void OnTiffError(const char* Module, const char* Format, va_list Arguments) {
+    LogTiffMessage(true, Module, Format, Arguments);
+}
+
+void OnTiffWarning(const char* Module, const char* Format, va_list Arguments) {
+    LogTiffMessage(false, Module, Format, Arguments);
+}
 }  // namespace
 
-// Installed once, in front of whatever handler was there, to which every
-// message still goes.
+// Installed once, in front of whatever handler was there, which gets every
+// message not held by a watch.
 struct TDamageHandler {
     static void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
-        if (CurrentWatch && Type == QtWarningMsg && IsDamageReport(Context, Message)) CurrentWatch->FDamaged = true;
-        if (NextHandler) NextHandler(Type, Context, Message);
+        TDamageWatch* watch = CurrentWatch;
+        // Fatal messages end the program: they are never held.
+        if (!watch || Type == QtFatalMsg) {
+            if (NextHandler) NextHandler(Type, Context, Message);
+            return;
+        }
+        watch->Hear({Type, QByteArray(Context.category ? Context.category : ""), Message});
     }
 };
 
+void TDamageWatch::Hear(THeard Heard) {
+    if (Heard.Type == QtWarningMsg && IsDamageReport(Heard.Category.constData(), Heard.Message)) FDamaged = true;
+    FHeard.push_back(std::move(Heard));
+}
+
 TDamageWatch::TDamageWatch() : FOuter(CurrentWatch) {
-    std::call_once(HandlerInstalled, [] { NextHandler = qInstallMessageHandler(&TDamageHandler::Handle); });
+    std::call_once(HandlerInstalled, [] {
+        NextHandler = qInstallMessageHandler(&TDamageHandler::Handle);
+        TIFFSetErrorHandler(&OnTiffError);
+        TIFFSetWarningHandler(&OnTiffWarning);
+    });
     CurrentWatch = this;
 }
 
@@ -40,4 +79,20 @@ TDamageWatch::~TDamageWatch() {
     CurrentWatch = FOuter;
     // What an inner watch heard was heard by this one too.
     if (FOuter && FDamaged) FOuter->FDamaged = true;
+    if (FQuiet) return;
+    for (THeard& heard : FHeard) {
+        if (FOuter) {
+            FOuter->Hear(std::move(heard));
+        } else if (NextHandler) {
+            const QMessageLogContext context(nullptr, 0, nullptr,
+                                             heard.Category.isEmpty() ? nullptr : heard.Category.constData());
+            NextHandler(heard.Type, context, heard.Message);
+        }
+    }
+}
+
+std::string TDamageWatch::Words() const {
+    std::string words;
+    for (const THeard& heard : FHeard) words += (words.empty() ? "" : "; ") + heard.Message.toStdString();
+    return words;
 }

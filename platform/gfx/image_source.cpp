@@ -1,4 +1,4 @@
-// Decoding: JPEG 2000, layered picture files and TGA by our own readers,
+// Decoding: JPEG 2000, layered picture files, PNG and TGA by our own readers,
 // every other format through Qt's image readers. An icon file is decoded at
 // once at the element it opens at (icon_picture.h), when it is opened.
 #include <memory>
@@ -8,11 +8,15 @@
 #include <QImageReader>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/decode_damage.h"
 #include "platform/gfx/icon_picture.h"
 #include "platform/gfx/jp2_codec.h"
+#include "platform/gfx/png_header.h"
+#include "platform/gfx/png_reader.h"
 #include "platform/gfx/psd_reader.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/qt_reading.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/gfx/tga_reader.h"
 #include "platform/rtl/sysutils.h"
 
@@ -27,17 +31,33 @@ constexpr qint64 MaxWholeFile = qint64(1) << 30;
 // A picture opened for decoding: the file, or bytes (the caller's, or a file
 // read whole for our own readers).
 class TOpenedSource {
-    enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcon };
+    enum TDecoder { dcQt, dcJp2, dcPsd, dcTga, dcIcon, dcPng };
 
 public:
     bool OpenFile(const std::string& FileName) {
         if (FileName.empty()) return false;
         FFile.setFileName(QString::fromUtf8(FileName.data(), static_cast<qsizetype>(FileName.size())));
-        if (!FFile.open(QIODevice::ReadOnly)) return false;
+        if (!FFile.open(QIODevice::ReadOnly)) {
+            FFailure = CannotOpenReason(FFile.errorString().toStdString());
+            return false;
+        }
+        if (!FFile.isSequential() && FFile.size() == 0) {
+            FFailure = EmptyFileReason;
+            return false;
+        }
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
-        return FDecoder == dcQt || (ReadWholeFile() && OpenIcon());
+        if (FDecoder == dcQt) return true;
+        if (!ReadWholeFile()) {
+            if (FFile.error() != QFileDevice::NoError) FFailure = CannotReadReason(FFile.errorString().toStdString());
+            return false;
+        }
+        if (!OpenIcon()) {
+            FFailure = DamagedReason({});
+            return false;
+        }
+        return true;
     }
     bool OpenData(std::shared_ptr<const std::vector<std::uint8_t>> Bytes) {
         FHasBytes = true;
@@ -48,12 +68,65 @@ public:
         return OpenIcon();
     }
 
-    // MaxPixelSize 0: full size.
+    // MaxPixelSize 0: full size. Failure() tells why a null picture came.
     QImage Decode(int MaxPixelSize) {
-        switch (FDecoder) {
-            case dcJp2: return ScaledToFit(DecodeJp2Image(FData, FSize, MaxPixelSize), MaxPixelSize);
-            case dcPsd: return ScaledToFit(DecodePsdImage(FData, FSize), MaxPixelSize);
+        FDecodeTried = true;
+        FFailure.clear();
+        const QImage image = DecodeWith(FDecoder, MaxPixelSize);
+        // A reader that failed before the one that read it said why in vain.
+        if (!image.isNull()) FFailure.clear();
+        return image;
+    }
+
+    // Why the last decode gave no picture (read_failure.h); decodes the
+    // picture when that was not tried yet.
+    const std::string& Failure() {
+        if (!FDecodeTried) Decode(0);
+        return FFailure;
+    }
+    // Why OpenFile or OpenData failed.
+    const std::string& OpenFailure() const { return FFailure; }
+
+    bool Size(int& Width, int& Height) {
+        QSize size;
+        if (FDecoder == dcJp2) return ReadJp2Size(FData, FSize, Width, Height);
+        if (FDecoder == dcPsd) return ReadPsdSize(FData, FSize, Width, Height);
+        if (FDecoder == dcPng) return ReadPngImageSize(FData, FSize, Width, Height);
+        if (FDecoder == dcIcon) {
+            size = FIconPicture.size();
+        } else {
+            if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
+            size = ReaderSize();
+            // Readers that cannot tell without decoding; a decode that failed
+            // would fail again, and its reason stands.
+            if (!size.isValid() && (!FDecodeTried || FFailure.empty())) size = Decode(0).size();
+        }
+        if (size.isEmpty()) return false;
+        Width = size.width();
+        Height = size.height();
+        return true;
+    }
+
+private:
+    static TDecoder OwnDecoderFor(const std::uint8_t* Head, std::size_t Size) {
+        if (IsJp2Data(Head, Size)) return dcJp2;
+        if (IsPsdData(Head, Size)) return dcPsd;
+        if (IsIconFileData(Head, Size)) return dcIcon;
+        if (IsPngData(Head, Size)) return dcPng;
+        return dcQt;
+    }
+
+    QImage DecodeWith(TDecoder Decoder, int MaxPixelSize) {
+        switch (Decoder) {
+            case dcJp2: return ElseDamaged(ScaledToFit(DecodeJp2Image(FData, FSize, MaxPixelSize), MaxPixelSize));
+            case dcPsd: return ElseDamaged(ScaledToFit(DecodePsdImage(FData, FSize), MaxPixelSize));
             case dcIcon: return ScaledToFit(FIconPicture, MaxPixelSize);
+            case dcPng: {
+                std::string words;
+                const QImage image = DecodePngImage(FData, FSize, words);
+                if (image.isNull() && !words.empty()) FFailure = DamagedReason(words);
+                return ScaledToFit(image, MaxPixelSize);
+            }
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
                 return image.isNull() ? ReadOnce(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
@@ -67,29 +140,25 @@ public:
         }
     }
 
-    bool Size(int& Width, int& Height) {
-        QSize size;
-        if (FDecoder == dcJp2) return ReadJp2Size(FData, FSize, Width, Height);
-        if (FDecoder == dcPsd) return ReadPsdSize(FData, FSize, Width, Height);
-        if (FDecoder == dcIcon) {
-            size = FIconPicture.size();
-        } else {
-            if (FDecoder == dcTga && ReadTgaSize(FData, FSize, Width, Height)) return true;
-            size = Reader()->size();
-            if (!size.isValid()) size = Decode(0).size();  // readers that cannot tell without decoding
-        }
-        if (size.isEmpty()) return false;
-        Width = size.width();
-        Height = size.height();
-        return true;
+    // Our readers of JPEG 2000 and layered pictures give no words for a
+    // failure. (One over the pixel limit is told by its size before this.)
+    QImage ElseDamaged(QImage Image) {
+        if (Image.isNull()) FFailure = DamagedReason({});
+        return Image;
     }
 
-private:
-    static TDecoder OwnDecoderFor(const std::uint8_t* Head, std::size_t Size) {
-        if (IsJp2Data(Head, Size)) return dcJp2;
-        if (IsPsdData(Head, Size)) return dcPsd;
-        if (IsIconFileData(Head, Size)) return dcIcon;
-        return dcQt;
+    // The size a toolkit's reader tells from the header; what its decoder
+    // says about a header it cannot read stays off the terminal, as the
+    // failure is the caller's to tell. Then a decode gets a new reader, which
+    // says it again for the decode's reason.
+    QSize ReaderSize() {
+        TDamageWatch watch;
+        const QSize size = Reader()->size();
+        if (!size.isValid()) {
+            watch.KeepQuiet();
+            FReader.reset();
+        }
+        return size;
     }
 
     // Whether an icon file opens, and at which element, is known only once
@@ -115,7 +184,7 @@ private:
 
     // A reader reads its picture once: the next decode gets a new one.
     QImage ReadOnce(int MaxPixelSize) {
-        const QImage image = ReadPicture(*Reader(), MaxPixelSize);
+        const QImage image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
         FReader.reset();
         return image;
     }
@@ -139,6 +208,8 @@ private:
     }
 
     TDecoder FDecoder = dcQt;
+    bool FDecodeTried = false;
+    std::string FFailure;
     QImage FIconPicture;
     QFile FFile;
     std::vector<std::uint8_t> FFileBytes;
@@ -168,7 +239,8 @@ TImageSource TImageSource::FromData(std::vector<std::uint8_t> Bytes) {
 TOpenedImage TImageSource::Open() const {
     auto source = std::make_unique<TOpenedSource>();
     const bool opened = FIsFile ? source->OpenFile(FFileName) : FBytes && source->OpenData(FBytes);
-    return TOpenedImage(opened ? std::move(source) : nullptr);
+    if (opened) return TOpenedImage(std::move(source), {});
+    return TOpenedImage(nullptr, source->OpenFailure());
 }
 
 bool TImageSource::GetImageSize(int& Width, int& Height) const { return Open().GetImageSize(Width, Height); }
@@ -179,7 +251,8 @@ TGfxImage TImageSource::CreateThumbnail(int MaxPixelSize) const {
     return MaxPixelSize < 1 ? TGfxImage() : Open().CreateThumbnail(MaxPixelSize);
 }
 
-TOpenedImage::TOpenedImage(std::unique_ptr<TOpenedSource> Source) : FSource(std::move(Source)) {}
+TOpenedImage::TOpenedImage(std::unique_ptr<TOpenedSource> Source, std::string OpenFailure)
+    : FSource(std::move(Source)), FOpenFailure(std::move(OpenFailure)) {}
 TOpenedImage::TOpenedImage(TOpenedImage&&) noexcept = default;
 TOpenedImage& TOpenedImage::operator=(TOpenedImage&&) noexcept = default;
 TOpenedImage::~TOpenedImage() = default;
@@ -192,3 +265,5 @@ TGfxImage TOpenedImage::CreateThumbnail(int MaxPixelSize) {
     if (!FSource || MaxPixelSize < 1) return {};
     return GfxImageFromQt(FSource->Decode(MaxPixelSize));
 }
+
+std::string TOpenedImage::Failure() { return FSource ? FSource->Failure() : FOpenFailure; }

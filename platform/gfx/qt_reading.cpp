@@ -7,6 +7,9 @@
 
 #include "platform/gfx/decode_damage.h"
 #include "platform/gfx/pixel_limit.h"
+#include "platform/gfx/png_header.h"
+#include "platform/gfx/png_reader.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/rtl/sysutils.h"
 
 QSize FitInto(QSize Size, int MaxPixelSize) {
@@ -29,21 +32,46 @@ void PrepareReader(QImageReader& Reader) {
     Reader.setAllocationLimit(DecoderAllocationLimitInMiB);
 }
 
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize) {
+namespace {
+// Why Reader gave no picture.
+std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch) {
+    if (Watch.Damaged()) return DamagedReason(Watch.Words());
+    switch (Reader.error()) {
+        case QImageReader::UnsupportedFormatError: return NotAPictureReason;
+        case QImageReader::DeviceError: return CannotReadReason(Reader.errorString().toStdString());
+        default: return DamagedReason(Watch.Words());
+    }
+}
+}  // namespace
+
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
+    TDamageWatch watch;
     const QSize size = Reader.size();
-    if (size.isValid() && !PixelCountAllowed(size.width(), size.height())) return {};
+    // A picture over the pixel limit is told by its size, not here.
+    if (size.isValid() && !PixelCountAllowed(size.width(), size.height())) {
+        watch.KeepQuiet();
+        return {};
+    }
     if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size)
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
-    TDamageWatch watch;
-    QImage image = Reader.read();
+    const QImage image = Reader.read();
     // A picture the reader made up in part is refused like an unreadable one.
-    if (watch.Damaged()) return {};
-    // Readers that cannot tell the size beforehand.
-    if (!size.isValid() && !image.isNull() && !PixelCountAllowed(image.width(), image.height())) return {};
-    return ScaledToFit(image, MaxPixelSize);
+    if (!image.isNull() && !watch.Damaged()) {
+        // Readers that cannot tell the size beforehand.
+        if (!size.isValid() && !PixelCountAllowed(image.width(), image.height())) return {};
+        return ScaledToFit(image, MaxPixelSize);
+    }
+    // What the decoder said is the reason the user is told, not a line on the terminal.
+    watch.KeepQuiet();
+    if (Failure) *Failure = ReaderFailure(Reader, watch);
+    return {};
 }
 
 QImage ReadPictureFromBytes(const std::uint8_t* Data, std::size_t Size, int Index) {
+    if (Index == 0 && IsPngData(Data, Size)) {
+        std::string failure;
+        return DecodePngImage(Data, Size, failure);
+    }
     QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     QBuffer buffer(&view);
     if (!buffer.open(QIODevice::ReadOnly)) return {};

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <QImage>
 #include <QImageReader>
@@ -20,8 +21,10 @@ void PrepareReader(QImageReader& Reader);
 // The picture of a prepared reader, reduced to FitInto(MaxPixelSize) (0 for
 // full size). Null when it cannot be read, its decoder reports damage, or it
 // has more pixels than the limit (found before decoding where the reader
-// tells the size).
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize);
+// tells the size). Failure, when given, receives why it cannot be read (see
+// read_failure.h), with the decoder's words, which are then kept off the
+// terminal; nothing for a picture over the limit.
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr);
 // The full picture at Index of a multi-picture file held in Data, through
-// whichever of the toolkit's readers recognises it.
+// our PNG reader or whichever of the toolkit's readers recognises it.
 QImage ReadPictureFromBytes(const std::uint8_t* Data, std::size_t Size, int Index = 0);

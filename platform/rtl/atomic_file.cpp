@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <system_error>
 
 #include "platform/rtl/sysutils.h"
 
@@ -18,8 +19,8 @@ constexpr int TemporaryNameAttempts = 16;
 constexpr int MostLinksFollowed = 40;
 
 // Where a save to FileName lands: FileName, or the end of its chain of
-// symbolic links (which need not exist yet). False for a chain that is too
-// long or cannot be read.
+// symbolic links (which need not exist yet). False, with errno set, for a
+// chain that is too long or cannot be read.
 bool ResolveLinks(const std::string& FileName, std::string& Target) {
     Target = FileName;
     for (int i = 0; i < MostLinksFollowed; ++i) {
@@ -27,9 +28,13 @@ bool ResolveLinks(const std::string& FileName, std::string& Target) {
         if (::lstat(Target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
         std::error_code ec;
         const std::filesystem::path link = std::filesystem::read_symlink(Target, ec);
-        if (ec || link.empty()) return false;
+        if (ec || link.empty()) {
+            errno = ec ? ec.value() : ENOENT;
+            return false;
+        }
         Target = link.is_absolute() ? link.string() : ExtractFilePath(Target) + link.string();
     }
+    errno = ELOOP;
     return false;
 }
 
@@ -57,6 +62,12 @@ void KeepPermissions(int fd, const std::string& Target) {
     if (::stat(Target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
 }
 
+// A failure's message followed by the system's words for errno, as it stands
+// right after the call that failed.
+std::string WithSystemReason(const std::string& Message, int Error) {
+    return Error == 0 ? Message : Message + ": " + std::generic_category().message(Error);
+}
+
 bool WriteAll(int fd, const std::vector<std::uint8_t>& Bytes) {
     std::size_t done = 0;
     while (done < Bytes.size()) {
@@ -72,22 +83,27 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& Bytes) {
 
 bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uint8_t>& Bytes, std::string& Error) {
     std::string target, tempName;
+    errno = 0;
     const int fd = !FileName.empty() && ResolveLinks(FileName, target) ? CreateTemporaryFile(target, tempName) : -1;
     if (fd < 0) {
-        Error = FormatMsg(rtlmsg::FCreateError, {FileName});
+        Error = WithSystemReason(FormatMsg(rtlmsg::FCreateError, {FileName}), errno);
         return false;
     }
     KeepPermissions(fd, target);
+    errno = 0;
     const bool written = WriteAll(fd, Bytes) && ::fsync(fd) == 0;
+    const int writeError = written ? 0 : errno;
     const bool closed = ::close(fd) == 0;
+    const int closeError = closed ? 0 : errno;
     if (!written || !closed) {
         ::unlink(tempName.c_str());
-        Error = rtlmsg::WriteError;
+        Error = WithSystemReason(rtlmsg::WriteError, written ? closeError : writeError);
         return false;
     }
     if (std::rename(tempName.c_str(), target.c_str()) != 0) {
+        const int renameError = errno;
         ::unlink(tempName.c_str());
-        Error = FormatMsg(rtlmsg::FCreateError, {FileName});
+        Error = WithSystemReason(FormatMsg(rtlmsg::FCreateError, {FileName}), renameError);
         return false;
     }
     return true;

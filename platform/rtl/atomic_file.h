@@ -15,5 +15,7 @@
 // or, when FileName is a symbolic link (or a chain of them), the file the
 // link leads to: the link stays a link. An existing target keeps its
 // permission bits. On failure the target is untouched, no temporary file
-// remains, and Error holds a message for the user.
+// remains, and Error holds a message for the user, followed by the system's
+// reason where it gave one: 'Unable to create file "/x/y": No such file or
+// directory', "Stream write error: No space left on device".
 bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uint8_t>& Bytes, std::string& Error);

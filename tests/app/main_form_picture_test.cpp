@@ -3,8 +3,11 @@
 // mirroring, drops, and pictures the codec cannot read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_controls_label.h"
@@ -23,6 +26,9 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_control.h"
 #include "tests/app/main_form_fixture.h"
+#include "tests/gfx/uniform_pictures.h"
+#include "tests/support/captured_stderr.h"
+#include "tests/support/file_modes_bind.h"
 #include "tests/support/oversized_picture.h"
 
 using namespace mainform;
@@ -380,7 +386,58 @@ TEST_F(PictureViewTest, ATruncatedJpegIsRefusedLikeAnUnreadablePicture) {
     ASSERT_EQ(f.imageSource->Bitmap()->Width(), 64);
     EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Red);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], "The picture \"" + cut + "\" could not be read.");
+    EXPECT_EQ(Messages[0].rfind("The picture \"" + cut + "\" could not be read: it is cut short or damaged (", 0), 0u)
+        << Messages[0];
+}
+
+// Loaded through the Load dialog, each failure tells why after the sentence
+// it always had, and nothing of it reaches the terminal.
+TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
+    TfrmMain& f = OpenWith(64, 48);
+    const std::string shown = f.ImageFileName();
+    WriteQuartersPicture(Work.File("sound.png"), 40, 30);
+    std::ifstream in(Work.File("sound.png"), std::ios::binary);
+    const std::vector<char> png{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(png.size(), 100u);
+    const std::string damaged = "it is cut short or damaged";
+    struct TCase {
+        std::string Name;
+        std::vector<char> Bytes;
+        std::string Reason;
+        bool Locked = false;  // a mode of 000: the user may not read it
+    };
+    const TCase cases[] = {
+        {"notes.png", {'h', 'e', 'l', 'l', 'o', '\n'}, "it is not a picture of any kind the program reads"},
+        {"empty.png", {}, "it is empty"},
+        {"cut.png", std::vector<char>(png.begin(), png.begin() + 100), damaged + " (the data ends early)"},
+        {"broken.png", [] {
+             const TBytes b = MakePngWithBrokenStream(40, 30, 8, 2, {1, 2, 3});
+             return std::vector<char>(b.begin(), b.end());
+         }(), damaged + " (IDAT: incorrect header check)"},
+        {"secret.png", png, "it cannot be opened (Permission denied)", true},
+    };
+    bool modesBind = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Work.File(c.Name);
+        std::ofstream(file, std::ios::binary).write(c.Bytes.data(), static_cast<std::streamsize>(c.Bytes.size()));
+        if (c.Locked) ::chmod(file.c_str(), 0);
+        const TFileModesBind modes;
+        if (c.Locked && !modes.Binds()) {
+            modesBind = false;
+            continue;
+        }
+        Messages.clear();
+        NextAnswer = TFileDialogAnswer::Chosen(file);
+        TCapturedStderr terminal;
+        f.btnLoadClick(f.btnLoad);
+        const std::string told = terminal.Stop();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0], "The picture \"" + file + "\" could not be read: " + c.Reason + ".");
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(f.ImageFileName(), shown);
+    }
+    if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the unreadable file's row was left out";
 }
 
 TEST_F(PictureViewTest, TheOpenDialogOffersTheCodecsPicturesAndItsCancelChangesNothing) {

@@ -3,6 +3,9 @@
 // with no file left behind.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +18,8 @@
 #include "controls/sx_controls_popupbox.h"
 #include "scene/sx_objects_image.h"
 #include "tests/app/main_form_fixture.h"
+#include "tests/support/file_modes_bind.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace mainform;
 using namespace icontest;
@@ -293,23 +298,58 @@ TEST_F(SavingTest, ATypedNameLandsInTheFolderOfTheLastSaveElseOfThePictureElseAt
     }
 }
 
-TEST_F(SavingTest, FailuresAreToldAndLeaveNoFile) {
+// Each failure says why after the sentence it always had: the system's reason.
+TEST_F(SavingTest, FailuresAreToldWithTheSystemsReasonAndLeaveNoFile) {
     TfrmMain& f = OpenComposed();
+    std::filesystem::create_directory(Work.File("locked"));
+    ::chmod(Work.File("locked").c_str(), 0555);
+    std::ofstream(Work.File("plain")) << "a file, not a folder";
     struct TCase {
         int Format;
         std::string FileName;
+        std::string Failure;  // after the sentence
+        bool Denied = false;  // refused by the folder's mode
+        rlim_t MostBytes = RLIM_INFINITY;
     };
-    const std::string noFolder = Work.File("missing/out");
-    for (const TCase& c : {TCase{fmPng, noFolder + ".png"}, TCase{fmIcns, noFolder + ".icns"},
-                           TCase{fmIco, noFolder + ".ico"}}) {
+    const auto cannotCreate = [](const std::string& Name, const std::string& Reason) {
+        return "Unable to create file \"" + Name + "\": " + Reason;
+    };
+    const std::string noFolder = Work.File("missing/out"), notFolder = Work.File("plain/out");
+    const std::string locked = Work.File("locked/out");
+    const TCase cases[] = {
+        {fmPng, noFolder + ".png", cannotCreate(noFolder + ".png", "No such file or directory")},
+        {fmIcns, noFolder + ".icns", cannotCreate(noFolder + ".icns", "No such file or directory")},
+        {fmIco, noFolder + ".ico", cannotCreate(noFolder + ".ico", "No such file or directory")},
+        {fmIco, notFolder + ".ico", cannotCreate(notFolder + ".ico", "Not a directory")},
+        // The disk takes no more than the first 64 bytes.
+        {fmPng, Work.File("large.png"), "Stream write error: File too large", false, 64},
+        {fmIcns, Work.File("large.icns"), "Stream write error: File too large", false, 64},
+        {fmIcns, locked + ".icns", cannotCreate(locked + ".icns", "Permission denied"), true},
+    };
+    bool modesBind = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.FileName);
         Messages.clear();
-        f.popupFormat->SetItemIndex(c.Format);
-        NextAnswer = TFileDialogAnswer::Chosen(c.FileName);
-        f.btnSaveClick(f.btnSave);
-        EXPECT_EQ(Messages.size(), 1u) << c.FileName;
-        EXPECT_FALSE(std::filesystem::exists(c.FileName)) << c.FileName;
+        {
+            const TFileModesBind modes;
+            if (c.Denied && !modes.Binds()) {
+                modesBind = false;
+                continue;
+            }
+            const TFileSizeLimit limit(c.MostBytes);
+            ASSERT_TRUE(limit.Set());
+            SaveAs(f, c.Format, c.FileName);
+        }
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0], "The icon could not be saved to \"" + c.FileName + "\": " + c.Failure);
+        EXPECT_FALSE(std::filesystem::exists(c.FileName));
     }
-    EXPECT_TRUE(Work.Names().empty());
+    std::vector<std::string> names = Work.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"locked", "plain"}));
+    EXPECT_TRUE(std::filesystem::is_empty(Work.File("locked")));
+    ::chmod(Work.File("locked").c_str(), 0755);
+    if (!modesBind) GTEST_SKIP() << "a folder's mode cannot refuse this process: the locked folder's row was left out";
 }
 
 TEST_F(SavingTest, WithoutComposedPreviewsNothingIsWrittenAndTheUserIsTold) {

@@ -10,10 +10,13 @@
 #include "app/style_item.h"
 #include "controls/sx_controls_buttons.h"
 #include "controls/sx_listbox_variants.h"
+#include "platform/rtl/streams.h"
 #include "scene/sx_objects_image.h"
 #include "style_artwork.h"
 #include "style_file_writer.h"
 #include "tests/app/main_form_fixture.h"
+#include "tests/gfx/uniform_pictures.h"
+#include "tests/support/captured_stderr.h"
 
 using namespace mainform;
 
@@ -53,13 +56,16 @@ TEST_F(StyleListTest, WithoutStyleFilesTheListIsEmptyAndThePreviewsKeepTheirStor
     }
 }
 
-// The user is told once, with the folder to put style files in.
+// The user is told once, with the folder to put style files in, and whether
+// it is there at all.
 TEST_F(StyleListTest, AFolderWithoutAReadableStyleIsToldOnceNamingIt) {
     struct TCase {
         const char* Name;
         std::vector<fs::path> Files;
         bool Missing;
     };
+    const std::string holdsNone = "\" holds no style file that can be read, so no icon can be made or saved.";
+    const std::string isMissing = "\" is missing, so no icon can be made or saved.";
     for (const TCase& c : {TCase{"empty", {}, false}, TCase{"missing", {}, true},
                            TCase{"only damaged", {Damaged / "older-signature.wisp"}, false}}) {
         icontest::TTempDir folder;
@@ -71,7 +77,8 @@ TEST_F(StyleListTest, AFolderWithoutAReadableStyleIsToldOnceNamingIt) {
         ASSERT_EQ(StartupMessages.size(), 1u) << c.Name;
         const std::string& message = StartupMessages[0];
         EXPECT_EQ(message.find("No icon style is installed"), 0u) << c.Name << ": " << message;
-        EXPECT_NE(message.find("\"" + path + "/\""), std::string::npos) << c.Name << ": " << message;
+        EXPECT_NE(message.find("\"" + path + "/" + (c.Missing ? isMissing : holdsNone)), std::string::npos)
+            << c.Name << ": " << message;
         EXPECT_EQ(message.find("older-signature.wisp") != std::string::npos, !c.Files.empty()) << c.Name << ": " << message;
         Form.reset();
     }
@@ -80,10 +87,17 @@ TEST_F(StyleListTest, AFolderWithoutAReadableStyleIsToldOnceNamingIt) {
 TEST_F(StyleListTest, SaveSaysNoIconStyleIsInstalledWhenThatIsWhyThereIsNoIcon) {
     struct TCase {
         bool WithStyle;
-        const char* Expected;
+        bool Missing;  // no styles folder at all
+        std::string Expected;
     };
-    for (const TCase& c : {TCase{false, "no icon style is installed"}, TCase{true, "no icon style has been applied"}}) {
+    const std::string missing = Styles.File("nowhere");
+    for (const TCase& c : {TCase{false, false, "no icon style is installed (the styles folder \"" + Styles.Path() +
+                                                   "/\" holds none that can be read)."},
+                           TCase{false, true, "no icon style is installed (the styles folder \"" + missing +
+                                                  "/\" is missing)."},
+                           TCase{true, false, "no icon style has been applied"}}) {
         if (c.WithStyle) AddStyle(Shipped / "01-plain.wisp", "plain.wisp");
+        TfrmMain::SetStylesFolder(c.Missing ? missing : Styles.Path());
         // No start-up picture, so nothing is composed even with a style.
         TfrmMain& f = Open();
         f.btnSaveClick(f.btnSave);
@@ -103,7 +117,24 @@ TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped)
     TStyleFileContent undecodable;
     undecodable.Records[6].Layers[2] = TStyleFileLayer{"style", {'n', 'o', 't', ' ', 'p', 'n', 'g'}};
     AddStyle(undecodable, "f.wisp");
+    // Layers whose decoders would print about them on the terminal.
+    TStyleFileContent damagedPng;
+    damagedPng.Records[6].Layers[0] = TStyleFileLayer{"texture", MakePngWithBrokenStream(48, 48, 8, 6, {1, 2, 3, 4})};
+    AddStyle(damagedPng, "g.wisp");
+    TStyleFileContent cutJpeg;
+    TsxBitmap noise(64, 64);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) noise.GetScanline(y)[x] = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+    TMemoryStream jpeg;
+    ASSERT_TRUE(noise.SaveToStream(jpeg));
+    std::vector<std::uint8_t> jpegBytes = jpeg.Bytes();
+    jpegBytes.resize(jpegBytes.size() / 2);
+    cutJpeg.Records[6].Layers[1] = TStyleFileLayer{"mask", jpegBytes};
+    AddStyle(cutJpeg, "h.wisp");
+    TCapturedStderr terminal;
     TfrmMain& f = OpenWith(512, 512);
+    EXPECT_EQ(terminal.Stop(), "") << "the box tells of them";
     ASSERT_EQ(f.listStyle->GetCount(), 2);
     EXPECT_EQ(f.StyleItem(0)->Style().Placement.Kind, 1) << "c.wisp comes first";
     EXPECT_EQ(f.StyleItem(1)->Style().Placement.Kind, 0);
@@ -111,7 +142,8 @@ TEST_F(StyleListTest, ReadableFilesMakeItemsInNameOrderAndDamagedOnesAreSkipped)
     // The damaged files together in one box, in name order, the good ones not at all.
     ASSERT_EQ(StartupMessages.size(), 1u);
     EXPECT_EQ(StartupMessages[0], "These style files in \"" + Styles.Path() +
-                                      "/\" could not be read and are left out: a.wisp, b.wisp, d.wisp, f.wisp.");
+                                      "/\" could not be read and are left out: a.wisp, b.wisp, d.wisp, f.wisp, "
+                                      "g.wisp, h.wisp.");
 }
 
 TEST_F(StyleListTest, AnItemIsSixtyWideAndShowsItsStyleOfTheSelectionAt48Pixels) {

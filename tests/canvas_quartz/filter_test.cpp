@@ -288,7 +288,8 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
     TsxBitmap bitmap(1, 1);
     EXPECT_FALSE(bitmap.LoadFromFile(dir.File("large.png")));
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("large.png")), tooLarge);
-    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("junk.png")), "") << "no reason beyond being unreadable";
+    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("junk.png")), "it is not a picture of any kind the program reads")
+        << "seven bytes: short of a PNG file's signature";
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("missing.png")), "");
 
     // One pixel over the limit, in a picture whose decoding would take little
@@ -332,7 +333,7 @@ TEST(Filter, ACodecObjectReadsAFileOnceForAllItIsAskedAboutIt) {
     before = IconElementDecodes();
     std::string why = "stale";
     EXPECT_FALSE(loaded.LoadFromFile(dir.File("fails.ico"), 0, why));
-    EXPECT_EQ(why, "");
+    EXPECT_EQ(why, "it is cut short or damaged") << "no element decodes";
     EXPECT_EQ(IconElementDecodes() - before, 2u) << "each damaged element once";
     ASSERT_TRUE(WriteOversizedPng(dir.File("large.png")));
     EXPECT_FALSE(loaded.LoadFromFile(dir.File("large.png"), 0, why));

@@ -174,7 +174,7 @@ TEST_F(BitmapEditorTest, AnUnreadablePictureIsReportedAndChangesNothing) {
         std::string File;
         std::string Told;
     } cases[] = {
-        {broken, "The picture " + broken + " could not be read."},
+        {broken, "The picture " + broken + " could not be read: it is not a picture of any kind the program reads."},
         {large, "The picture " + large +
                     " could not be read: it is 20000 x 20000 pixels, and the program reads pictures of at most "
                     "8192 x 8192 pixels (or as many in another shape)."},

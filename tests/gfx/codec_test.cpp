@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,6 +21,8 @@
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
+#include "tests/support/captured_stderr.h"
+#include "tests/support/file_modes_bind.h"
 
 namespace {
 
@@ -323,6 +326,81 @@ TEST(Codec, AJpegWithStrayBytesBeforeItsEndStillReads) {
     const TGfxImage read = TImageSource::FromData(jpeg).CreateImage();
     ASSERT_FALSE(read.IsNull());
     EXPECT_EQ(read.Width(), 64);
+}
+
+TBytes Cut(TBytes Bytes, std::size_t Size) {
+    Bytes.resize(Size);
+    return Bytes;
+}
+
+// Why a file gives no picture, told from one opening, and never a line on
+// the terminal for it: the decoder's words go into the reason. What a decoder
+// says about a picture that loads still reaches the terminal.
+TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
+    const TTempDir dir;
+    const TBytes png = Encode(QuarterImage(16, 16), itPng);
+    const TBytes noiseJpeg = Encode(NoiseImage(64), itJpeg);
+    // Bytes between its first two markers, which its decoder warns about.
+    TBytes strayJpeg = noiseJpeg;
+    strayJpeg.insert(strayJpeg.begin() + 2, {0x12, 0x34});
+    const std::string damaged = "it is cut short or damaged";
+    const std::string NotAPicture = "it is not a picture of any kind the program reads";
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+        std::string Reason;    // empty: the picture loads
+        std::string Terminal = {};  // what reaches the terminal, in part; empty: nothing
+        bool Locked = false;   // a mode of 000: the file may not be read
+    };
+    const TCase cases[] = {
+        {"notes.png", {'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't'}, NotAPicture},
+        {"empty.png", {}, "it is empty"},
+        {"one byte.jpg", {0xFF}, NotAPicture},
+        {"signature only.png", Cut(png, 8), damaged + " (the data ends early)"},
+        {"cut after 100 bytes.png", Cut(png, 100), damaged + " (the data ends early)"},
+        {"cut before its end chunk.png", Cut(png, png.size() - 12), damaged + " (the data ends early)"},
+        {"broken stream.png", MakePngWithBrokenStream(40, 30, 8, 2, {1, 2, 3}),
+         damaged + " (IDAT: incorrect header check)"},
+        {"bad checksum.png", MakeDamagedPng(40, 30, 8, 0, {9}), damaged + " (IDAT: CRC error)"},
+        {"cut.jpg", Cut(noiseJpeg, noiseJpeg.size() * 3 / 4), damaged + " (Corrupt JPEG data: premature end of data segment)"},
+        {"cut.gif", Cut(Encode(NoiseImage(32), itGif), 200), damaged},
+        {"cut.tif", Cut(Encode(NoiseImage(32), itTiff), 1000),
+         damaged + " (TIFFFetchDirectory: foo: Can not read TIFF directory count; TIFFReadDirectory: Failed to read "
+                   "directory at offset 4104)"},
+        {"cut.jp2", Cut(Encode(QuarterImage(16, 16), itJpeg2000), 300), damaged},
+        {"locked.png", png, "it cannot be opened (Permission denied)", "", true},
+        {"sound.png", png, ""},
+        {"stray bytes.jpg", strayJpeg, "", "extraneous bytes"},
+    };
+    bool modesBind = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir / c.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.Bytes.data()),
+                                                    static_cast<std::streamsize>(c.Bytes.size()));
+        if (c.Locked) ::chmod(file.c_str(), 0);
+        const TFileModesBind modes;
+        if (c.Locked && !modes.Binds()) {
+            modesBind = false;
+            continue;
+        }
+        TCapturedStderr terminal;
+        ASSERT_TRUE(terminal.Capturing());
+        TOpenedImage opened = TImageSource::FromFile(file).Open();
+        const bool loaded = !opened.CreateImage().IsNull();
+        int w = 0, h = 0;
+        opened.GetImageSize(w, h);
+        const std::string reason = opened.Failure();
+        const std::string told = terminal.Stop();
+        EXPECT_EQ(loaded, c.Reason.empty());
+        EXPECT_EQ(reason, c.Reason);
+        if (c.Terminal.empty()) {
+            EXPECT_EQ(told, "");
+        } else {
+            EXPECT_NE(told.find(c.Terminal), std::string::npos) << told;
+        }
+    }
+    if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the locked file's row was left out";
 }
 
 // The largest resident size the process has had so far, in MiB.

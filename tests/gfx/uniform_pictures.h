@@ -56,6 +56,18 @@ inline TBytes MakeDamagedPng(int Width, int Height, int BitDepth, int ColourType
     return b;
 }
 
+// MakeUniformPng whose image data does not start as compressed data does,
+// its checksum intact: the decoder says "IDAT: incorrect header check".
+inline TBytes MakePngWithBrokenStream(int Width, int Height, int BitDepth, int ColourType, const TBytes& Pixel) {
+    TBytes b = MakeUniformPng(Width, Height, BitDepth, ColourType, Pixel);
+    const std::size_t idat = 8 + 25;
+    const std::size_t length = std::size_t(b[idat]) << 24 | b[idat + 1] << 16 | b[idat + 2] << 8 | b[idat + 3];
+    b[idat + 8] = 0;  // no compression method, and the header's check fails
+    const std::uint32_t crc = Crc32(b.data() + idat + 4, 4 + length);
+    for (int i = 0; i < 4; ++i) b[idat + 8 + length + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return b;
+}
+
 // A JPEG 2000 codestream of Width x Height pixels in Components components of
 // Bits bits, one tile, no wavelet levels and no coded data: every sample
 // decodes to the middle value (128 at 8 bits).

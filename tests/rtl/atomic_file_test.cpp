@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/file_modes_bind.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,33 +27,6 @@ std::string Content(const std::string& FileName) {
 }
 
 bool Save(const std::string& FileName, std::string& Error) { return WriteFileAtomically(FileName, NewBytes, Error); }
-
-// While it lives, no file may grow past Bytes: a write beyond fails (instead
-// of the signal ending the process). Both are restored afterwards.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t Bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &FOld);
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignore, &FOldAction);
-        rlimit limit = FOld;
-        limit.rlim_cur = Bytes;
-        FSet = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &FOld);
-        ::sigaction(SIGXFSZ, &FOldAction, nullptr);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-    bool Set() const { return FSet; }
-
-private:
-    rlimit FOld{};
-    struct sigaction FOldAction {};
-    bool FSet = false;
-};
 
 TEST(WriteFileAtomically, MakesOrReplacesTheFileAndLeavesNothingElse) {
     TTempDir dir;
@@ -137,21 +110,54 @@ TEST(WriteFileAtomically, AWriteThatFailsPartWayIsReportedAndLeavesTheOldFile) {
         saved = WriteFileAtomically(name, bytes, error);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, "Stream write error");
+    EXPECT_EQ(error, "Stream write error: File too large") << "the system's reason follows";
     EXPECT_EQ(Content(name), "old");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"file"}) << "no temporary file is left";
 }
 
-TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedAndLeavesNothing) {
+// The system's reason follows the message, where there is one.
+TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedWithTheSystemsReasonAndLeavesNothing) {
     TTempDir dir;
     fs::create_directory(dir.File("folder"));
-    for (const std::string& name : {dir.File("missing/file"), dir.File("folder"), std::string()}) {
+    fs::create_directory(dir.File("locked"));
+    ::chmod(dir.File("locked").c_str(), 0555);
+    std::ofstream(dir.File("plain")) << "a file";
+    fs::create_symlink("loop-b", dir.File("loop-a"));
+    fs::create_symlink("loop-a", dir.File("loop-b"));
+    struct TCase {
+        std::string Name, Reason;
+        bool Denied = false;  // refused by a folder's mode
+    };
+    const TCase cases[] = {
+        {dir.File("missing/file"), ": No such file or directory"},
+        {dir.File("plain/file"), ": Not a directory"},
+        {dir.File("folder"), ": Is a directory"},
+        {dir.File("loop-a"), ": Too many levels of symbolic links"},
+        {std::string(), ""},
+        {dir.File("locked/file"), ": Permission denied", true},
+    };
+    bool modesBind = true;
+    for (const TCase& c : cases) {
         std::string error;
-        EXPECT_FALSE(Save(name, error)) << name;
-        EXPECT_EQ(error, "Unable to create file \"" + name + "\"");
+        bool saved = true;
+        {
+            const TFileModesBind modes;
+            if (c.Denied && !modes.Binds()) {
+                modesBind = false;
+                continue;
+            }
+            saved = Save(c.Name, error);
+        }
+        EXPECT_FALSE(saved) << c.Name;
+        EXPECT_EQ(error, "Unable to create file \"" + c.Name + "\"" + c.Reason);
     }
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder"});
+    std::vector<std::string> names = dir.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "locked", "loop-a", "loop-b", "plain"}));
     EXPECT_TRUE(fs::is_empty(dir.File("folder")));
+    EXPECT_TRUE(fs::is_empty(dir.File("locked")));
+    ::chmod(dir.File("locked").c_str(), 0755);
+    if (!modesBind) GTEST_SKIP() << "a folder's mode cannot refuse this process: the permission row was left out";
 }
 
 }  // namespace

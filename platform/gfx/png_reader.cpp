@@ -1,0 +1,163 @@
+#include "platform/gfx/png_reader.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include <QList>
+#include <QLoggingCategory>
+
+#include "platform/gfx/pixel_limit.h"
+
+namespace {
+
+// Warnings are logged where the toolkit's reader logged them.
+Q_LOGGING_CATEGORY(PngWarnings, "qt.gui.imageio")
+
+constexpr const char* EndedEarly = "the data ends early";
+
+// Everything a read changes lives here, outside the frames libpng's errors
+// jump over.
+struct TPngRead {
+    TPngRead(const std::uint8_t* AData, std::size_t ASize) : Data(AData), Size(ASize) {}
+    const std::uint8_t* Data;
+    std::size_t Size;
+    std::size_t Position = 0;
+    std::string Error;
+    QImage Image;
+    std::vector<png_bytep> Rows;
+};
+
+void ReadBytes(png_structp Png, png_bytep Out, png_size_t Count) {
+    auto& read = *static_cast<TPngRead*>(png_get_io_ptr(Png));
+    if (Count > read.Size - read.Position) png_error(Png, EndedEarly);
+    std::memcpy(Out, read.Data + read.Position, Count);
+    read.Position += Count;
+}
+
+[[noreturn]] void OnError(png_structp Png, png_const_charp Message) {
+    static_cast<TPngRead*>(png_get_error_ptr(Png))->Error = Message;
+    png_longjmp(Png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp Message) { qCWarning(PngWarnings, "libpng warning: %s", Message); }
+
+// The colours of an indexed picture: the palette, or the grey levels of the
+// bit depth, with the transparency chunk's alpha.
+QList<QRgb> ColourTable(png_structp Png, png_infop Info, int ColourType, int BitDepth) {
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_color_16p transparentGrey = nullptr;
+    png_get_tRNS(Png, Info, &alphas, &alphaCount, &transparentGrey);
+    QList<QRgb> table;
+    if (ColourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp palette = nullptr;
+        int count = 0;
+        png_get_PLTE(Png, Info, &palette, &count);
+        for (int i = 0; i < count; ++i)
+            table.append(qRgba(palette[i].red, palette[i].green, palette[i].blue,
+                               alphas && i < alphaCount ? alphas[i] : 255));
+        return table;
+    }
+    const int count = 1 << BitDepth;
+    for (int i = 0; i < count; ++i) {
+        const int grey = i * 255 / (count - 1);
+        table.append(qRgb(grey, grey, grey));
+    }
+    if (png_get_valid(Png, Info, PNG_INFO_tRNS) && transparentGrey && transparentGrey->gray < count)
+        table[transparentGrey->gray] &= RGB_MASK;
+    return table;
+}
+
+// Called with the error jump set: every error of libpng lands there.
+void ReadPicture(png_structp Png, png_infop Info, TPngRead& Read) {
+    png_read_info(Png, Info);
+    const png_uint_32 width = png_get_image_width(Png, Info), height = png_get_image_height(Png, Info);
+    if (!PixelCountAllowed(width, height)) return;
+    const int depth = png_get_bit_depth(Png, Info), type = png_get_color_type(Png, Info);
+    const bool transparentColour = png_get_valid(Png, Info, PNG_INFO_tRNS) != 0;
+    const bool alpha = (type & PNG_COLOR_MASK_ALPHA) || transparentColour;
+    const bool indexed = type == PNG_COLOR_TYPE_PALETTE ||
+                         (type == PNG_COLOR_TYPE_GRAY && (depth < 8 || (depth == 8 && transparentColour)));
+    QImage::Format format;
+    if (indexed) {
+        format = depth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
+        if (depth > 1 && depth < 8) png_set_packing(Png);
+    } else if (type == PNG_COLOR_TYPE_GRAY && !transparentColour) {
+        format = depth == 16 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    } else {
+        png_set_expand(Png);
+        png_set_gray_to_rgb(Png);
+        if (!alpha) png_set_filler(Png, 0xFFFF, PNG_FILLER_AFTER);
+        format = depth == 16 ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                             : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    }
+    if (depth == 16) png_set_swap(Png);  // the image keeps its samples in the machine's order
+    png_set_interlace_handling(Png);
+    png_read_update_info(Png, Info);
+    Read.Image = QImage(static_cast<int>(width), static_cast<int>(height), format);
+    if (Read.Image.isNull()) png_error(Png, "not enough memory for the picture");
+    if (indexed) Read.Image.setColorTable(ColourTable(Png, Info, type, depth));
+    Read.Rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) Read.Rows[y] = Read.Image.scanLine(static_cast<int>(y));
+    png_read_image(Png, Read.Rows.data());
+    png_read_end(Png, nullptr);
+    const int colours = Read.Image.colorCount();
+    if (format != QImage::Format_Indexed8 || colours >= 256) return;
+    // An index past the palette shows its first colour.
+    for (int y = 0; y < Read.Image.height(); ++y) {
+        uchar* row = Read.Image.scanLine(y);
+        for (int x = 0; x < Read.Image.width(); ++x)
+            if (row[x] >= colours) row[x] = 0;
+    }
+}
+
+// Runs Step on a new reader of Read's data, its errors caught; false when
+// one occurred (Read.Error tells it).
+template <class TStep>
+bool WithReader(TPngRead& Read, TStep Step) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &Read, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &Read, ReadBytes);
+    // Pictures whose compressed data claims a smaller window than it uses
+    // decode, as with the toolkit's reader.
+    png_set_option(png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    Step(png, info);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
+    TPngRead read{Data, Size};
+    png_uint_32 width = 0, height = 0;
+    const bool readable = WithReader(read, [&](png_structp Png, png_infop Info) {
+        png_read_info(Png, Info);
+        width = png_get_image_width(Png, Info);
+        height = png_get_image_height(Png, Info);
+    });
+    if (!readable || width == 0 || height == 0) return false;
+    Width = static_cast<int>(width);
+    Height = static_cast<int>(height);
+    return true;
+}
+
+QImage DecodePngImage(const std::uint8_t* Data, std::size_t Size, std::string& Failure) {
+    TPngRead read{Data, Size};
+    if (!WithReader(read, [&](png_structp Png, png_infop Info) { ReadPicture(Png, Info, read); })) {
+        Failure = read.Error;
+        return {};
+    }
+    return std::move(read.Image);
+}

@@ -1,0 +1,20 @@
+// Inside the codec: PNG pictures, read through libpng with its errors caught,
+// so that a damaged file says why instead of writing to the terminal. The
+// pictures come out as the toolkit's own reader makes them (indexed and grey
+// ones in their own formats, 16-bit ones deep), so that what is shown and
+// scaled from them stays as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include <QImage>
+
+// The size from the file's header chunks, as libpng reads them; false when
+// they cannot be read.
+bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height);
+// Null when the data is no PNG, is damaged or ends early (Failure then holds
+// libpng's words for it, or that the data ends early), or when the picture
+// has more pixels than the codec's limit (Failure empty).
+QImage DecodePngImage(const std::uint8_t* Data, std::size_t Size, std::string& Failure);

@@ -1,0 +1,19 @@
+// Inside the codec: why a picture could not be read, as a clause for a
+// message to the user that follows "could not be read: ".
+#pragma once
+
+#include <string>
+
+// SystemWords: the system's own words for the error ("Permission denied").
+inline std::string CannotOpenReason(const std::string& SystemWords) {
+    return "it cannot be opened (" + SystemWords + ")";
+}
+inline std::string CannotReadReason(const std::string& SystemWords) {
+    return "it cannot be read (" + SystemWords + ")";
+}
+inline constexpr const char* EmptyFileReason = "it is empty";
+inline constexpr const char* NotAPictureReason = "it is not a picture of any kind the program reads";
+// DecoderWords: what the decoder said about it, when it said something.
+inline std::string DamagedReason(const std::string& DecoderWords) {
+    return std::string("it is cut short or damaged") + (DecoderWords.empty() ? "" : " (" + DecoderWords + ")");
+}
