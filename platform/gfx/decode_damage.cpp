@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 
 #include <QLoggingCategory>
 
@@ -28,22 +29,24 @@ bool IsDamageReport(const char* Category, const QString& Message) {
 // instead, so that a watch hears them.
 Q_LOGGING_CATEGORY(TiffMessages, "qt.imageformats.tiff")
 
-void LogTiffMessage(bool Error, const char* Module, const char* Format, va_list Arguments) {
+// Module is the libtiff routine that speaks, which tells a user nothing, and
+// the toolkit's reader opens every file under the made-up name "foo", which
+// libtiff puts before many of its texts: both are left out.
+void LogTiffMessage(bool Error, const char* Format, va_list Arguments) {
     char text[1024];
     std::vsnprintf(text, sizeof text, Format, Arguments);
+    constexpr std::string_view madeUpName = "foo: ";
+    const char* words = std::string_view(text).starts_with(madeUpName) ? text + madeUpName.size() : text;
     const QMessageLogger logger(nullptr, 0, nullptr, TiffMessages().categoryName());
-    if (Module && *Module)
-        logger.warning("%s%s: %s", Error ? "" : "Warning, ", Module, text);
-    else
-        logger.warning("%s%s", Error ? "" : "Warning, ", text);
+    logger.warning("%s%s", Error ? "" : "Warning, ", words);
 }
 
 void OnTiffError(const char* Module, const char* Format, va_list Arguments) {
-    LogTiffMessage(true, Module, Format, Arguments);
+    LogTiffMessage(true, Format, Arguments);
 }
 
 void OnTiffWarning(const char* Module, const char* Format, va_list Arguments) {
-    LogTiffMessage(false, Module, Format, Arguments);
+    LogTiffMessage(false, Format, Arguments);
 }
 }  // namespace
 

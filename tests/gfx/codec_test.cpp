@@ -365,8 +365,7 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         {"cut.jpg", Cut(noiseJpeg, noiseJpeg.size() * 3 / 4), damaged + " (Corrupt JPEG data: premature end of data segment)"},
         {"cut.gif", Cut(Encode(NoiseImage(32), itGif), 200), damaged},
         {"cut.tif", Cut(Encode(NoiseImage(32), itTiff), 1000),
-         damaged + " (TIFFFetchDirectory: foo: Can not read TIFF directory count; TIFFReadDirectory: Failed to read "
-                   "directory at offset 4104)"},
+         damaged + " (Can not read TIFF directory count; Failed to read directory at offset 4104)"},
         {"cut.jp2", Cut(Encode(QuarterImage(16, 16), itJpeg2000), 300), damaged},
         {"locked.png", png, "it cannot be opened (Permission denied)", "", true},
         {"sound.png", png, ""},
