@@ -212,28 +212,21 @@ TEST(Filter, APictureIsTurnedFromHowItsOrientationTagShowsIt) {
         const std::array<TRgba, 4> shown = ShownCorners(c, std::array<TRgba, 4>{Red, Green, Blue, White});
         // A quarter turn clockwise: the left side goes to the top.
         const std::array<TRgba, 4> turned = {shown[2], shown[0], shown[3], shown[1]};
-        const int w = c.SidesExchanged ? 32 : 64, h = c.SidesExchanged ? 64 : 32;
-        const struct {
-            std::string Name;
-            TBytes File;
-            int Tolerance;
-        } kinds[] = {
-            {"tag " + std::to_string(c.Tag) + ".jpg", WithExifOrientation(jpeg, c.Tag), 24},
-            {"tag " + std::to_string(c.Tag) + ".tif", MakeOrientedTiff(image, c.Tag), 0},
-        };
-        for (const auto& k : kinds) {
+        const int w = c.ShownWidth(64, 32), h = c.ShownHeight(64, 32);
+        for (const TTaggedPicture& k : TaggedPictures(c, jpeg, image)) {
             SCOPED_TRACE(k.Name);
+            const int tolerance = k.Lossy ? 24 : 0;
             const std::string file = dir.File(k.Name);
             WriteFileBytes(file, k.File);
             TsxFilterQuartz codec;
             EXPECT_EQ(codec.GetImageSize(file), (TsxPoint{float(w), float(h)}));
             TsxBitmap loaded(1, 1);
             ASSERT_TRUE(loaded.LoadFromFile(file, 0));
-            ExpectCorners(loaded, w, h, shown, k.Tolerance, "shown");
+            ExpectCorners(loaded, w, h, shown, tolerance, "shown");
             ASSERT_TRUE(loaded.LoadFromFile(file, 90));
-            ExpectCorners(loaded, h, w, turned, k.Tolerance, "at 90");
+            ExpectCorners(loaded, h, w, turned, tolerance, "at 90");
             ASSERT_TRUE(loaded.LoadThumbnailFromFile(file, 32, 8, false));
-            ExpectCorners(loaded, w / 2, h / 2, shown, k.Tolerance, "thumbnail");
+            ExpectCorners(loaded, w / 2, h / 2, shown, tolerance, "thumbnail");
         }
     }
 }

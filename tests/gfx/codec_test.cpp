@@ -175,18 +175,11 @@ TEST(Codec, PicturesLoadAsTheirOrientationTagShowsThem) {
     const TBytes jpeg = Encode(stored, itJpeg);
     for (const TOrientationCase& c : OrientationCases) {
         const std::array<TRgba, 4> corners = ShownCorners(c, std::array<TRgba, 4>{Red, Green, Blue, White});
-        const int w = c.SidesExchanged ? 32 : 64, h = c.SidesExchanged ? 64 : 32;
-        const struct {
-            std::string Name;
-            TBytes File;
-            int Tolerance;
-        } kinds[] = {
-            {"tag " + std::to_string(c.Tag) + ".jpg", WithExifOrientation(jpeg, c.Tag), 40},
-            {"tag " + std::to_string(c.Tag) + ".tif", MakeOrientedTiff(stored, c.Tag), 0},
-        };
-        for (const auto& k : kinds) {
+        const int w = c.ShownWidth(64, 32), h = c.ShownHeight(64, 32);
+        for (const TTaggedPicture& k : TaggedPictures(c, jpeg, stored)) {
             SCOPED_TRACE(k.Name);
-            ExpectCorners(TImageSource::FromData(k.File).CreateImage(), w, h, corners, k.Tolerance, "from bytes");
+            const int tolerance = k.Lossy ? 40 : 0;
+            ExpectCorners(TImageSource::FromData(k.File).CreateImage(), w, h, corners, tolerance, "from bytes");
             const std::string file = dir / k.Name;
             std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(k.File.data()),
                                                         static_cast<std::streamsize>(k.File.size()));
@@ -196,8 +189,8 @@ TEST(Codec, PicturesLoadAsTheirOrientationTagShowsThem) {
             EXPECT_TRUE(opened.GetImageSize(width, height));
             EXPECT_EQ(width, w);
             EXPECT_EQ(height, h);
-            ExpectCorners(opened.CreateThumbnail(32), w / 2, h / 2, corners, k.Tolerance, "thumbnail");
-            ExpectCorners(opened.CreateImage(), w, h, corners, k.Tolerance, "from a file");
+            ExpectCorners(opened.CreateThumbnail(32), w / 2, h / 2, corners, tolerance, "thumbnail");
+            ExpectCorners(opened.CreateImage(), w, h, corners, tolerance, "from a file");
         }
     }
 }

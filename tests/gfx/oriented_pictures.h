@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/gfx/picture_fixtures.h"
 
@@ -19,6 +21,10 @@ struct TOrientationCase {
     int Tag;
     std::array<TPictureCorner, 4> Shown;
     bool SidesExchanged;
+
+    // The sides shown of a picture stored Width x Height.
+    int ShownWidth(int Width, int Height) const { return SidesExchanged ? Height : Width; }
+    int ShownHeight(int Width, int Height) const { return SidesExchanged ? Width : Height; }
 };
 
 inline constexpr TOrientationCase OrientationCases[] = {
@@ -104,4 +110,20 @@ inline TBytes MakeOrientedTiff(const TGfxImage& Image, int Orientation) {
             b.insert(b.end(), p, p + 3);
         }
     return b;
+}
+
+// A picture file that carries an orientation tag.
+struct TTaggedPicture {
+    std::string Name;  // "tag 6.jpg"
+    TBytes File;
+    bool Lossy;
+};
+
+// An opaque picture tagged as Case says, as a JPEG made of StoredJpeg (the
+// picture encoded) and as a TIFF made of Stored.
+inline std::vector<TTaggedPicture> TaggedPictures(const TOrientationCase& Case, const TBytes& StoredJpeg,
+                                                  const TGfxImage& Stored) {
+    const std::string name = "tag " + std::to_string(Case.Tag);
+    return {{name + ".jpg", WithExifOrientation(StoredJpeg, Case.Tag), true},
+            {name + ".tif", MakeOrientedTiff(Stored, Case.Tag), false}};
 }
