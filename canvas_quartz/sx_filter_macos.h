@@ -2,7 +2,8 @@
 //
 // Reads JPEG, GIF, TIFF, PSD, JPEG 2000, PNG, BMP, TGA, ICNS and ICO (the
 // first image, but the largest of an icon file, which holds one picture at
-// several sizes; orientation tags are not applied); writes JPEG, JPEG 2000,
+// several sizes; a picture as its orientation tag shows it, so sizes,
+// thumbnails and turns are of the picture as seen); writes JPEG, JPEG 2000,
 // BMP, PNG, TIFF and GIF. A load replaces the bitmap's size and pixels; a
 // failed load leaves the bitmap as it was.
 //

@@ -6,8 +6,9 @@
 // ICNS and ICO, recognised by their content; TGA, which has no signature, by a
 // file's ".tga" extension or as the last try. The first image of a file is
 // taken, but an icon file (ICNS, ICO), which holds one picture at several
-// sizes, is read at its largest element that decodes (see icon_picture.h);
-// orientation tags are not applied. A picture its decoder reports as damaged
+// sizes, is read at its largest element that decodes (see icon_picture.h); a
+// JPEG or TIFF as its orientation tag shows it (a camera's picture upright),
+// with a tag out of range as stored. A picture its decoder reports as damaged
 // (a JPEG that ends early) counts as unreadable. Writing: JPEG (with a quality, alpha
 // dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
 // (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
@@ -50,9 +51,9 @@ public:
     // The source read once, for its size, image and thumbnails together.
     TOpenedImage Open() const;
 
-    // Size of the image taken, read from its header without decoding the
-    // pixels (an icon file's elements are decoded to find the one it opens
-    // at); false when there is no readable image.
+    // Size of the image taken as it shows, read from its header without
+    // decoding the pixels (an icon file's elements are decoded to find the
+    // one it opens at); false when there is no readable image.
     bool GetImageSize(int& Width, int& Height) const;
     // The image taken; the null image when it cannot be read.
     TGfxImage CreateImage() const;

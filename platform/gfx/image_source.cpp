@@ -153,7 +153,7 @@ private:
     // says it again for the decode's reason.
     QSize ReaderSize() {
         TDamageWatch watch;
-        const QSize size = Reader()->size();
+        const QSize size = ShownSize(*Reader());
         if (!size.isValid()) {
             watch.KeepQuiet();
             FReader.reset();

@@ -26,10 +26,16 @@ QImage ScaledToFit(const QImage& Image, int MaxPixelSize) {
 }
 
 void PrepareReader(QImageReader& Reader) {
-    Reader.setAutoTransform(false);
+    Reader.setAutoTransform(true);
     // The toolkit's own limit counts bytes at the depth decoded, so a picture
     // of 16 bits a channel would be refused at half the pixels of one of 8.
     Reader.setAllocationLimit(DecoderAllocationLimitInMiB);
+}
+
+QSize ShownSize(QImageReader& Reader) {
+    QSize size = Reader.size();
+    if (Reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    return size;
 }
 
 namespace {
@@ -46,6 +52,7 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 
 QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
     TDamageWatch watch;
+    // As stored: a reader reduces a picture before it turns it as tagged.
     const QSize size = Reader.size();
     // A picture over the pixel limit is told by its size, not here.
     if (size.isValid() && !PixelCountAllowed(size.width(), size.height())) {

@@ -15,9 +15,13 @@ QSize FitInto(QSize Size, int MaxPixelSize);
 // Image reduced to FitInto; itself when it fits or MaxPixelSize < 1.
 QImage ScaledToFit(const QImage& Image, int MaxPixelSize);
 
-// Leaves orientation tags unapplied and lets the reader allocate what any
-// picture within the pixel limit needs at the depth it decodes at.
+// Has the reader apply a picture's orientation tag (a camera's JPEG or TIFF
+// shows turned or mirrored as stored) and lets it allocate what any picture
+// within the pixel limit needs at the depth it decodes at.
 void PrepareReader(QImageReader& Reader);
+// The size of a prepared reader's picture as it shows, its orientation tag
+// applied, read from its header; invalid when the reader cannot tell.
+QSize ShownSize(QImageReader& Reader);
 // The picture of a prepared reader, reduced to FitInto(MaxPixelSize) (0 for
 // full size). Null when it cannot be read, its decoder reports damage, or it
 // has more pixels than the limit (found before decoding where the reader

@@ -5,8 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "controls/sx_controls_buttons.h"
@@ -26,6 +29,7 @@
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_control.h"
 #include "tests/app/main_form_fixture.h"
+#include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/support/captured_stderr.h"
 #include "tests/support/file_modes_bind.h"
@@ -292,6 +296,68 @@ TEST_F(PictureViewTest, TurnsReadTheFileAgainSoTwoRightTurnsShowItUpsideDownAndL
     f.btnRotateLeftClick(nullptr);
     EXPECT_EQ(f.TurnAngle(), -90) << "the angle keeps counting";
     EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Green);
+}
+
+// Whether every byte of two pixels differs by at most Tolerance.
+bool NearPixel(std::uint32_t A, std::uint32_t B, int Tolerance) {
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>((A >> shift) & 0xFF) - static_cast<int>((B >> shift) & 0xFF)) > Tolerance)
+            return false;
+    return true;
+}
+
+// Colours a little inside the corners of a Width x Height bitmap: top left,
+// top right, bottom left, bottom right (JPEG's colours, roughly).
+void ExpectCorners(TsxBitmap& Bitmap, int Width, int Height, const std::array<std::uint32_t, 4>& Corners,
+                   const std::string& What) {
+    ASSERT_EQ(Bitmap.Width(), Width) << What;
+    ASSERT_EQ(Bitmap.Height(), Height) << What;
+    const int left = Width / 8, right = Width - 1 - left, top = Height / 8, bottom = Height - 1 - top;
+    const std::pair<int, int> at[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    for (std::size_t i = 0; i < Corners.size(); ++i)
+        EXPECT_TRUE(NearPixel(PixelAt(Bitmap, at[i].first, at[i].second), Corners[i], 40))
+            << What << " at " << at[i].first << "," << at[i].second << ": " << std::hex
+            << PixelAt(Bitmap, at[i].first, at[i].second);
+}
+
+// A camera's picture, stored wide and tagged to show turned a quarter
+// clockwise, is shown, cut and previewed as it shows; the turns turn it from
+// there.
+TEST_F(PictureViewTest, ACameraPictureShowsAsItsOrientationTagSaysAndTheTurnsTurnItFromThere) {
+    std::filesystem::copy_file(std::filesystem::path(GLYPHARY_STYLES_DIR) / "01-plain.wisp", Styles.File("1.wisp"));
+    TfrmMain& f = Open();
+    WriteQuartersPicture(Work.File("stored.jpg"), 512, 384);
+    std::ifstream stored(Work.File("stored.jpg"), std::ios::binary);
+    const TBytes tagged = WithExifOrientation(TBytes(std::istreambuf_iterator<char>(stored), {}), 6);
+    const std::string camera = Work.File("camera.jpg");
+    std::ofstream(camera, std::ios::binary)
+        .write(reinterpret_cast<const char*>(tagged.data()), static_cast<std::streamsize>(tagged.size()));
+
+    const struct {
+        const char* Step;
+        std::function<void()> Press;
+        float Angle;
+        int Width, Height;
+        std::array<std::uint32_t, 4> Corners;
+    } steps[] = {
+        {"loaded", [&] { NextAnswer = TFileDialogAnswer::Chosen(camera); f.btnLoadClick(nullptr); }, 0, 384, 512,
+         {Blue, Red, White, Green}},
+        {"turned right", [&] { f.btnRotateRightClick(nullptr); }, 90, 512, 384, {White, Blue, Green, Red}},
+        {"turned left twice", [&] { f.btnRotateLeftClick(nullptr); f.btnRotateLeftClick(nullptr); }, -90, 512, 384,
+         {Red, Green, Blue, White}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        step.Press();
+        ASSERT_EQ(f.ImageFileName(), camera);
+        EXPECT_EQ(f.TurnAngle(), step.Angle);
+        ExpectCorners(*f.imageSource->Bitmap(), step.Width, step.Height, step.Corners, "picture");
+        // The selection lies in the middle, across the four quarters.
+        for (TsxImage* preview : {f.image16, f.image32, f.image48, f.image64, f.image128, f.image256}) {
+            const int side = preview->Bitmap()->Width();
+            ExpectCorners(*preview->Bitmap(), side, side, step.Corners, preview->Name());
+        }
+    }
 }
 
 TEST_F(PictureViewTest, DropsTakeRegularFilesWithAPictureExtensionInAnyCaseAndLoadTheFirst) {

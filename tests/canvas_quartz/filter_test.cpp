@@ -201,32 +201,33 @@ void ExpectCorners(const TsxBitmap& Bitmap, int Width, int Height, const std::ar
             << What << " at " << at[i].first << "," << at[i].second;
 }
 
-// A file's orientation tag is not applied: the turn asked for is the only one.
-TEST(Filter, APictureIsTurnedByTheAngleAskedForAloneWhateverItsOrientationTag) {
+// The turn asked for turns the picture as its orientation tag shows it.
+TEST(Filter, APictureIsTurnedFromHowItsOrientationTagShowsIt) {
     TTempDir dir;
     const TOwned<TsxBitmap> picture = Quarters(64, 32);
     ASSERT_TRUE(picture->SaveToFile(dir.File("upright.jpg"), "quality=100"));
+    const TBytes jpeg = ReadFileBytes(dir.File("upright.jpg"));
     const TGfxImage image = TGfxImage::FromPixels(picture->Bits(), 64, 32, 64 * 4);
-    const struct {
-        const char* Name;
-        TBytes File;
-        int Tolerance;
-    } cases[] = {
-        {"turned.jpg", WithExifOrientation(ReadFileBytes(dir.File("upright.jpg")), 6), 24},
-        {"turned.tif", MakeOrientedTiff(image, 6), 0},
-    };
-    for (const auto& c : cases) {
-        const std::string file = dir.File(c.Name);
-        WriteFileBytes(file, c.File);
-        TsxFilterQuartz codec;
-        EXPECT_EQ(codec.GetImageSize(file), (TsxPoint{64, 32})) << c.Name;
-        TsxBitmap loaded(1, 1);
-        ASSERT_TRUE(loaded.LoadFromFile(file, 0)) << c.Name;
-        ExpectCorners(loaded, 64, 32, {Red, Green, Blue, White}, c.Tolerance, c.Name);
-        ASSERT_TRUE(loaded.LoadFromFile(file, 90)) << c.Name;
-        ExpectCorners(loaded, 32, 64, {Blue, Red, White, Green}, c.Tolerance, c.Name + std::string(" at 90"));
-        ASSERT_TRUE(loaded.LoadThumbnailFromFile(file, 32, 8, false)) << c.Name;
-        ExpectCorners(loaded, 32, 16, {Red, Green, Blue, White}, c.Tolerance, c.Name + std::string(" thumbnail"));
+    for (const TOrientationCase& c : OrientationCases) {
+        const std::array<TRgba, 4> shown = ShownCorners(c, std::array<TRgba, 4>{Red, Green, Blue, White});
+        // A quarter turn clockwise: the left side goes to the top.
+        const std::array<TRgba, 4> turned = {shown[2], shown[0], shown[3], shown[1]};
+        const int w = c.ShownWidth(64, 32), h = c.ShownHeight(64, 32);
+        for (const TTaggedPicture& k : TaggedPictures(c, jpeg, image)) {
+            SCOPED_TRACE(k.Name);
+            const int tolerance = k.Lossy ? 24 : 0;
+            const std::string file = dir.File(k.Name);
+            WriteFileBytes(file, k.File);
+            TsxFilterQuartz codec;
+            EXPECT_EQ(codec.GetImageSize(file), (TsxPoint{float(w), float(h)}));
+            TsxBitmap loaded(1, 1);
+            ASSERT_TRUE(loaded.LoadFromFile(file, 0));
+            ExpectCorners(loaded, w, h, shown, tolerance, "shown");
+            ASSERT_TRUE(loaded.LoadFromFile(file, 90));
+            ExpectCorners(loaded, h, w, turned, tolerance, "at 90");
+            ASSERT_TRUE(loaded.LoadThumbnailFromFile(file, 32, 8, false));
+            ExpectCorners(loaded, w / 2, h / 2, shown, tolerance, "thumbnail");
+        }
     }
 }
 
@@ -241,14 +242,31 @@ TEST(Filter, ALoadReplacesThePixelsOfABitmapOfTheSameSize) {
     EXPECT_TRUE(Near(PixelAt(target, 2, 2), {128, 0, 0, 128}, 1));
 }
 
+// A picture tagged to show turned a quarter fits by its sides as shown.
 TEST(Filter, ThumbnailFitsTheLongerSide) {
     TTempDir dir;
-    ASSERT_TRUE(Quarters(1000, 500)->SaveToFile(dir.File("big.png")));
+    const TOwned<TsxBitmap> big = Quarters(1000, 500);
+    ASSERT_TRUE(big->SaveToFile(dir.File("big.png")));
+    ASSERT_TRUE(big->SaveToFile(dir.File("big.jpg")));
+    WriteFileBytes(dir.File("upright.jpg"), WithExifOrientation(ReadFileBytes(dir.File("big.jpg")), 6));
+    const struct {
+        const char* Name;
+        int Width, Height;
+        TRgba TopLeft;
+    } cases[] = {
+        {"big.png", 64, 32, Red},
+        {"big.jpg", 64, 32, Red},
+        {"upright.jpg", 32, 64, Blue},
+    };
+    for (const auto& c : cases) {
+        TsxBitmap thumbnail(1, 1);
+        ASSERT_TRUE(thumbnail.LoadThumbnailFromFile(dir.File(c.Name), 64, 48, true)) << c.Name;
+        ASSERT_EQ(thumbnail.Width(), c.Width) << c.Name;
+        ASSERT_EQ(thumbnail.Height(), c.Height) << c.Name;
+        EXPECT_TRUE(Near(PixelAt(thumbnail, 2, 2), c.TopLeft, 8)) << c.Name;
+    }
     TsxBitmap thumbnail(1, 1);
     ASSERT_TRUE(thumbnail.LoadThumbnailFromFile(dir.File("big.png"), 64, 48, true));
-    EXPECT_EQ(thumbnail.Width(), 64);
-    EXPECT_EQ(thumbnail.Height(), 32);
-    EXPECT_TRUE(Near(PixelAt(thumbnail, 2, 2), Red, 8));
     EXPECT_FALSE(thumbnail.LoadThumbnailFromFile(dir.File("missing.png"), 64, 48, false));
     EXPECT_EQ(thumbnail.Width(), 64);
 }
@@ -263,6 +281,21 @@ TEST(Filter, UnreadableInputLeavesTheBitmapAlone) {
     EXPECT_FALSE(bitmap.LoadFromStream(empty));
     EXPECT_EQ(bitmap.Width(), 3);
     EXPECT_EQ(PixelAt(bitmap, 1, 1), Red);
+}
+
+// Jpeg with the size in its frame header replaced by Width x Height: its
+// coded data no longer fits, but a load refused by its size never gets to it.
+TBytes WithJpegFrameSize(TBytes Jpeg, int Width, int Height) {
+    for (std::size_t i = 2; i + 9 <= Jpeg.size(); ++i)
+        if (Jpeg[i] == 0xFF && Jpeg[i + 1] == 0xC0) {
+            Jpeg[i + 5] = static_cast<std::uint8_t>(Height >> 8);
+            Jpeg[i + 6] = static_cast<std::uint8_t>(Height);
+            Jpeg[i + 7] = static_cast<std::uint8_t>(Width >> 8);
+            Jpeg[i + 8] = static_cast<std::uint8_t>(Width);
+            return Jpeg;
+        }
+    ADD_FAILURE() << "no baseline frame header";
+    return Jpeg;
 }
 
 TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
@@ -292,6 +325,8 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
         << "seven bytes: short of a PNG file's signature";
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("missing.png")), "");
 
+    ASSERT_TRUE(Quarters(16, 8)->SaveToFile(dir.File("small.jpg")));
+    const TBytes smallJpeg = ReadFileBytes(dir.File("small.jpg"));
     // One pixel over the limit, in a picture whose decoding would take little
     // memory (grey) and in one that takes the most (four JPEG 2000 components).
     const std::string overBy = " pixels, and the program reads pictures of at most 8192 x 8192 pixels (or as many in another shape)";
@@ -303,6 +338,11 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
         {"wide.png", MakeUniformPng(8193, 8192, 8, 0, {10}), "it is 8193 x 8192" + overBy},
         {"tall.png", MakeUniformPng(8192, 8193, 8, 0, {10}), "it is 8192 x 8193" + overBy},
         {"wide.jp2", MakeBlankJ2k(8193, 8192, 4), "it is 8193 x 8192" + overBy},
+        // Sizes as the picture shows.
+        {"wide, tagged a half turn.jpg", WithExifOrientation(WithJpegFrameSize(smallJpeg, 8193, 8192), 3),
+         "it is 8193 x 8192" + overBy},
+        {"wide, tagged a quarter turn.jpg", WithExifOrientation(WithJpegFrameSize(smallJpeg, 8193, 8192), 6),
+         "it is 8192 x 8193" + overBy},
     };
     for (const auto& c : over) {
         WriteFileBytes(dir.File(c.Name), c.File);

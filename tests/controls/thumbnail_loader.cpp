@@ -27,6 +27,7 @@
 #include "scene/sx_objects_image.h"
 #include "tests/controls/controls_fixture.h"
 #include "tests/controls/temp_folder.h"
+#include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/ui/pump.h"
 
@@ -187,6 +188,45 @@ TEST_F(ThumbnailLoaderTest, FortyPicturesMadeByTheTestBecomeThumbnailsFittedInto
         EXPECT_NEAR(shown.Height(), s.H * scale, 1);
         ASSERT_GT(shown.Width() * shown.Height(), 0);
         EXPECT_EQ(shown.Bits()[(shown.Height() / 2) * shown.Width() + shown.Width() / 2], s.Color);
+    }
+}
+
+// A camera's picture, stored wide and tagged to show turned a quarter
+// clockwise, becomes a thumbnail as it shows: tall, its left side on top.
+TEST_F(ThumbnailLoaderTest, ACameraPictureBecomesAThumbnailAsItsOrientationTagShowsIt) {
+    // Pixel order R, G, B, A.
+    constexpr std::uint32_t Red = 0xFF0000FF, Green = 0xFF00FF00, Blue = 0xFFFF0000, White = 0xFFFFFFFF;
+    tempfx::TTempFolder temp;
+    TsxBitmap stored(600, 400);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x)
+            stored.GetScanline(y)[x] = y < 200 ? (x < 300 ? Red : Green) : (x < 300 ? Blue : White);
+    ASSERT_TRUE(stored.SaveToFile(temp.Path("stored.jpg"), "quality=100"));
+    std::ifstream in(temp.Path("stored.jpg"), std::ios::binary);
+    const TBytes tagged = WithExifOrientation(TBytes(std::istreambuf_iterator<char>(in), {}), 6);
+    std::ofstream(temp.Path("camera.jpg"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(tagged.data()), static_cast<std::streamsize>(tagged.size()));
+
+    TsxImageListBox* list = ListShowingAll(1);
+    ASSERT_NE(list->AddFile(temp.Path("camera.jpg")), nullptr);
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    TsxImage& image = *list->ItemImage(0);
+    const TsxBitmap& shown = *image.Bitmap();
+    const int fit = static_cast<int>(std::max(image.Width(), image.Height()));
+    ASSERT_LT(fit, 600) << "reduced";
+    ASSERT_EQ(shown.Height(), fit);
+    ASSERT_NEAR(shown.Width(), 400.0 * fit / 600, 1);
+    const int w = shown.Width(), h = shown.Height();
+    const struct {
+        int X, Y;
+        std::uint32_t Colour;
+    } corners[] = {{w / 8, h / 8, Blue}, {w - w / 8, h / 8, Red}, {w / 8, h - h / 8, White}, {w - w / 8, h - h / 8, Green}};
+    for (const auto& c : corners) {
+        const std::uint32_t pixel = shown.Bits()[c.Y * w + c.X];
+        for (int shift = 0; shift < 32; shift += 8)
+            EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), static_cast<int>(c.Colour >> shift & 0xFF), 40)
+                << "at " << c.X << "," << c.Y;
     }
 }
 

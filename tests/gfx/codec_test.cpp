@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -50,20 +52,23 @@ TBytes Encode(const TGfxImage& Image, TImageType Type, std::optional<float> Qual
     return bytes;
 }
 
-// Quarters of a Width x Height picture: red, green / blue, white.
-void ExpectQuarters(const TGfxImage& Image, int Width, int Height, int Tolerance, const std::string& What) {
+// Colours of the quarters of a Width x Height picture, a little inside its
+// corners: top left, top right, bottom left, bottom right.
+void ExpectCorners(const TGfxImage& Image, int Width, int Height, const std::array<TRgba, 4>& Corners,
+                   int Tolerance, const std::string& What) {
     ASSERT_FALSE(Image.IsNull()) << What;
     ASSERT_EQ(Image.Width(), Width) << What;
     ASSERT_EQ(Image.Height(), Height) << What;
     const int left = Width * 3 / 16, right = Width - 1 - left, top = Height * 3 / 16, bottom = Height - 1 - top;
-    EXPECT_TRUE(Near(ImagePixel(Image, left, top), Red, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, right, top), Green, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, left, bottom), Blue, Tolerance)) << What;
-    EXPECT_TRUE(Near(ImagePixel(Image, right, bottom), White, Tolerance)) << What;
+    const std::pair<int, int> at[] = {{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+    for (std::size_t i = 0; i < Corners.size(); ++i)
+        EXPECT_TRUE(Near(ImagePixel(Image, at[i].first, at[i].second), Corners[i], Tolerance))
+            << What << " at " << at[i].first << "," << at[i].second;
 }
 
+// Quarters of a 16 x 16 picture: red, green / blue, white.
 void ExpectQuarters(const TGfxImage& Image, int Tolerance, const std::string& What) {
-    ExpectQuarters(Image, 16, 16, Tolerance, What);
+    ExpectCorners(Image, 16, 16, {Red, Green, Blue, White}, Tolerance, What);
 }
 
 struct TWritable {
@@ -162,34 +167,48 @@ TEST(Codec, ReadOnlyFormatsFromHandWrittenFiles) {
     }
 }
 
-// An orientation tag is not applied: a picture loads, and its size and
-// thumbnail are told, as its pixels are stored.
-TEST(Codec, PicturesLoadAsStoredWhateverTheirOrientationTag) {
+// A picture is read as its orientation tag shows it: its pixels, its size
+// and its thumbnails; a tag out of range leaves it as stored.
+TEST(Codec, PicturesLoadAsTheirOrientationTagShowsThem) {
     const TTempDir dir;
-    const TGfxImage wide = QuarterImage(64, 32);
-    const struct {
-        const char* Name;
-        TGfxImage Stored;
-        TBytes File;
-        int Tolerance;
-    } cases[] = {
-        {"quarter turn.jpg", wide, WithExifOrientation(Encode(wide, itJpeg), 6), 40},
-        {"quarter turn.tif", wide, MakeOrientedTiff(wide, 6), 0},
-    };
-    for (const auto& k : cases) {
-        const int w = k.Stored.Width(), h = k.Stored.Height();
-        ExpectQuarters(TImageSource::FromData(k.File).CreateImage(), w, h, k.Tolerance, k.Name);
-        const std::string file = dir / k.Name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(k.File.data()),
-                                                    static_cast<std::streamsize>(k.File.size()));
-        const TImageSource source = TImageSource::FromFile(file);
-        ExpectQuarters(source.CreateImage(), w, h, k.Tolerance, k.Name);
-        int width = 0, height = 0;
-        EXPECT_TRUE(source.GetImageSize(width, height)) << k.Name;
-        EXPECT_EQ(width, w) << k.Name;
-        EXPECT_EQ(height, h) << k.Name;
-        ExpectQuarters(source.CreateThumbnail(32), w / 2, h / 2, k.Tolerance, k.Name + std::string(" thumbnail"));
+    const TGfxImage stored = QuarterImage(64, 32);
+    const TBytes jpeg = Encode(stored, itJpeg);
+    for (const TOrientationCase& c : OrientationCases) {
+        const std::array<TRgba, 4> corners = ShownCorners(c, std::array<TRgba, 4>{Red, Green, Blue, White});
+        const int w = c.ShownWidth(64, 32), h = c.ShownHeight(64, 32);
+        for (const TTaggedPicture& k : TaggedPictures(c, jpeg, stored)) {
+            SCOPED_TRACE(k.Name);
+            const int tolerance = k.Lossy ? 40 : 0;
+            ExpectCorners(TImageSource::FromData(k.File).CreateImage(), w, h, corners, tolerance, "from bytes");
+            const std::string file = dir / k.Name;
+            std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(k.File.data()),
+                                                        static_cast<std::streamsize>(k.File.size()));
+            // One opening: the size told by the reader that then makes the thumbnail.
+            TOpenedImage opened = TImageSource::FromFile(file).Open();
+            int width = 0, height = 0;
+            EXPECT_TRUE(opened.GetImageSize(width, height));
+            EXPECT_EQ(width, w);
+            EXPECT_EQ(height, h);
+            ExpectCorners(opened.CreateThumbnail(32), w / 2, h / 2, corners, tolerance, "thumbnail");
+            ExpectCorners(opened.CreateImage(), w, h, corners, tolerance, "from a file");
+        }
     }
+}
+
+// The size of a picture that shows turned comes from its header: a JPEG cut
+// short where its coded data begins tells it, though it does not decode.
+TEST(Codec, ATurnedPicturesSizeIsToldWithoutDecodingIt) {
+    TBytes jpeg = WithExifOrientation(Encode(QuarterImage(64, 32), itJpeg), 6);
+    const std::array<std::uint8_t, 2> startOfScan = {0xFF, 0xDA};
+    const auto scan = std::search(jpeg.begin(), jpeg.end(), startOfScan.begin(), startOfScan.end());
+    ASSERT_NE(scan, jpeg.end());
+    jpeg.erase(scan + 16, jpeg.end());
+    const TImageSource source = TImageSource::FromData(jpeg);
+    int width = 0, height = 0;
+    ASSERT_TRUE(source.GetImageSize(width, height));
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 64);
+    EXPECT_TRUE(source.CreateImage().IsNull());
 }
 
 // A source opened once answers every call, each as often as asked, through

@@ -1,11 +1,54 @@
 // Pictures that carry an orientation tag (1 stands upright, 3 a half turn,
-// 6 a quarter turn clockwise, 8 a quarter turn anticlockwise): a JPEG given an
-// EXIF segment, and a TIFF written byte by byte, as our writers tag neither.
+// 6 a quarter turn clockwise, 8 a quarter turn anticlockwise, 2, 4, 5 and 7
+// those mirrored): a JPEG given an EXIF segment, and a TIFF written byte by
+// byte, as our writers tag neither; and how each tag shows a stored picture.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/gfx/picture_fixtures.h"
+
+// A stored picture's corners, as the rows of TOrientationCase name them.
+enum TPictureCorner { pcTopLeft, pcTopRight, pcBottomLeft, pcBottomRight };
+
+// How a picture tagged Tag shows: the stored corner seen at the top left,
+// top right, bottom left and bottom right of the picture shown, and whether
+// its width and height are exchanged.
+struct TOrientationCase {
+    int Tag;
+    std::array<TPictureCorner, 4> Shown;
+    bool SidesExchanged;
+
+    // The sides shown of a picture stored Width x Height.
+    int ShownWidth(int Width, int Height) const { return SidesExchanged ? Height : Width; }
+    int ShownHeight(int Width, int Height) const { return SidesExchanged ? Width : Height; }
+};
+
+inline constexpr TOrientationCase OrientationCases[] = {
+    {0, {pcTopLeft, pcTopRight, pcBottomLeft, pcBottomRight}, false},  // no such tag: as stored
+    {1, {pcTopLeft, pcTopRight, pcBottomLeft, pcBottomRight}, false},
+    {2, {pcTopRight, pcTopLeft, pcBottomRight, pcBottomLeft}, false},
+    {3, {pcBottomRight, pcBottomLeft, pcTopRight, pcTopLeft}, false},
+    {4, {pcBottomLeft, pcBottomRight, pcTopLeft, pcTopRight}, false},
+    {5, {pcTopLeft, pcBottomLeft, pcTopRight, pcBottomRight}, true},
+    {6, {pcBottomLeft, pcTopLeft, pcBottomRight, pcTopRight}, true},
+    {7, {pcBottomRight, pcTopRight, pcBottomLeft, pcTopLeft}, true},
+    {8, {pcTopRight, pcBottomRight, pcTopLeft, pcBottomLeft}, true},
+    {9, {pcTopLeft, pcTopRight, pcBottomLeft, pcBottomRight}, false},
+    {65535, {pcTopLeft, pcTopRight, pcBottomLeft, pcBottomRight}, false},
+};
+
+// Colours of the corners a tag shows, from the stored corners' colours in
+// TPictureCorner order.
+template <class TColour>
+std::array<TColour, 4> ShownCorners(const TOrientationCase& Case, const std::array<TColour, 4>& Stored) {
+    std::array<TColour, 4> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = Stored[Case.Shown[i]];
+    return shown;
+}
 
 // A TIFF directory entry of one SHORT or LONG value, big-endian.
 inline void PutTiffEntry(TBytes& B, std::uint16_t Tag, std::uint16_t Type, std::uint32_t Value) {
@@ -67,4 +110,20 @@ inline TBytes MakeOrientedTiff(const TGfxImage& Image, int Orientation) {
             b.insert(b.end(), p, p + 3);
         }
     return b;
+}
+
+// A picture file that carries an orientation tag.
+struct TTaggedPicture {
+    std::string Name;  // "tag 6.jpg"
+    TBytes File;
+    bool Lossy;
+};
+
+// An opaque picture tagged as Case says, as a JPEG made of StoredJpeg (the
+// picture encoded) and as a TIFF made of Stored.
+inline std::vector<TTaggedPicture> TaggedPictures(const TOrientationCase& Case, const TBytes& StoredJpeg,
+                                                  const TGfxImage& Stored) {
+    const std::string name = "tag " + std::to_string(Case.Tag);
+    return {{name + ".jpg", WithExifOrientation(StoredJpeg, Case.Tag), true},
+            {name + ".tif", MakeOrientedTiff(Stored, Case.Tag), false}};
 }
