@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include <QImageReader>
 
 #include "platform/gfx/decode_damage.h"
+#include "platform/gfx/qt_reading.h"
 #include "tests/gfx/png_fixtures.h"
+#include "tests/gfx/uniform_pictures.h"
+#include "tests/support/memory_limit.h"
 
 namespace png_reader_test {
 
@@ -156,6 +160,184 @@ TEST(PngReader, ReadsEveryKindOfPictureAsTheToolkitsReaderDoes) {
         EXPECT_EQ(ours.depth(), toolkits.depth());
         EXPECT_EQ(ours.isGrayscale(), toolkits.isGrayscale());
         EXPECT_EQ(PixelsOf(ours), PixelsOf(toolkits));
+    }
+}
+
+// A picture of stepped 8-bit RGB samples: its compressed rows take every
+// byte of its image data.
+TBytes SteppedRgb(int Width, int Height) {
+    const TPngHeader header(Width, Height, 8, pngRgb);
+    return MakePng(header, SteppedSamples(header, 256));
+}
+
+std::uint32_t BigEndianAt(const TBytes& Bytes, std::size_t At) {
+    return std::uint32_t(Bytes[At]) << 24 | Bytes[At + 1] << 16 | Bytes[At + 2] << 8 | Bytes[At + 3];
+}
+
+// Where the first chunk of Type starts in a PNG file.
+std::size_t ChunkAt(const TBytes& File, const char* Type) {
+    std::size_t at = 8;
+    while (std::memcmp(&File[at + 4], Type, 4) != 0) at += 12 + BigEndianAt(File, at);
+    return at;
+}
+
+std::size_t ChunkEnd(const TBytes& File, const char* Type) {
+    const std::size_t at = ChunkAt(File, Type);
+    return at + 12 + BigEndianAt(File, at);
+}
+
+TBytes Chunk(const char* Type, const TBytes& Content) {
+    TBytes chunk;
+    PutPngChunk(chunk, Type, Content);
+    return chunk;
+}
+
+// The file with Inserted put in at At.
+TBytes WithBytesAt(TBytes File, std::size_t At, const TBytes& Inserted) {
+    File.insert(File.begin() + static_cast<std::ptrdiff_t>(At), Inserted.begin(), Inserted.end());
+    return File;
+}
+
+TBytes FirstBytes(const TBytes& File, std::size_t Count) { return TBytes(File.begin(), File.begin() + Count); }
+
+// A chunk's header claiming Length bytes, and none of them.
+TBytes ChunkClaiming(const char* Type, std::uint32_t Length) {
+    TBytes header;
+    PutBE(header, Length, 4);
+    header.insert(header.end(), Type, Type + 4);
+    return header;
+}
+
+// The file with its single image data chunk split in two, at the middle of
+// its compressed data.
+TBytes WithImageDataInTwo(const TBytes& File) {
+    const std::size_t at = ChunkAt(File, "IDAT"), length = BigEndianAt(File, at);
+    const TBytes data(File.begin() + at + 8, File.begin() + at + 8 + length);
+    const TBytes first(data.begin(), data.begin() + length / 2), second(data.begin() + length / 2, data.end());
+    TBytes split = FirstBytes(File, at);
+    for (const TBytes& part : {Chunk("IDAT", first), Chunk("IDAT", second), Chunk("IEND", {})})
+        split.insert(split.end(), part.begin(), part.end());
+    return split;
+}
+
+// Only what follows the image data may be missing: the pixels of a picture
+// cut short there are whole. A cut before the end of the image data's
+// checksum leaves pixels that cannot be trusted.
+TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
+    const TBytes whole = SteppedRgb(12, 7);
+    const std::size_t imageDataEnd = ChunkEnd(whole, "IDAT");
+    ASSERT_EQ(imageDataEnd, whole.size() - 12);
+    const TBytes textAfter = WithBytesAt(whole, imageDataEnd, Chunk("tEXt", {'k', 0, 'a', 'b', 'c', 'd', 'e'}));
+    TBytes badChecksum = whole;
+    badChecksum[imageDataEnd - 1] ^= 0xFF;
+    const TBytes inTwo = WithImageDataInTwo(whole);
+    const std::string endedEarly = "the data ends early";
+    struct TCase {
+        std::string What;
+        TBytes File;
+        std::string Failure;  // empty: the picture opens
+    } cases[] = {
+        {"whole", whole, ""},
+        {"its end chunk's checksum a byte short", FirstBytes(whole, whole.size() - 1), ""},
+        {"its end chunk's checksum four bytes short", FirstBytes(whole, whole.size() - 4), ""},
+        {"half its end chunk's header", FirstBytes(whole, whole.size() - 8), ""},
+        {"no end chunk", FirstBytes(whole, imageDataEnd), ""},
+        {"cut inside a text chunk after the image data", FirstBytes(textAfter, imageDataEnd + 10), ""},
+        {"a chunk after the image data claiming more than the file holds",
+         WithBytesAt(FirstBytes(whole, imageDataEnd), imageDataEnd, ChunkClaiming("tEXt", 0x7FFFFFFF)), ""},
+        {"image data in two chunks, no end chunk", FirstBytes(inTwo, inTwo.size() - 12), ""},
+        {"the image data's checksum a byte short", FirstBytes(whole, imageDataEnd - 1), endedEarly},
+        {"the image data's checksum missing", FirstBytes(whole, imageDataEnd - 4), endedEarly},
+        {"cut in the compressed data's own check value", FirstBytes(whole, imageDataEnd - 6), endedEarly},
+        {"cut in the middle of the image data", FirstBytes(whole, (ChunkAt(whole, "IDAT") + imageDataEnd) / 2),
+         endedEarly},
+        {"image data in two chunks, cut after the first", FirstBytes(inTwo, ChunkEnd(inTwo, "IDAT")), endedEarly},
+        {"the image data's checksum wrong, no end chunk", FirstBytes(badChecksum, imageDataEnd), "IDAT: CRC error"},
+    };
+    const QImage expected = Decoded(whole);
+    ASSERT_FALSE(expected.isNull());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string failure;
+        const QImage image = DecodePngImage(c.File.data(), c.File.size(), failure);
+        EXPECT_EQ(failure, c.Failure);
+        EXPECT_EQ(image.isNull(), !c.Failure.empty());
+        if (!image.isNull()) {
+            EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
+        }
+    }
+}
+
+// A chunk the pixels do not need costs no memory, whatever length it claims:
+// with little memory left, a claim of 2 GiB in a file of a few bytes is
+// refused at the file's end, and a whole picture opens around a chunk far
+// larger than what is left.
+TEST(PngReader, PassesOverTheChunksItDoesNotUseWhateverTheyClaim) {
+    const TBytes whole = SteppedRgb(9, 5);
+    const std::size_t header = ChunkEnd(whole, "IHDR"), imageData = ChunkAt(whole, "IDAT");
+    const TBytes head = FirstBytes(whole, header);
+    auto claiming = [&](const char* Type) { return WithBytesAt(head, header, ChunkClaiming(Type, 0x7FFFFFFF)); };
+    // Larger than the largest allocation the C library may take from free
+    // memory it holds: it must ask the system, which refuses.
+    TBytes text(40u << 20, 'x');
+    text[1] = 0;
+    const TBytes largeText = Chunk("tEXt", text), largePrivate = Chunk("prVt", text);
+    const std::string endedEarly = "the data ends early";
+    struct TCase {
+        std::string What;
+        TBytes File;
+        std::string Failure;  // empty: the picture opens
+    } cases[] = {
+        {"a text chunk claiming 2 GiB after the header, 44 bytes in all", claiming("tEXt"), endedEarly},
+        {"a compressed text chunk claiming 2 GiB", claiming("zTXt"), endedEarly},
+        {"an international text chunk claiming 2 GiB", claiming("iTXt"), endedEarly},
+        {"a suggested palette claiming 2 GiB", claiming("sPLT"), endedEarly},
+        {"a physical scale claiming 2 GiB", claiming("sCAL"), endedEarly},
+        {"a pixel calibration claiming 2 GiB", claiming("pCAL"), endedEarly},
+        {"an Exif chunk claiming 2 GiB", claiming("eXIf"), endedEarly},
+        {"a colour profile claiming 2 GiB", claiming("iCCP"), endedEarly},
+        {"a private chunk claiming 2 GiB", claiming("prVt"), endedEarly},
+        {"a 40 MiB text chunk before the image data", WithBytesAt(whole, imageData, largeText), ""},
+        {"a 40 MiB text chunk after the image data", WithBytesAt(whole, ChunkEnd(whole, "IDAT"), largeText), ""},
+        {"a 40 MiB private chunk before the image data", WithBytesAt(whole, imageData, largePrivate), ""},
+    };
+    const QImage expected = Decoded(whole);
+    ASSERT_FALSE(expected.isNull());
+    // libpng's warning about each chunk larger than it would keep.
+    TDamageWatch quiet;
+    quiet.KeepQuiet();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::string failure;
+        QImage image;
+        {
+            const TMemoryLimit limit(16u << 20);
+            ASSERT_TRUE(limit.Set());
+            image = DecodePngImage(c.File.data(), c.File.size(), failure);
+        }
+        EXPECT_EQ(failure, c.Failure);
+        EXPECT_EQ(image.isNull(), !c.Failure.empty());
+        if (!image.isNull()) {
+            EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
+        }
+    }
+}
+
+// A PNG file holds one picture; other files hold several, each read by its
+// index.
+TEST(PngReader, APngFileGivesItsPictureAtTheFirstIndexOnly) {
+    const TBytes png = SteppedRgb(24, 16);
+    const struct {
+        int Index;
+        bool Opens;
+    } cases[] = {{0, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const QImage image = ReadPictureFromBytes(png.data(), png.size(), c.Index);
+        EXPECT_EQ(image.isNull(), !c.Opens);
+        if (c.Opens) {
+            EXPECT_EQ(image.size(), QSize(24, 16));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // depth, and JP2 files around them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -76,6 +77,19 @@ inline TBytes MakeUniformPng(int Width, int Height, int BitDepth, int ColourType
     QByteArray row(1, '\0');  // no filter
     for (int x = 0; x < Width; ++x) row.append(reinterpret_cast<const char*>(Pixel.data()), qsizetype(Pixel.size()));
     return PngFileOf(TPngHeader(Width, Height, BitDepth, ColourType), row.repeated(Height));
+}
+
+// The PNG file with its header chunk telling Width x Height instead.
+inline TBytes WithPngSize(TBytes Png, std::uint32_t Width, std::uint32_t Height) {
+    constexpr std::size_t fields = 8 + 8;  // after the signature and the chunk's length and type
+    TBytes size;
+    PutBE(size, Width, 4);
+    PutBE(size, Height, 4);
+    std::copy(size.begin(), size.end(), Png.begin() + fields);
+    TBytes crc;
+    PutBE(crc, Crc32(Png.data() + fields - 4, 4 + 13), 4);
+    std::copy(crc.begin(), crc.end(), Png.begin() + fields + 13);
+    return Png;
 }
 
 // MakeUniformPng whose image data fails its chunk's checksum: a reader finds
