@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bench/bench_units.h"
@@ -30,19 +31,10 @@ std::vector<std::uint8_t> TextChunkClaiming2GiB() {
 
 void BM_OpenAPngWhoseTextChunkClaims2GiB(benchmark::State& State) {
     const std::vector<std::uint8_t> file = TextChunkClaiming2GiB();
-    double raisedBy = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        const double before = ResidentMiB();
-        ResetPeakResident();
-        State.ResumeTiming();
-        const bool opened = !TImageSource::FromData(file).CreateImage().IsNull();
-        State.PauseTiming();
-        raisedBy = PeakResidentMiB() - before;
-        if (opened) State.SkipWithError("the file opened");
-        State.ResumeTiming();
-    }
-    State.counters["peak_rise_MiB"] = raisedBy;
+    MeasureWithPeakRise(State, [&]() -> std::string {
+        if (!TImageSource::FromData(file).CreateImage().IsNull()) return "the file opened";
+        return {};
+    });
     State.SetLabel("44 bytes");
 }
 BENCHMARK(BM_OpenAPngWhoseTextChunkClaims2GiB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

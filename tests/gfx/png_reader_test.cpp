@@ -177,7 +177,7 @@ std::uint32_t BigEndianAt(const TBytes& Bytes, std::size_t At) {
 // Where the first chunk of Type starts in a PNG file.
 std::size_t ChunkAt(const TBytes& File, const char* Type) {
     std::size_t at = 8;
-    while (std::memcmp(&File[at + 4], Type, 4) != 0) at += 12 + BigEndianAt(File, at);
+    while (at + 8 <= File.size() && std::memcmp(&File[at + 4], Type, 4) != 0) at += 12 + BigEndianAt(File, at);
     return at;
 }
 
@@ -220,6 +220,31 @@ TBytes WithImageDataInTwo(const TBytes& File) {
     return split;
 }
 
+struct TReadCase {
+    std::string What;
+    TBytes File;
+    std::string Failure;  // libpng's words, or that the data ends early; empty: the picture opens
+};
+
+// Each case's file through Read (DecodePngImage's signature): refused for
+// its failure, or opened with Expected's pixels.
+template <class TRead>
+void ExpectReadAsTold(const std::vector<TReadCase>& Cases, const QImage& Expected, TRead Read) {
+    ASSERT_FALSE(Expected.isNull());
+    for (const TReadCase& c : Cases) {
+        SCOPED_TRACE(c.What);
+        std::string failure;
+        const QImage image = Read(c.File, failure);
+        EXPECT_EQ(failure, c.Failure);
+        EXPECT_EQ(image.isNull(), !c.Failure.empty());
+        if (!image.isNull()) {
+            EXPECT_EQ(PixelsOf(image), PixelsOf(Expected));
+        }
+    }
+}
+
+const std::string EndedEarly = "the data ends early";
+
 // Only what follows the image data may be missing: the pixels of a picture
 // cut short there are whole. A cut before the end of the image data's
 // checksum leaves pixels that cannot be trusted.
@@ -231,12 +256,7 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
     TBytes badChecksum = whole;
     badChecksum[imageDataEnd - 1] ^= 0xFF;
     const TBytes inTwo = WithImageDataInTwo(whole);
-    const std::string endedEarly = "the data ends early";
-    struct TCase {
-        std::string What;
-        TBytes File;
-        std::string Failure;  // empty: the picture opens
-    } cases[] = {
+    const std::vector<TReadCase> cases = {
         {"whole", whole, ""},
         {"its end chunk's checksum a byte short", FirstBytes(whole, whole.size() - 1), ""},
         {"its end chunk's checksum four bytes short", FirstBytes(whole, whole.size() - 4), ""},
@@ -246,26 +266,17 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
         {"a chunk after the image data claiming more than the file holds",
          WithBytesAt(FirstBytes(whole, imageDataEnd), imageDataEnd, ChunkClaiming("tEXt", 0x7FFFFFFF)), ""},
         {"image data in two chunks, no end chunk", FirstBytes(inTwo, inTwo.size() - 12), ""},
-        {"the image data's checksum a byte short", FirstBytes(whole, imageDataEnd - 1), endedEarly},
-        {"the image data's checksum missing", FirstBytes(whole, imageDataEnd - 4), endedEarly},
-        {"cut in the compressed data's own check value", FirstBytes(whole, imageDataEnd - 6), endedEarly},
+        {"the image data's checksum a byte short", FirstBytes(whole, imageDataEnd - 1), EndedEarly},
+        {"the image data's checksum missing", FirstBytes(whole, imageDataEnd - 4), EndedEarly},
+        {"cut in the compressed data's own check value", FirstBytes(whole, imageDataEnd - 6), EndedEarly},
         {"cut in the middle of the image data", FirstBytes(whole, (ChunkAt(whole, "IDAT") + imageDataEnd) / 2),
-         endedEarly},
-        {"image data in two chunks, cut after the first", FirstBytes(inTwo, ChunkEnd(inTwo, "IDAT")), endedEarly},
+         EndedEarly},
+        {"image data in two chunks, cut after the first", FirstBytes(inTwo, ChunkEnd(inTwo, "IDAT")), EndedEarly},
         {"the image data's checksum wrong, no end chunk", FirstBytes(badChecksum, imageDataEnd), "IDAT: CRC error"},
     };
-    const QImage expected = Decoded(whole);
-    ASSERT_FALSE(expected.isNull());
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        std::string failure;
-        const QImage image = DecodePngImage(c.File.data(), c.File.size(), failure);
-        EXPECT_EQ(failure, c.Failure);
-        EXPECT_EQ(image.isNull(), !c.Failure.empty());
-        if (!image.isNull()) {
-            EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
-        }
-    }
+    ExpectReadAsTold(cases, Decoded(whole), [](const TBytes& File, std::string& Failure) {
+        return DecodePngImage(File.data(), File.size(), Failure);
+    });
 }
 
 // A chunk the pixels do not need costs no memory, whatever length it claims:
@@ -275,52 +286,40 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
 TEST(PngReader, PassesOverTheChunksItDoesNotUseWhateverTheyClaim) {
     const TBytes whole = SteppedRgb(9, 5);
     const std::size_t header = ChunkEnd(whole, "IHDR"), imageData = ChunkAt(whole, "IDAT");
-    const TBytes head = FirstBytes(whole, header);
-    auto claiming = [&](const char* Type) { return WithBytesAt(head, header, ChunkClaiming(Type, 0x7FFFFFFF)); };
+    // The header, then a chunk claiming 2 GiB and three bytes of it.
+    auto claiming = [&](const char* Type) {
+        TBytes file = WithBytesAt(FirstBytes(whole, header), header, ChunkClaiming(Type, 0x7FFFFFFF));
+        file.insert(file.end(), {'a', 'b', 'c'});
+        return file;
+    };
+    ASSERT_EQ(claiming("tEXt").size(), 44u);
     // Larger than the largest allocation the C library may take from free
     // memory it holds: it must ask the system, which refuses.
     TBytes text(40u << 20, 'x');
     text[1] = 0;
     const TBytes largeText = Chunk("tEXt", text), largePrivate = Chunk("prVt", text);
-    const std::string endedEarly = "the data ends early";
-    struct TCase {
-        std::string What;
-        TBytes File;
-        std::string Failure;  // empty: the picture opens
-    } cases[] = {
-        {"a text chunk claiming 2 GiB after the header, 44 bytes in all", claiming("tEXt"), endedEarly},
-        {"a compressed text chunk claiming 2 GiB", claiming("zTXt"), endedEarly},
-        {"an international text chunk claiming 2 GiB", claiming("iTXt"), endedEarly},
-        {"a suggested palette claiming 2 GiB", claiming("sPLT"), endedEarly},
-        {"a physical scale claiming 2 GiB", claiming("sCAL"), endedEarly},
-        {"a pixel calibration claiming 2 GiB", claiming("pCAL"), endedEarly},
-        {"an Exif chunk claiming 2 GiB", claiming("eXIf"), endedEarly},
-        {"a colour profile claiming 2 GiB", claiming("iCCP"), endedEarly},
-        {"a private chunk claiming 2 GiB", claiming("prVt"), endedEarly},
+    const std::vector<TReadCase> cases = {
+        {"a text chunk claiming 2 GiB after the header, 44 bytes in all", claiming("tEXt"), EndedEarly},
+        {"a compressed text chunk claiming 2 GiB", claiming("zTXt"), EndedEarly},
+        {"an international text chunk claiming 2 GiB", claiming("iTXt"), EndedEarly},
+        {"a suggested palette claiming 2 GiB", claiming("sPLT"), EndedEarly},
+        {"a physical scale claiming 2 GiB", claiming("sCAL"), EndedEarly},
+        {"a pixel calibration claiming 2 GiB", claiming("pCAL"), EndedEarly},
+        {"an Exif chunk claiming 2 GiB", claiming("eXIf"), EndedEarly},
+        {"a colour profile claiming 2 GiB", claiming("iCCP"), EndedEarly},
+        {"a private chunk claiming 2 GiB", claiming("prVt"), EndedEarly},
         {"a 40 MiB text chunk before the image data", WithBytesAt(whole, imageData, largeText), ""},
         {"a 40 MiB text chunk after the image data", WithBytesAt(whole, ChunkEnd(whole, "IDAT"), largeText), ""},
         {"a 40 MiB private chunk before the image data", WithBytesAt(whole, imageData, largePrivate), ""},
     };
-    const QImage expected = Decoded(whole);
-    ASSERT_FALSE(expected.isNull());
     // libpng's warning about each chunk larger than it would keep.
     TDamageWatch quiet;
     quiet.KeepQuiet();
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.What);
-        std::string failure;
-        QImage image;
-        {
-            const TMemoryLimit limit(16u << 20);
-            ASSERT_TRUE(limit.Set());
-            image = DecodePngImage(c.File.data(), c.File.size(), failure);
-        }
-        EXPECT_EQ(failure, c.Failure);
-        EXPECT_EQ(image.isNull(), !c.Failure.empty());
-        if (!image.isNull()) {
-            EXPECT_EQ(PixelsOf(image), PixelsOf(expected));
-        }
-    }
+    ExpectReadAsTold(cases, Decoded(whole), [](const TBytes& File, std::string& Failure) {
+        const TMemoryLimit limit(16u << 20);
+        EXPECT_TRUE(limit.Set());
+        return DecodePngImage(File.data(), File.size(), Failure);
+    });
 }
 
 // A PNG file holds one picture; other files hold several, each read by its
