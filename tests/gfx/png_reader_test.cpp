@@ -208,16 +208,17 @@ TBytes ChunkClaiming(const char* Type, std::uint32_t Length) {
     return header;
 }
 
-// The file with its single image data chunk split in two, at the middle of
-// its compressed data.
-TBytes WithImageDataInTwo(const TBytes& File) {
+// The file with its single image data chunk split in two, the first
+// holding all of its compressed data but the last Rest bytes.
+TBytes WithImageDataInTwo(const TBytes& File, std::size_t Rest) {
     const std::size_t at = ChunkAt(File, "IDAT"), length = BigEndianAt(File, at);
     const TBytes data(File.begin() + at + 8, File.begin() + at + 8 + length);
-    const TBytes first(data.begin(), data.begin() + length / 2), second(data.begin() + length / 2, data.end());
-    TBytes split = FirstBytes(File, at);
+    const auto split = data.begin() + static_cast<std::ptrdiff_t>(length - Rest);
+    const TBytes first(data.begin(), split), second(split, data.end());
+    TBytes file = FirstBytes(File, at);
     for (const TBytes& part : {Chunk("IDAT", first), Chunk("IDAT", second), Chunk("IEND", {})})
-        split.insert(split.end(), part.begin(), part.end());
-    return split;
+        file.insert(file.end(), part.begin(), part.end());
+    return file;
 }
 
 struct TReadCase {
@@ -255,7 +256,8 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
     const TBytes textAfter = WithBytesAt(whole, imageDataEnd, Chunk("tEXt", {'k', 0, 'a', 'b', 'c', 'd', 'e'}));
     TBytes badChecksum = whole;
     badChecksum[imageDataEnd - 1] ^= 0xFF;
-    const TBytes inTwo = WithImageDataInTwo(whole);
+    const TBytes inTwo = WithImageDataInTwo(whole, BigEndianAt(whole, ChunkAt(whole, "IDAT")) / 2);
+    const TBytes emptySecond = WithImageDataInTwo(whole, 0);
     const std::vector<TReadCase> cases = {
         {"whole", whole, ""},
         {"its end chunk's checksum a byte short", FirstBytes(whole, whole.size() - 1), ""},
@@ -272,6 +274,8 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
         {"cut in the middle of the image data", FirstBytes(whole, (ChunkAt(whole, "IDAT") + imageDataEnd) / 2),
          EndedEarly},
         {"image data in two chunks, cut after the first", FirstBytes(inTwo, ChunkEnd(inTwo, "IDAT")), EndedEarly},
+        {"an empty image data chunk after the rest, cut before its checksum",
+         FirstBytes(emptySecond, ChunkEnd(emptySecond, "IDAT") + 8), EndedEarly},
         {"the image data's checksum wrong, no end chunk", FirstBytes(badChecksum, imageDataEnd), "IDAT: CRC error"},
     };
     ExpectReadAsTold(cases, Decoded(whole), [](const TBytes& File, std::string& Failure) {
