@@ -49,20 +49,12 @@ void BM_LoadDeepPngAtThePixelLimit(benchmark::State& State) {
         State.SkipWithError("the picture could not be written");
         return;
     }
-    double raisedBy = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        const double before = ResidentMiB();
-        ResetPeakResident();
-        State.ResumeTiming();
+    MeasureWithPeakRise(State, [&]() -> std::string {
         TsxBitmap bitmap(1, 1);
         const bool loaded = bitmap.LoadFromFile(file);
-        State.PauseTiming();
-        raisedBy = PeakResidentMiB() - before;
-        if (!loaded || bitmap.Width() != Side || bitmap.Height() != Side) State.SkipWithError("the picture did not load");
-        State.ResumeTiming();
-    }
-    State.counters["peak_rise_MiB"] = raisedBy;
+        if (!loaded || bitmap.Width() != Side || bitmap.Height() != Side) return "the picture did not load";
+        return {};
+    });
     State.SetLabel("8192 x 8192, 16-bit RGBA PNG");
 }
 BENCHMARK(BM_LoadDeepPngAtThePixelLimit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -1,7 +1,9 @@
 // The resident memory of the benchmark's process, its peak, and a way to
 // start the peak anew before the part measured (Linux's VmHWM, reset through
-// clear_refs).
+// clear_refs); a benchmark loop that reports how far its work raised the peak.
 #pragma once
+
+#include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
@@ -18,3 +20,23 @@ inline double ProcessStatusMiB(const std::string& Field) {
 inline double PeakResidentMiB() { return ProcessStatusMiB("VmHWM:"); }
 inline double ResidentMiB() { return ProcessStatusMiB("VmRSS:"); }
 inline void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Times Work once an iteration and sets the counter "peak_rise_MiB" to how
+// far its last run raised the resident memory at its peak. Work gives what
+// went wrong, empty when nothing did.
+template <class TWork>
+void MeasureWithPeakRise(benchmark::State& State, TWork Work) {
+    double raisedBy = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        const double before = ResidentMiB();
+        ResetPeakResident();
+        State.ResumeTiming();
+        const std::string wrong = Work();
+        State.PauseTiming();
+        raisedBy = PeakResidentMiB() - before;
+        if (!wrong.empty()) State.SkipWithError(wrong.c_str());
+        State.ResumeTiming();
+    }
+    State.counters["peak_rise_MiB"] = raisedBy;
+}

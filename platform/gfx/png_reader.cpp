@@ -2,13 +2,16 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include <QList>
 #include <QLoggingCategory>
 
+#include "platform/gfx/big_endian_reader.h"
 #include "platform/gfx/pixel_limit.h"
+#include "platform/gfx/png_header.h"
 
 namespace {
 
@@ -16,6 +19,23 @@ namespace {
 Q_LOGGING_CATEGORY(PngWarnings, "qt.gui.imageio")
 
 constexpr const char* EndedEarly = "the data ends early";
+constexpr std::size_t NoImageDataEnd = SIZE_MAX;
+
+// Where the image data ends: just past the checksum of the last chunk of its
+// first run. NoImageDataEnd when the data ends before that.
+std::size_t ImageDataEnd(const std::uint8_t* Data, std::size_t Size) {
+    TBigEndianReader in(Data, Size);
+    std::size_t end = NoImageDataEnd;
+    std::uint32_t length = 0;
+    if (!in.Skip(sizeof PngSignature)) return end;
+    while (in.U32(length) && in.Remaining() >= 4) {
+        const bool imageData = std::memcmp(in.Here(), "IDAT", 4) == 0;
+        if (!imageData && end != NoImageDataEnd) break;
+        if (!in.Skip(4 + std::uint64_t(length) + 4)) return NoImageDataEnd;
+        if (imageData) end = static_cast<std::size_t>(in.Here() - Data);
+    }
+    return end;
+}
 
 // Everything a read changes lives here, outside the frames libpng's errors
 // jump over.
@@ -27,11 +47,19 @@ struct TPngRead {
     std::string Error;
     QImage Image;
     std::vector<png_bytep> Rows;
+    // Set once every row is decoded: the data ending past ImageDataEnd then
+    // takes nothing from the picture.
+    bool RowsDecoded = false;
+    std::size_t ImageDataEnd = NoImageDataEnd;
+    bool EndedAfterImageData = false;
 };
 
 void ReadBytes(png_structp Png, png_bytep Out, png_size_t Count) {
     auto& read = *static_cast<TPngRead*>(png_get_io_ptr(Png));
-    if (Count > read.Size - read.Position) png_error(Png, EndedEarly);
+    if (Count > read.Size - read.Position) {
+        read.EndedAfterImageData = read.RowsDecoded && read.Position >= read.ImageDataEnd;
+        png_error(Png, EndedEarly);
+    }
     std::memcpy(Out, read.Data + read.Position, Count);
     read.Position += Count;
 }
@@ -102,13 +130,18 @@ void ReadPicture(png_structp Png, png_infop Info, TPngRead& Read) {
     Read.Rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) Read.Rows[y] = Read.Image.scanLine(static_cast<int>(y));
     png_read_image(Png, Read.Rows.data());
+    Read.RowsDecoded = true;
+    // Checks the image data's own checksums, then reads what follows it.
     png_read_end(Png, nullptr);
-    const int colours = Read.Image.colorCount();
-    if (format != QImage::Format_Indexed8 || colours >= 256) return;
-    // An index past the palette shows its first colour.
-    for (int y = 0; y < Read.Image.height(); ++y) {
-        uchar* row = Read.Image.scanLine(y);
-        for (int x = 0; x < Read.Image.width(); ++x)
+}
+
+// An index past the palette shows its first colour.
+void ShowIndexesPastThePaletteAsItsFirstColour(QImage& Image) {
+    const int colours = Image.colorCount();
+    if (Image.format() != QImage::Format_Indexed8 || colours >= 256) return;
+    for (int y = 0; y < Image.height(); ++y) {
+        uchar* row = Image.scanLine(y);
+        for (int x = 0; x < Image.width(); ++x)
             if (row[x] >= colours) row[x] = 0;
     }
 }
@@ -128,6 +161,15 @@ bool WithReader(TPngRead& Read, TStep Step) {
     // Pictures whose compressed data claims a smaller window than it uses
     // decode, as with the toolkit's reader.
     png_set_option(png, PNG_MAXIMUM_INFLATE_WINDOW, PNG_OPTION_ON);
+    // Every ancillary chunk but the transparency one is passed over as it is
+    // read: nothing else changes the pixels, and a chunk then costs no memory
+    // whatever length it claims (a claim past the data's end ends the read
+    // there). libpng's own limit on what a chunk may allocate only warns, and
+    // its limit on kept chunks leaves out some that allocate their length.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    // Sizes are the codec's pixel limit to refuse, told by their size: not
+    // libpng's default limit on a side, which refuses long strips within it.
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
@@ -155,9 +197,14 @@ bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, in
 
 QImage DecodePngImage(const std::uint8_t* Data, std::size_t Size, std::string& Failure) {
     TPngRead read{Data, Size};
-    if (!WithReader(read, [&](png_structp Png, png_infop Info) { ReadPicture(Png, Info, read); })) {
+    read.ImageDataEnd = ImageDataEnd(Data, Size);
+    const bool whole = WithReader(read, [&](png_structp Png, png_infop Info) { ReadPicture(Png, Info, read); });
+    // A copy cut short after the image data (its end chunk missing) keeps
+    // every pixel.
+    if (!whole && !read.EndedAfterImageData) {
         Failure = read.Error;
         return {};
     }
+    ShowIndexesPastThePaletteAsItsFirstColour(read.Image);
     return std::move(read.Image);
 }

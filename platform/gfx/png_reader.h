@@ -14,7 +14,8 @@
 // The size from the file's header chunks, as libpng reads them; false when
 // they cannot be read.
 bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height);
-// Null when the data is no PNG, is damaged or ends early (Failure then holds
-// libpng's words for it, or that the data ends early), or when the picture
-// has more pixels than the codec's limit (Failure empty).
+// Null when the data is no PNG, is damaged or ends before the end of its
+// image data (Failure then holds libpng's words for it, or that the data ends
+// early), or when the picture has more pixels than the codec's limit (Failure
+// empty). What follows the image data may be missing.
 QImage DecodePngImage(const std::uint8_t* Data, std::size_t Size, std::string& Failure);

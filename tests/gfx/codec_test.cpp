@@ -377,7 +377,11 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         {"one byte.jpg", {0xFF}, NotAPicture},
         {"signature only.png", Cut(png, 8), damaged + " (the data ends early)"},
         {"cut after 100 bytes.png", Cut(png, 100), damaged + " (the data ends early)"},
-        {"cut before its end chunk.png", Cut(png, png.size() - 12), damaged + " (the data ends early)"},
+        {"cut in its image data's checksum.png", Cut(png, png.size() - 13), damaged + " (the data ends early)"},
+        // Every pixel is there.
+        {"cut before its end chunk.png", Cut(png, png.size() - 12), ""},
+        {"its end chunk's checksum a byte short.png", Cut(png, png.size() - 1), ""},
+        {"its end chunk's checksum four bytes short.png", Cut(png, png.size() - 4), ""},
         {"broken stream.png", MakePngWithBrokenStream(40, 30, 8, 2, {1, 2, 3}),
          damaged + " (IDAT: incorrect header check)"},
         {"bad checksum.png", MakeDamagedPng(40, 30, 8, 0, {9}), damaged + " (IDAT: CRC error)"},
@@ -491,6 +495,11 @@ TEST(Codec, PngUpToThePixelLimitLoadsWhateverItsDepth) {
         {"a row over", 8192, 8193, MakeUniformPng(8192, 8193, 8, 0, {10}), {}},
         {"16-bit RGB", 6000, 6000, MakeUniformPng(6000, 6000, 16, 2, {0x0A, 0x0A, 0xC8, 0xC8, 0x1E, 0x1E}),
          {10, 200, 30, 255}},
+        // Sides longer than libpng takes unless told.
+        {"a row of 2,000,000", 2000000, 1, MakeUniformPng(2000000, 1, 8, 0, {10}), {10, 10, 10, 255}},
+        {"a column of 2,000,000", 1, 2000000, MakeUniformPng(1, 2000000, 8, 0, {10}), {10, 10, 10, 255}},
+        {"a row as long as the format allows", 0x7FFFFFFF, 1,
+         WithPngSize(MakeUniformPng(1, 1, 8, 0, {10}), 0x7FFFFFFF, 1), {}},
         // An icon file opens at its largest entry within the limit.
         {"ICO entry at the limit", 8192, 8192,
          MakeIcoFile({{16, MakeUniformPng(16, 16, 8, 2, {200, 20, 40})}, {256, MakeUniformPng(8192, 8192, 8, 0, {10})}}),

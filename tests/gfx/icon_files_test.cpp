@@ -138,6 +138,11 @@ TBytes Cut(TBytes Bytes) {
     return Bytes;
 }
 
+TBytes WithoutLast(TBytes Bytes, std::size_t Count) {
+    Bytes.resize(Bytes.size() - Count);
+    return Bytes;
+}
+
 // A PNG file whose first chunk is a text chunk, not the header: read as a
 // bitmap's header, its bytes would tell a picture of 168 million pixels a row.
 TBytes PngWithoutHeaderFirst() {
@@ -277,6 +282,15 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
          Filled(16, Green)},
         {"ICO PNG entry whose first chunk is not the header",
          MakeIcoFile({{16, Png(16, Green)}, {64, PngWithoutHeaderFirst()}}), Filled(16, Green)},
+        // A PNG element cut short after its image data keeps every pixel.
+        {"ICO PNG entry its end chunk's checksum short", MakeIcoFile({{16, Png(16, Red)}, {32, WithoutLast(Png(32, Green), 4)}}),
+         Filled(32, Green)},
+        {"ICNS PNG element without its end chunk",
+         MakeIcnsFile({{"icp4", Png(16, Red)}, {"ic07", WithoutLast(Png(128, Green), 12)}}), Filled(128, Green)},
+        {"ICO PNG entry cut in its image data's checksum",
+         MakeIcoFile({{16, Png(16, Red)}, {32, WithoutLast(Png(32, Green), 13)}}), Filled(16, Red)},
+        {"ICNS PNG element a byte short", MakeIcnsFile({{"icp4", Png(16, Red)}, {"ic07", WithoutLast(Png(128, Green), 1)}}),
+         Filled(128, Green)},
         {"ICO entry past the end", icoEntryPastTheEnd, Filled(16, Red)},
         {"ICO entry of the longest length the directory holds", icoLongestEntry, Filled(16, Red)},
         {"ICO entry too short for its header", icoCutHeader, Filled(32, Green)},

@@ -3,7 +3,10 @@
 // depth, and JP2 files around them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QByteArray>
@@ -11,11 +14,18 @@
 #include "tests/gfx/picture_fixtures.h"
 
 inline std::uint32_t Crc32(const std::uint8_t* Data, std::size_t Size) {
+    // A byte at a time: chunks of tens of megabytes take a moment.
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t crc = i;
+            for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+            t[i] = crc;
+        }
+        return t;
+    }();
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < Size; ++i) {
-        crc ^= Data[i];
-        for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
+    for (std::size_t i = 0; i < Size; ++i) crc = table[(crc ^ Data[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -27,23 +37,59 @@ inline void PutPngChunk(TBytes& B, const char* Type, const TBytes& Content) {
     PutBE(B, Crc32(B.data() + start, B.size() - start), 4);
 }
 
-// A PNG file of Width x Height pixels, each the bytes Pixel (in the order and
-// depth the colour type and bit depth give: 16-bit samples high byte first).
-inline TBytes MakeUniformPng(int Width, int Height, int BitDepth, int ColourType, const TBytes& Pixel) {
-    TBytes header;
-    PutBE(header, static_cast<std::uint32_t>(Width), 4);
-    PutBE(header, static_cast<std::uint32_t>(Height), 4);
-    header.insert(header.end(), {static_cast<std::uint8_t>(BitDepth), static_cast<std::uint8_t>(ColourType), 0, 0, 0});
-    QByteArray row(1, '\0');  // no filter
-    for (int x = 0; x < Width; ++x) row.append(reinterpret_cast<const char*>(Pixel.data()), qsizetype(Pixel.size()));
-    const QByteArray rows = row.repeated(Height);
+enum TPngColourType { pngGrey = 0, pngRgb = 2, pngPalette = 3, pngGreyAlpha = 4, pngRgba = 6 };
+
+// The header chunk's fields, and the chunks that stand before the image data.
+struct TPngHeader {
+    TPngHeader(int AWidth, int AHeight, int ABitDepth, int AColourType, bool AInterlaced = false, TBytes APalette = {},
+               TBytes ATransparency = {})
+        : Width(AWidth), Height(AHeight), BitDepth(ABitDepth), ColourType(AColourType), Interlaced(AInterlaced),
+          Palette(std::move(APalette)), Transparency(std::move(ATransparency)) {}
+    int Width, Height, BitDepth, ColourType;
+    bool Interlaced;
+    TBytes Palette;       // R, G, B of each entry: the PLTE chunk, none when empty
+    TBytes Transparency;  // the tRNS chunk's content, none when empty
+};
+
+// A PNG file of the header's chunks, one image data chunk holding Rows (each
+// led by its filter byte), and the end chunk.
+inline TBytes PngFileOf(const TPngHeader& Header, const QByteArray& Rows) {
+    TBytes fields;
+    PutBE(fields, static_cast<std::uint32_t>(Header.Width), 4);
+    PutBE(fields, static_cast<std::uint32_t>(Header.Height), 4);
+    fields.insert(fields.end(), {static_cast<std::uint8_t>(Header.BitDepth),
+                                 static_cast<std::uint8_t>(Header.ColourType), 0, 0,
+                                 static_cast<std::uint8_t>(Header.Interlaced ? 1 : 0)});
     // qCompress puts the length in four bytes before the zlib stream.
-    const QByteArray packed = qCompress(rows, 1).mid(4);
+    const QByteArray packed = qCompress(Rows, 1).mid(4);
     TBytes b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    PutPngChunk(b, "IHDR", header);
+    PutPngChunk(b, "IHDR", fields);
+    if (!Header.Palette.empty()) PutPngChunk(b, "PLTE", Header.Palette);
+    if (!Header.Transparency.empty()) PutPngChunk(b, "tRNS", Header.Transparency);
     PutPngChunk(b, "IDAT", TBytes(packed.begin(), packed.end()));
     PutPngChunk(b, "IEND", {});
     return b;
+}
+
+// A PNG file of Width x Height pixels, each the bytes Pixel (in the order and
+// depth the colour type and bit depth give: 16-bit samples high byte first).
+inline TBytes MakeUniformPng(int Width, int Height, int BitDepth, int ColourType, const TBytes& Pixel) {
+    QByteArray row(1, '\0');  // no filter
+    for (int x = 0; x < Width; ++x) row.append(reinterpret_cast<const char*>(Pixel.data()), qsizetype(Pixel.size()));
+    return PngFileOf(TPngHeader(Width, Height, BitDepth, ColourType), row.repeated(Height));
+}
+
+// The PNG file with its header chunk telling Width x Height instead.
+inline TBytes WithPngSize(TBytes Png, std::uint32_t Width, std::uint32_t Height) {
+    constexpr std::size_t fields = 8 + 8;  // after the signature and the chunk's length and type
+    TBytes size;
+    PutBE(size, Width, 4);
+    PutBE(size, Height, 4);
+    std::copy(size.begin(), size.end(), Png.begin() + fields);
+    TBytes crc;
+    PutBE(crc, Crc32(Png.data() + fields - 4, 4 + 13), 4);
+    std::copy(crc.begin(), crc.end(), Png.begin() + fields + 13);
+    return Png;
 }
 
 // MakeUniformPng whose image data fails its chunk's checksum: a reader finds
