@@ -8,6 +8,10 @@
 // Then the work the floor lets failures of one size do: 4096 damaged entries
 // of one side, each its own bytes and none sound, against one of them. The
 // times of the sides alike show that a try's setup is charged fairly.
+//
+// Last, the most the floor lets through: each size below a setup's charge is
+// a class of its own, so 4096 damaged entries spread over them all (one
+// pixel high, 1 to 2048 wide) are tried up to the floor in every class.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -101,6 +105,31 @@ BENCHMARK(BM_OpenManyDistinctDamagedEntriesOfOneSide)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_OpenManyDamagedEntriesOfEverySmallSize(benchmark::State& state) {
+    const TTempDir dir;
+    constexpr int SmallClasses = 12;
+    std::vector<TBytes> damaged;
+    for (int i = 0; i < 4096; ++i) damaged.push_back(MakeDamagedPng(1 << (i % SmallClasses), 1, 8, 2, {0, 0, 200}));
+    std::vector<std::size_t> each(damaged.size());
+    std::iota(each.begin(), each.end(), std::size_t(0));
+    const std::string manyFile = dir.File("many.ico"), onceFile = dir.File("once.ico");
+    WriteBytes(manyFile, MakeIcoSharing(damaged, each));
+    WriteBytes(onceFile, MakeIcoSharing({damaged.front()}, {0}));
+    TPairedTimes times;
+    for (auto _ : state) {
+        bool opened = true, openedOnce = true;
+        const double m = TimeOf<std::milli>([&] { opened = TellsASize(manyFile); });
+        const double o = TimeOf<std::milli>([&] { openedOnce = TellsASize(onceFile); });
+        if (opened || openedOnce) {
+            state.SkipWithError("a file of damaged entries opened");
+            return;
+        }
+        times.Add(state, m, o, 1000);
+    }
+    times.Report(state, "many_ms", "once_ms");
+}
+BENCHMARK(BM_OpenManyDamagedEntriesOfEverySmallSize)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

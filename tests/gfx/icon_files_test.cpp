@@ -361,6 +361,9 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     // Alike bytes, each at a place of its own: none shares another's span.
     std::vector<TBytes> manySmallDamaged(150, MakeDamagedPng(128, 128, 8, 2, {0, 0, 200}));
     manySmallDamaged.push_back(Png(16, Green));
+    // Failures that reach the floor of work exactly, in a size of their own.
+    std::vector<TBytes> floorOf64Damaged(256, MakeDamagedPng(64, 64, 8, 2, {0, 0, 200}));
+    floorOf64Damaged.push_back(Png(32, Green));
     struct TCase {
         const char* What;
         TBytes File;
@@ -400,6 +403,8 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
         // Failures past the floor of work: the share of their size stops them.
         {"ICO of 150 damaged 128-pixel entries each of its own, and a sound 16",
          MakeIcoSharing(manySmallDamaged, EachOnce(manySmallDamaged.size())), Filled(16, Green), 65},
+        {"ICO of 256 damaged 64-pixel entries each of its own, and a sound 32",
+         MakeIcoSharing(floorOf64Damaged, EachOnce(floorOf64Damaged.size())), Filled(32, Green), 257},
         {"ICNS of CMYK JPEG 2000 elements, and a sound one",
          MakeIcnsFile({{"ic10", cmyk},
                        {"ic09", cmyk},
