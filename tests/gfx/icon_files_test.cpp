@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/ico_reader.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
@@ -282,6 +283,39 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
         {"ICO entry too short for its header", icoCutHeader, Filled(32, Green)},
     };
     for (const TCase& c : cases) ExpectOpensAt(dir, c.File, c.Expected, c.What);
+}
+
+// Ranking into a vector that holds another file's entries gives this file's
+// alone, most pixels first.
+TEST(IconFiles, RankingGivesTheFilesOwnEntriesMostPixelsFirst) {
+    const TBytes earlierFile = MakeIcoFile({{16, Png(16, Red)}, {64, Png(64, Green)}, {32, Png(32, Blue)}});
+    std::vector<TIcoEntry> earlier;
+    ASSERT_TRUE(RankIcoEntries(earlierFile.data(), earlierFile.size(), earlier));
+    ASSERT_EQ(earlier.size(), 3u);
+    TBytes secondPastTheEnd = MakeIcoFile({{20, Png(20, Red)}, {48, Png(48, Green)}});
+    PatchLE32(secondPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(secondPastTheEnd.size()));
+    TBytes noEntries = MakeIcoFile({{16, Png(16, Red)}});
+    noEntries[4] = 0;
+    using TRanked = std::vector<std::pair<int, std::uint64_t>>;  // directory index, pixels
+    struct TCase {
+        const char* What;
+        TBytes File;
+        TRanked Expected;
+    } cases[] = {
+        {"two entries, the larger second", MakeIcoFile({{24, Png(24, Red)}, {40, Png(40, Green)}}),
+         {{1, 1600}, {0, 576}}},
+        {"an entry wider than tall and a square one of its pixels",
+         MakeIcoSharing({Encoded(Filled(64, 36, Green), itPng), Png(48, Red)}, {1, 0}), {{0, 2304}, {1, 2304}}},
+        {"the second entry past the end", secondPastTheEnd, {{0, 400}}},
+        {"no entries", noEntries, {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<TIcoEntry> entries = earlier;
+        ASSERT_TRUE(RankIcoEntries(c.File.data(), c.File.size(), entries)) << c.What;
+        TRanked ranked;
+        for (const TIcoEntry& entry : entries) ranked.push_back({entry.Index, entry.Pixels});
+        EXPECT_EQ(ranked, c.Expected) << c.What;
+    }
 }
 
 // Cut short as an interrupted copy leaves them, with the header's length as
