@@ -1,10 +1,16 @@
 // Loading the picture (start-up, turns), the reset after every load, and
 // mirroring.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <system_error>
+
 #include "app/main_form.h"
 #include "app/startup_loads.h"
 #include "controls/sx_controls_label.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_picture_files.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/file_dialogs.h"
@@ -19,6 +25,19 @@ namespace {
 // Side of the square the selection starts as, in picture pixels where the
 // picture is large enough, else in view units.
 constexpr float StartSelectionSize = 256;
+
+// Why FileName is not read at all, as a clause for the failure's message: the
+// codec is given no file that is not there. Every name loaded was there when
+// the user chose it (a dialog, a drop, the picture a turn reads again), so
+// one not found is gone; else the system says why it cannot be reached.
+// Empty when it is there.
+std::string UnreachableFileReason(const std::string& FileName) {
+    struct stat info;
+    if (::stat(FileName.c_str(), &info) == 0) return {};
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return "it no longer exists";
+    return CannotOpenReason(std::generic_category().message(error));
+}
 }  // namespace
 
 float TfrmMain::TurnAngle() const { return imageSource->TagFloat(); }
@@ -39,6 +58,7 @@ bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
         // shown picture whole.
         decoded = DecodePicture(FileName, Angle);
         if (decoded.Picture) return ShowPicture(std::move(decoded), FileName, Angle);
+        if (decoded.Failure.empty()) decoded.Failure = UnreachableFileReason(FileName);
     }
     // Told with the pointer back, as the user has to answer.
     return ShowPicture(std::move(decoded), FileName, Angle);
