@@ -1,8 +1,6 @@
 // Loading the picture (start-up, turns), the reset after every load, and
 // mirroring.
-#include <sys/stat.h>
-
-#include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "app/main_form.h"
@@ -27,16 +25,16 @@ namespace {
 constexpr float StartSelectionSize = 256;
 
 // Why FileName is not read at all, as a clause for the failure's message: the
-// codec is given no file that is not there. Every name loaded was there when
-// the user chose it (a dialog, a drop, the picture a turn reads again), so
-// one not found is gone; else the system says why it cannot be reached.
-// Empty when it is there.
+// codec is given no name that is not a file's. Every name loaded was a file's
+// when the user chose it (a dialog, a drop, the picture a turn reads again),
+// so one not found, or now a folder's, is gone; else the system says why it
+// cannot be reached. Empty when the file is there.
 std::string UnreachableFileReason(const std::string& FileName) {
-    struct stat info;
-    if (::stat(FileName.c_str(), &info) == 0) return {};
-    const int error = errno;
-    if (error == ENOENT || error == ENOTDIR) return "it no longer exists";
-    return CannotOpenReason(std::generic_category().message(error));
+    std::error_code error;
+    const std::filesystem::file_type kind = std::filesystem::status(FileName, error).type();
+    if (kind == std::filesystem::file_type::regular) return {};
+    if (!error || kind == std::filesystem::file_type::not_found) return "it no longer exists";
+    return CannotOpenReason(error.message());
 }
 }  // namespace
 

@@ -63,7 +63,8 @@ void KeepPermissions(int fd, const std::string& Target) {
 }
 
 // The system's words for Error, as errno stood right after the call that
-// failed, as a sentence; Otherwise where the system gave no reason.
+// failed, as a sentence; Otherwise where the system gave no reason (a write
+// that took nothing without one).
 std::string SystemReason(int Error, const std::string& Otherwise) {
     return (Error == 0 ? Otherwise : std::generic_category().message(Error)) + ".";
 }
@@ -106,10 +107,14 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& Bytes) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uint8_t>& Bytes, std::string& Error) {
-    std::string target, tempName;
     // No name at all is no file the system finds.
-    errno = FileName.empty() ? ENOENT : 0;
-    const int fd = !FileName.empty() && ResolveLinks(FileName, target) ? CreateTemporaryFile(target, tempName) : -1;
+    if (FileName.empty()) {
+        Error = SystemReason(ENOENT, {});
+        return false;
+    }
+    std::string target, tempName;
+    // Both set errno whenever they fail.
+    const int fd = ResolveLinks(FileName, target) ? CreateTemporaryFile(target, tempName) : -1;
     if (fd < 0) {
         Error = CreateFailure(target, errno);
         return false;

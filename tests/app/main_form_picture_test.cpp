@@ -457,6 +457,12 @@ TEST_F(PictureViewTest, ATurnOfAPictureWhoseFileIsGoneSaysWhy) {
         {"the file deleted", [](const std::string& Folder) { fs::remove(Folder + "/photo.png"); },
          "it no longer exists"},
         {"its folder deleted", [](const std::string& Folder) { fs::remove_all(Folder); }, "it no longer exists"},
+        {"the file replaced by a folder",
+         [](const std::string& Folder) {
+             fs::remove(Folder + "/photo.png");
+             fs::create_directory(Folder + "/photo.png");
+         },
+         "it no longer exists"},
         {"its folder replaced by a file",
          [](const std::string& Folder) {
              fs::remove_all(Folder);

@@ -395,6 +395,15 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     // Alike bytes, each at a place of its own: none shares another's span.
     std::vector<TBytes> manySmallDamaged(150, MakeDamagedPng(128, 128, 8, 2, {0, 0, 200}));
     manySmallDamaged.push_back(Png(16, Green));
+    // Depths of one size past the floor of work: the share of their size lets
+    // up to twice its largest picture fail.
+    const TBytes damaged1024 = MakeDamagedPng(1024, 1024, 8, 2, {0, 0, 200});
+    const std::vector<std::pair<int, TBytes>> threeDamaged1024(3, {1024, damaged1024});
+    std::vector<std::pair<int, TBytes>> shareReached = threeDamaged1024, shareSpent = threeDamaged1024;
+    shareReached.push_back({1024, Png(1024, Green)});
+    shareSpent.push_back({1024, damaged1024});
+    shareSpent.push_back({1024, Png(1024, Green)});
+    shareSpent.push_back({16, Png(16, Blue)});
     // Failures that reach the floor of work exactly, in a size of their own.
     std::vector<TBytes> floorOf64Damaged(256, MakeDamagedPng(64, 64, 8, 2, {0, 0, 200}));
     floorOf64Damaged.push_back(Png(32, Green));
@@ -437,6 +446,9 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
         // Failures past the floor of work: the share of their size stops them.
         {"ICO of 150 damaged 128-pixel entries each of its own, and a sound 16",
          MakeIcoSharing(manySmallDamaged, EachOnce(manySmallDamaged.size())), Filled(16, Green), 65},
+        {"ICO of three damaged depths of 1024, then a sound 1024", MakeIcoFile(shareReached), Filled(1024, Green), 4},
+        {"ICO of four damaged depths of 1024, a sound 1024 past its size's share, then a sound 16",
+         MakeIcoFile(shareSpent), Filled(16, Blue), 5},
         {"ICO of 256 damaged 64-pixel entries each of its own, and a sound 32",
          MakeIcoSharing(floorOf64Damaged, EachOnce(floorOf64Damaged.size())), Filled(32, Green), 257},
         {"ICNS of CMYK JPEG 2000 elements, and a sound one",
