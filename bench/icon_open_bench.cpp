@@ -8,6 +8,10 @@
 // Then the work the floor lets failures of one size do: 4096 damaged entries
 // of one side, each its own bytes and none sound, against one of them. The
 // times of the sides alike show that a try's setup is charged fairly.
+//
+// Last, the most the floor lets through: each size below a setup's charge is
+// a class of its own, so 4096 damaged entries spread over them all (one
+// pixel high, 1 to 2048 wide) are tried up to the floor in every class.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -72,15 +76,15 @@ bool TellsASize(const std::string& FileName) {
     return TImageSource::FromFile(FileName).Open().GetImageSize(width, height);
 }
 
-void BM_OpenManyDistinctDamagedEntriesOfOneSide(benchmark::State& state) {
+// Opens a file listing each of Damaged once, none sound, pair by pair with a
+// file listing the first of them alone.
+void TimeDamagedEntriesAgainstOne(benchmark::State& state, const std::vector<TBytes>& Damaged) {
     const TTempDir dir;
-    const int side = static_cast<int>(state.range(0));
-    const TBytes damaged = MakeDamagedPng(side, side, 8, 2, {0, 0, 200});
-    std::vector<std::size_t> each(4096);
+    std::vector<std::size_t> each(Damaged.size());
     std::iota(each.begin(), each.end(), std::size_t(0));
     const std::string manyFile = dir.File("many.ico"), onceFile = dir.File("once.ico");
-    WriteBytes(manyFile, MakeIcoSharing(std::vector<TBytes>(each.size(), damaged), each));
-    WriteBytes(onceFile, MakeIcoSharing({damaged}, {0}));
+    WriteBytes(manyFile, MakeIcoSharing(Damaged, each));
+    WriteBytes(onceFile, MakeIcoSharing({Damaged.front()}, {0}));
     TPairedTimes times;
     for (auto _ : state) {
         bool opened = true, openedOnce = true;
@@ -94,6 +98,11 @@ void BM_OpenManyDistinctDamagedEntriesOfOneSide(benchmark::State& state) {
     }
     times.Report(state, "many_ms", "once_ms");
 }
+
+void BM_OpenManyDistinctDamagedEntriesOfOneSide(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    TimeDamagedEntriesAgainstOne(state, std::vector<TBytes>(4096, MakeDamagedPng(side, side, 8, 2, {0, 0, 200})));
+}
 BENCHMARK(BM_OpenManyDistinctDamagedEntriesOfOneSide)
     ->Arg(16)
     ->Arg(64)
@@ -101,6 +110,14 @@ BENCHMARK(BM_OpenManyDistinctDamagedEntriesOfOneSide)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_OpenManyDamagedEntriesOfEverySmallSize(benchmark::State& state) {
+    constexpr int SmallClasses = 12;
+    std::vector<TBytes> damaged;
+    for (int i = 0; i < 4096; ++i) damaged.push_back(MakeDamagedPng(1 << (i % SmallClasses), 1, 8, 2, {0, 0, 200}));
+    TimeDamagedEntriesAgainstOne(state, damaged);
+}
+BENCHMARK(BM_OpenManyDamagedEntriesOfEverySmallSize)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

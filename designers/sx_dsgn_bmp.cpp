@@ -65,6 +65,10 @@ void DrawCropGlyph(TsxBitmap& Bitmap) {
 }
 
 void TellUser(const std::string& Message) { MessageDlg(Message, mtError, {mbOK}); }
+
+void TellNotSaved(const std::string& FileName, const std::string& Why) {
+    TellUser("The picture could not be saved as " + FileName + ": " + Why);
+}
 }  // namespace
 
 TsxBitmapEditor::TsxBitmapEditor(TComponent* AOwner) : TForm(AOwner) {}
@@ -231,14 +235,14 @@ bool TsxBitmapEditor::SavePicture(const std::string& FileName) {
     // write a PNG under another name.
     if (format.empty() || ImageTypeForName(format) == itUnknown || !codec ||
         !codec->SaveToStream(encoded, *FWorking, format, {})) {
-        TellUser("The picture could not be saved as " + FileName + ": the format of its extension is not written.");
+        TellNotSaved(FileName, "the format of its extension is not written.");
         return false;
     }
     const auto* bytes = static_cast<const std::uint8_t*>(encoded.Memory());
     const std::vector<std::uint8_t> data(bytes, bytes + encoded.Size());
     std::string error;
     if (!WriteFileAtomically(FileName, data, error)) {
-        TellUser(error);
+        TellNotSaved(FileName, error);
         return false;
     }
     return true;

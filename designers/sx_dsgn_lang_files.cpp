@@ -111,7 +111,7 @@ bool TsxLangDesigner::ReadImportFile(const std::string& FileName, TsxWideStringL
 bool TsxLangDesigner::SaveFile(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) const {
     std::string error;
     if (WriteFileAtomically(FileName, Bytes, error)) return true;
-    ReportError(error);
+    ReportError("The file could not be saved to \"" + FileName + "\": " + error);
     return false;
 }
 

@@ -390,8 +390,10 @@ void TsxStyleDesigner::Button2Click(TObject* Sender) {
     WriteStyleText(lines);
     TMemoryStream text;
     lines.SaveToStream(text);
+    const std::string fileName = SaveDialog1->FileName();
     std::string error;
-    if (!WriteFileAtomically(SaveDialog1->FileName(), text.Bytes(), error)) ReportError(error);
+    if (!WriteFileAtomically(fileName, text.Bytes(), error))
+        ReportError("The style could not be saved to \"" + fileName + "\": " + error);
 }
 
 void TsxStyleDesigner::Button3Click(TObject* Sender) {

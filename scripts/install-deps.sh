@@ -12,11 +12,13 @@ packages=(
   xvfb xauth openbox xdotool x11-utils libxcb-damage0-dev dbus-daemon
 )
 
+# One query for them all: two processes a package took seconds on a loaded
+# machine. Packages dpkg has never heard of are left out of its answer.
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+  sed -n 's/ install ok installed$//p' | tr '\n' ' ')"
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

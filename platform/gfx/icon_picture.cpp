@@ -28,15 +28,18 @@ constexpr std::uint64_t FloorOfWork = 1024 * 1024;
 // Bounds the work of the elements that fail, however many a file lists: a
 // span of bytes that failed is not tried again (directory entries may share
 // one), and each failure is charged its pixels, or a decoder's setup when that
-// is more. Tries fall in size classes by powers of two of their charge. A
+// is more. Tries fall in size classes by powers of two of their own pixels,
+// not of their charge: else every element up to a setup's size would share
+// one class, and damaged 64 x 64 ones would shut out a sound 32 x 32. A
 // class is tried while its failures have cost less than the floor of work,
 // or while this try keeps them within about twice the class's largest
 // picture. The floor lets a file whose first depths of one size are damaged
 // open at that size; the share stops the failures of large elements after a
 // few of them. Each class has its own, so a small sound element is still
 // reached after many damaged large ones. The shares together come to a few
-// times the largest element; the floor adds at most about six decodes of a
-// 1024 x 1024 picture (the classes it raises).
+// times the largest element; the floor adds at most about eighteen decodes
+// of a 1024 x 1024 picture (the classes below 2^18 pixels it raises, each
+// failure of them charged a setup at least).
 class TTryBudget {
 public:
     // Decode() for the element in Data, which its header says has Pixels
@@ -45,7 +48,7 @@ public:
     QImage Try(const std::uint8_t* Data, std::size_t Size, std::uint64_t Pixels, TDecode Decode) {
         if (Pixels == 0 || Pixels > std::uint64_t(MaxDecodedPixels) || FFailed.count({Data, Size})) return {};
         const std::uint64_t charge = std::max(Pixels, DecoderSetupCharge);
-        const auto sizeClass = static_cast<std::size_t>(std::bit_width(charge) - 1);
+        const auto sizeClass = static_cast<std::size_t>(std::bit_width(Pixels) - 1);
         const std::uint64_t classTop = std::uint64_t(2) << sizeClass;
         std::uint64_t& spent = FSpent[sizeClass];
         if (spent >= FloorOfWork && spent + charge > 2 * classTop) return {};

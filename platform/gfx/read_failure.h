@@ -1,5 +1,6 @@
-// Inside the codec: why a picture could not be read, as a clause for a
-// message to the user that follows "could not be read: ".
+// Why a picture could not be read, as a clause for a message to the user
+// that follows "could not be read: ": the codec's reasons, which the window
+// also gives for a file it finds it cannot reach.
 #pragma once
 
 #include <string>

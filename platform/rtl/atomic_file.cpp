@@ -62,10 +62,35 @@ void KeepPermissions(int fd, const std::string& Target) {
     if (::stat(Target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::fchmod(fd, info.st_mode & 07777);
 }
 
-// A failure's message followed by the system's words for errno, as it stands
-// right after the call that failed.
-std::string WithSystemReason(const std::string& Message, int Error) {
-    return Error == 0 ? Message : Message + ": " + std::generic_category().message(Error);
+// The system's words for Error, as errno stood right after the call that
+// failed, as a sentence; Otherwise where the system gave no reason (a write
+// that took nothing without one).
+std::string SystemReason(int Error, const std::string& Otherwise) {
+    return (Error == 0 ? Otherwise : std::generic_category().message(Error)) + ".";
+}
+
+// The first part of Folder's path that is there and is no folder; empty when
+// none is (any longer).
+std::string PartThatIsAFile(const std::string& Folder) {
+    std::filesystem::path part;
+    for (const std::filesystem::path& name : std::filesystem::path(Folder)) {
+        part /= name;
+        struct stat info;
+        if (::stat(part.c_str(), &info) != 0) return {};
+        if (!S_ISDIR(info.st_mode)) return part.string();
+    }
+    return {};
+}
+
+// Why Target could not be made, Error as errno stood right after the call
+// that failed. The system says "Not a directory" without telling which part
+// of the path is not one.
+std::string CreateFailure(const std::string& Target, int Error) {
+    if (Error == ENOTDIR) {
+        const std::string file = PartThatIsAFile(ExtractFilePath(Target));
+        if (!file.empty()) return "\"" + file + "\" is a file, not a folder.";
+    }
+    return SystemReason(Error, "The file could not be made");
 }
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& Bytes) {
@@ -82,11 +107,16 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& Bytes) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uint8_t>& Bytes, std::string& Error) {
+    // No name at all is no file the system finds.
+    if (FileName.empty()) {
+        Error = SystemReason(ENOENT, {});
+        return false;
+    }
     std::string target, tempName;
-    errno = 0;
-    const int fd = !FileName.empty() && ResolveLinks(FileName, target) ? CreateTemporaryFile(target, tempName) : -1;
+    // Both set errno whenever they fail.
+    const int fd = ResolveLinks(FileName, target) ? CreateTemporaryFile(target, tempName) : -1;
     if (fd < 0) {
-        Error = WithSystemReason(FormatMsg(rtlmsg::FCreateError, {FileName}), errno);
+        Error = CreateFailure(target, errno);
         return false;
     }
     KeepPermissions(fd, target);
@@ -97,13 +127,13 @@ bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uin
     const int closeError = closed ? 0 : errno;
     if (!written || !closed) {
         ::unlink(tempName.c_str());
-        Error = WithSystemReason(rtlmsg::WriteError, written ? closeError : writeError);
+        Error = SystemReason(written ? closeError : writeError, rtlmsg::WriteError);
         return false;
     }
     if (std::rename(tempName.c_str(), target.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(tempName.c_str());
-        Error = WithSystemReason(FormatMsg(rtlmsg::FCreateError, {FileName}), renameError);
+        Error = CreateFailure(target, renameError);
         return false;
     }
     return true;

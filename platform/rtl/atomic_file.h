@@ -3,7 +3,8 @@
 // file the user named:
 //
 //   std::string error;
-//   if (!WriteFileAtomically(FileName, Bytes, error)) ShowError(error);
+//   if (!WriteFileAtomically(FileName, Bytes, error))
+//       ShowError("The style could not be saved to \"" + FileName + "\": " + error);
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 // or, when FileName is a symbolic link (or a chain of them), the file the
 // link leads to: the link stays a link. An existing target keeps its
 // permission bits. On failure the target is untouched, no temporary file
-// remains, and Error holds a message for the user, followed by the system's
-// reason where it gave one: 'Unable to create file "/x/y": No such file or
-// directory', "Stream write error: No space left on device".
+// remains, and Error holds why, as a sentence for the user that follows one
+// naming the file, and so does not name it again: the system's reason ("No
+// such file or directory.", "No space left on device."), and for a path
+// through a file, that part of it ('"/x/notes" is a file, not a folder.').
 bool WriteFileAtomically(const std::string& FileName, const std::vector<std::uint8_t>& Bytes, std::string& Error);

@@ -73,8 +73,8 @@ const auto IcnsWith = [](TJpeg2000Encoder Encode) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, IconFileFailureTest,
     ::testing::Values(
-        FailureCase{"IcnsIntoMissingFolder", IcnsWith(EncodeJpeg2000), 256, false, "Unable to create file"},
-        FailureCase{"IcoIntoMissingFolder", WriteIco, 256, false, "Unable to create file"},
+        FailureCase{"IcnsIntoMissingFolder", IcnsWith(EncodeJpeg2000), 256, false, "No such file or directory."},
+        FailureCase{"IcoIntoMissingFolder", WriteIco, 256, false, "No such file or directory."},
         FailureCase{"IcnsEncoderFails", IcnsWith(FailingEncoder), 256, true, "encoder broke"},
         FailureCase{"IcnsEncoderWritesNothing", IcnsWith(EmptyEncoder), 256, true, "JPEG 2000"},
         FailureCase{"IcnsLargestOfAnotherSize", IcnsWith(EncodeJpeg2000), 128, true, "256-pixel"},

@@ -506,6 +506,66 @@ TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
     if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the unreadable file's row was left out";
 }
 
+// A turn reads the file again: when it is gone since it was loaded, the user
+// is told so, or the system's reason where the file cannot be reached, and
+// the picture shown stays as it was.
+TEST_F(PictureViewTest, ATurnOfAPictureWhoseFileIsGoneSaysWhy) {
+    TfrmMain& f = OpenWith(64, 48);
+    struct TCase {
+        const char* What;
+        std::function<void(const std::string& Folder)> Change;
+        std::string Reason;
+        bool Locked = false;  // the folder's mode refuses the user
+    };
+    namespace fs = std::filesystem;
+    const TCase cases[] = {
+        {"the file deleted", [](const std::string& Folder) { fs::remove(Folder + "/photo.png"); },
+         "it no longer exists"},
+        {"its folder deleted", [](const std::string& Folder) { fs::remove_all(Folder); }, "it no longer exists"},
+        {"the file replaced by a folder",
+         [](const std::string& Folder) {
+             fs::remove(Folder + "/photo.png");
+             fs::create_directory(Folder + "/photo.png");
+         },
+         "it no longer exists"},
+        {"its folder replaced by a file",
+         [](const std::string& Folder) {
+             fs::remove_all(Folder);
+             std::ofstream(Folder) << "a file, not a folder";
+         },
+         "it no longer exists"},
+        {"its folder closed to the user", [](const std::string& Folder) { ::chmod(Folder.c_str(), 0600); },
+         "it cannot be opened (Permission denied)", true},
+    };
+    bool modesBind = true;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string folder = Work.File("pictures"), file = folder + "/photo.png";
+        fs::create_directory(folder);
+        WriteQuartersPicture(file, 40, 30);
+        ASSERT_TRUE(f.LoadPicture(file, 90));
+        c.Change(folder);
+        Messages.clear();
+        {
+            const TFileModesBind modes;
+            if (c.Locked && !modes.Binds()) {
+                modesBind = false;
+            } else {
+                f.btnRotateRightClick(nullptr);
+                ASSERT_EQ(Messages.size(), 1u);
+                EXPECT_EQ(Messages[0], "The picture \"" + file + "\" could not be read: " + c.Reason + ".");
+                EXPECT_EQ(f.TurnAngle(), 90);
+                EXPECT_EQ(f.ImageFileName(), file);
+                ASSERT_EQ(f.imageSource->Bitmap()->Width(), 30);
+                EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Blue);
+            }
+        }
+        if (fs::is_directory(folder)) ::chmod(folder.c_str(), 0755);
+        fs::remove_all(folder);
+    }
+    if (!modesBind) GTEST_SKIP() << "a folder's mode cannot refuse this process: the closed folder's row was left out";
+}
+
 TEST_F(PictureViewTest, TheOpenDialogOffersTheCodecsPicturesAndItsCancelChangesNothing) {
     TfrmMain& f = OpenWith(64, 48);
     NextAnswer = TFileDialogAnswer::Cancelled();

@@ -298,7 +298,8 @@ TEST_F(SavingTest, ATypedNameLandsInTheFolderOfTheLastSaveElseOfThePictureElseAt
     }
 }
 
-// Each failure says why after the sentence it always had: the system's reason.
+// Each failure names the file once and says why after it, in a sentence of
+// its own: the system's reason, or for a path through a file, that part.
 TEST_F(SavingTest, FailuresAreToldWithTheSystemsReasonAndLeaveNoFile) {
     TfrmMain& f = OpenComposed();
     std::filesystem::create_directory(Work.File("locked"));
@@ -311,20 +312,19 @@ TEST_F(SavingTest, FailuresAreToldWithTheSystemsReasonAndLeaveNoFile) {
         bool Denied = false;  // refused by the folder's mode
         rlim_t MostBytes = RLIM_INFINITY;
     };
-    const auto cannotCreate = [](const std::string& Name, const std::string& Reason) {
-        return "Unable to create file \"" + Name + "\": " + Reason;
-    };
     const std::string noFolder = Work.File("missing/out"), notFolder = Work.File("plain/out");
     const std::string locked = Work.File("locked/out");
+    const std::string plainIsAFile = "\"" + Work.File("plain") + "\" is a file, not a folder.";
     const TCase cases[] = {
-        {fmPng, noFolder + ".png", cannotCreate(noFolder + ".png", "No such file or directory")},
-        {fmIcns, noFolder + ".icns", cannotCreate(noFolder + ".icns", "No such file or directory")},
-        {fmIco, noFolder + ".ico", cannotCreate(noFolder + ".ico", "No such file or directory")},
-        {fmIco, notFolder + ".ico", cannotCreate(notFolder + ".ico", "Not a directory")},
+        {fmPng, noFolder + ".png", "No such file or directory."},
+        {fmIcns, noFolder + ".icns", "No such file or directory."},
+        {fmIco, noFolder + ".ico", "No such file or directory."},
+        {fmIco, notFolder + ".ico", plainIsAFile},
+        {fmPng, Work.File("plain/deeper/out.png"), plainIsAFile},
         // The disk takes no more than the first 64 bytes.
-        {fmPng, Work.File("large.png"), "Stream write error: File too large", false, 64},
-        {fmIcns, Work.File("large.icns"), "Stream write error: File too large", false, 64},
-        {fmIcns, locked + ".icns", cannotCreate(locked + ".icns", "Permission denied"), true},
+        {fmPng, Work.File("large.png"), "File too large.", false, 64},
+        {fmIcns, Work.File("large.icns"), "File too large.", false, 64},
+        {fmIcns, locked + ".icns", "Permission denied.", true},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {

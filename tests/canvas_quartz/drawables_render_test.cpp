@@ -207,4 +207,51 @@ TEST_F(DrawablesRender, EveryDrawableLandsWhereItShould) {
     EXPECT_GT(brightest, 0xC0);
 }
 
+// An image's opacity multiplies with its parent's, also when the parent's
+// changes after a paint: white drawn over black comes out as grey of the
+// product.
+TEST_F(DrawablesRender, AnImagesOpacityMultipliesWithItsParents) {
+    struct TCase {
+        const char* What;
+        float Parent, Image;
+        int Grey;
+        bool ParentSetAfterAPaint = false;
+    };
+    const TCase cases[] = {
+        {"both whole", 1, 1, 255},
+        {"a half parent", 0.5f, 1, 128},
+        {"a half image", 1, 0.5f, 128},
+        {"both half", 0.5f, 0.5f, 64},
+        {"a quarter parent, a half image", 0.25f, 0.5f, 32},
+        {"a transparent parent", 0, 1, 0},
+        {"a parent made half after a paint", 0.5f, 1, 128, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto* back = visualfx::MakeVisual<TsxRectangle>(nullptr, "", 0, 0, 30, 20, &Scene());
+        Solid(back->Fill(), 0xFF000000);
+        back->Stroke()->SetStyle(sxBrushNone);
+        auto* parent = visualfx::MakeVisual<TsxRectangle>(back, "", 5, 5, 20, 10);
+        parent->Fill()->SetStyle(sxBrushNone);
+        parent->Stroke()->SetStyle(sxBrushNone);
+        auto* image = visualfx::MakeVisual<TsxImage>(parent, "", 0, 0, 20, 10);
+        image->SetWrapMode(sxImageStretch);
+        image->Bitmap()->SetSize(4, 2);
+        image->Bitmap()->Clear(0xFFFFFFFF);
+        image->Bitmap()->BitmapChanged();
+        image->SetOpacity(c.Image);
+        TsxBitmap picture(30, 20);
+        if (c.ParentSetAfterAPaint) back->PaintTo(picture.GetCanvas(), {0, 0, 30, 20}, nullptr);
+        parent->SetOpacity(c.Parent);
+        picture.Clear(0);
+        back->PaintTo(picture.GetCanvas(), {0, 0, 30, 20}, nullptr);
+        ASSERT_EQ(picture.Width(), 30);
+        ASSERT_EQ(picture.Height(), 20);
+        const TRgba grey{c.Grey, c.Grey, c.Grey, 255};
+        EXPECT_TRUE(Near(PixelAt(picture, 15, 10), grey, 2)) << PixelAt(picture, 15, 10)[0];
+        EXPECT_TRUE(Near(PixelAt(picture, 2, 2), (TRgba{0, 0, 0, 255}), 0)) << "beside the image";
+        back->Free();
+    }
+}
+
 }  // namespace

@@ -204,12 +204,16 @@ TEST_F(BitmapEditorTest, SaveWritesTheUncroppedPictureOrNothingAtAll) {
         const char* What;
         std::string File;
         bool Written;
+        std::string Why = {};  // after the sentence naming the file; empty: anything
     };
     const Case cases[] = {
         {"a format the codec writes", Dir.File("out.png"), true},
-        {"an extension the codec does not write, over a file", kept, false},
+        {"an extension the codec does not write, over a file", kept, false,
+         "the format of its extension is not written."},
         {"no extension", Dir.File("plain"), false},
-        {"a folder that does not exist", Dir.File("missing/out.png"), false},
+        {"a folder that does not exist", Dir.File("missing/out.png"), false, "No such file or directory."},
+        {"a path through a file", Dir.File("kept.xyz/out.png"), false,
+         "\"" + kept + "\" is a file, not a folder."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -217,6 +221,9 @@ TEST_F(BitmapEditorTest, SaveWritesTheUncroppedPictureOrNothingAtAll) {
         SetFileDialogChooser([&](const TOpenDialog&) { return TFileDialogAnswer::Chosen(c.File); });
         Editor->btnSave->Click();
         EXPECT_EQ(Told.empty(), c.Written);
+        if (!c.Why.empty()) {
+            EXPECT_EQ(Told, std::vector<std::string>{"The picture could not be saved as " + c.File + ": " + c.Why});
+        }
         if (c.Written) {
             TsxBitmap saved(1, 1);
             ASSERT_TRUE(saved.LoadFromFile(c.File));

@@ -222,16 +222,17 @@ TEST_F(LangDesignerTest, FailedSaveTellsTheUserAndKeepsWhatWasThere) {
     struct Case {
         const char* What;
         void (TsxLangDesigner::*Click)(TObject*);
-        std::string Target;
+        std::string Target, Why;
     };
-    for (const Case& c : {Case{"template into a file's place", &TsxLangDesigner::btnCreateTemplateClick, blocker + "/t.txt"},
+    for (const Case& c : {Case{"template into a file's place", &TsxLangDesigner::btnCreateTemplateClick,
+                               blocker + "/t.txt", "\"" + blocker + "\" is a file, not a folder."},
                           Case{"language file into a missing folder", &TsxLangDesigner::btnSaveLngClick,
-                               Folder.File("missing/app.lng")}}) {
+                               Folder.File("missing/app.lng"), "No such file or directory."}}) {
         SCOPED_TRACE(c.What);
         Messages.clear();
         Answer = c.Target;
         (Designer.get()->*c.Click)(nullptr);
-        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages, std::vector<std::string>{"The file could not be saved to \"" + c.Target + "\": " + c.Why});
         EXPECT_FALSE(std::filesystem::exists(c.Target));
     }
     // Over an existing file that cannot be replaced: a folder where the file should go.
@@ -239,7 +240,8 @@ TEST_F(LangDesignerTest, FailedSaveTellsTheUserAndKeepsWhatWasThere) {
     Messages.clear();
     Answer = Folder.File("taken.lng");
     Designer->btnSaveLngClick(nullptr);
-    EXPECT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages,
+              std::vector<std::string>{"The file could not be saved to \"" + Answer + "\": Is a directory."});
     EXPECT_TRUE(std::filesystem::is_directory(Answer));
     EXPECT_EQ(ReadBytes(existing), "old");
     std::vector<std::string> names = Folder.Names();

@@ -491,15 +491,21 @@ TEST_F(StyleDesignerTest, EmptyStyleTextKeepsTheScene) {
 TEST_F(StyleDesignerTest, SaveThatCannotWriteTellsTheUserAndKeepsWhatWasThere) {
     WriteFile(Folder.File("plain"), "a file, no folder");
     std::filesystem::create_directory(Folder.File("taken.sxstyle"));
-    const std::string targets[] = {Folder.File("plain/style.sxstyle"), Folder.File("no/such/folder/style.sxstyle"),
-                                   Folder.File("taken.sxstyle")};
+    struct TCase {
+        std::string Target, Why;
+    };
+    const TCase cases[] = {
+        {Folder.File("plain/style.sxstyle"), "\"" + Folder.File("plain") + "\" is a file, not a folder."},
+        {Folder.File("no/such/folder/style.sxstyle"), "No such file or directory."},
+        {Folder.File("taken.sxstyle"), "Is a directory."},
+    };
     Open(SampleStyle);
-    for (const std::string& target : targets) {
-        SCOPED_TRACE(target);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Target);
         Messages.clear();
-        Chosen = target;
+        Chosen = c.Target;
         Form().Button2Click(nullptr);
-        EXPECT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages, std::vector<std::string>{"The style could not be saved to \"" + c.Target + "\": " + c.Why});
         EXPECT_TRUE(Form().Visible()) << "the window stays open";
     }
     EXPECT_EQ(ReadFile(Folder.File("plain")), "a file, no folder");

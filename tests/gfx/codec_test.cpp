@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,11 +14,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/decode_damage.h"
 #include "platform/gfx/image_reduce.h"
 #include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/qt_bridge.h"
@@ -423,6 +429,112 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         }
     }
     if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the locked file's row was left out";
+}
+
+// What a named pipe's reader gets: opened with a writer that Feeds it from
+// another thread. A reader still waiting on the pipe after Wait is let go
+// (its writer opened and closed), and counts as hung.
+struct TPipeRead {
+    bool Hung = false;
+    std::string Failure;
+};
+
+TPipeRead ReadFedPipe(const std::string& Pipe, const TBytes& Fed, std::chrono::seconds Wait) {
+    std::thread feeder([&] {
+        // A reader that leaves early makes a write fail, not end the process.
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+        const int fd = ::open(Pipe.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        for (std::size_t done = 0; done < Fed.size();) {
+            const ssize_t n = ::write(fd, Fed.data() + done, Fed.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    });
+    TPipeRead read;
+    auto reading = std::async(std::launch::async, [&Pipe] {
+        TOpenedImage opened = TImageSource::FromFile(Pipe).Open();
+        opened.CreateImage();
+        int w = 0, h = 0;
+        opened.GetImageSize(w, h);
+        return opened.Failure();
+    });
+    if (reading.wait_for(Wait) != std::future_status::ready) {
+        read.Hung = true;
+        while (reading.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            const int writer = ::open(Pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) ::close(writer);
+        }
+    }
+    read.Failure = reading.get();
+    // A feeder still waiting for a reader gets one.
+    const int reader = ::open(Pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    feeder.join();
+    if (reader >= 0) ::close(reader);
+    return read;
+}
+
+// A named pipe has no size to tell: what it is fed is not taken for an empty
+// file, and its reader waits for nothing once its writer is done.
+TEST(Codec, ANamedPipeIsNotCalledEmptyAndItsReaderEnds) {
+    const TTempDir dir;
+    struct TCase {
+        const char* What;
+        TBytes Fed;
+    } cases[] = {
+        {"a PNG", Encode(QuarterImage(16, 16), itPng)},
+        {"a JPEG 2000 file", Encode(QuarterImage(16, 16), itJpeg2000)},
+        {"an icon file", MakeIcoFile({{16, Encode(QuarterImage(16, 16), itPng)}})},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string pipe = dir / "pipe.png";
+        fs::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const TPipeRead read = ReadFedPipe(pipe, c.Fed, std::chrono::seconds(10));
+        EXPECT_FALSE(read.Hung);
+        EXPECT_NE(read.Failure, "it is empty");
+    }
+}
+
+// A watch holds what is logged on its own thread while it lives; everything
+// else reaches the handler that was there before the first watch (the
+// terminal): what is logged outside any watch, and by other threads while one
+// watches.
+TEST(Codec, OnlyWhatALivingWatchHearsOnItsThreadIsKeptFromTheTerminal) {
+    // The first watch puts the handler in place.
+    TDamageWatch().KeepQuiet();
+    struct TCase {
+        const char* What;
+        bool Watched, OtherThread, Reaches;
+    } cases[] = {
+        {"outside any watch", false, false, true},
+        {"on another thread while this one watches", true, true, true},
+        {"by another thread, no watch anywhere", false, true, true},
+        {"inside a watch that keeps quiet", true, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string words = std::string("logged ") + c.What;
+        TCapturedStderr terminal;
+        ASSERT_TRUE(terminal.Capturing());
+        {
+            std::optional<TDamageWatch> watch;
+            if (c.Watched) watch.emplace();
+            const auto log = [&words] { qWarning("%s", words.c_str()); };
+            if (c.OtherThread)
+                std::thread(log).join();
+            else
+                log();
+            if (watch) watch->KeepQuiet();
+        }
+        const std::string told = terminal.Stop();
+        EXPECT_EQ(told.find(words) != std::string::npos, c.Reaches) << told;
+    }
 }
 
 // The largest resident size the process has had so far, in MiB.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/ico_reader.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
 #include "tests/gfx/pixels_test_support.h"
@@ -298,6 +299,39 @@ TEST(IconFiles, AreReadAtTheirLargestPictureWhereverItStands) {
     for (const TCase& c : cases) ExpectOpensAt(dir, c.File, c.Expected, c.What);
 }
 
+// Ranking into a vector that holds another file's entries gives this file's
+// alone, most pixels first.
+TEST(IconFiles, RankingGivesTheFilesOwnEntriesMostPixelsFirst) {
+    const TBytes earlierFile = MakeIcoFile({{16, Png(16, Red)}, {64, Png(64, Green)}, {32, Png(32, Blue)}});
+    std::vector<TIcoEntry> earlier;
+    ASSERT_TRUE(RankIcoEntries(earlierFile.data(), earlierFile.size(), earlier));
+    ASSERT_EQ(earlier.size(), 3u);
+    TBytes secondPastTheEnd = MakeIcoFile({{20, Png(20, Red)}, {48, Png(48, Green)}});
+    PatchLE32(secondPastTheEnd, 6 + 16 + 12, static_cast<std::uint32_t>(secondPastTheEnd.size()));
+    TBytes noEntries = MakeIcoFile({{16, Png(16, Red)}});
+    noEntries[4] = 0;
+    using TRanked = std::vector<std::pair<int, std::uint64_t>>;  // directory index, pixels
+    struct TCase {
+        const char* What;
+        TBytes File;
+        TRanked Expected;
+    } cases[] = {
+        {"two entries, the larger second", MakeIcoFile({{24, Png(24, Red)}, {40, Png(40, Green)}}),
+         {{1, 1600}, {0, 576}}},
+        {"an entry wider than tall and a square one of its pixels",
+         MakeIcoSharing({Encoded(Filled(64, 36, Green), itPng), Png(48, Red)}, {1, 0}), {{0, 2304}, {1, 2304}}},
+        {"the second entry past the end", secondPastTheEnd, {{0, 400}}},
+        {"no entries", noEntries, {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<TIcoEntry> entries = earlier;
+        ASSERT_TRUE(RankIcoEntries(c.File.data(), c.File.size(), entries)) << c.What;
+        TRanked ranked;
+        for (const TIcoEntry& entry : entries) ranked.push_back({entry.Index, entry.Pixels});
+        EXPECT_EQ(ranked, c.Expected) << c.What;
+    }
+}
+
 // Cut short as an interrupted copy leaves them, with the header's length as
 // it was or set to the cut: what lies whole before the cut is read.
 TEST(IconFiles, CutShortOnesOpenAtTheLargestElementBeforeTheCut) {
@@ -375,6 +409,18 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
     // Alike bytes, each at a place of its own: none shares another's span.
     std::vector<TBytes> manySmallDamaged(150, MakeDamagedPng(128, 128, 8, 2, {0, 0, 200}));
     manySmallDamaged.push_back(Png(16, Green));
+    // Depths of one size past the floor of work: the share of their size lets
+    // up to twice its largest picture fail.
+    const TBytes damaged1024 = MakeDamagedPng(1024, 1024, 8, 2, {0, 0, 200});
+    const std::vector<std::pair<int, TBytes>> threeDamaged1024(3, {1024, damaged1024});
+    std::vector<std::pair<int, TBytes>> shareReached = threeDamaged1024, shareSpent = threeDamaged1024;
+    shareReached.push_back({1024, Png(1024, Green)});
+    shareSpent.push_back({1024, damaged1024});
+    shareSpent.push_back({1024, Png(1024, Green)});
+    shareSpent.push_back({16, Png(16, Blue)});
+    // Failures that reach the floor of work exactly, in a size of their own.
+    std::vector<TBytes> floorOf64Damaged(256, MakeDamagedPng(64, 64, 8, 2, {0, 0, 200}));
+    floorOf64Damaged.push_back(Png(32, Green));
     struct TCase {
         const char* What;
         TBytes File;
@@ -414,6 +460,11 @@ TEST(IconFiles, OpenInBoundedWorkWhateverTheyList) {
         // Failures past the floor of work: the share of their size stops them.
         {"ICO of 150 damaged 128-pixel entries each of its own, and a sound 16",
          MakeIcoSharing(manySmallDamaged, EachOnce(manySmallDamaged.size())), Filled(16, Green), 65},
+        {"ICO of three damaged depths of 1024, then a sound 1024", MakeIcoFile(shareReached), Filled(1024, Green), 4},
+        {"ICO of four damaged depths of 1024, a sound 1024 past its size's share, then a sound 16",
+         MakeIcoFile(shareSpent), Filled(16, Blue), 5},
+        {"ICO of 256 damaged 64-pixel entries each of its own, and a sound 32",
+         MakeIcoSharing(floorOf64Damaged, EachOnce(floorOf64Damaged.size())), Filled(32, Green), 257},
         {"ICNS of CMYK JPEG 2000 elements, and a sound one",
          MakeIcnsFile({{"ic10", cmyk},
                        {"ic09", cmyk},

@@ -110,12 +110,13 @@ TEST(WriteFileAtomically, AWriteThatFailsPartWayIsReportedAndLeavesTheOldFile) {
         saved = WriteFileAtomically(name, bytes, error);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, "Stream write error: File too large") << "the system's reason follows";
+    EXPECT_EQ(error, "File too large.") << "the system's reason";
     EXPECT_EQ(Content(name), "old");
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"file"}) << "no temporary file is left";
 }
 
-// The system's reason follows the message, where there is one.
+// The reason is a sentence that follows one naming the file: the system's,
+// and for a path through a file, the part that is one.
 TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedWithTheSystemsReasonAndLeavesNothing) {
     TTempDir dir;
     fs::create_directory(dir.File("folder"));
@@ -124,17 +125,21 @@ TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedWithTheSystemsReasonAnd
     std::ofstream(dir.File("plain")) << "a file";
     fs::create_symlink("loop-b", dir.File("loop-a"));
     fs::create_symlink("loop-a", dir.File("loop-b"));
+    fs::create_symlink("plain/file", dir.File("through"));
+    const std::string plainIsAFile = "\"" + dir.File("plain") + "\" is a file, not a folder.";
     struct TCase {
         std::string Name, Reason;
         bool Denied = false;  // refused by a folder's mode
     };
     const TCase cases[] = {
-        {dir.File("missing/file"), ": No such file or directory"},
-        {dir.File("plain/file"), ": Not a directory"},
-        {dir.File("folder"), ": Is a directory"},
-        {dir.File("loop-a"), ": Too many levels of symbolic links"},
-        {std::string(), ""},
-        {dir.File("locked/file"), ": Permission denied", true},
+        {dir.File("missing/file"), "No such file or directory."},
+        {dir.File("plain/file"), plainIsAFile},
+        {dir.File("plain/deeper/file"), plainIsAFile},
+        {dir.File("through"), plainIsAFile},
+        {dir.File("folder"), "Is a directory."},
+        {dir.File("loop-a"), "Too many levels of symbolic links."},
+        {std::string(), "No such file or directory."},
+        {dir.File("locked/file"), "Permission denied.", true},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {
@@ -149,11 +154,11 @@ TEST(WriteFileAtomically, AFileThatCannotBeMadeIsReportedWithTheSystemsReasonAnd
             saved = Save(c.Name, error);
         }
         EXPECT_FALSE(saved) << c.Name;
-        EXPECT_EQ(error, "Unable to create file \"" + c.Name + "\"" + c.Reason);
+        EXPECT_EQ(error, c.Reason) << c.Name;
     }
     std::vector<std::string> names = dir.Names();
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"folder", "locked", "loop-a", "loop-b", "plain"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "locked", "loop-a", "loop-b", "plain", "through"}));
     EXPECT_TRUE(fs::is_empty(dir.File("folder")));
     EXPECT_TRUE(fs::is_empty(dir.File("locked")));
     ::chmod(dir.File("locked").c_str(), 0755);
