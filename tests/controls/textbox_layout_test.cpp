@@ -9,6 +9,7 @@
 #include "scene/sx_objects_shapes.h"
 #include "tests/controls/textbox_fixture.h"
 #include "tests/support/contrast_ratio.h"
+#include "tests/ui/pump.h"
 
 namespace {
 
@@ -465,6 +466,47 @@ TEST_F(TextBoxTest, OutsideASceneTheDotsFollowAChangedFontOrAlignment) {
             c.Change(*box);
             EXPECT_EQ(box->LeftmostChar(), c.First);
         }
+}
+
+class TTextPaintCounter : public TObject {
+public:
+    int Count = 0;
+    void Painted(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) { ++Count; }
+};
+
+// A new font, dots or alignment repaint a box that shows its text whole, which
+// no scrolling repaints; the same value again repaints nothing.
+TEST_F(TextBoxTest, ANewFontDotsOrAlignmentRepaintTheBoxAndTheSameOnesNothing) {
+    struct Case {
+        const char* Name;
+        std::function<void(TsxTextBox& Box)> Change;
+        bool Repaints;
+    };
+    const Case cases[] = {
+        {"a smaller font", [](TsxTextBox& Box) { Box.Font()->SetSize(9); }, true},
+        {"the same font size", [](TsxTextBox& Box) { Box.Font()->SetSize(Box.Font()->Size()); }, false},
+        {"dots", [](TsxTextBox& Box) { Box.SetPassword(true); }, true},
+        {"no dots, as before", [](TsxTextBox& Box) { Box.SetPassword(false); }, false},
+        {"aligned right", [](TsxTextBox& Box) { Box.SetTextAlign(sxTextAlignFar); }, true},
+        {"aligned left, as before", [](TsxTextBox& Box) { Box.SetTextAlign(sxTextAlignNear); }, false},
+    };
+    Form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TOwned<TsxTextBox> box(MakeBox(u"abc"));
+        TTextPaintCounter painted;
+        box->OnPaint = Method<&TTextPaintCounter::Painted>(&painted);
+        ASSERT_TRUE(PumpUntil([&] { return painted.Count > 0; })) << "the first paint";
+        Application()->ProcessMessages();
+        painted.Count = 0;
+        c.Change(*box);
+        if (c.Repaints) {
+            EXPECT_TRUE(PumpUntil([&] { return painted.Count > 0; }));
+        } else {
+            PumpFor(std::chrono::milliseconds(50));
+            EXPECT_EQ(painted.Count, 0);
+        }
+    }
 }
 
 TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {
