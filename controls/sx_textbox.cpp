@@ -87,15 +87,20 @@ void TsxTextBox::Change() {
 
 void TsxTextBox::FontChanged(TObject* Sender) {
     DropLine();
+    KeepInView();
     Repaint();
 }
 
 void TsxTextBox::SetTextAlign(TsxTextAlign Value) {
-    if (UpdateField(FTextAlign, Value)) Repaint();
+    if (!UpdateField(FTextAlign, Value)) return;
+    KeepInView();
+    Repaint();
 }
 
 void TsxTextBox::SetPassword(bool Value) {
-    if (UpdateField(FPassword, Value)) Repaint();
+    if (!UpdateField(FPassword, Value)) return;
+    KeepInView();
+    Repaint();
 }
 
 // Characters ----------------------------------------------------------------------------
@@ -226,7 +231,7 @@ void TsxTextBox::KillFocus() {
 
 void TsxTextBox::Realign() {
     TsxControl::Realign();
-    if (!InState(csLoading) && !InState(csDestroying)) ScrollBack();
+    KeepInView();
 }
 
 void TsxTextBox::ApplyStyle() {

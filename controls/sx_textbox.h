@@ -160,7 +160,7 @@ public:
     // Hides the caret, then Change.
     void KillFocus() override;
     // Also after a change of size: a box grown wider shows characters
-    // scrolled out of sight again.
+    // scrolled out of sight again, a narrower one keeps the caret in sight.
     void Realign() override;
 
     TNotifyEvent OnChange;
@@ -173,7 +173,7 @@ protected:
     // Binds the parts "content", "selection" and "foreground".
     void ApplyStyle() override;
     void FreeStyle() override;
-    // The font changed: repaint.
+    // The font changed: the text measured anew, kept in view, repainted.
     virtual void FontChanged(TObject* Sender);
     // Value becomes the text without SetText: no OnChangeTracking, Modified
     // as it was. The caret and the first shown character stay inside it.
@@ -213,6 +213,13 @@ private:
     // whole units as the text is drawn.
     float AlignOffset(float W, float ContentWidth) const;
     void ScrollToCaret();
+    // Advances the first shown character until the text up to the caret fits
+    // the content; a caret in sight stays where it stands.
+    void ScrollOnToCaret();
+    // After the room or the widths changed (size, font, dots, alignment): the
+    // caret back in sight, then no room left empty while text is hidden. Not
+    // while loading or destroying, when the box is not whole.
+    void KeepInView();
     // After the text or the room changed: characters scrolled out at the left
     // come back while the text from the first shown one leaves room at the
     // right, so a text that fits shows whole; the shown caret follows.

@@ -155,6 +155,11 @@ void TsxTextBox::ScrollToCaret() {
         RepaintText();
         return;
     }
+    ScrollOnToCaret();
+    RepaintText();
+}
+
+void TsxTextBox::ScrollOnToCaret() {
     // A box narrower than its content's padding has no room at all, not less than none.
     const float width = std::max(0.0f, sxRectWidth(ContentRect()));
     if (FPassword) {
@@ -173,7 +178,12 @@ void TsxTextBox::ScrollToCaret() {
             FLeftmostChar = CharAfter(FLeftmostChar - 1 + step - 1) + 1;
         }
     }
-    RepaintText();
+}
+
+void TsxTextBox::KeepInView() {
+    if (InState(csLoading) || InState(csDestroying)) return;
+    ScrollOnToCaret();
+    ScrollBack();
 }
 
 void TsxTextBox::ScrollBack() {

@@ -9,6 +9,7 @@
 #include "scene/sx_objects_shapes.h"
 #include "tests/controls/textbox_fixture.h"
 #include "tests/support/contrast_ratio.h"
+#include "tests/ui/pump.h"
 
 namespace {
 
@@ -233,11 +234,12 @@ TEST_F(TextBoxTest, ATextWiderThanItsBoxIsShownAndHitFromItsFirstVisibleCharacte
     }
 }
 
-// Text removed or replaced, or a box grown wider: characters scrolled out
-// at the left come back, so that no room stays empty while text is hidden and
-// a text that fits shows whole where its alignment puts it; the caret and a
-// click agree with what is drawn. Each box was typed long and scrolled to its
-// end first.
+// Text removed or replaced, a box grown wider or narrower, its font, dots or
+// alignment changed: characters scrolled out at the left come back, so that no
+// room stays empty while text is hidden and a text that fits shows whole where
+// its alignment puts it, and the caret stays in sight; the caret and a click
+// agree with what is drawn. Each box was typed long and scrolled to its end
+// first.
 TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSight) {
     const std::u16string text = u"1.501.501.501.501.501.50";
     const int length = static_cast<int>(text.size());
@@ -251,7 +253,14 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
         for (int i = 0; i < Count; ++i) Stroke(VK_LEFT, {ssShift});
     };
     auto widen = [](TsxTextBox& Box, float By) { Box.SetWidth(Box.Width() + By); };
-    enum TBox { PlainBox, PasswordBox, SpinBox };
+    // The box's font, from 20 units, set to Size.
+    auto fontSize = [](float Size) { return [Size](TsxTextBox& Box, float) { Box.Font()->SetSize(Size); }; };
+    auto toggleDots = [](TsxTextBox& Box, float) { Box.SetPassword(!Box.Password()); };
+    auto realign = [](TsxTextBox& Box, float) {
+        Box.SetTextAlign(Box.TextAlign() == sxTextAlignNear ? sxTextAlignFar : sxTextAlignNear);
+    };
+    auto narrow = [&](TsxTextBox& Box, float) { widen(Box, -20); };
+    enum TBox { PlainBox, PasswordBox, NumberBox, SpinBox };
     struct Case {
         const char* Name;
         TBox Kind;
@@ -306,6 +315,29 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
              Stroke(VK_RETURN);
              EXPECT_EQ(Box.Text(), u"10");
          }},
+        {"the font made smaller, still too wide", PlainBox, false, fontSize(10)},
+        {"a number box's font made smaller until it fits", NumberBox, true, fontSize(13)},
+        {"a spin box's font made smaller until it fits", SpinBox, true, fontSize(13)},
+        {"the font made larger", PlainBox, false, fontSize(28)},
+        {"a number box's font made larger", NumberBox, false, fontSize(28)},
+        {"a spin box's font made larger", SpinBox, false, fontSize(28)},
+        {"password dots turned on", PlainBox, false, toggleDots},
+        {"password dots turned off", PasswordBox, false, toggleDots},
+        {"a number box's digits turned into dots", NumberBox, false, toggleDots},
+        {"a number box's dots, scrolled to their end, turned back into digits", NumberBox, false,
+         [&](TsxTextBox& Box, float) {
+             Box.SetPassword(true);
+             Stroke(VK_END);
+             ASSERT_GT(Box.LeftmostChar(), 1);
+             Box.SetPassword(false);
+         }},
+        {"the alignment changed", PlainBox, false, realign},
+        {"a number box's alignment changed", NumberBox, false, realign},
+        {"a spin box's alignment changed", SpinBox, false, realign},
+        {"the box narrowed", PlainBox, false, narrow},
+        {"a password box narrowed", PasswordBox, false, narrow},
+        {"a number box narrowed", NumberBox, false, narrow},
+        {"a spin box narrowed", SpinBox, false, narrow},
     };
     struct Alignment {
         const char* Name;
@@ -314,11 +346,15 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
     // A failed row frees its box and leaves the others to run.
     auto check = [&](const Case& c, const Alignment& a) {
         TsxTextBox* box = nullptr;
+        auto valued = [](auto* Numeric) {
+            Numeric->SetMax(1e12f);
+            Numeric->SetValue(123456789012.0f);
+            return Numeric;
+        };
         if (c.Kind == SpinBox) {
-            auto* spin = MakeBox<TsxSpinBox>(u"", 140);
-            spin->SetMax(1e12f);
-            spin->SetValue(123456789012.0f);
-            box = spin;
+            box = valued(MakeBox<TsxSpinBox>(u"", 140));
+        } else if (c.Kind == NumberBox) {
+            box = valued(MakeBox<TsxNumberBox>(u"", 110));
         } else {
             box = MakeBox(text, 80);
             box->SetPassword(c.Kind == PasswordBox);
@@ -387,6 +423,90 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
             SCOPED_TRACE(testing::Message() << c.Name << ", " << a.Name);
             check(c, a);
         }
+}
+
+// Outside a scene nothing is measured but the password dots: a change of
+// font, dots or alignment keeps the dots scrolled to the caret at the end
+// without room left empty, and a text shows from its start.
+TEST_F(TextBoxTest, OutsideASceneTheDotsFollowAChangedFontOrAlignment) {
+    const std::u16string digits = u"0123456789012345678901234567890123456789";
+    struct Case {
+        const char* Name;
+        std::function<void(TsxTextBox& Box)> Change;
+        // The first shown character after the change; 31 before it (10 dots
+        // of 10 units in a content of 100).
+        int First;
+    };
+    const Case cases[] = {
+        {"the font made smaller: 20 dots of 5", [](TsxTextBox& Box) { Box.Font()->SetSize(10); }, 21},
+        {"the font made larger: 7 dots of 14", [](TsxTextBox& Box) { Box.Font()->SetSize(28); }, 34},
+        {"the alignment changed", [](TsxTextBox& Box) { Box.SetTextAlign(sxTextAlignFar); }, 31},
+        {"the dots turned off: a text not measured", [](TsxTextBox& Box) { Box.SetPassword(false); }, 1},
+    };
+    struct Kind {
+        const char* Name;
+        std::function<TsxTextBox*()> Make;
+    };
+    const Kind kinds[] = {
+        {"text box", [] { return new TsxTextBox(nullptr); }},
+        {"number box", [] { return new TsxNumberBox(nullptr); }},
+        {"spin box", [] { return new TsxSpinBox(nullptr); }},
+    };
+    for (const Kind& k : kinds)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << k.Name << ": " << c.Name);
+            const TOwned<TsxTextBox> box(k.Make());
+            box->SetWidth(100);
+            box->Font()->SetSize(20);
+            box->SetPassword(true);
+            box->SetText(digits);
+            box->SetSelStart(static_cast<int>(digits.size()));
+            ASSERT_EQ(box->ContentRect().Right - box->ContentRect().Left, 100);
+            ASSERT_EQ(box->LeftmostChar(), 31);
+            c.Change(*box);
+            EXPECT_EQ(box->LeftmostChar(), c.First);
+        }
+}
+
+class TTextPaintCounter : public TObject {
+public:
+    int Count = 0;
+    void Painted(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) { ++Count; }
+};
+
+// A new font, dots or alignment repaint a box that shows its text whole, which
+// no scrolling repaints; the same value again repaints nothing.
+TEST_F(TextBoxTest, ANewFontDotsOrAlignmentRepaintTheBoxAndTheSameOnesNothing) {
+    struct Case {
+        const char* Name;
+        std::function<void(TsxTextBox& Box)> Change;
+        bool Repaints;
+    };
+    const Case cases[] = {
+        {"a smaller font", [](TsxTextBox& Box) { Box.Font()->SetSize(9); }, true},
+        {"the same font size", [](TsxTextBox& Box) { Box.Font()->SetSize(Box.Font()->Size()); }, false},
+        {"dots", [](TsxTextBox& Box) { Box.SetPassword(true); }, true},
+        {"no dots, as before", [](TsxTextBox& Box) { Box.SetPassword(false); }, false},
+        {"aligned right", [](TsxTextBox& Box) { Box.SetTextAlign(sxTextAlignFar); }, true},
+        {"aligned left, as before", [](TsxTextBox& Box) { Box.SetTextAlign(sxTextAlignNear); }, false},
+    };
+    Form->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TOwned<TsxTextBox> box(MakeBox(u"abc"));
+        TTextPaintCounter painted;
+        box->OnPaint = Method<&TTextPaintCounter::Painted>(&painted);
+        ASSERT_TRUE(PumpUntil([&] { return painted.Count > 0; })) << "the first paint";
+        Application()->ProcessMessages();
+        painted.Count = 0;
+        c.Change(*box);
+        if (c.Repaints) {
+            EXPECT_TRUE(PumpUntil([&] { return painted.Count > 0; }));
+        } else {
+            PumpFor(std::chrono::milliseconds(50));
+            EXPECT_EQ(painted.Count, 0);
+        }
+    }
 }
 
 TEST_F(TextBoxTest, TheStyleGivesTheTextAndSelectionPaintsAndTheContentArea) {

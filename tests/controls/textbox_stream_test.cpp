@@ -8,10 +8,12 @@
 
 #include "controls/sx_textbox_numbers.h"
 #include "platform/ui/forms.h"
+#include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
 #include "tests/controls/registered_classes.h"
 #include "tests/controls/stored_form.h"
+#include "tests/scene/stream_text.h"
 
 namespace {
 
@@ -151,6 +153,85 @@ TEST(TextBoxRegistration, TheUnitFilesItsClassesUnderTextEditsAndHudInOrder) {
     EXPECT_NE(std::search(hud.begin(), hud.end(), ours.begin(), ours.end()), hud.end())
         << "in a row, in this order";
     for (const std::string& name : ours) EXPECT_NE(GetClass(name), nullptr) << name;
+}
+
+// A root publishing a handler of each event kind a box publishes.
+class TBoxEventsRoot : public TsxLayout {
+    SX_CLASS(TBoxEventsRoot, TsxLayout)
+public:
+    using TsxLayout::TsxLayout;
+    static void DeclareMethods(TMethodList& m) {
+        m.Add<&TBoxEventsRoot::Notified>("Notified");
+        m.Add<&TBoxEventsRoot::Painted>("Painted");
+        m.Add<&TBoxEventsRoot::DraggedOver>("DraggedOver");
+        m.Add<&TBoxEventsRoot::Dragged>("Dragged");
+        m.Add<&TBoxEventsRoot::Pressed>("Pressed");
+        m.Add<&TBoxEventsRoot::Moved>("Moved");
+        m.Add<&TBoxEventsRoot::Wheeled>("Wheeled");
+        m.Add<&TBoxEventsRoot::Keyed>("Keyed");
+    }
+    void Notified(TObject*) {}
+    void Painted(TObject*, TsxCanvas*, const TsxRect&) {}
+    void DraggedOver(TObject*, const TsxDragObject&, const TsxPoint&, bool&) {}
+    void Dragged(TObject*, const TsxDragObject&, const TsxPoint&) {}
+    void Pressed(TObject*, TMouseButton, TShiftState, float, float) {}
+    void Moved(TObject*, TShiftState, float, float, float, float) {}
+    void Wheeled(TObject*, TShiftState, int, const TsxPoint&, bool&) {}
+    void Keyed(std::uint16_t&, char16_t&, TShiftState) {}
+
+protected:
+    ~TBoxEventsRoot() override = default;
+};
+
+// Each event the boxes publish, their own and those of every visual object,
+// bound by name from a stored form to a handler of the form's root.
+TEST(TextBoxStream, EveryPublishedEventIsBoundByNameFromAStoredForm) {
+    struct Case {
+        const char* Event;
+        const char* Handler;
+        // The box's own event of that name holds a handler.
+        bool (*Bound)(TsxTextBox& Box);
+    };
+    const Case cases[] = {
+        {"OnChange", "Notified", [](TsxTextBox& b) { return bool(b.OnChange); }},
+        {"OnChangeTracking", "Notified", [](TsxTextBox& b) { return bool(b.OnChangeTracking); }},
+        {"OnTyping", "Notified", [](TsxTextBox& b) { return bool(b.OnTyping); }},
+        {"OnDragEnter", "Dragged", [](TsxTextBox& b) { return bool(b.OnDragEnter); }},
+        {"OnDragLeave", "Notified", [](TsxTextBox& b) { return bool(b.OnDragLeave); }},
+        {"OnDragOver", "DraggedOver", [](TsxTextBox& b) { return bool(b.OnDragOver); }},
+        {"OnDragDrop", "Dragged", [](TsxTextBox& b) { return bool(b.OnDragDrop); }},
+        {"OnKeyDown", "Keyed", [](TsxTextBox& b) { return bool(b.OnKeyDown); }},
+        {"OnKeyUp", "Keyed", [](TsxTextBox& b) { return bool(b.OnKeyUp); }},
+        {"OnClick", "Notified", [](TsxTextBox& b) { return bool(b.OnClick); }},
+        {"OnDblClick", "Notified", [](TsxTextBox& b) { return bool(b.OnDblClick); }},
+        {"OnMouseDown", "Pressed", [](TsxTextBox& b) { return bool(b.OnMouseDown); }},
+        {"OnMouseMove", "Moved", [](TsxTextBox& b) { return bool(b.OnMouseMove); }},
+        {"OnMouseUp", "Pressed", [](TsxTextBox& b) { return bool(b.OnMouseUp); }},
+        {"OnMouseWheel", "Wheeled", [](TsxTextBox& b) { return bool(b.OnMouseWheel); }},
+        {"OnMouseEnter", "Notified", [](TsxTextBox& b) { return bool(b.OnMouseEnter); }},
+        {"OnMouseLeave", "Notified", [](TsxTextBox& b) { return bool(b.OnMouseLeave); }},
+        {"OnPaint", "Painted", [](TsxTextBox& b) { return bool(b.OnPaint); }},
+    };
+    // A failed row leaves the others to run.
+    auto check = [](const std::string& BoxClass, const Case& c) {
+        TOwned<TBoxEventsRoot> root(new TBoxEventsRoot(nullptr));
+        ASSERT_NO_THROW(LoadFromText(*root, "object TBoxEventsRoot\n  object box: " + BoxClass + "\n    " + c.Event +
+                                                " = " + c.Handler + "\n  end\nend\n"));
+        auto* box = Find<TsxTextBox>(*root, "box");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->ClassName(), BoxClass);
+        const TPropInfo* event = GetPropInfo(box, c.Event);
+        ASSERT_NE(event, nullptr);
+        const TMethod bound = GetMethodProp(box, *event);
+        EXPECT_TRUE(bound);
+        EXPECT_TRUE(bound == MethodAddress(root.get(), c.Handler));
+        EXPECT_TRUE(c.Bound(*box)) << "bound to another event";
+    };
+    for (const char* boxClass : {"TsxTextBox", "TsxNumberBox", "TsxSpinBox"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << boxClass << "." << c.Event);
+            check(boxClass, c);
+        }
 }
 
 }  // namespace
