@@ -315,6 +315,20 @@ struct TWithMember {
     TComponent Member{nullptr};
 };
 
+// A window that says goodbye as it goes: its OnDestroy shows a message box,
+// whose modal loop runs events while the window is half destroyed.
+class TSaysGoodbye : public TForm {
+    SX_CLASS(TSaysGoodbye, TForm)
+public:
+    TSaysGoodbye(TComponent* AOwner, std::string Goodbye) : TForm(AOwner), FGoodbye(std::move(Goodbye)) {
+        OnDestroy = Method<&TSaysGoodbye::SayGoodbye>(this);
+    }
+
+private:
+    void SayGoodbye(TObject*) { ShowMessage(FGoodbye); }
+    std::string FGoodbye;
+};
+
 // What a row of the table below made, to tell whether any of it is left.
 struct TMadeToFail {
     TReportsIn Where;
@@ -335,6 +349,7 @@ struct TMadeToFail {
         Failing(owner, "b failed");
         return owner;
     }
+    TComponent* SayingGoodbye(TComponent* Owner, const char* Goodbye) { return Keep(new TSaysGoodbye(Owner, Goodbye)); }
     // Two that fail, owned by none, "a" first.
     std::vector<TComponent*> TwoFailing() { return {Failing(nullptr, "a failed"), Failing(nullptr, "b failed")}; }
     bool AnyLeft() const {
@@ -434,6 +449,30 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructi
          {"a failed"}},
         {"another thread", InItsDestructor,
          [](TMadeToFail& M) { std::thread([&M] { M.OwnerOfTwo()->Free(); }).join(); }, {"b failed", "a failed"}},
+        {"a box the destruction opens runs the events: another thread's error waits", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             std::thread([] { ReportError("worker failed"); }).join();
+             M.SayingGoodbye(nullptr, "bye")->Free();
+         },
+         {"bye while destroying inside a destruction", "worker failed"}},
+        {"a box the destruction opens runs the events: an error it reported before waits", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             auto* owner = M.Keep(new TComponent(nullptr));
+             M.SayingGoodbye(owner, "bye");
+             M.Failing(owner, "a failed");
+             delete owner;
+         },
+         {"bye while destroying inside a destruction", "a failed"}},
+        {"boxes of nested destructions run the events", InItsDestructor,
+         [](TMadeToFail& M) {
+             TComponent* outer = M.SayingGoodbye(nullptr, "outer bye");
+             M.SayingGoodbye(outer, "inner bye");
+             M.Failing(outer, "a failed");
+             std::thread([] { ReportError("worker failed"); }).join();
+             outer->Free();
+         },
+         {"outer bye while destroying inside a destruction", "inner bye while destroying inside a destruction",
+          "worker failed", "a failed"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
