@@ -30,7 +30,8 @@ TEST(ExceptionReportTest, WhatIsReportedReachesTheReporterElseTheErrorOutputOnce
         const char* Name;
         TExceptionReporter Reporter;
         std::function<void()> Raise;
-        // The last lines before the program goes on; Once comes in them only.
+        // What is written last before the program goes on; Once comes in it
+        // and nowhere else.
         std::string Written;
         std::string Once;
     };
@@ -47,7 +48,7 @@ TEST(ExceptionReportTest, WhatIsReportedReachesTheReporterElseTheErrorOutputOnce
         const auto writtenOnce = ::testing::Truly([&c](const std::string& Written) {
             const std::string last = c.Written + "went on\n";
             const size_t first = Written.find(c.Once);
-            return Written.size() >= last.size() && Written.compare(Written.size() - last.size(), last.size(), last) == 0 &&
+            return Written.ends_with(last) && first != std::string::npos &&
                    Written.find(c.Once, first + 1) == std::string::npos;
         });
         EXPECT_EXIT(

@@ -635,18 +635,19 @@ TEST(ApplicationTest, AnErrorNoApplicationHearsIsWrittenToStderrOnce) {
         bool AToolkitApplicationOfItsOwn;
         std::function<void()> Report;
     };
+    const auto failInAHandler = [] { GuardedCall(nullptr, [] { throw EInvalidOperation("unheard"); }); };
     const TCase cases[] = {
-        {"no toolkit application", false, [] { GuardedCall(nullptr, [] { throw EInvalidOperation("unheard"); }); }},
-        {"a toolkit application of its own", true,
-         [] { GuardedCall(nullptr, [] { throw EInvalidOperation("unheard"); }); }},
+        {"no toolkit application", false, failInAHandler},
+        {"a toolkit application of its own", true, failInAHandler},
         {"a toolkit application of its own, inside a destruction", true,
          [] { (new TFailsAsItGoes(nullptr, "unheard", InAHandlerBeforeDestruction))->Free(); }},
         {"a toolkit application of its own, another thread", true,
-         [] { std::thread([] { GuardedCall(nullptr, [] { throw EInvalidOperation("unheard"); }); }).join(); }},
+         [failInAHandler] { std::thread(failInAHandler).join(); }},
     };
     const auto writtenOnce = ::testing::Truly([](const std::string& Written) {
-        const size_t first = Written.find("unheard\nwent on\n");
-        return first != std::string::npos && Written.find("unheard", first + 1) == std::string::npos;
+        const size_t first = Written.find("unheard");
+        return first != std::string::npos && first == Written.find("unheard\nwent on\n") &&
+               Written.find("unheard", first + 1) == std::string::npos;
     });
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
