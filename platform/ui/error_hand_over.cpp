@@ -26,7 +26,7 @@ void HandOverWhatADestructionPutOff() noexcept {
     if (!tPutOffByADestruction) return;
     tPutOffByADestruction = false;
     std::lock_guard<std::mutex> guard(gLock);
-    if (!gHandle || gWaiting.empty()) return;
+    if (!gHandle) return;
     try {
         QueueCall(&HandleErrorsHandedOver);
     } catch (...) {
