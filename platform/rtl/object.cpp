@@ -1,5 +1,6 @@
 #include "platform/rtl/object.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -20,6 +21,14 @@ struct TFreeing {
 // A plain pointer rather than a container: objects with static storage are
 // destroyed after the main thread's thread-local containers are.
 thread_local const TFreeing* tInnermost = nullptr;
+std::atomic<TDestructionsOverHook> gDestructionsOver{nullptr};
+
+// Outer is the innermost destruction again; with none left, the hook hears it.
+void EndFreeing(const TFreeing* Outer) noexcept {
+    tInnermost = Outer;
+    if (Outer) return;
+    if (const TDestructionsOverHook hook = gDestructionsOver.load()) hook();
+}
 
 bool BeingFreed(const TObject* Obj) {
     for (const TFreeing* f = tInnermost; f; f = f->Outer)
@@ -35,7 +44,7 @@ public:
         if (FCounts) tInnermost = &FFreeing;
     }
     ~TFreeingScope() {
-        if (FCounts) tInnermost = FFreeing.Outer;
+        if (FCounts) EndFreeing(FFreeing.Outer);
     }
     TFreeingScope(const TFreeingScope&) = delete;
     TFreeingScope& operator=(const TFreeingScope&) = delete;
@@ -64,7 +73,7 @@ TObject::~TObject() {
     if (FWeak) FWeak->Target = nullptr;
     if (tInnermost && tInnermost->Object == this && tInnermost->EndedByTheObject) {
         const TFreeing* ended = tInnermost;
-        tInnermost = ended->Outer;
+        EndFreeing(ended->Outer);
         delete ended;
     }
 }
@@ -76,6 +85,8 @@ void TObject::DestructionBegins() {
 }
 
 bool FreeInProgress() { return tInnermost != nullptr; }
+
+void SetDestructionsOverHook(TDestructionsOverHook Hook) { gDestructionsOver = Hook; }
 
 void TObject::Free() {
     if (BeingFreed(this)) return;

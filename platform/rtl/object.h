@@ -258,6 +258,11 @@ private:
 // An object is being freed on this thread: a Free, a delete or a destruction
 // counted by DestructionBegins has not ended yet.
 bool FreeInProgress();
+// Runs on a thread each time its outermost destruction ends (FreeInProgress
+// turns false there), for what waited until no object was half destroyed.
+// nullptr: nothing runs.
+using TDestructionsOverHook = void (*)() noexcept;
+void SetDestructionsOverHook(TDestructionsOverHook Hook);
 
 inline void FreeObject(TObject* o) {
     if (o) o->Free();

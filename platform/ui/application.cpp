@@ -203,7 +203,7 @@ void DestroyPlatformApplication() {
     // No event runs any more: what waits for one is handled here, where its
     // box still may come (an edit refused as a window freed after the loop
     // goes), and only what comes while a destruction runs is left to stderr.
-    if (IsPlatformMainThread() && !FreeInProgress()) HandleErrorsHandedOver();
+    if (IsPlatformMainThread()) HandleErrorsHandedOver();
     CloseErrorHandOver();
     RemoveAllEventLoopTimers();
     FreeAndNil(gApplication);

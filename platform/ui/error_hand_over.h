@@ -19,7 +19,9 @@ void HandOverError(std::exception_ptr Error) noexcept;
 void OpenErrorHandOver(TErrorsHandler Handle);
 // Handle gets what waits now, on the main thread, as it would once events
 // run. Each error handed over queues a call to this: the first to run takes
-// all that wait, the later ones find none.
+// all that wait, the later ones find none. Inside a destruction on the main
+// thread it leaves them waiting, and they are handed over from the events
+// once the outermost destruction there ends.
 void HandleErrorsHandedOver();
 // As the program ends: what still waits is written to stderr.
 void CloseErrorHandOver();

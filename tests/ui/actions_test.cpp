@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/image_list.h"
@@ -169,6 +170,55 @@ TEST_F(Actions, TheListKeepsItsActionsAndFreesThoseLeft) {
     EXPECT_EQ(list->ActionCount(), 1);
     list.reset();
     EXPECT_EQ(FOwner->ComponentCount(), 0) << "b went with its list";
+}
+
+std::vector<std::string> ActionNames(const TCustomActionList& List) {
+    std::vector<std::string> names;
+    for (int i = 0; i < List.ActionCount(); ++i) names.push_back(List.Actions(i)->Name());
+    return names;
+}
+
+// A list lets go of its own actions only: one that another list holds, or no
+// list, stays where it was, and both lists stay as they were.
+TEST(ActionList, RemoveActionTakesOutOnlyItsOwnActions) {
+    struct TCase {
+        const char* Name;
+        // "a" and "b" are in the list, "c" in the other, "d" in none; nullptr: none.
+        const char* Removed;
+        std::vector<std::string> List;
+        std::vector<std::string> Other;
+        // The list the removed action is in afterwards; empty when none.
+        std::string RemovedIn;
+    };
+    const TCase cases[] = {
+        {"its first", "a", {"b"}, {"c"}, ""},
+        {"its last", "b", {"a"}, {"c"}, ""},
+        {"one another list holds", "c", {"a", "b"}, {"c"}, "other"},
+        {"one in no list", "d", {"a", "b"}, {"c"}, ""},
+        {"none", nullptr, {"a", "b"}, {"c"}, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TComponent> owner(new TComponent(nullptr));
+        TOwned<TActionList> list(new TActionList(nullptr));
+        list->SetName("list");
+        TOwned<TActionList> other(new TActionList(nullptr));
+        other->SetName("other");
+        const std::pair<const char*, TActionList*> made[] = {
+            {"a", list.get()}, {"b", list.get()}, {"c", other.get()}, {"d", nullptr}};
+        for (const auto& [name, in] : made) {
+            auto* action = new TAction(owner.get());
+            action->SetName(name);
+            action->SetActionList(in);
+        }
+        auto* removed = c.Removed ? static_cast<TAction*>(owner->FindComponent(c.Removed)) : nullptr;
+        list->RemoveAction(removed);
+        EXPECT_EQ(ActionNames(*list), c.List);
+        EXPECT_EQ(ActionNames(*other), c.Other);
+        if (removed) {
+            EXPECT_EQ(removed->ActionList() ? removed->ActionList()->Name() : "", c.RemovedIn);
+        }
+    }
 }
 
 TEST_F(Actions, AnImageListChangeReachesEveryAction) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -315,6 +316,38 @@ struct TWithMember {
     TComponent Member{nullptr};
 };
 
+// A window that says goodbye as it goes: its OnDestroy shows a message box,
+// whose modal loop runs events while the window is half destroyed.
+class TSaysGoodbye : public TForm {
+    SX_CLASS(TSaysGoodbye, TForm)
+public:
+    TSaysGoodbye(TComponent* AOwner, std::string Goodbye) : TForm(AOwner), FGoodbye(std::move(Goodbye)) {
+        OnDestroy = Method<&TSaysGoodbye::SayGoodbye>(this);
+    }
+
+private:
+    void SayGoodbye(TObject*) { ShowMessage(FGoodbye); }
+    std::string FGoodbye;
+};
+
+// Takes its time to go: its destruction tells Inside that it began, then
+// waits for Release.
+class TSlowToGo : public TComponent {
+    SX_CLASS(TSlowToGo, TComponent)
+public:
+    TSlowToGo(std::promise<void>& Inside, std::future<void> Release)
+        : TComponent(nullptr), FInside(Inside), FRelease(std::move(Release)) {}
+    void BeforeDestruction() override {
+        FInside.set_value();
+        FRelease.wait();
+        TComponent::BeforeDestruction();
+    }
+
+private:
+    std::promise<void>& FInside;
+    std::future<void> FRelease;
+};
+
 // What a row of the table below made, to tell whether any of it is left.
 struct TMadeToFail {
     TReportsIn Where;
@@ -335,6 +368,7 @@ struct TMadeToFail {
         Failing(owner, "b failed");
         return owner;
     }
+    TComponent* SayingGoodbye(TComponent* Owner, const char* Goodbye) { return Keep(new TSaysGoodbye(Owner, Goodbye)); }
     // Two that fail, owned by none, "a" first.
     std::vector<TComponent*> TwoFailing() { return {Failing(nullptr, "a failed"), Failing(nullptr, "b failed")}; }
     bool AnyLeft() const {
@@ -434,6 +468,43 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructi
          {"a failed"}},
         {"another thread", InItsDestructor,
          [](TMadeToFail& M) { std::thread([&M] { M.OwnerOfTwo()->Free(); }).join(); }, {"b failed", "a failed"}},
+        {"a box the destruction opens runs the events: another thread's error waits", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             std::thread([] { ReportError("worker failed"); }).join();
+             M.SayingGoodbye(nullptr, "bye")->Free();
+         },
+         {"bye while destroying inside a destruction", "worker failed"}},
+        {"a box the destruction opens runs the events: an error it reported before waits", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             auto* owner = M.Keep(new TComponent(nullptr));
+             M.SayingGoodbye(owner, "bye");
+             M.Failing(owner, "a failed");
+             delete owner;
+         },
+         {"bye while destroying inside a destruction", "a failed"}},
+        {"boxes of nested destructions run the events", InItsDestructor,
+         [](TMadeToFail& M) {
+             TComponent* outer = M.SayingGoodbye(nullptr, "outer bye");
+             M.SayingGoodbye(outer, "inner bye");
+             M.Failing(outer, "a failed");
+             std::thread([] { ReportError("worker failed"); }).join();
+             outer->Free();
+         },
+         {"outer bye while destroying inside a destruction", "inner bye while destroying inside a destruction",
+          "worker failed", "a failed"}},
+        {"a destruction on another thread holds back nothing here", InBeforeDestruction,
+         [](TMadeToFail& M) {
+             std::promise<void> inside;
+             std::promise<void> release;
+             auto* slow = M.Keep(new TSlowToGo(inside, release.get_future()));
+             std::thread worker([slow] { slow->Free(); });
+             inside.get_future().wait();
+             ReportError("here failed");
+             PumpUntil([] { return Application()->LastExceptionMessage() == "here failed"; });
+             release.set_value();
+             worker.join();
+         },
+         {"here failed while destroying"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -454,6 +525,30 @@ TEST(ApplicationTest, ErrorsReportedWhileObjectsAreDestroyedShowOnceTheDestructi
         SetMessageBoxAnswerer({});
         EXPECT_EQ(boxes, c.Boxes);
     }
+}
+
+// While a destruction keeps what waits from its box, the box that
+// destruction opens waits for events as any modal loop does: nothing asks for
+// the hand-over again at every turn.
+TEST(ApplicationTest, ABoxADestructionOpensCanWaitForEventsWhileAnErrorIsKeptFromIt) {
+    int turns = 0;
+    std::vector<std::string> boxes;
+    SetMessageBoxAnswerer([&](const TMessageBoxRequest& R) {
+        boxes.push_back(R.Text);
+        if (R.Text != "bye") return mrOk;
+        bool fired = false;
+        const TEventLoopTimerRef timer = InstallEventLoopTimer(
+            0.05, 0, [](TEventLoopTimerRef, void* Fired) { *static_cast<bool*>(Fired) = true; }, &fired);
+        for (; !fired; ++turns) Application()->HandleMessage();
+        RemoveEventLoopTimer(timer);
+        return mrOk;
+    });
+    std::thread([] { ReportError("worker failed"); }).join();
+    (new TSaysGoodbye(nullptr, "bye"))->Free();
+    PumpUntil([&] { return boxes.size() >= 2; });
+    SetMessageBoxAnswerer({});
+    EXPECT_EQ(boxes, (std::vector<std::string>{"bye", "worker failed"}));
+    EXPECT_LT(turns, 10) << "the loop waited for its timer";
 }
 
 // The same through a real event loop: the box's modal loop runs a timer
@@ -486,7 +581,8 @@ TEST(ApplicationTest, ATimerFailingWhileAnErrorBoxIsUpIsShownOnceItCloses) {
 
 // An error still waiting for the main thread's events when the program ends
 // (handed over by another thread, or reported while an object was destroyed,
-// with no event run since) still gets its box, and is written to stderr once.
+// or kept from a box a destruction opened, with no event run since) still
+// gets its box, outside any destruction, and is written to stderr once.
 TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreShownAndWrittenToStderrOnce) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct TCase {
@@ -496,19 +592,27 @@ TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreShownAndWrittenToSt
     const TCase cases[] = {
         {"on another thread", [] { std::thread([] { ReportError("left failing"); }).join(); }},
         {"while an object is destroyed", [] { TFailsAsItGoes failing(nullptr, "left failing", InItsDestructor); }},
+        {"put off by a box a destruction opens",
+         [] {
+             std::thread([] { ReportError("left failing"); }).join();
+             (new TSaysGoodbye(nullptr, "bye"))->Free();
+         }},
     };
     const auto shownAndWrittenOnce = ::testing::Truly([](const std::string& Written) {
         const std::string line = "left failing\n";
         const size_t first = Written.find(line);
         return first != std::string::npos && Written.find(line, first + 1) == std::string::npos &&
-               Written.find("box: left failing") != std::string::npos;
+               Written.find("box: left failing.\n") != std::string::npos;
     });
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EXIT(
             {
+                // As a modal loop does.
                 SetMessageBoxAnswerer([](const TMessageBoxRequest& Request) {
-                    std::fprintf(stderr, "box: %s.\n", Request.Text.c_str());
+                    std::fprintf(stderr, "box: %s%s.\n", Request.Text.c_str(),
+                                 FreeInProgress() ? " inside a destruction" : "");
+                    if (Application()) Application()->ProcessMessages();
                     return mrOk;
                 });
                 c.Report();
@@ -518,6 +622,48 @@ TEST(ApplicationTest, ErrorsStillWaitingWhenTheProgramEndsAreShownAndWrittenToSt
                 std::exit(0);
             },
             ::testing::ExitedWithCode(0), shownAndWrittenOnce);
+    }
+}
+
+// With no platform application to hear it, as the program ends or where the
+// toolkit's application is another's, an error reaches the error output,
+// once, and the program goes on.
+TEST(ApplicationTest, AnErrorNoApplicationHearsIsWrittenToStderrOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct TCase {
+        const char* Name;
+        bool AToolkitApplicationOfItsOwn;
+        std::function<void()> Report;
+    };
+    const auto failInAHandler = [] { GuardedCall(nullptr, [] { throw EInvalidOperation("unheard"); }); };
+    const TCase cases[] = {
+        {"no toolkit application", false, failInAHandler},
+        {"a toolkit application of its own", true, failInAHandler},
+        {"a toolkit application of its own, inside a destruction", true,
+         [] { (new TFailsAsItGoes(nullptr, "unheard", InAHandlerBeforeDestruction))->Free(); }},
+        {"a toolkit application of its own, another thread", true,
+         [failInAHandler] { std::thread(failInAHandler).join(); }},
+    };
+    const auto writtenOnce = ::testing::Truly([](const std::string& Written) {
+        const size_t first = Written.find("unheard");
+        return first != std::string::npos && first == Written.find("unheard\nwent on\n") &&
+               Written.find("unheard", first + 1) == std::string::npos;
+    });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto reportAsTheProgramEnds = [&c] {
+            FinalizeUnits();
+            DestroyPlatformApplication();
+            static int argc = 1;
+            static char name[] = "another";
+            static char* argv[] = {name, nullptr};
+            std::optional<QCoreApplication> toolkit;
+            if (c.AToolkitApplicationOfItsOwn) toolkit.emplace(argc, argv);
+            c.Report();
+            std::fprintf(stderr, "went on\n");
+            std::exit(0);
+        };
+        EXPECT_EXIT(reportAsTheProgramEnds(), ::testing::ExitedWithCode(0), writtenOnce);
     }
 }
 
