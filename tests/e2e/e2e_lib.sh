@@ -12,9 +12,16 @@ use_e2e_display() {
 }
 
 # The id of the visible window titled Title once it shows; fails after 60 s
-# without one.
+# without one. A search ends with an X error when a window it walks past goes
+# away meanwhile (a dialog closing), so it is asked again rather than waited on.
 window_titled() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+  local id deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
+    [ -z "$id" ] || { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 # The id of the program's window once it shows; fails after 60 s without one.
