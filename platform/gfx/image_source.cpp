@@ -18,6 +18,7 @@
 #include "platform/gfx/qt_reading.h"
 #include "platform/gfx/read_failure.h"
 #include "platform/gfx/tga_reader.h"
+#include "platform/gfx/whole_picture.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
@@ -184,9 +185,21 @@ private:
 
     // A reader reads its picture once: the next decode gets a new one.
     QImage ReadOnce(int MaxPixelSize) {
-        const QImage image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+        QImage image;
+        if (ReaderGetsEveryPixel()) {
+            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+        } else {
+            FFailure = DamagedReason({});
+        }
         FReader.reset();
         return image;
+    }
+
+    // Some readers fill in what a file cut short lacks (whole_picture.h). A
+    // file too large to hold in memory is left to the reader.
+    bool ReaderGetsEveryPixel() {
+        const QByteArray format = Reader()->format();
+        return !ChecksWholeness(format) || !HaveBytes() || HoldsEveryPixel(format, FData, FSize);
     }
 
     // Over the bytes when there are some, else over the file (its name helps
