@@ -130,7 +130,7 @@ private:
             }
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
-                return image.isNull() ? ReadOnce(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
+                return image.isNull() ? ReadNamedTga(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
             }
             default: {
                 const QImage image = ReadOnce(MaxPixelSize);
@@ -139,6 +139,16 @@ private:
                 return ScaledToFit(DecodeTgaImage(FData, FSize), MaxPixelSize);
             }
         }
+    }
+
+    // A file named .tga that our reader declines goes to the toolkit's. When
+    // that does not know it either, yet its header reads as one, it is damaged.
+    QImage ReadNamedTga(int MaxPixelSize) {
+        const QImage image = ReadOnce(MaxPixelSize);
+        int width = 0, height = 0;
+        if (image.isNull() && FFailure == NotAPictureReason && ReadTgaSize(FData, FSize, width, height))
+            FFailure = DamagedReason({});
+        return image;
     }
 
     // Our readers of JPEG 2000 and layered pictures give no words for a

@@ -20,6 +20,9 @@ struct TBmpForm {
     TBmpCoding Coding = bcRgb;
     int HeaderSize = 40;
     bool TopDown = false;
+    // Run-length codes only: every row starts with a move by (0, 0), and the
+    // last one ends with a move down by one row instead of the end-of-bitmap code.
+    bool Moves = false;
 };
 
 // An opaque picture of Colours colours (at most 16; the first 8 have only
@@ -145,9 +148,16 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
         const int y = Form.TopDown ? row : h - 1 - row;
         const std::vector<std::uint8_t>& index = indices[static_cast<std::size_t>(y)];
         if (Form.Coding == bcRle8 || Form.Coding == bcRle4) {
+            if (Form.Moves) pixels.insert(pixels.end(), {0, 2, 0, 0});
             const TBytes packed = PackRleRow(index, bits);
             pixels.insert(pixels.end(), packed.begin(), packed.end());
-            pixels.insert(pixels.end(), {0, static_cast<std::uint8_t>(row == h - 1 ? 1 : 0)});
+            if (row < h - 1) {
+                pixels.insert(pixels.end(), {0, 0});
+            } else if (Form.Moves) {
+                pixels.insert(pixels.end(), {0, 2, 0, 1});
+            } else {
+                pixels.insert(pixels.end(), {0, 1});
+            }
             continue;
         }
         TBytes line(rowBytes, 0);
