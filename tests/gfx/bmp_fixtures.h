@@ -11,7 +11,6 @@
 
 #include "platform/gfx/image.h"
 #include "tests/gfx/picture_fixtures.h"
-#include "tests/gfx/pixels_test_support.h"
 
 enum TBmpCoding : std::uint32_t { bcRgb = 0, bcRle8 = 1, bcRle4 = 2, bcBitFields = 3 };
 
@@ -30,19 +29,20 @@ struct TBmpForm {
 // left half is in runs of four pixels, its right half changes at every pixel,
 // which a run-length coder writes as literal groups.
 inline TGfxImage ColourPicture(int Width, int Height, int Colours) {
-    static const std::array<TRgba, 16> palette = {{{0, 0, 0, 255},      {255, 0, 0, 255},   {0, 255, 0, 255},
-                                                   {0, 0, 255, 255},    {255, 255, 0, 255}, {0, 255, 255, 255},
-                                                   {255, 0, 255, 255},  {255, 255, 255, 255}, {128, 0, 0, 255},
-                                                   {0, 128, 0, 255},    {0, 0, 128, 255},   {128, 128, 0, 255},
-                                                   {0, 128, 128, 255},  {128, 0, 128, 255}, {128, 128, 128, 255},
-                                                   {64, 192, 32, 255}}};
-    TPixels p(Width, Height);
+    static const std::array<std::array<std::uint8_t, 3>, 16> palette = {{{0, 0, 0},      {255, 0, 0},     {0, 255, 0},
+                                                                       {0, 0, 255},    {255, 255, 0},   {0, 255, 255},
+                                                                       {255, 0, 255},  {255, 255, 255}, {128, 0, 0},
+                                                                       {0, 128, 0},    {0, 0, 128},     {128, 128, 0},
+                                                                       {0, 128, 128},  {128, 0, 128},   {128, 128, 128},
+                                                                       {64, 192, 32}}};
+    std::vector<std::uint8_t> pixels;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
             const int index = x < Width / 2 ? (y + x / 4) % Colours : (x + 2 * y) % Colours;
-            std::copy_n(palette[static_cast<std::size_t>(index)].begin(), 4, &p.Bytes[(std::size_t(y) * Width + x) * 4]);
+            const auto& colour = palette[static_cast<std::size_t>(index)];
+            pixels.insert(pixels.end(), {colour[0], colour[1], colour[2], 255});
         }
-    return p.Image();
+    return TGfxImage::FromPixels(pixels.data(), Width, Height, Width * 4);
 }
 
 namespace bmp_fixture {
