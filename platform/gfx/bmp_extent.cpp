@@ -12,9 +12,9 @@ enum : std::uint32_t { BmpUncoded = 0, BmpRle8 = 1, BmpRle4 = 2, BmpBitFields = 
 
 // What the headers tell about the pixels.
 struct TBmpLayout {
-    std::uint64_t Width = 0, Height = 0;
-    std::uint32_t Bits = 0, Coding = BmpUncoded;
-    std::uint64_t TablesEnd = 0;  // where the headers, bit masks and palette end in the file
+    std::uint64_t Width, Height;
+    std::uint32_t Bits, Coding;
+    std::uint64_t TablesEnd;  // where the headers, bit masks and palette end in the file
 };
 
 bool IsBmpDepth(std::uint32_t Bits) {
@@ -29,6 +29,7 @@ bool ReadBmpLayout(const std::uint8_t* H, std::uint32_t HeaderSize, TBmpLayout& 
         L.Width = LittleEndianAt(H + 4, 2);
         L.Height = LittleEndianAt(H + 6, 2);
         L.Bits = LittleEndianAt(H + 10, 2);
+        L.Coding = BmpUncoded;
         entryBytes = 3;
         if (L.Bits <= 8) colours = std::uint64_t(1) << L.Bits;
     } else {
@@ -90,7 +91,7 @@ bool BmpPixelsComplete(const std::uint8_t* Data, std::size_t Size) {
     const std::uint32_t headerSize = LittleEndianAt(Data + BmpFileHeaderSize, 4);
     if (headerSize != BmpCoreHeaderSize && headerSize < BmpInfoHeaderSize) return true;
     if (headerSize > Size - BmpFileHeaderSize) return false;
-    TBmpLayout layout;
+    TBmpLayout layout{};
     if (!ReadBmpLayout(Data + BmpFileHeaderSize, headerSize, layout)) return true;
     if (layout.TablesEnd > Size) return false;
     // The reader skips to the pixels' offset, never back into the tables.

@@ -41,10 +41,13 @@ bool SkipGifExtension(GifFileType* Gif) {
     return true;
 }
 
-// Decodes every row of the image whose descriptor was just read.
+// Decodes every row of the image whose descriptor was just read. The
+// toolkit's reader shows the part of an image that lies on the picture: one
+// of more pixels than the codec decodes is not decoded, and counts as damaged
+// unless the picture itself has too many pixels, which is refused as such.
 bool DecodeGifImageRows(GifFileType* Gif) {
     const int width = Gif->Image.Width, height = Gif->Image.Height;
-    if (!PixelCountAllowed(width, height)) return true;
+    if (!PixelCountAllowed(width, height)) return !PixelCountAllowed(Gif->SWidth, Gif->SHeight);
     std::vector<GifPixelType> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y)
         if (DGifGetLine(Gif, row.data(), width) == GIF_ERROR) return false;
@@ -61,14 +64,10 @@ bool GifFirstImageWhole(const std::uint8_t* Data, std::size_t Size) {
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return false;
-        switch (record) {
-            case EXTENSION_RECORD_TYPE:
-                if (!SkipGifExtension(gif.get())) return false;
-                break;
-            case IMAGE_DESC_RECORD_TYPE:
-                return DGifGetImageDesc(gif.get()) != GIF_ERROR && DecodeGifImageRows(gif.get());
-            case TERMINATE_RECORD_TYPE: return true;
-            default: return false;
-        }
+        if (record == IMAGE_DESC_RECORD_TYPE)
+            return DGifGetImageDesc(gif.get()) != GIF_ERROR && DecodeGifImageRows(gif.get());
+        // giflib tells no other records but the trailer, which ends a file without an image.
+        if (record != EXTENSION_RECORD_TYPE) return true;
+        if (!SkipGifExtension(gif.get())) return false;
     }
 }

@@ -8,8 +8,9 @@
 
 // False when the GIF file in Data ends, or its coded data breaks off, before
 // every row of its first image is decoded and the image's data has ended as
-// the format ends it. What follows the first image (more frames, the
-// trailer), which the program never shows, is not looked at. True for a file
-// without an image, and for a first image of more pixels than the codec
-// decodes (see pixel_limit.h): the toolkit's reader refuses them.
+// the format ends it; also when that image has more pixels than the codec
+// decodes (see pixel_limit.h) and the picture (its logical screen) does not.
+// What follows the first image (more frames, the trailer), which the program
+// never shows, is not looked at. True for a file without an image, and for a
+// picture of more pixels than the codec decodes: the codec refuses those.
 bool GifFirstImageWhole(const std::uint8_t* Data, std::size_t Size);

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 // False when the file in Data holds fewer bytes, written "0x" and two hex
-// digits, after the "{" that opens them, than its size needs: the width and
-// height are the numbers that end its first two "#define" lines, as the
-// toolkit's reader takes them, and a row takes whole bytes. True for a file
-// whose size it cannot read: the toolkit's reader refuses that.
+// digits, than its size needs. Its width and height are the numbers that end
+// its first two "#define" lines, and the bytes follow them, as the toolkit's
+// reader takes them; a row takes whole bytes. True for a file whose size it
+// cannot read: the toolkit's reader refuses that.
 bool XbmBitsComplete(const std::uint8_t* Data, std::size_t Size);

@@ -3,6 +3,7 @@
 // still open as the toolkit's readers open them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -125,6 +126,45 @@ std::size_t GifFirstFrameEnd(const TBytes& Gif) {
     return at + 1;
 }
 
+// A GIF whose screen (the picture) and first frame are given new sizes: the
+// frame's data stays as it was written.
+TBytes WithSizes(TBytes Gif, int ScreenWidth, int ScreenHeight, int FrameWidth, int FrameHeight) {
+    const std::size_t descriptor = 13 + 8;  // after the header and the frame's graphic control
+    EXPECT_EQ(Gif[descriptor], 0x2C);
+    const std::pair<std::size_t, int> sizes[] = {
+        {6, ScreenWidth}, {8, ScreenHeight}, {descriptor + 5, FrameWidth}, {descriptor + 7, FrameHeight}};
+    for (const auto& [at, value] : sizes) {
+        Gif[at] = static_cast<std::uint8_t>(value);
+        Gif[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+    return Gif;
+}
+
+// An X bitmap as people write them by hand: a comment, the size and a hot
+// spot, then the bytes a Width x Height picture takes, twelve to a line, the
+// lines ended by Eol.
+TBytes HandWrittenXbm(int Width, int Height, const std::string& Eol) {
+    std::string text = "/* a mark */" + Eol + "#define mark_width " + std::to_string(Width) + Eol +
+                       "#define mark_height " + std::to_string(Height) + Eol + "#define mark_x_hot 1" + Eol +
+                       "static unsigned char mark_bits[] = {" + Eol;
+    const int bytes = (Width + 7) / 8 * Height;
+    for (int i = 0; i < bytes; ++i) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02x", (i * 37) & 0xFF);
+        text += std::string(hex) + (i + 1 < bytes ? ", " : "") + (i % 12 == 11 ? Eol : "");
+    }
+    text += "};" + Eol;
+    return TBytes(text.begin(), text.end());
+}
+
+// Where the byte of index N of an X bitmap's bits is written.
+std::size_t XbmByteAt(const TBytes& Xbm, int N) {
+    const std::string text(Xbm.begin(), Xbm.end());
+    std::size_t at = text.find("0x");
+    for (int i = 0; i < N; ++i) at = text.find("0x", at + 2);
+    return at;
+}
+
 }  // namespace cut_pictures
 
 using namespace cut_pictures;
@@ -139,6 +179,7 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TGfxImage twoColours = ColourPicture(40, 30, 2);
     const TBytes gif = MakeGif(picture);
     const TBytes xbm = QtWritten(twoColours, "xbm");
+    const TBytes byHand = HandWrittenXbm(20, 5, "\r\n");
     const TBytes png = QtWritten(picture, "png");
     const TBytes webp = QtWritten(picture, "webp");
     const TBytes ppm = QtWritten(picture, "ppm");
@@ -173,6 +214,8 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         // Cut in the first of three frames: the frame shown is not whole.
         {"animated.gif", ThreeFrameGif(picture), {GifFirstFrameEnd(ThreeFrameGif(picture)) - 3}},
         {"bits.xbm", xbm, {xbm.size() / 3, xbm.size() * 2 / 3, xbm.size() - 12}},
+        // All bytes but the last, and the last without its second digit.
+        {"by hand.xbm", byHand, {XbmByteAt(byHand, 14), XbmByteAt(byHand, 14) + 3, XbmByteAt(byHand, 8)}},
         // Only the first lines tell the kind of this text.
         {"bits cut in its size.xbm", xbm, {20}, NotAPicture},
         {"picture.png", png, {8, 40, png.size() / 2, png.size() - 3}},
@@ -266,6 +309,8 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"gif frame smaller than its screen",
          MakeGif({{eight, 5, 4, true}}, 20, 12), {}},
         {"xbm", QtWritten(ColourPicture(40, 30, 2), "xbm"), {}},
+        {"xbm written by hand", HandWrittenXbm(20, 5, "\r\n"), {}},
+        {"xbm of a width that leaves bits spare", HandWrittenXbm(17, 4, "\n"), {}},
     };
     for (const TCase& c : cases) {
         const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes) : c.AsRead;
@@ -276,5 +321,31 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         const TGfxImage thumbnail = opened.CreateThumbnail(6);
         ASSERT_FALSE(thumbnail.IsNull()) << c.Name;
         EXPECT_EQ(std::max(thumbnail.Width(), thumbnail.Height()), 6) << c.Name;
+    }
+}
+
+// The toolkit's reader shows the part of the first frame that lies on the
+// picture and makes up what its data does not hold: a frame larger than its
+// data, or than the codec decodes, is damaged. A picture over the pixel limit
+// is refused by its size, which tells why.
+TEST(CutPictures, AGifWhoseFirstFrameOutgrowsItsDataIsDamaged) {
+    const TTempDir dir;
+    const TBytes gif = MakeGif(ColourPicture(40, 30, 16));
+    const struct {
+        std::string Name;
+        TBytes Bytes;
+        std::string Reason;
+    } cases[] = {
+        {"a frame taller than its data", WithSizes(gif, 40, 30, 40, 31), Damaged},
+        {"a frame of no rows", WithSizes(gif, 40, 30, 40, 0), Damaged},
+        {"a frame over the pixel limit", WithSizes(gif, 40, 30, 8193, 8192), Damaged},
+        {"a frame over the pixel limit in a picture just within it", WithSizes(gif, 8192, 8192, 8193, 8192), Damaged},
+        {"a picture over the pixel limit", WithSizes(gif, 8193, 8192, 8193, 8192), ""},
+    };
+    for (const auto& c : cases) {
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, "picture.gif", c.Bytes)).Open();
+        EXPECT_TRUE(opened.CreateImage().IsNull()) << c.Name;
+        EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << c.Name;
+        EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
     }
 }
