@@ -165,6 +165,14 @@ std::size_t XbmByteAt(const TBytes& Xbm, int N) {
     return at;
 }
 
+// A BMP of 32 bits with masks after a 40-byte header, whose pixels' offset
+// points inside the masks: the reader reads them from where the masks end.
+TBytes BmpOffsetInsideItsMasks() {
+    TBytes bmp = Bmp(32, bcBitFields);
+    bmp[10] = 14 + 40 + 6;
+    return bmp;
+}
+
 }  // namespace cut_pictures
 
 using namespace cut_pictures;
@@ -206,6 +214,8 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"runs without their end.bmp", Bmp(8, bcRle8), {Bmp(8, bcRle8).size() - 2}},
         {"runs with moves.bmp", Bmp(8, bcRle8, 40, false, true), BmpCuts(Bmp(8, bcRle8, 40, false, true))},
         {"version 4 header.bmp", Bmp(32, bcBitFields, 108), BmpCuts(Bmp(32, bcBitFields, 108))},
+        {"offset inside its masks.bmp", BmpOffsetInsideItsMasks(),
+         {BmpOffsetInsideItsMasks().size() - 3, BmpOffsetInsideItsMasks().size() - 1}},
         {"version 5 header.bmp", Bmp(8, bcRgb, 124), BmpCuts(Bmp(8, bcRgb, 124))},
         {"core header.bmp", Bmp(8, bcRgb, 12), BmpCuts(Bmp(8, bcRgb, 12))},
         {"picture.gif", gif, GifCuts(gif)},
@@ -299,6 +309,7 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"bytes after the pixels", trailing, sixteen},
         {"a gap before the pixels", gap, sixteen},
         {"an offset inside the palette", earlyOffset, sixteen},
+        {"an offset inside the masks", BmpOffsetInsideItsMasks(), sixteen},
         {"gif", gif, picture},
         {"gif without its trailer", Cut(gif, gif.size() - 1), picture, QtRead(gif)},
         {"interlaced gif", MakeGif(picture, true), picture},
