@@ -165,10 +165,10 @@ std::size_t XbmByteAt(const TBytes& Xbm, int N) {
     return at;
 }
 
-// A BMP of 32 bits with masks after a 40-byte header, whose pixels' offset
-// points inside the masks: the reader reads them from where the masks end.
-TBytes BmpOffsetInsideItsMasks() {
-    TBytes bmp = Bmp(32, bcBitFields);
+// A BMP whose pixels' offset points inside the masks or the palette after its
+// 40-byte header: the reader reads them from where those end.
+TBytes BmpOffsetInside(int Bits, TBmpCoding Coding) {
+    TBytes bmp = Bmp(Bits, Coding);
     bmp[10] = 14 + 40 + 6;
     return bmp;
 }
@@ -214,8 +214,9 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"runs without their end.bmp", Bmp(8, bcRle8), {Bmp(8, bcRle8).size() - 2}},
         {"runs with moves.bmp", Bmp(8, bcRle8, 40, false, true), BmpCuts(Bmp(8, bcRle8, 40, false, true))},
         {"version 4 header.bmp", Bmp(32, bcBitFields, 108), BmpCuts(Bmp(32, bcBitFields, 108))},
-        {"offset inside its masks.bmp", BmpOffsetInsideItsMasks(),
-         {BmpOffsetInsideItsMasks().size() - 3, BmpOffsetInsideItsMasks().size() - 1}},
+        {"offset inside its masks.bmp", BmpOffsetInside(32, bcBitFields),
+         {BmpOffsetInside(32, bcBitFields).size() - 3, BmpOffsetInside(32, bcBitFields).size() - 1}},
+        {"offset inside its palette.bmp", BmpOffsetInside(8, bcRgb), {BmpOffsetInside(8, bcRgb).size() - 3}},
         {"version 5 header.bmp", Bmp(8, bcRgb, 124), BmpCuts(Bmp(8, bcRgb, 124))},
         {"core header.bmp", Bmp(8, bcRgb, 12), BmpCuts(Bmp(8, bcRgb, 12))},
         {"picture.gif", gif, GifCuts(gif)},
@@ -274,7 +275,7 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
     TBytes gap = Bmp(24, bcRgb);
     gap.insert(gap.begin() + 54, 6, 0xEE);
     gap[10] += 6;
-    // An offset inside the tables, which the reader does not go back to.
+    // An offset inside the headers, which the reader does not go back to.
     TBytes earlyOffset = Bmp(8, bcRgb);
     earlyOffset[10] = 20;
     struct TCase {
@@ -308,8 +309,9 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"core header, 24 bits", Bmp(24, bcRgb, 12), sixteen},
         {"bytes after the pixels", trailing, sixteen},
         {"a gap before the pixels", gap, sixteen},
-        {"an offset inside the palette", earlyOffset, sixteen},
-        {"an offset inside the masks", BmpOffsetInsideItsMasks(), sixteen},
+        {"an offset inside the headers", earlyOffset, sixteen},
+        {"an offset inside the palette", BmpOffsetInside(8, bcRgb), sixteen},
+        {"an offset inside the masks", BmpOffsetInside(32, bcBitFields), sixteen},
         {"gif", gif, picture},
         {"gif without its trailer", Cut(gif, gif.size() - 1), picture, QtRead(gif)},
         {"interlaced gif", MakeGif(picture, true), picture},
