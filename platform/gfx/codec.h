@@ -9,7 +9,9 @@
 // sizes, is read at its largest element that decodes (see icon_picture.h); a
 // JPEG or TIFF as its orientation tag shows it (a camera's picture upright),
 // with a tag out of range as stored. A picture its decoder reports as damaged
-// (a JPEG that ends early) counts as unreadable. Writing: JPEG (with a quality, alpha
+// (a JPEG that ends early) counts as unreadable, and so does one cut short
+// whatever its format: no picture shows rows its file does not hold (a GIF's
+// later frames are not needed for its first). Writing: JPEG (with a quality, alpha
 // dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
 // (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
 // half opacity transparent). Dropping alpha keeps the premultiplied colours,

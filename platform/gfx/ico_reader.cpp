@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gfx/little_endian.h"
 #include "platform/gfx/pixel_limit.h"
 #include "platform/gfx/png_header.h"
 
@@ -11,12 +12,6 @@ namespace {
 constexpr std::size_t IcoHeaderSize = 6;
 constexpr std::size_t IcoDirectoryEntrySize = 16;
 constexpr std::size_t BitmapInfoHeaderSize = 40;
-
-std::uint32_t LittleEndianAt(const std::uint8_t* P, int Bytes) {
-    std::uint32_t v = 0;
-    for (int i = Bytes - 1; i >= 0; --i) v = v << 8 | P[i];
-    return v;
-}
 
 // The header of a bitmap entry; false when it is not there.
 struct TIcoBitmapHeader {

@@ -18,6 +18,7 @@
 #include "platform/gfx/qt_reading.h"
 #include "platform/gfx/read_failure.h"
 #include "platform/gfx/tga_reader.h"
+#include "platform/gfx/whole_picture.h"
 #include "platform/rtl/sysutils.h"
 
 namespace {
@@ -129,7 +130,7 @@ private:
             }
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);
-                return image.isNull() ? ReadOnce(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
+                return image.isNull() ? ReadNamedTga(MaxPixelSize) : ScaledToFit(image, MaxPixelSize);
             }
             default: {
                 const QImage image = ReadOnce(MaxPixelSize);
@@ -138,6 +139,16 @@ private:
                 return ScaledToFit(DecodeTgaImage(FData, FSize), MaxPixelSize);
             }
         }
+    }
+
+    // A file named .tga that our reader declines goes to the toolkit's. When
+    // that does not know it either, yet its header reads as one, it is damaged.
+    QImage ReadNamedTga(int MaxPixelSize) {
+        const QImage image = ReadOnce(MaxPixelSize);
+        int width = 0, height = 0;
+        if (image.isNull() && FFailure == NotAPictureReason && ReadTgaSize(FData, FSize, width, height))
+            FFailure = DamagedReason({});
+        return image;
     }
 
     // Our readers of JPEG 2000 and layered pictures give no words for a
@@ -184,9 +195,21 @@ private:
 
     // A reader reads its picture once: the next decode gets a new one.
     QImage ReadOnce(int MaxPixelSize) {
-        const QImage image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+        QImage image;
+        if (ReaderGetsEveryPixel()) {
+            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+        } else {
+            FFailure = DamagedReason({});
+        }
         FReader.reset();
         return image;
+    }
+
+    // Some readers fill in what a file cut short lacks (whole_picture.h). A
+    // file too large to hold in memory is left to the reader.
+    bool ReaderGetsEveryPixel() {
+        const QByteArray format = Reader()->format();
+        return !ChecksWholeness(format) || !HaveBytes() || HoldsEveryPixel(format, FData, FSize);
     }
 
     // Over the bytes when there are some, else over the file (its name helps

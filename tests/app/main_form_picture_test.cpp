@@ -461,10 +461,15 @@ TEST_F(PictureViewTest, ATruncatedJpegIsRefusedLikeAnUnreadablePicture) {
 TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
     TfrmMain& f = OpenWith(64, 48);
     const std::string shown = f.ImageFileName();
-    WriteQuartersPicture(Work.File("sound.png"), 40, 30);
-    std::ifstream in(Work.File("sound.png"), std::ios::binary);
-    const std::vector<char> png{std::istreambuf_iterator<char>(in), {}};
+    auto written = [this](const std::string& Name) {
+        WriteQuartersPicture(Work.File(Name), 40, 30);
+        std::ifstream in(Work.File(Name), std::ios::binary);
+        return std::vector<char>{std::istreambuf_iterator<char>(in), {}};
+    };
+    const std::vector<char> png = written("sound.png"), bmp = written("sound.bmp"), gif = written("sound.gif");
     ASSERT_GT(png.size(), 100u);
+    ASSERT_GT(bmp.size(), 100u);
+    ASSERT_GT(gif.size(), 3u);
     const std::string damaged = "it is cut short or damaged";
     struct TCase {
         std::string Name;
@@ -481,6 +486,9 @@ TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
              return std::vector<char>(b.begin(), b.end());
          }(), damaged + " (IDAT: incorrect header check)"},
         {"secret.png", png, "it cannot be opened (Permission denied)", true},
+        // The toolkit's readers would show these, with rows the files never held.
+        {"cut.bmp", std::vector<char>(bmp.begin(), bmp.begin() + 100), damaged},
+        {"cut.gif", std::vector<char>(gif.begin(), gif.end() - 3), damaged},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {
@@ -502,6 +510,8 @@ TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
         EXPECT_EQ(Messages[0], "The picture \"" + file + "\" could not be read: " + c.Reason + ".");
         EXPECT_EQ(told, "");
         EXPECT_EQ(f.ImageFileName(), shown);
+        ASSERT_EQ(f.imageSource->Bitmap()->Width(), 64);
+        EXPECT_EQ(PixelAt(*f.imageSource->Bitmap(), 0, 0), Red);
     }
     if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the unreadable file's row was left out";
 }

@@ -10,6 +10,7 @@
 #include "platform/gfx/codec.h"
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
+#include "tests/gfx/bmp_fixtures.h"
 #include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
@@ -296,6 +297,41 @@ TBytes WithJpegFrameSize(TBytes Jpeg, int Width, int Height) {
         }
     ADD_FAILURE() << "no baseline frame header";
     return Jpeg;
+}
+
+// The toolkit's readers would show these pictures, the BMP ones with rows of
+// whatever was in memory, the GIF ones with the rest black.
+TEST(Filter, APictureCutShortLeavesTheBitmapAsItWasAndSaysWhy) {
+    TTempDir dir;
+    const TBytes bmp = MakeBmp(ColourPicture(640, 480, 16), {.Bits = 32});
+    ASSERT_TRUE(Quarters(64, 48)->SaveToFile(dir.File("whole.gif")));
+    const TBytes gif = ReadFileBytes(dir.File("whole.gif"));
+    ASSERT_GT(gif.size(), 100u);
+    const struct {
+        const char* Name;
+        TBytes Bytes;
+    } cases[] = {
+        {"cut in its first rows.bmp", TBytes(bmp.begin(), bmp.begin() + 3000)},
+        {"cut in its upper half.bmp", TBytes(bmp.begin(), bmp.begin() + 600000)},
+        {"one byte short.bmp", TBytes(bmp.begin(), bmp.end() - 1)},
+        {"cut in half.gif", TBytes(gif.begin(), gif.begin() + static_cast<std::ptrdiff_t>(gif.size() / 2))},
+        {"three bytes short.gif", TBytes(gif.begin(), gif.end() - 3)},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.File(c.Name);
+        WriteFileBytes(file, c.Bytes);
+        TsxBitmap bitmap(3, 3);
+        bitmap.Clear(0xFF0000FF);
+        EXPECT_FALSE(bitmap.LoadFromFile(file)) << c.Name;
+        EXPECT_FALSE(bitmap.LoadThumbnailFromFile(file, 32, 32, false)) << c.Name;
+        TMemoryStream stream;
+        stream.WriteBuffer(c.Bytes.data(), static_cast<std::int64_t>(c.Bytes.size()));
+        stream.SetPosition(0);
+        EXPECT_FALSE(bitmap.LoadFromStream(stream)) << c.Name;
+        EXPECT_EQ(bitmap.Width(), 3) << c.Name;
+        EXPECT_EQ(PixelAt(bitmap, 1, 1), Red) << c.Name;
+        EXPECT_EQ(TsxBitmap::LoadFailure(file), "it is cut short or damaged") << c.Name;
+    }
 }
 
 TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {

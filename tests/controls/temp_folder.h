@@ -33,6 +33,16 @@ public:
         EXPECT_TRUE(picture.SaveToFile(path));
         return path;
     }
+    // Picture without its last Missing bytes, as an interrupted copy leaves it.
+    std::string CutPicture(const std::string& Name, int W, int H, std::uintmax_t Missing) const {
+        TsxBitmap picture(W, H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) picture.Bits()[y * W + x] = 0xFF000000u | std::uint32_t(x * 5) << 8 | std::uint32_t(y * 7);
+        const std::string path = FDir.File(Name);
+        EXPECT_TRUE(picture.SaveToFile(path));
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - Missing);
+        return path;
+    }
     // A path in the folder, no file made.
     std::string Path(const std::string& Name) const { return FDir.File(Name); }
 

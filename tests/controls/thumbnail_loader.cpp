@@ -232,17 +232,21 @@ TEST_F(ThumbnailLoaderTest, ACameraPictureBecomesAThumbnailAsItsOrientationTagSh
 
 TEST_F(ThumbnailLoaderTest, AnUnreadableFileShowsTheEmptyPictureAndTheOthersLoad) {
     tempfx::TTempFolder temp;
-    TsxImageListBox* list = ListShowingAll(3);
+    TsxImageListBox* list = ListShowingAll(5);
     list->AddFile(temp.Picture("a.png", 30, 20, 0xFF00A000));
     list->AddFile(temp.File("broken.png", "no picture in here"));
+    // Cut short: the toolkit's readers would show them, with rows the files never held.
+    list->AddFile(temp.CutPicture("cut.bmp", 40, 30, 200));
+    list->AddFile(temp.CutPicture("cut.gif", 40, 30, 3));
     list->AddFile(temp.Picture("c.png", 20, 30, 0xFFA00000));
     for (TsxImage* image : Images(*list)) Mark(*image);
     PaintScene();
     ASSERT_TRUE(LoadsDelivered());
     const std::vector<TsxImage*> images = Images(*list);
-    EXPECT_TRUE(ShowsTheEmptyPicture(*images[1]));
+    ASSERT_EQ(images.size(), 5u);
+    for (const std::size_t unreadable : {1u, 2u, 3u}) EXPECT_TRUE(ShowsTheEmptyPicture(*images[unreadable])) << unreadable;
     EXPECT_EQ(images[0]->Bitmap()->Width(), 30);
-    EXPECT_EQ(images[2]->Bitmap()->Height(), 30);
+    EXPECT_EQ(images[4]->Bitmap()->Height(), 30);
 }
 
 TEST_F(ThumbnailLoaderTest, AnIconFileShowsItsLargestPictureWhereverItStands) {

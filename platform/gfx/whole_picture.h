@@ -1,0 +1,16 @@
+// Inside the codec: whether a file that one of the toolkit's readers decodes
+// holds every pixel that reader would show. Its BMP, GIF and XBM readers show
+// a file cut short without a word, filling in what is missing (bmp_extent.h,
+// gif_first_image.h, xbm_extent.h); its other readers refuse such a file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QByteArray>
+
+// Whether HoldsEveryPixel looks at the files of Format, the name of the
+// reader's format ("bmp", "gif"): only those need their bytes.
+bool ChecksWholeness(const QByteArray& Format);
+// True for the formats it does not look at.
+bool HoldsEveryPixel(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);

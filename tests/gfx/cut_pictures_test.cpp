@@ -1,0 +1,364 @@
+// Pictures cut short are refused, as a whole and as thumbnails, with the
+// reason the user is told; whole files of every kind the cut checks look at
+// still open as the toolkit's readers open them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "platform/gfx/codec.h"
+#include "tests/gfx/bmp_fixtures.h"
+#include "tests/gfx/gif_fixtures.h"
+#include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/pixels_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace cut_pictures {
+
+const std::string Damaged = "it is cut short or damaged";
+const std::string NotAPicture = "it is not a picture of any kind the program reads";
+
+QImage QtImage(const TGfxImage& Image) {
+    return QImage(Image.Bits(), Image.Width(), Image.Height(), Image.BytesPerRow(),
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+}
+
+// The file the toolkit's writer makes of Image in Format ("webp", "ppm").
+TBytes QtWritten(const TGfxImage& Image, const char* Format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, Format);
+    EXPECT_TRUE(writer.write(QtImage(Image))) << Format;
+    return TBytes(bytes.begin(), bytes.end());
+}
+
+// The first picture as the toolkit's reader gives it on its own, in the
+// codec's pixel layout.
+TGfxImage QtRead(const TBytes& Bytes) {
+    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(Bytes.data()), qsizetype(Bytes.size()));
+    QBuffer buffer(&view);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&buffer).read().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return image.isNull() ? TGfxImage() : TGfxImage::FromPixels(image.constBits(), image.width(), image.height(),
+                                                                 int(image.bytesPerLine()));
+}
+
+TBytes Cut(const TBytes& Bytes, std::size_t Size) { return TBytes(Bytes.begin(), Bytes.begin() + Size); }
+
+std::string Written(const TTempDir& Dir, const std::string& Name, const TBytes& Bytes) {
+    const std::string file = Dir.File(Name);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    return file;
+}
+
+void ExpectSamePixels(const TGfxImage& Got, const TGfxImage& Wanted, int Tolerance, const std::string& What) {
+    ASSERT_FALSE(Got.IsNull()) << What;
+    ASSERT_FALSE(Wanted.IsNull()) << What;
+    ASSERT_EQ(Got.Width(), Wanted.Width()) << What;
+    ASSERT_EQ(Got.Height(), Wanted.Height()) << What;
+    for (int y = 0; y < Got.Height(); ++y)
+        for (int x = 0; x < Got.Width(); ++x)
+            ASSERT_TRUE(Near(ImagePixel(Got, x, y), ImagePixel(Wanted, x, y), Tolerance))
+                << What << " at " << x << ", " << y;
+}
+
+std::size_t BmpPixelsAt(const TBytes& Bmp) { return Bmp[10] | Bmp[11] << 8 | Bmp[12] << 16 | Bmp[13] << 24; }
+
+// Inside the headers, in the tables before the pixels, in the first rows, in
+// the middle, and a few bytes short: the last byte is the padding of the last
+// row (or the second byte of the end-of-bitmap code).
+std::vector<std::size_t> BmpCuts(const TBytes& Bmp) {
+    const std::size_t pixels = BmpPixelsAt(Bmp), size = Bmp.size();
+    return {2, 17, 30, pixels - 1, pixels + 5, (pixels + size) / 2, size - 3, size - 1};
+}
+
+TBytes Bmp(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false, bool Moves = false) {
+    const int colours = Bits == 1 ? 2 : Bits == 16 ? 8 : 16;
+    return MakeBmp(ColourPicture(13, 7, colours), {Bits, Coding, HeaderSize, TopDown, Moves});
+}
+
+// A GIF cut in its screen descriptor, in its first frame's colour table, in
+// its coded data, and a few bytes short: without its trailer, the end of the
+// data blocks and one byte of data.
+std::vector<std::size_t> GifCuts(const TBytes& Gif) { return {8, 40, Gif.size() / 2, Gif.size() - 3}; }
+
+TGfxImage WithClearCorner(const TGfxImage& Image) {
+    TPixels p(Image.Width(), Image.Height());
+    for (int y = 0; y < p.Height; ++y)
+        for (int x = 0; x < p.Width; ++x) {
+            const std::uint8_t* q = PixelOf(Image, x, y);
+            std::copy_n(q, 4, &p.Bytes[(std::size_t(y) * p.Width + x) * 4]);
+            if (x < 3 && y < 3) std::fill_n(&p.Bytes[(std::size_t(y) * p.Width + x) * 4], 4, 0);
+        }
+    return p.Image();
+}
+
+// Frames: the picture, then its mirror image, then its colours turned.
+TBytes ThreeFrameGif(const TGfxImage& Image) {
+    const QImage picture = QtImage(Image);
+    auto frame = [](const QImage& Q) {
+        const QImage q = Q.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        return TGfxImage::FromPixels(q.constBits(), q.width(), q.height(), int(q.bytesPerLine()));
+    };
+    QImage inverted = picture;
+    inverted.invertPixels(QImage::InvertRgb);
+    return MakeGif({{Image}, {frame(picture.mirrored(true, false))}, {frame(inverted)}}, Image.Width(), Image.Height());
+}
+
+// Where the first frame of a GIF written by MakeGif ends: after its graphic
+// control (8 bytes), its descriptor (10), its colour table, the code size and
+// the data blocks up to the empty one.
+std::size_t GifFirstFrameEnd(const TBytes& Gif) {
+    std::size_t at = 13 + 8;
+    const int flags = Gif[at + 9];
+    at += 10 + ((flags & 0x80) ? 3u << ((flags & 7) + 1) : 0) + 1;
+    while (Gif[at] != 0) at += Gif[at] + 1u;
+    return at + 1;
+}
+
+// A GIF whose screen (the picture) and first frame are given new sizes: the
+// frame's data stays as it was written.
+TBytes WithSizes(TBytes Gif, int ScreenWidth, int ScreenHeight, int FrameWidth, int FrameHeight) {
+    const std::size_t descriptor = 13 + 8;  // after the header and the frame's graphic control
+    EXPECT_EQ(Gif[descriptor], 0x2C);
+    const std::pair<std::size_t, int> sizes[] = {
+        {6, ScreenWidth}, {8, ScreenHeight}, {descriptor + 5, FrameWidth}, {descriptor + 7, FrameHeight}};
+    for (const auto& [at, value] : sizes) {
+        Gif[at] = static_cast<std::uint8_t>(value);
+        Gif[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    }
+    return Gif;
+}
+
+// An X bitmap as people write them by hand: a comment, the size and a hot
+// spot, then the bytes a Width x Height picture takes, twelve to a line, the
+// lines ended by Eol.
+TBytes HandWrittenXbm(int Width, int Height, const std::string& Eol) {
+    std::string text = "/* a mark */" + Eol + "#define mark_width " + std::to_string(Width) + Eol +
+                       "#define mark_height " + std::to_string(Height) + Eol + "#define mark_x_hot 1" + Eol +
+                       "static unsigned char mark_bits[] = {" + Eol;
+    const int bytes = (Width + 7) / 8 * Height;
+    for (int i = 0; i < bytes; ++i) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02x", (i * 37) & 0xFF);
+        text += std::string(hex) + (i + 1 < bytes ? ", " : "") + (i % 12 == 11 ? Eol : "");
+    }
+    text += "};" + Eol;
+    return TBytes(text.begin(), text.end());
+}
+
+// Where the byte of index N of an X bitmap's bits is written.
+std::size_t XbmByteAt(const TBytes& Xbm, int N) {
+    const std::string text(Xbm.begin(), Xbm.end());
+    std::size_t at = text.find("0x");
+    for (int i = 0; i < N; ++i) at = text.find("0x", at + 2);
+    return at;
+}
+
+// A BMP whose pixels' offset points inside the masks or the palette after its
+// 40-byte header: the reader reads them from where those end.
+TBytes BmpOffsetInside(int Bits, TBmpCoding Coding) {
+    TBytes bmp = Bmp(Bits, Coding);
+    bmp[10] = 14 + 40 + 6;
+    return bmp;
+}
+
+}  // namespace cut_pictures
+
+using namespace cut_pictures;
+
+// Every format the program opens, cut inside its header, inside its pixel
+// data and a few bytes short: no picture, no thumbnail, and the reason. The
+// BMP, GIF and XBM readers of the toolkit would show each of these, with
+// rows the file never held.
+TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
+    const TTempDir dir;
+    const TGfxImage picture = ColourPicture(40, 30, 16);
+    const TGfxImage twoColours = ColourPicture(40, 30, 2);
+    const TBytes gif = MakeGif(picture);
+    const TBytes xbm = QtWritten(twoColours, "xbm");
+    const TBytes byHand = HandWrittenXbm(20, 5, "\r\n");
+    const TBytes png = QtWritten(picture, "png");
+    const TBytes webp = QtWritten(picture, "webp");
+    const TBytes ppm = QtWritten(picture, "ppm");
+    const TBytes xpm = QtWritten(picture, "xpm");
+    struct TCase {
+        std::string Name;
+        TBytes Whole;
+        std::vector<std::size_t> Cuts;
+        std::string Reason = Damaged;  // what the reason starts with
+    };
+    const TCase cases[] = {
+        {"1 bit.bmp", Bmp(1, bcRgb), BmpCuts(Bmp(1, bcRgb))},
+        {"4 bits.bmp", Bmp(4, bcRgb), BmpCuts(Bmp(4, bcRgb))},
+        {"8 bits.bmp", Bmp(8, bcRgb), BmpCuts(Bmp(8, bcRgb))},
+        {"16 bits.bmp", Bmp(16, bcRgb), BmpCuts(Bmp(16, bcRgb))},
+        {"16 bits with masks.bmp", Bmp(16, bcBitFields), BmpCuts(Bmp(16, bcBitFields))},
+        {"24 bits.bmp", Bmp(24, bcRgb), BmpCuts(Bmp(24, bcRgb))},
+        {"32 bits.bmp", Bmp(32, bcRgb), BmpCuts(Bmp(32, bcRgb))},
+        {"32 bits with masks.bmp", Bmp(32, bcBitFields), BmpCuts(Bmp(32, bcBitFields))},
+        {"top first.bmp", Bmp(24, bcRgb, 40, true), BmpCuts(Bmp(24, bcRgb, 40, true))},
+        {"4-bit runs.bmp", Bmp(4, bcRle4), BmpCuts(Bmp(4, bcRle4))},
+        {"8-bit runs.bmp", Bmp(8, bcRle8), BmpCuts(Bmp(8, bcRle8))},
+        // Without the end-of-bitmap code, or the move that ends the last row.
+        {"runs without their end.bmp", Bmp(8, bcRle8), {Bmp(8, bcRle8).size() - 2}},
+        {"runs with moves.bmp", Bmp(8, bcRle8, 40, false, true), BmpCuts(Bmp(8, bcRle8, 40, false, true))},
+        {"version 4 header.bmp", Bmp(32, bcBitFields, 108), BmpCuts(Bmp(32, bcBitFields, 108))},
+        {"offset inside its masks.bmp", BmpOffsetInside(32, bcBitFields),
+         {BmpOffsetInside(32, bcBitFields).size() - 3, BmpOffsetInside(32, bcBitFields).size() - 1}},
+        {"offset inside its palette.bmp", BmpOffsetInside(8, bcRgb), {BmpOffsetInside(8, bcRgb).size() - 3}},
+        {"version 5 header.bmp", Bmp(8, bcRgb, 124), BmpCuts(Bmp(8, bcRgb, 124))},
+        {"core header.bmp", Bmp(8, bcRgb, 12), BmpCuts(Bmp(8, bcRgb, 12))},
+        {"picture.gif", gif, GifCuts(gif)},
+        {"interlaced.gif", MakeGif(picture, true), GifCuts(MakeGif(picture, true))},
+        {"transparent corner.gif", MakeGif(WithClearCorner(picture)), GifCuts(MakeGif(WithClearCorner(picture)))},
+        // Cut in the first of three frames: the frame shown is not whole.
+        {"animated.gif", ThreeFrameGif(picture), {GifFirstFrameEnd(ThreeFrameGif(picture)) - 3}},
+        {"bits.xbm", xbm, {xbm.size() / 3, xbm.size() * 2 / 3, xbm.size() - 12}},
+        // All bytes but the last, and the last without its second digit.
+        {"by hand.xbm", byHand, {XbmByteAt(byHand, 14), XbmByteAt(byHand, 14) + 3, XbmByteAt(byHand, 8)}},
+        // Only the first lines tell the kind of this text.
+        {"bits cut in its size.xbm", xbm, {20}, NotAPicture},
+        {"picture.png", png, {8, 40, png.size() / 2, png.size() - 3}},
+        {"picture.jpg", QtWritten(picture, "jpeg"), {20, QtWritten(picture, "jpeg").size() - 10}},
+        {"picture.tif", QtWritten(picture, "tiff"), {10, QtWritten(picture, "tiff").size() / 2}},
+        {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
+        {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
+        {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
+        {"picture.pbm", QtWritten(twoColours, "pbm"), {QtWritten(twoColours, "pbm").size() - 3}},
+        {"picture.xpm", xpm, {100, xpm.size() / 2, xpm.size() - 30}},
+        {"picture.tga", MakeTga(picture, true), {20, MakeTga(picture, true).size() / 2, MakeTga(picture, true).size() - 3}},
+        // The format has no signature: its header is all there is to tell it by.
+        {"cut in its header.tga", MakeTga(picture, true), {10}, NotAPicture},
+        {"picture.psd", MakePsd(picture, true, true), {10, MakePsd(picture, true, true).size() - 3}},
+        {"picture.ico", MakeIcoFile({{40, png}}), {10, 30, MakeIcoFile({{40, png}}).size() - 3}},
+        {"picture.icns", MakeIcns(png, "icp6"), {10, MakeIcns(png, "icp6").size() - 3}},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_FALSE(TImageSource::FromData(c.Whole).CreateImage().IsNull()) << c.Name << " whole";
+        for (const std::size_t cut : c.Cuts) {
+            const std::string what = c.Name + " cut to " + std::to_string(cut) + " of " + std::to_string(c.Whole.size());
+            ASSERT_LT(cut, c.Whole.size()) << what;
+            const TBytes bytes = Cut(c.Whole, cut);
+            TOpenedImage opened = TImageSource::FromFile(Written(dir, c.Name, bytes)).Open();
+            EXPECT_TRUE(opened.CreateImage().IsNull()) << what;
+            EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << what;
+            EXPECT_EQ(opened.Failure().rfind(c.Reason, 0), 0u) << what << ": " << opened.Failure();
+            EXPECT_TRUE(TImageSource::FromData(bytes).CreateThumbnail(16).IsNull()) << what << " from bytes";
+        }
+    }
+}
+
+// Whole files of every variant the cut checks read open as the toolkit's
+// reader opens them on its own, and as they were written. What follows a
+// GIF's first frame is not part of the picture shown: a cut there, or a
+// missing trailer, leaves every pixel shown read from the file.
+TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
+    const TTempDir dir;
+    const TGfxImage sixteen = ColourPicture(13, 7, 16), eight = ColourPicture(13, 7, 8);
+    const TGfxImage picture = ColourPicture(40, 30, 16);
+    const TBytes animated = ThreeFrameGif(picture);
+    const TBytes gif = MakeGif(picture);
+    TBytes trailing = Bmp(24, bcRgb);
+    trailing.insert(trailing.end(), {1, 2, 3});
+    // Pixels that start later than the tables end, as the header's offset tells.
+    TBytes gap = Bmp(24, bcRgb);
+    gap.insert(gap.begin() + 54, 6, 0xEE);
+    gap[10] += 6;
+    // An offset inside the headers, which the reader does not go back to.
+    TBytes earlyOffset = Bmp(8, bcRgb);
+    earlyOffset[10] = 20;
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+        TGfxImage Written;  // what was written, where the file holds it exactly
+        TGfxImage AsRead = {};  // what the toolkit's reader shows; null: the reader on these bytes
+    };
+    const TCase cases[] = {
+        {"1 bit", Bmp(1, bcRgb), ColourPicture(13, 7, 2)},
+        {"4 bits", Bmp(4, bcRgb), sixteen},
+        {"8 bits", Bmp(8, bcRgb), sixteen},
+        {"16 bits", Bmp(16, bcRgb), {}},
+        {"16 bits with masks", Bmp(16, bcBitFields), {}},
+        {"16 bits with masks in a version 4 header", Bmp(16, bcBitFields, 108), {}},
+        {"24 bits", Bmp(24, bcRgb), sixteen},
+        {"32 bits", Bmp(32, bcRgb), sixteen},
+        {"32 bits with masks", Bmp(32, bcBitFields), sixteen},
+        {"4-bit runs", Bmp(4, bcRle4), sixteen},
+        {"8-bit runs", Bmp(8, bcRle8), sixteen},
+        {"8-bit runs with moves", Bmp(8, bcRle8, 40, false, true), sixteen},
+        {"4-bit runs with moves", Bmp(4, bcRle4, 40, false, true), sixteen},
+        {"8 bits top first", Bmp(8, bcRgb, 40, true), sixteen},
+        {"24 bits top first", Bmp(24, bcRgb, 40, true), sixteen},
+        {"32 bits top first", Bmp(32, bcRgb, 40, true), sixteen},
+        {"version 4 header", Bmp(32, bcBitFields, 108), sixteen},
+        {"version 5 header", Bmp(32, bcBitFields, 124), sixteen},
+        {"version 5 header, 8 bits", Bmp(8, bcRgb, 124), sixteen},
+        {"8-bit runs in a version 5 header", Bmp(8, bcRle8, 124), sixteen},
+        {"core header", Bmp(8, bcRgb, 12), sixteen},
+        {"core header, 24 bits", Bmp(24, bcRgb, 12), sixteen},
+        {"bytes after the pixels", trailing, sixteen},
+        {"a gap before the pixels", gap, sixteen},
+        {"an offset inside the headers", earlyOffset, sixteen},
+        {"an offset inside the palette", BmpOffsetInside(8, bcRgb), sixteen},
+        {"an offset inside the masks", BmpOffsetInside(32, bcBitFields), sixteen},
+        {"gif", gif, picture},
+        {"gif without its trailer", Cut(gif, gif.size() - 1), picture, QtRead(gif)},
+        {"interlaced gif", MakeGif(picture, true), picture},
+        {"gif with a transparent corner", MakeGif(WithClearCorner(picture)), WithClearCorner(picture)},
+        {"gif of three frames", animated, picture},
+        {"gif cut in its second frame", Cut(animated, GifFirstFrameEnd(animated) + 30), picture, QtRead(animated)},
+        {"gif cut after its first frame", Cut(animated, GifFirstFrameEnd(animated)), picture, QtRead(animated)},
+        {"gif frame smaller than its screen",
+         MakeGif({{eight, 5, 4, true}}, 20, 12), {}},
+        {"xbm", QtWritten(ColourPicture(40, 30, 2), "xbm"), {}},
+        {"xbm written by hand", HandWrittenXbm(20, 5, "\r\n"), {}},
+        {"xbm of a width that leaves bits spare", HandWrittenXbm(17, 4, "\n"), {}},
+    };
+    for (const TCase& c : cases) {
+        const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes) : c.AsRead;
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, "picture", c.Bytes)).Open();
+        ExpectSamePixels(opened.CreateImage(), asRead, 0, c.Name + ", as the toolkit reads it");
+        if (!c.Written.IsNull()) ExpectSamePixels(opened.CreateImage(), c.Written, 0, c.Name + ", as written");
+        EXPECT_EQ(opened.Failure(), "") << c.Name;
+        const TGfxImage thumbnail = opened.CreateThumbnail(6);
+        ASSERT_FALSE(thumbnail.IsNull()) << c.Name;
+        EXPECT_EQ(std::max(thumbnail.Width(), thumbnail.Height()), 6) << c.Name;
+    }
+}
+
+// The toolkit's reader shows the part of the first frame that lies on the
+// picture and makes up what its data does not hold: a frame larger than its
+// data, or than the codec decodes, is damaged. A picture over the pixel limit
+// is refused by its size, which tells why.
+TEST(CutPictures, AGifWhoseFirstFrameOutgrowsItsDataIsDamaged) {
+    const TTempDir dir;
+    const TBytes gif = MakeGif(ColourPicture(40, 30, 16));
+    const struct {
+        std::string Name;
+        TBytes Bytes;
+        std::string Reason;
+    } cases[] = {
+        {"a frame taller than its data", WithSizes(gif, 40, 30, 40, 31), Damaged},
+        {"a frame of no rows", WithSizes(gif, 40, 30, 40, 0), Damaged},
+        {"a frame over the pixel limit", WithSizes(gif, 40, 30, 8193, 8192), Damaged},
+        {"a frame over the pixel limit in a picture just within it", WithSizes(gif, 8192, 8192, 8193, 8192), Damaged},
+        {"a picture over the pixel limit", WithSizes(gif, 8193, 8192, 8193, 8192), ""},
+    };
+    for (const auto& c : cases) {
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, "picture.gif", c.Bytes)).Open();
+        EXPECT_TRUE(opened.CreateImage().IsNull()) << c.Name;
+        EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << c.Name;
+        EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
+    }
+}
