@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx/little_endian.h"
+#include "platform/gfx/pixel_limit.h"
 
 namespace {
 
@@ -84,21 +85,43 @@ bool RunsComplete(const std::uint8_t* Codes, std::size_t Size, std::uint64_t Hei
     return true;
 }
 
+enum TLayoutRead { lrRead, lrCutShort, lrUnknown };
+
+// The layout from the headers of the BMP file in Data: lrCutShort when the
+// file ends inside them, lrUnknown when they are not ones the toolkit's
+// reader knows.
+TLayoutRead ReadBmpFileLayout(const std::uint8_t* Data, std::size_t Size, TBmpLayout& Layout) {
+    if (Size < BmpFileHeaderSize + 4) return lrCutShort;
+    const std::uint32_t headerSize = LittleEndianAt(Data + BmpFileHeaderSize, 4);
+    if (headerSize != BmpCoreHeaderSize && headerSize < BmpInfoHeaderSize) return lrUnknown;
+    if (headerSize > Size - BmpFileHeaderSize) return lrCutShort;
+    return ReadBmpLayout(Data + BmpFileHeaderSize, headerSize, Layout) ? lrRead : lrUnknown;
+}
+
+bool IsRunLength(const TBmpLayout& Layout) { return Layout.Coding == BmpRle8 || Layout.Coding == BmpRle4; }
+
 }  // namespace
 
 bool BmpPixelsComplete(const std::uint8_t* Data, std::size_t Size) {
-    if (Size < BmpFileHeaderSize + 4) return false;
-    const std::uint32_t headerSize = LittleEndianAt(Data + BmpFileHeaderSize, 4);
-    if (headerSize != BmpCoreHeaderSize && headerSize < BmpInfoHeaderSize) return true;
-    if (headerSize > Size - BmpFileHeaderSize) return false;
     TBmpLayout layout{};
-    if (!ReadBmpLayout(Data + BmpFileHeaderSize, headerSize, layout)) return true;
+    const TLayoutRead read = ReadBmpFileLayout(Data, Size, layout);
+    if (read != lrRead) return read == lrUnknown;
     if (layout.TablesEnd > Size) return false;
     // The reader skips to the pixels' offset, never back into the tables.
     const std::uint64_t pixels = std::max<std::uint64_t>(LittleEndianAt(Data + 10, 4), layout.TablesEnd);
     if (pixels > Size) return false;
     const std::size_t available = Size - static_cast<std::size_t>(pixels);
-    if (layout.Coding == BmpRle8 || layout.Coding == BmpRle4)
+    if (IsRunLength(layout))
         return RunsComplete(Data + pixels, available, layout.Height, layout.Coding == BmpRle4);
     return RowsComplete(layout, available);
+}
+
+bool ReadBmpRunLengthSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
+    TBmpLayout layout{};
+    if (ReadBmpFileLayout(Data, Size, layout) != lrRead || !IsRunLength(layout) ||
+        !PixelCountAllowed(static_cast<std::int64_t>(layout.Width), static_cast<std::int64_t>(layout.Height)))
+        return false;
+    Width = static_cast<int>(layout.Width);
+    Height = static_cast<int>(layout.Height);
+    return true;
 }

@@ -1,6 +1,8 @@
 // Inside the codec: whether a BMP file holds all the pixels its headers
-// announce. The toolkit's reader decodes a file cut short without a word and
-// leaves the rows it could not read as they were in memory.
+// announce, and what the pixels of a run-length coded one start as. The
+// toolkit's reader decodes a file cut short without a word and leaves the
+// rows it could not read as they were in memory; it leaves so too the pixels
+// that run-length codes move past, whole files included.
 #pragma once
 
 #include <cstddef>
@@ -12,3 +14,7 @@
 // True for a file it cannot tell about (a header of an unknown size or an
 // unknown coding), which the toolkit's reader refuses or reads as it can.
 bool BmpPixelsComplete(const std::uint8_t* Data, std::size_t Size);
+
+// Width and height of a run-length coded BMP in Data (4 or 8 bits, rows
+// bottom first); false for any other file.
+bool ReadBmpRunLengthSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height);

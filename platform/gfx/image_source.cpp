@@ -193,23 +193,22 @@ private:
 
     bool HaveBytes() { return FHasBytes || (FFile.isOpen() && ReadWholeFile()); }
 
-    // A reader reads its picture once: the next decode gets a new one.
+    // A reader reads its picture once: the next decode gets a new one. Some
+    // readers fill in what a file cut short lacks, or keep what their file
+    // passes over as they find it (whole_picture.h): their files are looked at
+    // first. A file too large to hold in memory is left to the reader.
     QImage ReadOnce(int MaxPixelSize) {
+        const QByteArray format = Reader()->format();
+        const bool lookedAt = ChecksWholeness(format) && HaveBytes();
         QImage image;
-        if (ReaderGetsEveryPixel()) {
-            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
-        } else {
+        if (lookedAt && !HoldsEveryPixel(format, FData, FSize)) {
             FFailure = DamagedReason({});
+        } else {
+            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure,
+                                lookedAt ? PictureToDecodeInto(format, FData, FSize) : QImage());
         }
         FReader.reset();
         return image;
-    }
-
-    // Some readers fill in what a file cut short lacks (whole_picture.h). A
-    // file too large to hold in memory is left to the reader.
-    bool ReaderGetsEveryPixel() {
-        const QByteArray format = Reader()->format();
-        return !ChecksWholeness(format) || !HaveBytes() || HoldsEveryPixel(format, FData, FSize);
     }
 
     // Over the bytes when there are some, else over the file (its name helps

@@ -50,7 +50,7 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 }
 }  // namespace
 
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure, QImage Into) {
     TDamageWatch watch;
     // As stored: a reader reduces a picture before it turns it as tagged.
     const QSize size = Reader.size();
@@ -61,7 +61,8 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure)
     }
     if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size)
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
-    const QImage image = Reader.read();
+    QImage image = std::move(Into);
+    if (!Reader.read(&image)) image = QImage();
     // A picture the reader made up in part is refused like an unreadable one.
     if (!image.isNull() && !watch.Damaged()) {
         // Readers that cannot tell the size beforehand.

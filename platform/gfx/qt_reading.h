@@ -28,7 +28,8 @@ QSize ShownSize(QImageReader& Reader);
 // tells the size). Failure, when given, receives why it cannot be read (see
 // read_failure.h), with the decoder's words, which are then kept off the
 // terminal; nothing for a picture over the limit.
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr);
+// Into, when given, is the picture the reader decodes into (whole_picture.h).
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr, QImage Into = {});
 // The full picture at Index of a multi-picture file held in Data, through
 // our PNG reader or whichever of the toolkit's readers recognises it.
 QImage ReadPictureFromBytes(const std::uint8_t* Data, std::size_t Size, int Index = 0);

@@ -8,9 +8,15 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QImage>
 
 // Whether HoldsEveryPixel looks at the files of Format, the name of the
 // reader's format ("bmp", "gif"): only those need their bytes.
 bool ChecksWholeness(const QByteArray& Format);
 // True for the formats it does not look at.
 bool HoldsEveryPixel(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);
+// The picture Format's reader is to decode the file in Data into, for a
+// reader that keeps the pixels its file passes over as it finds them: a
+// run-length BMP's, every pixel its first colour. Null for the rest, whose
+// readers make their own.
+QImage PictureToDecodeInto(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);

@@ -1,7 +1,10 @@
 // Pictures cut short are refused, as a whole and as thumbnails, with the
 // reason the user is told; whole files of every kind the cut checks look at
-// still open as the toolkit's readers open them.
+// still open as the toolkit's readers open them, and pixels a file passes
+// over show what it tells rather than what memory held.
 #include <gtest/gtest.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -229,7 +232,9 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"by hand.xbm", byHand, {XbmByteAt(byHand, 14), XbmByteAt(byHand, 14) + 3, XbmByteAt(byHand, 8)}},
         // Only the first lines tell the kind of this text.
         {"bits cut in its size.xbm", xbm, {20}, NotAPicture},
-        {"picture.png", png, {8, 40, png.size() / 2, png.size() - 3}},
+        // A PNG missing only what follows its image data opens: cut in the
+        // checksum of its last image data chunk, the end chunk's 12 bytes after it.
+        {"picture.png", png, {8, 40, png.size() / 2, png.size() - 13}},
         {"picture.jpg", QtWritten(picture, "jpeg"), {20, QtWritten(picture, "jpeg").size() - 10}},
         {"picture.tif", QtWritten(picture, "tiff"), {10, QtWritten(picture, "tiff").size() / 2}},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
@@ -241,8 +246,8 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         // The format has no signature: its header is all there is to tell it by.
         {"cut in its header.tga", MakeTga(picture, true), {10}, NotAPicture},
         {"picture.psd", MakePsd(picture, true, true), {10, MakePsd(picture, true, true).size() - 3}},
-        {"picture.ico", MakeIcoFile({{40, png}}), {10, 30, MakeIcoFile({{40, png}}).size() - 3}},
-        {"picture.icns", MakeIcns(png, "icp6"), {10, MakeIcns(png, "icp6").size() - 3}},
+        {"picture.ico", MakeIcoFile({{40, png}}), {10, 30, MakeIcoFile({{40, png}}).size() - 13}},
+        {"picture.icns", MakeIcns(png, "icp6"), {10, MakeIcns(png, "icp6").size() - 13}},
     };
     for (const TCase& c : cases) {
         ASSERT_FALSE(TImageSource::FromData(c.Whole).CreateImage().IsNull()) << c.Name << " whole";
@@ -361,4 +366,78 @@ TEST(CutPictures, AGifWhoseFirstFrameOutgrowsItsDataIsDamaged) {
         EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << c.Name;
         EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
     }
+}
+
+namespace cut_pictures {
+
+// A run-length BMP of Width x Height with the palette red, green, blue, its
+// codes as given (4 or 8 bits an index).
+TBytes RunLengthBmp(int Width, int Height, int Bits, const TBytes& Codes) {
+    const std::uint32_t pixelsAt = 14 + 40 + 3 * 4;
+    TBytes b = {'B', 'M'};
+    PutLE(b, pixelsAt + static_cast<std::uint32_t>(Codes.size()), 4);
+    PutLE(b, 0, 4);
+    PutLE(b, pixelsAt, 4);
+    PutLE(b, 40, 4);
+    PutLE(b, static_cast<std::uint32_t>(Width), 4);
+    PutLE(b, static_cast<std::uint32_t>(Height), 4);
+    PutLE(b, 1, 2);
+    PutLE(b, static_cast<std::uint32_t>(Bits), 2);
+    PutLE(b, Bits == 8 ? 1 : 2, 4);
+    PutLE(b, static_cast<std::uint32_t>(Codes.size()), 4);
+    PutLE(b, 0, 4);
+    PutLE(b, 0, 4);
+    PutLE(b, 3, 4);
+    PutLE(b, 0, 4);
+    for (const std::uint32_t bgr : {0x00FF0000u, 0x0000FF00u, 0x000000FFu}) PutLE(b, bgr, 4);  // stored as B, G, R, 0
+    b.insert(b.end(), Codes.begin(), Codes.end());
+    return b;
+}
+
+// Rows top first, a letter a pixel: r, g or b.
+void ExpectColours(const TGfxImage& Image, const std::vector<std::string>& Rows, const std::string& What) {
+    ASSERT_FALSE(Image.IsNull()) << What;
+    ASSERT_EQ(Image.Height(), static_cast<int>(Rows.size())) << What;
+    for (int y = 0; y < Image.Height(); ++y) {
+        const std::string& row = Rows[static_cast<std::size_t>(y)];
+        ASSERT_EQ(Image.Width(), static_cast<int>(row.size())) << What;
+        for (int x = 0; x < Image.Width(); ++x) {
+            const char c = row[static_cast<std::size_t>(x)];
+            const TRgba wanted = {c == 'r' ? 255 : 0, c == 'g' ? 255 : 0, c == 'b' ? 255 : 0, 255};
+            EXPECT_EQ(ImagePixel(Image, x, y), wanted) << What << " at " << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace cut_pictures
+
+// Run-length codes may end a row or the picture early, or move on past
+// pixels; the toolkit's reader leaves those pixels as it finds them in
+// memory. They show the first colour, whatever memory held (made to hold
+// something else here).
+TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
+    const TTempDir dir;
+    const struct {
+        std::string Name;
+        TBytes Bmp;
+        std::vector<std::string> Rows;
+    } cases[] = {
+        {"the picture ended at once", RunLengthBmp(5, 3, 8, {0, 1}), {"rrrrr", "rrrrr", "rrrrr"}},
+        {"rows ended early", RunLengthBmp(5, 3, 8, {2, 1, 0, 0, 5, 2, 0, 0, 3, 1, 0, 1}),
+         {"gggrr", "bbbbb", "ggrrr"}},
+        {"a move past the end of a row and up one",
+         RunLengthBmp(6, 3, 8, {2, 2, 0, 2, 2, 1, 2, 1, 0, 0, 6, 2, 0, 1}), {"bbbbbb", "rrrrgg", "bbrrrr"}},
+        {"4 bits, a move on by one and up one", RunLengthBmp(5, 2, 4, {3, 0x11, 0, 2, 1, 1, 1, 0x22, 0, 1}),
+         {"rrrrb", "gggrr"}},
+        {"every pixel coded", RunLengthBmp(3, 2, 8, {3, 1, 0, 0, 3, 2, 0, 1}), {"bbb", "ggg"}},
+    };
+    // Memory the reader takes comes filled with something other than zeros.
+    mallopt(M_PERTURB, 0x5A);
+    for (const auto& c : cases) {
+        ExpectColours(TImageSource::FromData(c.Bmp).CreateImage(), c.Rows, c.Name + ", as bytes");
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, "picture.bmp", c.Bmp)).Open();
+        ExpectColours(opened.CreateImage(), c.Rows, c.Name);
+        EXPECT_EQ(opened.Failure(), "") << c.Name;
+    }
+    mallopt(M_PERTURB, 0);
 }
