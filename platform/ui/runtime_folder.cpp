@@ -34,7 +34,7 @@ bool LeftByAnEndedProcess(const std::filesystem::directory_entry& Entry) {
     struct stat info {};
     if (maker <= 0 || lstat(Entry.path().c_str(), &info) != 0) return false;
     if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid()) return false;
-    return kill(static_cast<pid_t>(maker), 0) != 0 && errno == ESRCH;
+    return kill(static_cast<pid_t>(maker), 0) == -1 && errno == ESRCH;
 }
 
 void RemoveFoldersOfEndedProcesses(const std::string& Parent) {
@@ -56,7 +56,8 @@ std::string ProvidePrivateRuntimeFolder() {
     // A name no one could have prepared, made 0700 or not at all.
     std::string path = parent + "/" + FolderPrefix + std::to_string(getpid()) + "-XXXXXX";
     if (!mkdtemp(path.data())) return {};
-    static const bool removedAtExit = std::atexit(&RemovePrivateRuntimeFolders) == 0;
+    // Once, whatever the number of folders made.
+    static const int removedAtExit = std::atexit(&RemovePrivateRuntimeFolders);
     (void)removedAtExit;
     MadeFolders().push_back({path, getpid()});
     setenv(RuntimeVariable, path.c_str(), 1);

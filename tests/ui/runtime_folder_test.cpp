@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +190,9 @@ TEST(RuntimeFolder, AFolderAKilledProcessLeftGoesAtTheNextStart) {
     std::ofstream(target.File("kept")) << "x";
 
     const TEnvironmentScope scope(nullptr, temp.Path());
+    // As an earlier call may have left it, which a living process's folder
+    // must survive.
+    errno = ESRCH;
     const std::string made = ProvidePrivateRuntimeFolder();
     ASSERT_NE(made, "");
     for (const TCase& c : cases) {
