@@ -75,6 +75,8 @@ void TsxTextBox::StoreText(const std::u16string& Value) {
     DropLine();
     FCaretIndex = CharStart(std::min(FCaretIndex, Length()));
     FLeftmostChar = std::clamp(FLeftmostChar, 1, std::max(1, FCaretIndex));
+    // The character before the caret may be wider than the room.
+    ScrollOnToCaret();
     ScrollBack();
 }
 

@@ -125,7 +125,8 @@ public:
 
     // Geometry, in the box's own coordinates ----------------------------------------------
 
-    // The style part "content" within the box, else the box's rectangle.
+    // The style part "content" within the box, else the box's rectangle;
+    // neither of its sides lies past the box's right edge.
     TsxRect ContentRect();
     // The width of S as drawn in the box; 0 outside a scene.
     float TextWidth(const std::u16string& S);
@@ -214,7 +215,8 @@ private:
     float AlignOffset(float W, float ContentWidth) const;
     void ScrollToCaret();
     // Advances the first shown character until the text up to the caret fits
-    // the content; a caret in sight stays where it stands.
+    // the content, past the last one when even that is wider; a caret in
+    // sight stays where it stands.
     void ScrollOnToCaret();
     // After the room or the widths changed (size, font, dots, alignment): the
     // caret back in sight, then no room left empty while text is hidden. Not

@@ -68,7 +68,12 @@ TsxRect TsxTextBox::ContentRect() {
     const TsxRect r = part->GetLocalRect();
     const TsxPoint topLeft = AbsoluteToLocal(part->LocalToAbsolute({r.Left, r.Top}));
     const TsxPoint bottomRight = AbsoluteToLocal(part->LocalToAbsolute({r.Right, r.Bottom}));
-    return {topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+    // Where the box has no room for its parts (narrower than two units, or
+    // than the parts beside the content), the layout leaves the part as
+    // large as it was; narrower than the content's padding, the part starts
+    // past the box's right edge.
+    const float edge = GetLocalRect().Right;
+    return {std::min(topLeft.X, edge), topLeft.Y, std::min(bottomRight.X, edge), bottomRight.Y};
 }
 
 float TsxTextBox::AlignOffset(float W, float ContentWidth) const {
@@ -149,12 +154,8 @@ void TsxTextBox::PlaceShownCaret() {
 }
 
 void TsxTextBox::ScrollToCaret() {
-    if (FCaretIndex + 1 <= FLeftmostChar) {
-        // Shows the whole character the caret follows.
-        FLeftmostChar = std::max(CharStart(FCaretIndex - 1), 0) + 1;
-        RepaintText();
-        return;
-    }
+    // Shows the whole character the caret follows, where the room holds it.
+    if (FCaretIndex + 1 <= FLeftmostChar) FLeftmostChar = std::max(CharStart(FCaretIndex - 1), 0) + 1;
     ScrollOnToCaret();
     RepaintText();
 }
@@ -164,10 +165,10 @@ void TsxTextBox::ScrollOnToCaret() {
     const float width = std::max(0.0f, sxRectWidth(ContentRect()));
     if (FPassword) {
         const float d = DotSize();
-        while (d * static_cast<float>(FCaretIndex - FLeftmostChar + 1) > width && FLeftmostChar < Length())
+        while (d * static_cast<float>(FCaretIndex - FLeftmostChar + 1) > width && FLeftmostChar <= Length())
             FLeftmostChar = CharAfter(FLeftmostChar - 1) + 1;
     } else {
-        while (SpanWidth(FLeftmostChar - 1, FCaretIndex) > width && FLeftmostChar < Length()) {
+        while (SpanWidth(FLeftmostChar - 1, FCaretIndex) > width && FLeftmostChar <= Length()) {
             int step = 1;
             for (int s : ScrollSteps)
                 if (SpanWidth(FLeftmostChar - 1 + s, FCaretIndex) > width) {
@@ -250,9 +251,12 @@ bool TsxTextBox::RunsLeftToRight(int From) const {
 
 void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect& ARect) {
     if (FText.empty() || !Canvas) return;
+    // What lies inside the box, where the caret and the hit rules place the text.
+    TsxRect shown = ARect;
+    shown.Right = std::min(ARect.Right, ARect.Left + sxRectWidth(ContentRect()));
     const float opacity = GetAbsoluteOpacity();
     const int state = Canvas->SaveState();
-    Canvas->IntersectClipRect(ARect);
+    Canvas->IntersectClipRect(shown);
     // The selection goes under the text: selected characters keep the text's
     // own paint, which the styles keep readable on the selection.
     if (IsFocused() && SelLength() > 0) {
@@ -265,9 +269,9 @@ void TsxTextBox::ContentPaint(TObject* Sender, TsxCanvas* Canvas, const TsxRect&
     Canvas->Font()->Assign(FFont.get());
     Canvas->Fill()->Assign(FTextFill.get());
     if (FPassword)
-        PaintDots(*Canvas, ARect, opacity);
+        PaintDots(*Canvas, shown, opacity);
     else
-        PaintText(*Canvas, ARect, opacity);
+        PaintText(*Canvas, shown, opacity);
     Canvas->RestoreState(state);
 }
 

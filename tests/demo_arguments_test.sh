@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demos' first argument is a time limit in seconds. Anything else is
 # refused before a window opens: a usage line naming the demo's arguments on
-# standard error and a non-zero exit. A number still sets the limit.
+# standard error and a non-zero exit. A number still sets the limit. Started
+# where no runtime folder is named, a demo says nothing about it.
 #   demo_arguments_test.sh DEMOS_FOLDER   (build/tests)
 set -uo pipefail
 folder="$1"
@@ -72,5 +73,16 @@ for seconds in 0.3 1e-1; do
   [ "$status" -eq 0 ] || fail "scene_window_demo $seconds ended with $status"
 done
 
+# Started where no runtime folder is named (a root shell), a demo says nothing
+# about it: it makes a private one in TMPDIR, and leaves nothing there.
+temp="$(mktemp -d)"
+errors="$(env -u XDG_RUNTIME_DIR TMPDIR="$temp" timeout 20 "$folder/scene/scene_window_demo" 0.3 2>&1 >/dev/null)"
+status=$?
+[ "$status" -eq 0 ] || fail "scene_window_demo without a runtime folder ended with $status"
+[[ "$errors" != *XDG_RUNTIME_DIR* ]] || fail "scene_window_demo without a runtime folder said: $errors"
+left="$(ls -A "$temp")"
+[ -z "$left" ] || fail "scene_window_demo left in TMPDIR: $left"
+rm -rf "$temp"
+
 [ "$failures" -eq 0 ] || { echo "$failures failed" >&2; exit 1; }
-echo "every demo refused what is not a number of seconds"
+echo "every demo refused what is not a number of seconds; none spoke of a runtime folder"

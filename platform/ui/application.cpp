@@ -18,6 +18,7 @@
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/runtime_folder.h"
 #include "platform/ui/worker_results.h"
 
 namespace {
@@ -186,6 +187,7 @@ void TApplication::ShowWaitingErrors() {
 }
 
 void CreatePlatformApplication(int& argc, char** argv) {
+    ProvidePrivateRuntimeFolder();
     if (!QCoreApplication::instance()) {
         KeepPluginsOutOfTheProgramFolderFromTheStart();
         gOwnedQtApplication = new QApplication(argc, argv);

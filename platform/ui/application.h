@@ -77,6 +77,7 @@ private:
 // events run: code that cannot pass an error on mostly reports it while an
 // object is being destroyed. The program's own folder is no plugin folder of
 // the toolkit: nothing beside the program is ever loaded as a toolkit plugin.
+// A session without a runtime folder gets a private one (runtime_folder.h).
 void CreatePlatformApplication(int& argc, char** argv);
 // Hands the errors still waiting for events to the application's handler
 // (to stderr instead when called off the main thread or inside a

@@ -2,9 +2,11 @@
 // in the default style, for trying them on a real display: the first box has
 // the focus, with part of its text selected. Two buttons that never take the
 // focus make the font of the box to paste into smaller and the box narrower,
-// to watch a long text typed there stay in view. The program runs until its
-// window is closed, or for the number of seconds given first.
+// to watch a long text typed there stay in view, down to a box too narrow for
+// one character. The program runs until its window is closed, or for the
+// number of seconds given first.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "controls/sx_controls_buttons.h"
@@ -15,14 +17,14 @@
 namespace {
 constexpr float FontStep = 3;
 constexpr float SmallestFont = 5;
-constexpr float WidthStep = 60;
-constexpr float NarrowestBox = 60;
+// Halving from 200 passes 6 units, narrower than a character, down to 1.
+constexpr float NarrowestBox = 1;
 
 // Shrinks the font or the width of one box.
 struct TShrinker : TObject {
     TsxTextBox* Box = nullptr;
     void SmallerFont(TObject*) { Box->Font()->SetSize(std::max(SmallestFont, Box->Font()->Size() - FontStep)); }
-    void Narrower(TObject*) { Box->SetWidth(std::max(NarrowestBox, Box->Width() - WidthStep)); }
+    void Narrower(TObject*) { Box->SetWidth(std::max(NarrowestBox, std::floor(Box->Width() / 2))); }
 };
 
 void AddShrinkButton(TsxObject* Root, float X, const std::u16string& Caption, TNotifyEvent OnClick) {

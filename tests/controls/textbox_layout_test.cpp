@@ -1,6 +1,7 @@
 // Where the text box's text, dots, caret and selection stand: hit rules,
 // scrolling by keys and by a drag past the edge, the caret, the password
 // dots and what the style gives.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -423,6 +424,140 @@ TEST_F(TextBoxTest, RemovedTextOrAWiderBoxBringsBackTheCharactersScrolledOutOfSi
             SCOPED_TRACE(testing::Message() << c.Name << ", " << a.Name);
             check(c, a);
         }
+}
+
+// A box too narrow for a character keeps its caret inside its content
+// wherever the caret goes, the content reaching no further than the box's
+// right edge also where the layout left the part larger (a box under two
+// units wide, a number box narrower than its arrows) or a box is narrower
+// than the content's padding; no text is drawn right of the box.
+// At the boundary the last character just fits: it shows, the caret after it
+// on the content's right edge; a unit less and it scrolls out of sight.
+TEST_F(TextBoxTest, ACaretStaysInsideTheContentOfABoxNarrowerThanACharacter) {
+    enum TKind { PlainBox, PasswordBox, NumberBox, HudNumberBox };
+    // Past any rounding of the widths, well short of a pixel.
+    constexpr float Hair = 1.0f / 64;
+    struct Case {
+        const char* Name;
+        TKind Kind;
+        std::u16string Text;
+        // The box's width, or with FromLastChar the units added to the width
+        // that holds the last character exactly.
+        float Width;
+        bool FromLastChar;
+    };
+    const Case cases[] = {
+        {"a text box 6 wide", PlainBox, u"Wide", 6, false},
+        {"a text box 1 wide", PlainBox, u"Wide", 1, false},
+        {"a text box just holding its last letter", PlainBox, u"Wide", Hair, true},
+        {"a text box just short of its last letter", PlainBox, u"Wide", -Hair, true},
+        {"a text box a unit short of its last digit", PlainBox, u"2024", -1, true},
+        {"a password box 6 wide", PasswordBox, u"secret", 6, false},
+        {"a password box just holding its last dot", PasswordBox, u"secret", Hair, true},
+        {"a password box just short of its last dot", PasswordBox, u"secret", -Hair, true},
+        {"a number box 20 wide", NumberBox, u"25", 20, false},
+        {"a number box 6 wide", NumberBox, u"25", 6, false},
+        {"a number box 1 wide", NumberBox, u"7", 1, false},
+        {"a number box just holding its digit", NumberBox, u"7", Hair, true},
+        {"a number box just short of its digit", NumberBox, u"7", -Hair, true},
+        {"a HUD number box 6 wide", HudNumberBox, u"360", 6, false},
+    };
+    struct Move {
+        const char* Name;
+        std::function<void(TsxTextBox& Box)> Go;
+        bool NumbersOnly;
+    };
+    const Move moves[] = {
+        {"Home", [this](TsxTextBox&) { Stroke(VK_HOME); }, false},
+        {"End", [this](TsxTextBox&) { Stroke(VK_END); }, false},
+        {"End, then Left",
+         [this](TsxTextBox&) {
+             Stroke(VK_END);
+             Stroke(VK_LEFT);
+         },
+         false},
+        {"set before the last character",
+         [](TsxTextBox& Box) { Box.SetSelStart(static_cast<int>(Box.Text().size()) - 1); }, false},
+        {"End, then the value stepped up",
+         [this](TsxTextBox&) {
+             Stroke(VK_END);
+             Stroke(VK_UP);
+         },
+         true},
+    };
+    struct Alignment {
+        const char* Name;
+        TsxTextAlign Align;
+    };
+    const Alignment alignments[] = {{"left", sxTextAlignNear}, {"centre", sxTextAlignCenter}, {"right", sxTextAlignFar}};
+    auto make = [&](const Case& c) -> TsxTextBox* {
+        auto valued = [&](auto* Numeric) {
+            Numeric->SetMax(1e6f);
+            Numeric->SetValue(std::stof(UTF16ToUTF8(c.Text)));
+            return Numeric;
+        };
+        if (c.Kind == NumberBox) return valued(MakeBox<TsxNumberBox>(u"", 100));
+        if (c.Kind == HudNumberBox) return valued(MakeBox<TsxHudNumberBox>(u"", 100));
+        TsxTextBox* box = MakeBox(c.Text, 100);
+        box->SetPassword(c.Kind == PasswordBox);
+        return box;
+    };
+    // A failed row frees its box and leaves the others to run.
+    auto check = [&](const Case& c, const Move& m, const Alignment& a) {
+        const TOwned<TsxTextBox> box(make(c));
+        box->SetTextAlign(a.Align);
+        const int length = static_cast<int>(box->Text().size());
+        if (c.FromLastChar) {
+            const float last = box->CharIndexToX(length) - box->CharIndexToX(length - 1);
+            const float chrome = box->Width() - sxRectWidth(box->ContentRect());
+            box->SetWidth(chrome + last + c.Width);
+        } else {
+            box->SetWidth(c.Width);
+        }
+        box->SetFocus();
+        m.Go(*box);
+        ASSERT_EQ(static_cast<int>(box->Text().size()), length) << "the value keeps its number of digits";
+
+        // The content: the style part, as far as the box reaches.
+        TsxVisualObject* part = StylePart(*box, "content");
+        ASSERT_NE(part, nullptr);
+        const TsxRect own = part->GetLocalRect();
+        const float left = std::min(box->AbsoluteToLocal(part->LocalToAbsolute({own.Left, own.Top})).X, box->Width());
+        const float right = std::min(box->AbsoluteToLocal(part->LocalToAbsolute({own.Right, own.Top})).X, box->Width());
+        TsxRectangle* caret = box->Caret();
+        ASSERT_NE(caret, nullptr);
+        // The caret stands on whole units.
+        const float x = caret->Position()->X() + caret->Width() / 2;
+        EXPECT_GE(x, left - 0.5f) << "left of the content";
+        EXPECT_LE(x, std::max(left, right) + 0.5f) << "right of the content, which ends at " << right;
+        if (c.FromLastChar && std::string(m.Name) == "End") {
+            EXPECT_EQ(box->LeftmostChar() <= length, c.Width >= 0) << "the last character shows only where it fits";
+        }
+
+        // The text as drawn, the caret aside: nothing right of the box.
+        caret->SetVisible(false);
+        const TRenderedImage image = RenderControl(*Scene, {{0, 0, 400, 300}});
+        caret->SetVisible(true);
+        const TsxRect band = box->LocalToAbsoluteRect(box->GetLocalRect());
+        ASSERT_GE(image.Width, static_cast<int>(band.Right) + 60);
+        ASSERT_GE(image.Height, static_cast<int>(band.Bottom));
+        int ink = 0;
+        for (int y = static_cast<int>(band.Top); y < static_cast<int>(band.Bottom); ++y)
+            for (int px = static_cast<int>(std::ceil(band.Right)); px < static_cast<int>(band.Right) + 60; ++px) {
+                const std::uint32_t p = image.Pixel(px, y);
+                // The text's light grey; the style's glow is blue and its arrows darker.
+                if (std::min({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) > 170) ++ink;
+            }
+        EXPECT_EQ(ink, 0) << "text drawn right of the box";
+    };
+    for (const Case& c : cases)
+        for (const Move& m : moves)
+            for (const Alignment& a : alignments) {
+                const bool number = c.Kind == NumberBox || c.Kind == HudNumberBox;
+                if (m.NumbersOnly && !number) continue;
+                SCOPED_TRACE(testing::Message() << c.Name << ", " << m.Name << ", " << a.Name);
+                check(c, m, a);
+            }
 }
 
 // Outside a scene nothing is measured but the password dots: a change of

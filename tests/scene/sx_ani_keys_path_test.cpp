@@ -1,7 +1,10 @@
 // Key-frame animations, the path animation, the path switcher, and how the
 // animation classes are registered and stored.
 #include <algorithm>
+#include <functional>
 
+#include "scene/sx_ani_bitmap.h"
+#include "scene/sx_ani_color.h"
 #include "scene/sx_ani_keys.h"
 #include "scene/sx_ani_path.h"
 #include "scene/sx_classes_bitmap.h"
@@ -223,38 +226,107 @@ TEST(AnimationClasses, AreRegisteredInOrderUnderAnimations) {
     for (const std::string& name : expected) EXPECT_NE(GetClass(name), nullptr) << name;
 }
 
-TEST(AnimationClasses, AreStoredWithTheirPublishedPropertiesInOrder) {
-    TOwned<TsxFloatKeyAnimation> animation(new TsxFloatKeyAnimation(nullptr));
-    animation->SetDuration(0);
-    animation->SetTrigger("IsMouseOver=true");
-    animation->SetLoop(true);
-    animation->SetPropertyName("Opacity");
-    auto* key = static_cast<TsxFloatKey*>(animation->Keys()->Add());
-    key->SetKey(0.5f);
-    key->SetValue(2);
-    const std::string text = SaveAsText(*animation);
-    EXPECT_EQ(text,
-              "object TsxFloatKeyAnimation\n"
-              "  Duration = 0.0\n"
-              "  HideOnFinish = False\n"
-              "  Loop = True\n"
-              "  Trigger = 'IsMouseOver=true'\n"
-              "  PropertyName = 'Opacity'\n"
-              "  Keys = <\n"
-              "    item\n"
-              "      Key = 0.5\n"
-              "      Value = 2.0\n"
-              "    end>\n"
-              "  StartFromCurrent = False\n"
-              "end\n");
+// Text with the bytes of each binary property (a picture's encoding) left out.
+std::string WithoutBinaryData(std::string Text) {
+    for (size_t open = Text.find('{'); open != std::string::npos; open = Text.find('{', open + 1)) {
+        const size_t close = Text.find('}', open);
+        if (close == std::string::npos) break;
+        Text.replace(open + 1, close - open - 1, "...");
+    }
+    return Text;
+}
 
-    TOwned<TsxFloatKeyAnimation> copy(new TsxFloatKeyAnimation(nullptr));
-    LoadFromText(*copy, text);
-    EXPECT_EQ(copy->Duration(), 0) << "a duration of 0 survives storing";
-    EXPECT_TRUE(copy->Loop());
-    ASSERT_EQ(copy->Keys()->Count(), 1);
-    EXPECT_EQ(copy->Keys()->GetKey(0)->Key(), 0.5f);
-    EXPECT_EQ(SaveAsText(*copy), text);
+// Each class stores its published properties in order, PropertyName among
+// them, and reads them back as they were stored.
+TEST(AnimationClasses, AreStoredWithTheirPublishedPropertiesInOrder) {
+    struct TCase {
+        const char* Name;
+        // A new animation of the row's class.
+        std::function<TsxPropertyAnimation*()> Make;
+        std::function<void(TsxPropertyAnimation& Animation)> Set;
+        std::string Text;
+        // What the copy read back must hold beyond its text.
+        std::function<void(TsxPropertyAnimation& Copy)> Check;
+    };
+    const TCase cases[] = {
+        {"key frames of a float",
+         [] { return new TsxFloatKeyAnimation(nullptr); },
+         [](TsxPropertyAnimation& Animation) {
+             auto& keyed = static_cast<TsxFloatKeyAnimation&>(Animation);
+             keyed.SetDuration(0);
+             keyed.SetTrigger("IsMouseOver=true");
+             keyed.SetLoop(true);
+             keyed.SetPropertyName("Opacity");
+             auto* key = static_cast<TsxFloatKey*>(keyed.Keys()->Add());
+             key->SetKey(0.5f);
+             key->SetValue(2);
+         },
+         "object TsxFloatKeyAnimation\n"
+         "  Duration = 0.0\n"
+         "  HideOnFinish = False\n"
+         "  Loop = True\n"
+         "  Trigger = 'IsMouseOver=true'\n"
+         "  PropertyName = 'Opacity'\n"
+         "  Keys = <\n"
+         "    item\n"
+         "      Key = 0.5\n"
+         "      Value = 2.0\n"
+         "    end>\n"
+         "  StartFromCurrent = False\n"
+         "end\n",
+         [](TsxPropertyAnimation& Copy) {
+             auto& keyed = static_cast<TsxFloatKeyAnimation&>(Copy);
+             EXPECT_EQ(keyed.Duration(), 0) << "a duration of 0 survives storing";
+             EXPECT_TRUE(keyed.Loop());
+             ASSERT_EQ(keyed.Keys()->Count(), 1);
+             EXPECT_EQ(keyed.Keys()->GetKey(0)->Key(), 0.5f);
+         }},
+        {"a bitmap's cross-fade",
+         [] { return new TsxBitmapAnimation(nullptr); },
+         [](TsxPropertyAnimation& Animation) {
+             Animation.SetDuration(0.5f);
+             Animation.SetPropertyName("Fill.Bitmap.Bitmap");
+         },
+         "object TsxBitmapAnimation\n"
+         "  Duration = 0.5\n"
+         "  HideOnFinish = False\n"
+         "  StartValue.PNG = {...}\n"
+         "  StopValue.PNG = {...}\n"
+         "  PropertyName = 'Fill.Bitmap.Bitmap'\n"
+         "end\n",
+         [](TsxPropertyAnimation& Copy) { EXPECT_EQ(Copy.PropertyName(), "Fill.Bitmap.Bitmap"); }},
+        {"a colour started from the current one",
+         [] { return new TsxColorAnimation(nullptr); },
+         [](TsxPropertyAnimation& Animation) {
+             auto& colour = static_cast<TsxColorAnimation&>(Animation);
+             colour.SetStartFromCurrent(true);
+             colour.SetStopValue("#FF4A90E2");
+             colour.SetPropertyName("Stroke.Color");
+         },
+         "object TsxColorAnimation\n"
+         "  HideOnFinish = False\n"
+         "  StartValue = '#FFFFFFFF'\n"
+         "  StartFromCurrent = True\n"
+         "  StopValue = '#FF4A90E2'\n"
+         "  PropertyName = 'Stroke.Color'\n"
+         "end\n",
+         [](TsxPropertyAnimation& Copy) {
+             EXPECT_TRUE(static_cast<TsxColorAnimation&>(Copy).StartFromCurrent());
+             EXPECT_EQ(Copy.PropertyName(), "Stroke.Color");
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TsxPropertyAnimation> animation(c.Make());
+        c.Set(*animation);
+        const std::string text = SaveAsText(*animation);
+        EXPECT_EQ(WithoutBinaryData(text), c.Text);
+
+        TOwned<TsxPropertyAnimation> copy(c.Make());
+        LoadFromText(*copy, text);
+        c.Check(*copy);
+        EXPECT_EQ(SaveAsText(*copy), text);
+    }
 }
 
 }  // namespace
