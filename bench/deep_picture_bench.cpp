@@ -1,14 +1,16 @@
 // Loading a picture at the codec's pixel limit that decodes at 16 bits a
 // channel: an 8192 x 8192 PNG of 16-bit RGBA, through the codec into a
-// bitmap as the program loads a picture. Reports the time and how far the
-// load raised the process's resident memory at its peak (the bitmap that
-// holds the picture, 256 MiB, counted in). The file is written once into the
+// bitmap as the program loads a picture, and into a thumbnail of 100 pixels
+// as the image list box loads one. Reports the time and how far each raised
+// the process's resident memory at its peak (the bitmap that holds the
+// picture, 256 MiB, counted in). The file is written once into the
 // temporary folder and kept for later runs.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -43,7 +45,10 @@ std::string DeepPng() {
     return file;
 }
 
-void BM_LoadDeepPngAtThePixelLimit(benchmark::State& State) {
+// Times Load (of the picture's file, into a bitmap; false when it fails) as
+// MeasureWithPeakRise does.
+template <class TLoad>
+void MeasureDeepPngLoad(benchmark::State& State, TLoad Load) {
     const std::string file = DeepPng();
     if (file.empty()) {
         State.SkipWithError("the picture could not be written");
@@ -51,13 +56,29 @@ void BM_LoadDeepPngAtThePixelLimit(benchmark::State& State) {
     }
     MeasureWithPeakRise(State, [&]() -> std::string {
         TsxBitmap bitmap(1, 1);
-        const bool loaded = bitmap.LoadFromFile(file);
-        if (!loaded || bitmap.Width() != Side || bitmap.Height() != Side) return "the picture did not load";
+        if (!Load(file, bitmap)) return "the picture did not load";
         return {};
+    });
+}
+
+void BM_LoadDeepPngAtThePixelLimit(benchmark::State& State) {
+    MeasureDeepPngLoad(State, [](const std::string& File, TsxBitmap& Bitmap) {
+        return Bitmap.LoadFromFile(File) && Bitmap.Width() == Side && Bitmap.Height() == Side;
     });
     State.SetLabel("8192 x 8192, 16-bit RGBA PNG");
 }
 BENCHMARK(BM_LoadDeepPngAtThePixelLimit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+constexpr int ThumbnailSide = 100;
+
+void BM_ThumbnailOfDeepPngAtThePixelLimit(benchmark::State& State) {
+    MeasureDeepPngLoad(State, [](const std::string& File, TsxBitmap& Bitmap) {
+        return Bitmap.LoadThumbnailFromFile(File, ThumbnailSide, ThumbnailSide, true) &&
+               std::max(Bitmap.Width(), Bitmap.Height()) == ThumbnailSide;
+    });
+    State.SetLabel("100-pixel thumbnail of an 8192 x 8192, 16-bit RGBA PNG");
+}
+BENCHMARK(BM_ThumbnailOfDeepPngAtThePixelLimit)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

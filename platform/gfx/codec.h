@@ -60,9 +60,12 @@ public:
     // The image taken; the null image when it cannot be read.
     TGfxImage CreateImage() const;
     // The image taken, reduced so that its longer side is MaxPixelSize (never
-    // enlarged), the other side in proportion, rounded, at least 1. Formats
-    // that can decode at a reduced scale do so. Null when unreadable or when
-    // MaxPixelSize < 1.
+    // enlarged), the other side in proportion, rounded, at least 1, smoothly
+    // and in colour whatever the depth it decodes at. Formats that can decode
+    // at a reduced scale do so; a PNG picture is reduced by area (the pixels
+    // of ScaleImageByArea) as its rows are decoded, so it takes the memory of
+    // its thumbnail, not of its full size (an interlaced one is decoded
+    // whole). Null when unreadable or when MaxPixelSize < 1.
     TGfxImage CreateThumbnail(int MaxPixelSize) const;
 
 private:

@@ -4,25 +4,16 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/codec.h"
 #include "platform/gfx/qt_bridge.h"
 
-namespace {
-
-// The four channels of a pixel side by side: every channel takes the same
-// steps in the same order as one at a time would, so the sums are the same
-// to the last bit, four at once.
-using TChannels = float __attribute__((vector_size(16)));
-using TWords = std::int32_t __attribute__((vector_size(16)));
-
-TChannels ChannelsAt(const float* P) {
-    TChannels c;
-    std::memcpy(&c, P, sizeof c);
-    return c;
-}
+// Named, as the state of a TAreaReduction holds them.
+namespace image_reduce_detail {
 
 // The source pixels one new pixel covers along an axis, with their shares.
 struct TSpan {
@@ -35,6 +26,39 @@ struct TSpans {
     std::vector<TSpan> Spans;
     std::vector<float> Shares;
 };
+
+// The sums of the new row being made, from the source rows it covers. The
+// two ways of summing give the same pixels wherever both apply.
+class TRowSums {
+public:
+    virtual ~TRowSums() = default;
+    // Adds a source row (from the part's first column) with the share at
+    // Share of the rows' shares; Again: the row added last, once more.
+    virtual void Add(const std::uint8_t* Line, std::size_t Share, bool Again) = 0;
+    // Stores the new row's pixels and starts the next one.
+    virtual void Store(std::uint8_t* Target) = 0;
+};
+
+}  // namespace image_reduce_detail
+
+using namespace image_reduce_detail;
+
+namespace {
+
+// The four channels of a pixel side by side: every channel takes the same
+// steps in the same order as one at a time would, so the sums are the same
+// to the last bit, four at once.
+using TChannels = float __attribute__((vector_size(16)));
+using TWords = std::int32_t __attribute__((vector_size(16)));
+
+using TPixelBytes = std::uint8_t __attribute__((vector_size(4)));
+
+// Bytes to floats are exact, so no sum changes.
+TChannels ChannelsAt(const std::uint8_t* P) {
+    TPixelBytes bytes;
+    std::memcpy(&bytes, P, sizeof bytes);
+    return __builtin_convertvector(bytes, TChannels);
+}
 
 // New pixels From .. To - 1 of an axis SourceLength long scaled to ReducedLength.
 TSpans SpansOf(int SourceLength, int ReducedLength, int From, int To) {
@@ -66,46 +90,44 @@ void StorePixel(std::uint8_t* Target, int R, int G, int B, int A) {
 
 // Each source row reduced across (the shares of a new pixel's columns in
 // order), then the rows of a new row added with their shares, in floats.
-void AverageByShares(const QImage& Image, const TSpans& Columns, const TSpans& Rows, QImage& Out) {
-    const std::size_t width = Columns.Spans.size();
-    std::vector<TChannels> columnShares(Columns.Shares.size());
-    for (std::size_t n = 0; n < columnShares.size(); ++n) columnShares[n] = TChannels{} + Columns.Shares[n];
-    // The bytes of the source columns the part covers, converted once per
-    // source row; bytes to floats are exact, so no sum changes.
-    const int firstColumn = Columns.Spans.front().First;
-    const int lastColumn = Columns.Spans.back().First + Columns.Spans.back().Count;
-    std::vector<float> source(static_cast<std::size_t>(lastColumn - firstColumn) * 4);
-    std::vector<TChannels> across(width), sum(width);
-    // A source row on the border of two new rows is reduced across once for both.
-    int acrossRow = -1;
-    for (std::size_t j = 0; j < Rows.Spans.size(); ++j) {
-        const TSpan& row = Rows.Spans[j];
-        std::fill(sum.begin(), sum.end(), TChannels{});
-        for (int k = 0; k < row.Count; ++k) {
-            if (row.First + k != acrossRow) {
-                acrossRow = row.First + k;
-                const std::uint8_t* line = Image.constScanLine(acrossRow) + std::size_t(firstColumn) * 4;
-                for (std::size_t n = 0; n < source.size(); ++n) source[n] = line[n];
-                for (std::size_t i = 0; i < width; ++i) {
-                    const TSpan& column = Columns.Spans[i];
-                    const float* p = &source[std::size_t(column.First - firstColumn) * 4];
-                    const TChannels* share = &columnShares[column.Weights];
-                    TChannels c{};
-                    for (int n = 0; n < column.Count; ++n) c += ChannelsAt(p + n * 4) * share[n];
-                    across[i] = c;
-                }
-            }
-            const float rowShare = Rows.Shares[row.Weights + k];
-            for (std::size_t i = 0; i < width; ++i) sum[i] += across[i] * rowShare;
-        }
-        std::uint8_t* target = Out.scanLine(static_cast<int>(j));
-        for (std::size_t i = 0; i < width; ++i) {
-            // Rounded half up: truncating after adding the half, as a conversion to int does.
-            const TWords rounded = __builtin_convertvector(sum[i] + 0.5f, TWords);
-            StorePixel(target + i * 4, rounded[0], rounded[1], rounded[2], rounded[3]);
-        }
+class TFloatSums : public TRowSums {
+public:
+    TFloatSums(const TSpans& Columns, const TSpans& Rows)
+        : FColumns(Columns), FRowShares(Rows.Shares), FColumnShares(Columns.Shares.size()),
+          FFirstColumn(Columns.Spans.front().First), FAcross(Columns.Spans.size()), FSum(Columns.Spans.size()) {
+        for (std::size_t n = 0; n < FColumnShares.size(); ++n) FColumnShares[n] = TChannels{} + Columns.Shares[n];
     }
-}
+    void Add(const std::uint8_t* Line, std::size_t Share, bool Again) override {
+        // A source row on the border of two new rows is reduced across once for both.
+        if (!Again) {
+            for (std::size_t i = 0; i < FAcross.size(); ++i) {
+                const TSpan& column = FColumns.Spans[i];
+                const std::uint8_t* p = Line + std::size_t(column.First - FFirstColumn) * 4;
+                const TChannels* share = &FColumnShares[column.Weights];
+                TChannels c{};
+                for (int n = 0; n < column.Count; ++n) c += ChannelsAt(p + n * 4) * share[n];
+                FAcross[i] = c;
+            }
+        }
+        const float rowShare = FRowShares[Share];
+        for (std::size_t i = 0; i < FSum.size(); ++i) FSum[i] += FAcross[i] * rowShare;
+    }
+    void Store(std::uint8_t* Target) override {
+        for (std::size_t i = 0; i < FSum.size(); ++i) {
+            // Rounded half up: truncating after adding the half, as a conversion to int does.
+            const TWords rounded = __builtin_convertvector(FSum[i] + 0.5f, TWords);
+            StorePixel(Target + i * 4, rounded[0], rounded[1], rounded[2], rounded[3]);
+        }
+        std::fill(FSum.begin(), FSum.end(), TChannels{});
+    }
+
+private:
+    const TSpans& FColumns;
+    const std::vector<float>& FRowShares;
+    std::vector<TChannels> FColumnShares;
+    const int FFirstColumn;
+    std::vector<TChannels> FAcross, FSum;
+};
 
 // An axis's shares as whole numbers of 2^-Shift.
 struct TWholeShares {
@@ -157,58 +179,105 @@ using TPixelSums = std::uint16_t __attribute__((vector_size(8)));
 // The reduction in whole numbers: each new row's source rows added down with
 // their weights, byte by byte, then each new pixel's columns across with
 // theirs. No product or sum passes 16 bits.
-void AverageByWholeShares(const QImage& Image, const TSpans& Columns, const TWholeShares& ColumnWeights,
-                          const TSpans& Rows, const TWholeShares& RowWeights, QImage& Out) {
-    const int shift = ColumnWeights.Shift + RowWeights.Shift;
-    const std::uint16_t half = shift > 0 ? static_cast<std::uint16_t>(1 << (shift - 1)) : 0;
-    const int firstColumn = Columns.Spans.front().First;
-    const int lastColumn = Columns.Spans.back().First + Columns.Spans.back().Count;
-    std::vector<std::uint16_t> down(static_cast<std::size_t>(lastColumn - firstColumn) * 4);
-    for (std::size_t j = 0; j < Rows.Spans.size(); ++j) {
-        const TSpan& row = Rows.Spans[j];
-        std::fill(down.begin(), down.end(), std::uint16_t{0});
-        for (int k = 0; k < row.Count; ++k) {
-            const std::uint16_t weight = RowWeights.Weights[row.Weights + k];
-            const std::uint8_t* line = Image.constScanLine(row.First + k) + std::size_t(firstColumn) * 4;
-            for (std::size_t n = 0; n < down.size(); ++n)
-                down[n] = static_cast<std::uint16_t>(down[n] + weight * line[n]);
-        }
-        std::uint8_t* target = Out.scanLine(static_cast<int>(j));
-        for (std::size_t i = 0; i < Columns.Spans.size(); ++i) {
-            const TSpan& column = Columns.Spans[i];
-            const std::uint16_t* pixel = &down[std::size_t(column.First - firstColumn) * 4];
-            const std::uint16_t* weight = &ColumnWeights.Weights[column.Weights];
-            TPixelSums sum = TPixelSums{} + half;
+class TWholeSums : public TRowSums {
+public:
+    TWholeSums(const TSpans& Columns, TWholeShares ColumnWeights, TWholeShares RowWeights)
+        : FColumns(Columns), FColumnWeights(std::move(ColumnWeights)), FRowWeights(std::move(RowWeights)),
+          FShift(FColumnWeights.Shift + FRowWeights.Shift),
+          FHalf(FShift > 0 ? static_cast<std::uint16_t>(1 << (FShift - 1)) : 0),
+          FFirstColumn(Columns.Spans.front().First),
+          FDown(static_cast<std::size_t>(Columns.Spans.back().First + Columns.Spans.back().Count - FFirstColumn) * 4) {}
+    void Add(const std::uint8_t* Line, std::size_t Share, bool) override {
+        const std::uint16_t weight = FRowWeights.Weights[Share];
+        for (std::size_t n = 0; n < FDown.size(); ++n)
+            FDown[n] = static_cast<std::uint16_t>(FDown[n] + weight * Line[n]);
+    }
+    void Store(std::uint8_t* Target) override {
+        for (std::size_t i = 0; i < FColumns.Spans.size(); ++i) {
+            const TSpan& column = FColumns.Spans[i];
+            const std::uint16_t* pixel = &FDown[std::size_t(column.First - FFirstColumn) * 4];
+            const std::uint16_t* weight = &FColumnWeights.Weights[column.Weights];
+            TPixelSums sum = TPixelSums{} + FHalf;
             for (int n = 0; n < column.Count; ++n, pixel += 4) {
                 TPixelSums sums;
                 std::memcpy(&sums, pixel, sizeof sums);
                 sum += sums * weight[n];
             }
-            sum >>= shift;
-            StorePixel(target + i * 4, sum[0], sum[1], sum[2], sum[3]);
+            sum >>= FShift;
+            StorePixel(Target + i * 4, sum[0], sum[1], sum[2], sum[3]);
         }
+        std::fill(FDown.begin(), FDown.end(), std::uint16_t{0});
     }
-}
+
+private:
+    const TSpans& FColumns;
+    const TWholeShares FColumnWeights, FRowWeights;
+    const int FShift;
+    const std::uint16_t FHalf;
+    const int FFirstColumn;
+    std::vector<std::uint16_t> FDown;  // the new row's sums down, of the columns the part covers
+};
 
 }  // namespace
 
-QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
-    if (Image.format() != QImage::Format_ARGB32_Premultiplied &&
-        Image.format() != QImage::Format_RGBA8888_Premultiplied)
-        return {};
-    if (Size.isEmpty() || Image.isNull()) return {};
+struct TAreaReduction::TState {
+    TSpans Columns, Rows;
+    std::unique_ptr<TRowSums> Sums;
+    QImage Out;
+    int SourceRow = 0;      // the next row to come
+    std::size_t NewRow = 0;  // the new row being summed
+};
+
+TAreaReduction::TAreaReduction(QSize SourceSize, QSize Size, QRect Part, QImage::Format Format)
+    : FState(std::make_unique<TState>()) {
+    if (Format != QImage::Format_ARGB32_Premultiplied && Format != QImage::Format_RGBA8888_Premultiplied) return;
+    if (Size.isEmpty() || SourceSize.isEmpty()) return;
     Part = Part.intersected(QRect(QPoint(0, 0), Size));
-    QImage out(Part.size(), Image.format());
-    if (Part.isEmpty() || out.isNull()) return {};
-    const TSpans columns = SpansOf(Image.width(), Size.width(), Part.left(), Part.right() + 1);
-    const TSpans rows = SpansOf(Image.height(), Size.height(), Part.top(), Part.bottom() + 1);
-    const std::optional<TWholeShares> columnWeights = WholeSharesOf(columns);
-    const std::optional<TWholeShares> rowWeights = columnWeights ? WholeSharesOf(rows) : std::nullopt;
+    TState& s = *FState;
+    s.Out = QImage(Part.size(), Format);
+    if (Part.isEmpty() || s.Out.isNull()) {
+        s.Out = QImage();
+        return;
+    }
+    s.Columns = SpansOf(SourceSize.width(), Size.width(), Part.left(), Part.right() + 1);
+    s.Rows = SpansOf(SourceSize.height(), Size.height(), Part.top(), Part.bottom() + 1);
+    std::optional<TWholeShares> columnWeights = WholeSharesOf(s.Columns);
+    std::optional<TWholeShares> rowWeights = columnWeights ? WholeSharesOf(s.Rows) : std::nullopt;
     if (rowWeights && SumsFitSixteenBits(*columnWeights, *rowWeights))
-        AverageByWholeShares(Image, columns, *columnWeights, rows, *rowWeights, out);
+        s.Sums = std::make_unique<TWholeSums>(s.Columns, std::move(*columnWeights), std::move(*rowWeights));
     else
-        AverageByShares(Image, columns, rows, out);
-    return out;
+        s.Sums = std::make_unique<TFloatSums>(s.Columns, s.Rows);
+}
+
+TAreaReduction::~TAreaReduction() = default;
+
+void TAreaReduction::AddRow(const uchar* Pixels) {
+    TState& s = *FState;
+    const int y = s.SourceRow++;
+    if (!s.Sums) return;
+    const std::uint8_t* line = Pixels + std::size_t(s.Columns.Spans.front().First) * 4;
+    // A source row adds to every new row it covers a part of.
+    bool again = false;
+    while (s.NewRow < s.Rows.Spans.size()) {
+        const TSpan& row = s.Rows.Spans[s.NewRow];
+        if (y < row.First) return;
+        const int k = y - row.First;
+        s.Sums->Add(line, row.Weights + std::size_t(k), again);
+        again = true;
+        if (k + 1 < row.Count) return;
+        s.Sums->Store(s.Out.scanLine(static_cast<int>(s.NewRow++)));
+    }
+}
+
+bool TAreaReduction::Complete() const { return !FState->Sums || FState->NewRow == FState->Rows.Spans.size(); }
+
+QImage TAreaReduction::Result() const { return FState->Sums && Complete() ? FState->Out : QImage(); }
+
+QImage AreaAveragedPart(const QImage& Image, QSize Size, QRect Part) {
+    if (Image.isNull()) return {};
+    TAreaReduction reduction(Image.size(), Size, Part, Image.format());
+    for (int y = 0; y < Image.height() && !reduction.Complete(); ++y) reduction.AddRow(Image.constScanLine(y));
+    return reduction.Result();
 }
 
 TGfxImage ScaleImageByArea(const TGfxImage& Image, int Width, int Height) {

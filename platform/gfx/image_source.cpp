@@ -124,9 +124,10 @@ private:
             case dcIcon: return ScaledToFit(FIconPicture, MaxPixelSize);
             case dcPng: {
                 std::string words;
-                const QImage image = DecodePngImage(FData, FSize, words);
+                const QImage image = MaxPixelSize > 0 ? DecodePngThumbnail(FData, FSize, MaxPixelSize, words)
+                                                      : DecodePngImage(FData, FSize, words);
                 if (image.isNull() && !words.empty()) FFailure = DamagedReason(words);
-                return ScaledToFit(image, MaxPixelSize);
+                return image;
             }
             case dcTga: {
                 const QImage image = DecodeTgaImage(FData, FSize);

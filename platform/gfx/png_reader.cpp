@@ -4,14 +4,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <QList>
 #include <QLoggingCategory>
 
 #include "platform/gfx/big_endian_reader.h"
+#include "platform/gfx/image_reduce.h"
 #include "platform/gfx/pixel_limit.h"
 #include "platform/gfx/png_header.h"
+#include "platform/gfx/qt_reading.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ Q_LOGGING_CATEGORY(PngWarnings, "qt.gui.imageio")
 
 constexpr const char* EndedEarly = "the data ends early";
 constexpr std::size_t NoImageDataEnd = SIZE_MAX;
+// What every decoded picture becomes to be shown (qt_bridge.h): thumbnails
+// are reduced in it.
+constexpr QImage::Format ShownFormat = QImage::Format_RGBA8888_Premultiplied;
 
 // Where the image data ends: just past the checksum of the last chunk of its
 // first run. NoImageDataEnd when the data ends before that.
@@ -45,8 +51,13 @@ struct TPngRead {
     std::size_t Size;
     std::size_t Position = 0;
     std::string Error;
+    // Above 0, a thumbnail's longest side: the rows of a picture that is
+    // not interlaced are reduced as they come.
+    int MaxPixelSize = 0;
+    // The whole picture, or the one row decoded at a time.
     QImage Image;
     std::vector<png_bytep> Rows;
+    std::optional<TAreaReduction> Reduction;
     // Set once every row is decoded: the data ending past ImageDataEnd then
     // takes nothing from the picture.
     bool RowsDecoded = false;
@@ -98,6 +109,29 @@ QList<QRgb> ColourTable(png_structp Png, png_infop Info, int ColourType, int Bit
     return table;
 }
 
+// An index past the palette shows its first colour.
+void ShowIndexesPastThePaletteAsItsFirstColour(QImage& Image) {
+    const int colours = Image.colorCount();
+    if (Image.format() != QImage::Format_Indexed8 || colours >= 256) return;
+    for (int y = 0; y < Image.height(); ++y) {
+        uchar* row = Image.scanLine(y);
+        for (int x = 0; x < Image.width(); ++x)
+            if (row[x] >= colours) row[x] = 0;
+    }
+}
+
+void StartReduction(TPngRead& Read, QSize Size) {
+    const QSize fit = FitInto(Size, Read.MaxPixelSize);
+    Read.Reduction.emplace(Size, fit, QRect(QPoint(0, 0), fit), ShownFormat);
+}
+
+// Row (a picture of one row) into the reduction, as the whole picture would
+// be shown.
+void ReduceRow(QImage& Row, TAreaReduction& Reduction) {
+    ShowIndexesPastThePaletteAsItsFirstColour(Row);
+    Reduction.AddRow(Row.convertToFormat(ShownFormat).constScanLine(0));
+}
+
 // Called with the error jump set: every error of libpng lands there.
 void ReadPicture(png_structp Png, png_infop Info, TPngRead& Read) {
     png_read_info(Png, Info);
@@ -124,26 +158,24 @@ void ReadPicture(png_structp Png, png_infop Info, TPngRead& Read) {
     if (depth == 16) png_set_swap(Png);  // the image keeps its samples in the machine's order
     png_set_interlace_handling(Png);
     png_read_update_info(Png, Info);
-    Read.Image = QImage(static_cast<int>(width), static_cast<int>(height), format);
+    const bool reduced = Read.MaxPixelSize > 0 && png_get_interlace_type(Png, Info) == PNG_INTERLACE_NONE;
+    Read.Image = QImage(static_cast<int>(width), reduced ? 1 : static_cast<int>(height), format);
     if (Read.Image.isNull()) png_error(Png, "not enough memory for the picture");
     if (indexed) Read.Image.setColorTable(ColourTable(Png, Info, type, depth));
-    Read.Rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) Read.Rows[y] = Read.Image.scanLine(static_cast<int>(y));
-    png_read_image(Png, Read.Rows.data());
+    if (reduced) {
+        StartReduction(Read, QSize(static_cast<int>(width), static_cast<int>(height)));
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(Png, Read.Image.scanLine(0), nullptr);
+            ReduceRow(Read.Image, *Read.Reduction);
+        }
+    } else {
+        Read.Rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) Read.Rows[y] = Read.Image.scanLine(static_cast<int>(y));
+        png_read_image(Png, Read.Rows.data());
+    }
     Read.RowsDecoded = true;
     // Checks the image data's own checksums, then reads what follows it.
     png_read_end(Png, nullptr);
-}
-
-// An index past the palette shows its first colour.
-void ShowIndexesPastThePaletteAsItsFirstColour(QImage& Image) {
-    const int colours = Image.colorCount();
-    if (Image.format() != QImage::Format_Indexed8 || colours >= 256) return;
-    for (int y = 0; y < Image.height(); ++y) {
-        uchar* row = Image.scanLine(y);
-        for (int x = 0; x < Image.width(); ++x)
-            if (row[x] >= colours) row[x] = 0;
-    }
 }
 
 // Runs Step on a new reader of Read's data, its errors caught; false when
@@ -179,6 +211,19 @@ bool WithReader(TPngRead& Read, TStep Step) {
     return true;
 }
 
+// Read decoded; false when it cannot be (Failure then holds why).
+bool Decode(TPngRead& Read, std::string& Failure) {
+    Read.ImageDataEnd = ImageDataEnd(Read.Data, Read.Size);
+    const bool whole = WithReader(Read, [&](png_structp Png, png_infop Info) { ReadPicture(Png, Info, Read); });
+    // A copy cut short after the image data (its end chunk missing) keeps
+    // every pixel.
+    if (!whole && !Read.EndedAfterImageData) {
+        Failure = Read.Error;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, int& Height) {
@@ -197,14 +242,22 @@ bool ReadPngImageSize(const std::uint8_t* Data, std::size_t Size, int& Width, in
 
 QImage DecodePngImage(const std::uint8_t* Data, std::size_t Size, std::string& Failure) {
     TPngRead read{Data, Size};
-    read.ImageDataEnd = ImageDataEnd(Data, Size);
-    const bool whole = WithReader(read, [&](png_structp Png, png_infop Info) { ReadPicture(Png, Info, read); });
-    // A copy cut short after the image data (its end chunk missing) keeps
-    // every pixel.
-    if (!whole && !read.EndedAfterImageData) {
-        Failure = read.Error;
-        return {};
-    }
+    if (!Decode(read, Failure)) return {};
     ShowIndexesPastThePaletteAsItsFirstColour(read.Image);
     return std::move(read.Image);
+}
+
+QImage DecodePngThumbnail(const std::uint8_t* Data, std::size_t Size, int MaxPixelSize, std::string& Failure) {
+    TPngRead read{Data, Size};
+    read.MaxPixelSize = MaxPixelSize;
+    if (!Decode(read, Failure)) return {};
+    if (read.Reduction) return read.Reduction->Result();
+    // Interlaced: its rows are whole only once the whole picture is decoded.
+    if (read.Image.isNull()) return {};
+    StartReduction(read, read.Image.size());
+    for (int y = 0; y < read.Image.height(); ++y) {
+        QImage row = read.Image.copy(0, y, read.Image.width(), 1);
+        ReduceRow(row, *read.Reduction);
+    }
+    return read.Reduction->Result();
 }

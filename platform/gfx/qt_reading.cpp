@@ -19,10 +19,24 @@ QSize FitInto(QSize Size, int MaxPixelSize) {
     return QSize(std::max(1, Round32(Size.width() * scale)), std::max(1, Round32(Size.height() * scale)));
 }
 
+namespace {
+// The toolkit averages pictures of these formats as they are. Any other it
+// gives back in its own format, so the blended colours of an indexed one
+// fall back onto its palette, and those of one bit a pixel onto black and
+// white dots; at 16 bits a channel it averages alpha wrong.
+bool AveragedAsTheyAre(QImage::Format Format) {
+    return Format == QImage::Format_RGB32 || Format == QImage::Format_ARGB32_Premultiplied ||
+           Format == QImage::Format_RGBX8888 || Format == QImage::Format_RGBA8888_Premultiplied;
+}
+}  // namespace
+
 QImage ScaledToFit(const QImage& Image, int MaxPixelSize) {
     if (Image.isNull() || MaxPixelSize <= 0) return Image;
     const QSize fit = FitInto(Image.size(), MaxPixelSize);
-    return fit == Image.size() ? Image : Image.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (fit == Image.size()) return Image;
+    const QImage averaged =
+        AveragedAsTheyAre(Image.format()) ? Image : Image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return averaged.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void PrepareReader(QImageReader& Reader) {
@@ -59,7 +73,11 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure,
         watch.KeepQuiet();
         return {};
     }
-    if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size)
+    // Only a reader that reduces as it decodes is given the size: for the
+    // others the toolkit reduces the picture in its own format, which
+    // ScaledToFit does not.
+    if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size &&
+        Reader.supportsOption(QImageIOHandler::ScaledSize))
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
     QImage image = std::move(Into);
     if (!Reader.read(&image)) image = QImage();

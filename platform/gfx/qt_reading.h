@@ -12,7 +12,8 @@
 
 // Longest side MaxPixelSize at most, the other in proportion.
 QSize FitInto(QSize Size, int MaxPixelSize);
-// Image reduced to FitInto; itself when it fits or MaxPixelSize < 1.
+// Image reduced to FitInto, smoothly and in colour whatever its format;
+// itself when it fits or MaxPixelSize < 1.
 QImage ScaledToFit(const QImage& Image, int MaxPixelSize);
 
 // Has the reader apply a picture's orientation tag (a camera's JPEG or TIFF

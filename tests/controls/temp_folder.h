@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "scene/sx_classes_bitmap.h"
 #include "tests/support/temp_dir.h"
@@ -19,6 +20,13 @@ public:
     std::string File(const std::string& Name, const std::string& Content = "x") const {
         const std::string path = FDir.File(Name);
         std::ofstream(path) << Content;
+        return path;
+    }
+    // A file of the bytes given.
+    std::string Bytes(const std::string& Name, const std::vector<std::uint8_t>& Content) const {
+        const std::string path = FDir.File(Name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(Content.data()), static_cast<std::streamsize>(Content.size()));
         return path;
     }
     std::string Folder(const std::string& Name) const {

@@ -29,6 +29,7 @@
 #include "tests/controls/temp_folder.h"
 #include "tests/gfx/oriented_pictures.h"
 #include "tests/gfx/picture_fixtures.h"
+#include "tests/gfx/png_fixtures.h"
 #include "tests/ui/pump.h"
 
 namespace {
@@ -204,8 +205,7 @@ TEST_F(ThumbnailLoaderTest, ACameraPictureBecomesAThumbnailAsItsOrientationTagSh
     ASSERT_TRUE(stored.SaveToFile(temp.Path("stored.jpg"), "quality=100"));
     std::ifstream in(temp.Path("stored.jpg"), std::ios::binary);
     const TBytes tagged = WithExifOrientation(TBytes(std::istreambuf_iterator<char>(in), {}), 6);
-    std::ofstream(temp.Path("camera.jpg"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(tagged.data()), static_cast<std::streamsize>(tagged.size()));
+    temp.Bytes("camera.jpg", tagged);
 
     TsxImageListBox* list = ListShowingAll(1);
     ASSERT_NE(list->AddFile(temp.Path("camera.jpg")), nullptr);
@@ -228,6 +228,32 @@ TEST_F(ThumbnailLoaderTest, ACameraPictureBecomesAThumbnailAsItsOrientationTagSh
             EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), static_cast<int>(c.Colour >> shift & 0xFF), 40)
                 << "at " << c.X << "," << c.Y;
     }
+}
+
+// A picture of one bit a pixel in two colours becomes a thumbnail of blends
+// of those colours (their green lies between theirs), not of black and
+// white dots.
+TEST_F(ThumbnailLoaderTest, APictureOfOneBitAPixelBecomesAThumbnailInItsColours) {
+    constexpr int Width = 1200, Height = 900;
+    const TPngHeader header(Width, Height, 1, pngPalette, false, {230, 120, 20, 20, 110, 200});
+    std::vector<std::uint16_t> bands;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) bands.push_back(static_cast<std::uint16_t>((x + y) / 7 % 2));
+    const TBytes png = MakePng(header, bands);
+    tempfx::TTempFolder temp;
+    TsxImageListBox* list = ListShowingAll(1);
+    ASSERT_NE(list->AddFile(temp.Bytes("bands.png", png)), nullptr);
+    PaintScene();
+    ASSERT_TRUE(LoadsDelivered());
+    const TsxBitmap& shown = *list->ItemImage(0)->Bitmap();
+    ASSERT_LT(shown.Width(), Width / 2) << "reduced to less than half";
+    ASSERT_GT(shown.Width() * shown.Height(), 0);
+    int offColour = 0;
+    for (int i = 0; i < shown.Width() * shown.Height(); ++i) {
+        const int green = static_cast<int>(shown.Bits()[i] >> 8 & 0xFF);
+        if (green < 108 || green > 122) ++offColour;
+    }
+    EXPECT_EQ(offColour, 0) << "of " << shown.Width() * shown.Height() << " pixels";
 }
 
 TEST_F(ThumbnailLoaderTest, AnUnreadableFileShowsTheEmptyPictureAndTheOthersLoad) {
@@ -257,12 +283,9 @@ TEST_F(ThumbnailLoaderTest, AnIconFileShowsItsLargestPictureWhereverItStands) {
     };
     const TBytes icns = MakeIcnsFile(
         {{"icp4", element(16, 0xFF0000FF)}, {"ic08", element(256, 0xFF00A000)}, {"icp5", element(32, 0xFF0000FF)}});
-    const std::string file = temp.Path("icon.icns");
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(icns.data()), static_cast<std::streamsize>(icns.size()));
     // Items smaller than the largest picture and larger than the first.
     TsxImageListBox* list = ListShowingAll(9);
-    ASSERT_NE(list->AddFile(file), nullptr);
+    ASSERT_NE(list->AddFile(temp.Bytes("icon.icns", icns)), nullptr);
     PaintScene();
     ASSERT_TRUE(LoadsDelivered());
     TsxImage& image = *list->ItemImage(0);

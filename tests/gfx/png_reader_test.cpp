@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include <QImageReader>
 
 #include "platform/gfx/decode_damage.h"
+#include "platform/gfx/image_reduce.h"
 #include "platform/gfx/qt_reading.h"
 #include "tests/gfx/png_fixtures.h"
 #include "tests/gfx/uniform_pictures.h"
@@ -97,8 +99,8 @@ struct TComparedCase {
 
 // Every colour type at every bit depth, with and without a transparency
 // chunk, palettes full and short, interlaced or not.
-TEST(PngReader, ReadsEveryKindOfPictureAsTheToolkitsReaderDoes) {
-    const TComparedCase cases[] = {
+const std::vector<TComparedCase>& EveryKindOfPicture() {
+    static const std::vector<TComparedCase> cases = {
         {"grey, 1 bit", {7, 3, 1, pngGrey}, 2},
         {"grey, 1 bit, white transparent", {7, 3, 1, pngGrey}, 2, 1},
         {"grey, 2 bits", {5, 2, 2, pngGrey}, 4},
@@ -137,15 +139,29 @@ TEST(PngReader, ReadsEveryKindOfPictureAsTheToolkitsReaderDoes) {
          1,
          {{0, 7919, 15838, 65535}, {0, 0, 0, 0}, {47514, 55433, 63352, 65535}}},
     };
+    return cases;
+}
+
+// The case's picture, of its own size or of Width x Height.
+TBytes PictureOf(const TComparedCase& Case, int Width = 0, int Height = 0) {
+    TPngHeader header = Case.Header;
+    if (Width > 0) {
+        header.Width = Width;
+        header.Height = Height;
+    }
+    const std::vector<std::uint16_t> samples = SteppedSamples(header, Case.Levels);
+    if (Case.TransparentPixel >= 0) header.Transparency = ColourOfPixel(header, samples, Case.TransparentPixel);
+    return MakePng(header, samples);
+}
+
+TEST(PngReader, ReadsEveryKindOfPictureAsTheToolkitsReaderDoes) {
     // libpng's warnings about indexes past a palette, from both readers.
     TDamageWatch quiet;
     quiet.KeepQuiet();
-    for (const TComparedCase& c : cases) {
+    for (const TComparedCase& c : EveryKindOfPicture()) {
         SCOPED_TRACE(c.What);
-        TPngHeader header = c.Header;
-        const std::vector<std::uint16_t> samples = SteppedSamples(header, c.Levels);
-        if (c.TransparentPixel >= 0) header.Transparency = ColourOfPixel(header, samples, c.TransparentPixel);
-        const TBytes file = MakePng(header, samples);
+        const TPngHeader& header = c.Header;
+        const TBytes file = PictureOf(c);
         const QImage ours = Decoded(file);
         ASSERT_FALSE(ours.isNull());
         ASSERT_EQ(ours.width(), header.Width);
@@ -160,6 +176,70 @@ TEST(PngReader, ReadsEveryKindOfPictureAsTheToolkitsReaderDoes) {
         EXPECT_EQ(ours.depth(), toolkits.depth());
         EXPECT_EQ(ours.isGrayscale(), toolkits.isGrayscale());
         EXPECT_EQ(PixelsOf(ours), PixelsOf(toolkits));
+    }
+}
+
+// The whole picture as the codec shows it, reduced by area to FitInto(MaxPixelSize).
+QImage ReducedByArea(const QImage& Picture, int MaxPixelSize) {
+    const QSize fit = FitInto(Picture.size(), MaxPixelSize);
+    return AreaAveragedPart(Picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied), fit,
+                            QRect(QPoint(0, 0), fit));
+}
+
+QImage Thumbnail(const TBytes& File, int MaxPixelSize) {
+    std::string failure;
+    const QImage thumbnail = DecodePngThumbnail(File.data(), File.size(), MaxPixelSize, failure);
+    EXPECT_EQ(failure, "");
+    return thumbnail;
+}
+
+// A thumbnail decoded row by row (or, interlaced, whole) has the pixels of
+// the whole picture reduced, to the last bit: every kind of picture, in its
+// own size and in strips of one row and one column, at its own size, a
+// pixel smaller, at a share that is no whole fraction, and at one pixel.
+TEST(PngReader, AThumbnailIsTheWholePictureReducedByArea) {
+    const struct {
+        const char* What;
+        int Width, Height;  // 0: the case's own
+    } shapes[] = {{"own size", 0, 0}, {"one row", 37, 1}, {"one column", 1, 29}, {"53 x 31", 53, 31}};
+    TDamageWatch quiet;
+    quiet.KeepQuiet();
+    for (const TComparedCase& c : EveryKindOfPicture())
+        for (const auto& shape : shapes) {
+            const TBytes file = PictureOf(c, shape.Width, shape.Height);
+            const QImage whole = Decoded(file);
+            ASSERT_FALSE(whole.isNull()) << c.What << ", " << shape.What;
+            const int longest = std::max(whole.width(), whole.height());
+            for (const int maxPixelSize : {longest, longest - 1, longest * 2 / 3, 1}) {
+                if (maxPixelSize < 1) continue;
+                SCOPED_TRACE(c.What + ", " + shape.What + ", at " + std::to_string(maxPixelSize));
+                const QImage thumbnail = Thumbnail(file, maxPixelSize);
+                ASSERT_EQ(thumbnail.size(), FitInto(whole.size(), maxPixelSize));
+                EXPECT_EQ(thumbnail, ReducedByArea(whole, maxPixelSize));
+            }
+        }
+}
+
+// A thumbnail of more pixels than the codec's limit is refused before any
+// row is decoded, with no words (its size tells why); one within it is
+// decoded, here to find its header's size a lie. The file holds one row.
+TEST(PngReader, AThumbnailOverThePixelLimitIsRefusedUntold) {
+    const struct {
+        const char* What;
+        std::uint32_t Width, Height;
+        bool Decoded;
+    } cases[] = {
+        {"at the limit", 8192, 8192, true},
+        {"a column over", 8193, 8192, false},
+        {"a strip a pixel over", 16384 * 4096 + 1, 1, false},
+        {"a row as long as the format allows", 0x7FFFFFFF, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TBytes file = WithPngSize(MakeUniformPng(1, 1, 8, pngRgb, {10, 20, 30}), c.Width, c.Height);
+        std::string failure;
+        EXPECT_TRUE(DecodePngThumbnail(file.data(), file.size(), 100, failure).isNull());
+        EXPECT_EQ(failure.empty(), !c.Decoded) << failure;
     }
 }
 
@@ -281,6 +361,10 @@ TEST(PngReader, OpensWhenOnlyWhatFollowsItsImageDataIsMissing) {
     ExpectReadAsTold(cases, Decoded(whole), [](const TBytes& File, std::string& Failure) {
         return DecodePngImage(File.data(), File.size(), Failure);
     });
+    // A thumbnail, its rows reduced as they come, is refused alike.
+    ExpectReadAsTold(cases, ReducedByArea(Decoded(whole), 5), [](const TBytes& File, std::string& Failure) {
+        return DecodePngThumbnail(File.data(), File.size(), 5, Failure);
+    });
 }
 
 // A chunk the pixels do not need costs no memory, whatever length it claims:
@@ -323,6 +407,11 @@ TEST(PngReader, PassesOverTheChunksItDoesNotUseWhateverTheyClaim) {
         const TMemoryLimit limit(16u << 20);
         EXPECT_TRUE(limit.Set());
         return DecodePngImage(File.data(), File.size(), Failure);
+    });
+    ExpectReadAsTold(cases, ReducedByArea(Decoded(whole), 4), [](const TBytes& File, std::string& Failure) {
+        const TMemoryLimit limit(16u << 20);
+        EXPECT_TRUE(limit.Set());
+        return DecodePngThumbnail(File.data(), File.size(), 4, Failure);
     });
 }
 
