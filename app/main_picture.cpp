@@ -1,8 +1,5 @@
 // Loading the picture (start-up, turns), the reset after every load, and
 // mirroring.
-#include <filesystem>
-#include <system_error>
-
 #include "app/main_form.h"
 #include "app/startup_loads.h"
 #include "controls/sx_controls_label.h"
@@ -23,19 +20,6 @@ namespace {
 // Side of the square the selection starts as, in picture pixels where the
 // picture is large enough, else in view units.
 constexpr float StartSelectionSize = 256;
-
-// Why FileName is not read at all, as a clause for the failure's message: the
-// codec is given no name that is not a file's. Every name loaded was a file's
-// when the user chose it (a dialog, a drop, the picture a turn reads again),
-// so one not found, or now a folder's, is gone; else the system says why it
-// cannot be reached. Empty when the file is there.
-std::string UnreachableFileReason(const std::string& FileName) {
-    std::error_code error;
-    const std::filesystem::file_type kind = std::filesystem::status(FileName, error).type();
-    if (kind == std::filesystem::file_type::regular) return {};
-    if (!error || kind == std::filesystem::file_type::not_found) return "it no longer exists";
-    return CannotOpenReason(error.message());
-}
 }  // namespace
 
 float TfrmMain::TurnAngle() const { return imageSource->TagFloat(); }
@@ -56,7 +40,6 @@ bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
         // shown picture whole.
         decoded = DecodePicture(FileName, Angle);
         if (decoded.Picture) return ShowPicture(std::move(decoded), FileName, Angle);
-        if (decoded.Failure.empty()) decoded.Failure = UnreachableFileReason(FileName);
     }
     // Told with the pointer back, as the user has to answer.
     return ShowPicture(std::move(decoded), FileName, Angle);
@@ -64,8 +47,7 @@ bool TfrmMain::LoadPicture(const std::string& FileName, float Angle) {
 
 bool TfrmMain::ShowPicture(TDecodedPicture Decoded, const std::string& FileName, float Angle) {
     if (!Decoded.Picture) {
-        const std::string& why = Decoded.Failure;
-        ReportError("The picture \"" + FileName + "\" could not be read" + (why.empty() ? "." : ": " + why + "."));
+        ReportError(PictureNotReadMessage(FileName, Decoded.Failure));
         return false;
     }
     imageSource->SetBitmap(Decoded.Picture.get());

@@ -13,6 +13,7 @@
 #include "controls/sx_textbox_numbers.h"
 #include "designers/stored_component.h"
 #include "platform/gfx/codec.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/rtl/atomic_file.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
@@ -67,7 +68,7 @@ void DrawCropGlyph(TsxBitmap& Bitmap) {
 void TellUser(const std::string& Message) { MessageDlg(Message, mtError, {mbOK}); }
 
 void TellNotSaved(const std::string& FileName, const std::string& Why) {
-    TellUser("The picture could not be saved as " + FileName + ": " + Why);
+    TellUser("The picture could not be saved as \"" + FileName + "\": " + Why);
 }
 }  // namespace
 
@@ -208,7 +209,7 @@ bool TsxBitmapEditor::LoadPicture(const std::string& FileName) {
     TsxBitmap loaded(1, 1);
     std::string why;
     if (!loaded.LoadFromFile(FileName, 0, why)) {
-        TellUser("The picture " + FileName + " could not be read" + (why.empty() ? "." : ": " + why + "."));
+        TellUser(PictureNotReadMessage(FileName, why));
         return false;
     }
     FFileName = FileName;

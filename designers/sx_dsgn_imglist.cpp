@@ -1,5 +1,6 @@
 #include "designers/sx_dsgn_imglist.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,12 @@
 #include "controls/sx_extctrls_imagelist.h"
 #include "controls/sx_picture_files.h"
 #include "designers/stored_component.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/rtl/units.h"
+#include "platform/rtl/worker_pool.h"
+#include "platform/rtl/worker_task.h"
 #include "platform/ui/application.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/deferred.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_box.h"
@@ -73,62 +78,44 @@ void TfrmDsgnImageList::StorePictures(TsxImageList& List) {
 }
 
 namespace {
-// A file the box is not given, and why: Reason is empty when the file holds
-// no picture the codec reads, else why its picture is refused.
-struct TRefusedFile {
-    std::string FileName;
-    std::string Reason;
-};
-
-// The picture's header is read, not the picture: enough to tell a picture
-// from a file that only bears a picture's name, and one too large to load, at
-// a cost that stays small for many files (the box loads each picture when it
-// first shows it).
-std::optional<TRefusedFile> Refusal(TsxFilter* Codec, const std::string& FileName) {
-    const TsxPoint size = Codec ? Codec->GetImageSize(FileName) : TsxPoint{0, 0};
-    if (size.X <= 0 || size.Y <= 0) return TRefusedFile{FileName, {}};
-    std::string reason = Codec->GetSizeRefusal(size);
-    if (reason.empty()) return std::nullopt;
-    return TRefusedFile{FileName, std::move(reason)};
-}
-
-// One sentence for the files that hold no readable picture, then one for each
-// picture refused for its size.
-std::string RefusedMessage(const std::vector<TRefusedFile>& Refused) {
-    std::vector<std::string> sentences;
-    std::string names;
-    int unreadable = 0;
-    for (const TRefusedFile& file : Refused) {
-        if (!file.Reason.empty()) {
-            sentences.push_back("The picture \"" + file.FileName + "\" could not be read: " + file.Reason + ".");
-            continue;
-        }
-        names += (names.empty() ? "\"" : ", \"") + file.FileName + "\"";
-        ++unreadable;
-    }
-    if (unreadable > 0)
-        sentences.insert(sentences.begin(),
-                         (unreadable == 1 ? "The picture " : "The pictures ") + names + " could not be read.");
-    std::string message;
-    for (const std::string& sentence : sentences) message += (message.empty() ? "" : "\n") + sentence;
-    return message;
+// Why the codec cannot load FileName's picture (empty when it cannot tell);
+// nullopt when it loads. It is decoded whole, as the main window loads one:
+// only a decode tells a picture cut short from a whole one, and the box
+// decodes each picture anyway to show it, as OK does to store it.
+std::optional<std::string> LoadRefusal(const std::string& FileName) {
+    TsxBitmap picture(1, 1);
+    std::string why;
+    if (picture.LoadFromFile(FileName, 0, why)) return std::nullopt;
+    return why;
 }
 }  // namespace
 
 void TfrmDsgnImageList::btnAddFilesClick(TObject* Sender) {
     OpenDialog1->SetFilter(DefaultFilterClass ? DefaultFilterClass->GetFileTypes() : std::string());
     if (!OpenDialog1->Execute()) return;
-    TOwned<TsxFilter> codec(DefaultFilterClass ? DefaultFilterClass->Create() : nullptr);
-    std::vector<TRefusedFile> refused;
-    for (const std::string& file : OpenDialog1->Files()) {
-        // A name without a picture's extension is left to the box, which takes none.
-        std::optional<TRefusedFile> refusal = sxHasPictureExtension(file) ? Refusal(codec.get(), file) : std::nullopt;
-        if (refusal)
-            refused.push_back(std::move(*refusal));
-        else
-            ImageList->AddFile(file);
+    const std::vector<std::string> files = OpenDialog1->Files();
+    std::string refused;
+    {
+        TBusyCursor busy;
+        // Decoded side by side on the program's workers, then added and told
+        // in the dialog's order.
+        using TCheck = TWorkerTask<std::optional<std::string>>;
+        std::vector<std::unique_ptr<TCheck>> checks;
+        for (const std::string& file : files)
+            // A name without a picture's extension is left to the box, which takes none.
+            checks.push_back(sxHasPictureExtension(file)
+                                 ? std::make_unique<TCheck>(WorkerPool(), 0, [file] { return LoadRefusal(file); })
+                                 : nullptr);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::optional<std::string> why = checks[i] ? checks[i]->Take() : std::nullopt;
+            if (why)
+                refused += (refused.empty() ? "" : "\n") + PictureNotReadMessage(files[i], *why);
+            else
+                ImageList->AddFile(files[i]);
+        }
     }
-    if (!refused.empty()) MessageDlg(RefusedMessage(refused), mtError, {mbOK});
+    // Told with the pointer back, as the user has to answer.
+    if (!refused.empty()) MessageDlg(refused, mtError, {mbOK});
 }
 
 void TfrmDsgnImageList::btnDeleteClick(TObject* Sender) {

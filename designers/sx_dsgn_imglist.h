@@ -35,8 +35,9 @@ public:
 
     // Handlers bound by the stored form --------------------------------------
 
-    // Adds the chosen picture files, in the dialog's order; those whose
-    // picture cannot be read are named to the user and not added.
+    // Adds the chosen picture files, in the dialog's order. Each is decoded
+    // first: one whose picture cannot be read is not added, and the user is
+    // told why, a sentence for each such file.
     void btnAddFilesClick(TObject* Sender);
     // Frees the chosen item; nothing without one.
     void btnDeleteClick(TObject* Sender);

@@ -55,7 +55,8 @@ public:
 
     // Size of the image taken as it shows, read from its header without
     // decoding the pixels (an icon file's elements are decoded to find the
-    // one it opens at); false when there is no readable image.
+    // one it opens at, and a cursor is decoded, as its directory need not
+    // tell its bitmap's size); false when there is no readable image.
     bool GetImageSize(int& Width, int& Height) const;
     // The image taken; the null image when it cannot be read.
     TGfxImage CreateImage() const;

@@ -54,17 +54,17 @@ public:
             if (FFile.error() != QFileDevice::NoError) FFailure = CannotReadReason(FFile.errorString().toStdString());
             return false;
         }
-        if (!OpenIcon()) {
-            FFailure = DamagedReason({});
-            return false;
-        }
-        return true;
+        return OpenIcon();
     }
     bool OpenData(std::shared_ptr<const std::vector<std::uint8_t>> Bytes) {
         FHasBytes = true;
         FSharedBytes = std::move(Bytes);
         FData = FSharedBytes->data();
         FSize = FSharedBytes->size();
+        if (FSize == 0) {
+            FFailure = EmptyFileReason;
+            return false;
+        }
         FDecoder = OwnDecoderFor(FData, FSize);
         return OpenIcon();
     }
@@ -101,6 +101,8 @@ public:
             // Readers that cannot tell without decoding; a decode that failed
             // would fail again, and its reason stands.
             if (!size.isValid() && (!FDecodeTried || FFailure.empty())) size = Decode(0).size();
+            // A TGA's header is read last, as it is decoded last.
+            if (size.isEmpty() && HaveBytes() && ReadTgaSize(FData, FSize, Width, Height)) return true;
         }
         if (size.isEmpty()) return false;
         Width = size.width();
@@ -178,6 +180,7 @@ private:
     bool OpenIcon() {
         if (FDecoder != dcIcon) return true;
         FIconPicture = DecodeIconFile(FData, FSize);
+        if (FIconPicture.isNull()) FFailure = DamagedReason({});
         return !FIconPicture.isNull();
     }
 

@@ -46,8 +46,19 @@ void PrepareReader(QImageReader& Reader) {
     Reader.setAllocationLimit(DecoderAllocationLimitInMiB);
 }
 
+namespace {
+// The size a prepared reader's header tells, as stored; invalid when it cannot
+// tell. The toolkit's icon and cursor reader tells the size its directory
+// gives, which the bitmap it decodes need not have (and a TGA's first bytes
+// read as a cursor's directory): its picture's size is known once decoded.
+QSize StoredSize(QImageReader& Reader) {
+    const QByteArray format = Reader.format();
+    return format == "ico" || format == "cur" ? QSize() : Reader.size();
+}
+}  // namespace
+
 QSize ShownSize(QImageReader& Reader) {
-    QSize size = Reader.size();
+    QSize size = StoredSize(Reader);
     if (Reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
     return size;
 }
@@ -67,10 +78,14 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure, QImage Into) {
     TDamageWatch watch;
     // As stored: a reader reduces a picture before it turns it as tagged.
-    const QSize size = Reader.size();
-    // A picture over the pixel limit is told by its size, not here.
+    const QSize size = StoredSize(Reader);
+    // A header of no pixels (the toolkit's wireless bitmap reader takes four
+    // bytes 00 00 03 00 as one of 3 x 0) holds no picture, like any bytes no
+    // reader knows; it is not a picture over the pixel limit, which is told
+    // by its size, not here.
     if (size.isValid() && !PixelCountAllowed(size.width(), size.height())) {
         watch.KeepQuiet();
+        if (Failure && size.isEmpty()) *Failure = NotAPictureReason;
         return {};
     }
     // Only a reader that reduces as it decodes is given the size: for the

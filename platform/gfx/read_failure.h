@@ -18,3 +18,11 @@ inline constexpr const char* NotAPictureReason = "it is not a picture of any kin
 inline std::string DamagedReason(const std::string& DecoderWords) {
     return std::string("it is cut short or damaged") + (DecoderWords.empty() ? "" : " (" + DecoderWords + ")");
 }
+
+// The sentence that tells the user FileName's picture could not be read,
+// with CodecReason. Where the codec gave none, the file itself may say why:
+// the codec is given no name that is not a file's, and every name a window
+// loads was a file's when the user chose it (a dialog, a drop, the picture a
+// turn reads again), so one not found, or now a folder's, is gone; else the
+// system says why it cannot be reached. No reason when neither tells one.
+std::string PictureNotReadMessage(const std::string& FileName, const std::string& CodecReason);

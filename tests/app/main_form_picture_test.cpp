@@ -479,6 +479,9 @@ TEST_F(PictureViewTest, ALoadThatFailsSaysWhy) {
     };
     const TCase cases[] = {
         {"notes.png", {'h', 'e', 'l', 'l', 'o', '\n'}, "it is not a picture of any kind the program reads"},
+        // A wireless bitmap's header of 3 x 0 pixels to the toolkit, whatever the name.
+        {"four bytes.png", {0, 0, 3, 0}, "it is not a picture of any kind the program reads"},
+        {"four bytes", {0, 0, 3, 0}, "it is not a picture of any kind the program reads"},
         {"empty.png", {}, "it is empty"},
         {"cut.png", std::vector<char>(png.begin(), png.begin() + 100), damaged + " (the data ends early)"},
         {"broken.png", [] {

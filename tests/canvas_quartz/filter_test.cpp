@@ -359,6 +359,9 @@ TEST(Filter, APictureTooLargeToLoadIsToldByItsSizeAndTheLargestRead) {
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("large.png")), tooLarge);
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("junk.png")), "it is not a picture of any kind the program reads")
         << "seven bytes: short of a PNG file's signature";
+    // Its size, 3 x 0 to the toolkit's wireless bitmap reader, is over no limit.
+    WriteFileBytes(dir.File("no pixels.png"), {0, 0, 3, 0});
+    EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("no pixels.png")), "it is not a picture of any kind the program reads");
     EXPECT_EQ(TsxBitmap::LoadFailure(dir.File("missing.png")), "");
 
     ASSERT_TRUE(Quarters(16, 8)->SaveToFile(dir.File("small.jpg")));

@@ -174,10 +174,11 @@ TEST_F(BitmapEditorTest, AnUnreadablePictureIsReportedAndChangesNothing) {
         std::string File;
         std::string Told;
     } cases[] = {
-        {broken, "The picture " + broken + " could not be read: it is not a picture of any kind the program reads."},
-        {large, "The picture " + large +
-                    " could not be read: it is 20000 x 20000 pixels, and the program reads pictures of at most "
+        {broken, "The picture \"" + broken + "\" could not be read: it is not a picture of any kind the program reads."},
+        {large, "The picture \"" + large +
+                    "\" could not be read: it is 20000 x 20000 pixels, and the program reads pictures of at most "
                     "8192 x 8192 pixels (or as many in another shape)."},
+        {Dir.File("gone.png"), "The picture \"" + Dir.File("gone.png") + "\" could not be read: it no longer exists."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.File);
@@ -222,7 +223,7 @@ TEST_F(BitmapEditorTest, SaveWritesTheUncroppedPictureOrNothingAtAll) {
         Editor->btnSave->Click();
         EXPECT_EQ(Told.empty(), c.Written);
         if (!c.Why.empty()) {
-            EXPECT_EQ(Told, std::vector<std::string>{"The picture could not be saved as " + c.File + ": " + c.Why});
+            EXPECT_EQ(Told, std::vector<std::string>{"The picture could not be saved as \"" + c.File + "\": " + c.Why});
         }
         if (c.Written) {
             TsxBitmap saved(1, 1);

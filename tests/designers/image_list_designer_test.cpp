@@ -3,6 +3,7 @@
 // before the box has loaded the pictures of its files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "controls/sx_actions.h"
@@ -32,6 +33,20 @@ constexpr std::uint32_t Blue = 0xFFFF0000u;
 std::string PictureFile(const TTempDir& Folder, const std::string& Name, int Side, std::uint32_t Colour) {
     TsxBitmap picture(Side, Side);
     std::fill(picture.Bits(), picture.Bits() + Side * Side, Colour);
+    picture.BitmapChanged();
+    const std::string file = Folder.File(Name);
+    EXPECT_TRUE(picture.SaveToFile(file));
+    return file;
+}
+
+// A Side x Side picture file of noise, whose coded pixels outweigh its header.
+std::string NoiseFile(const TTempDir& Folder, const std::string& Name, int Side = 64) {
+    TsxBitmap picture(Side, Side);
+    std::uint32_t seed = 7;
+    for (int i = 0; i < Side * Side; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        picture.Bits()[i] = seed | 0xFF000000u;
+    }
     picture.BitmapChanged();
     const std::string file = Folder.File(Name);
     EXPECT_TRUE(picture.SaveToFile(file));
@@ -156,21 +171,43 @@ TEST_F(ImageListDesignerTest, AddedFilesAreFittedIntoTheListSizeOnOkBeforeTheyLo
     EXPECT_EQ(PixelAt(small, 24, 24), 0u);
 }
 
-TEST_F(ImageListDesignerTest, FilesThatAreNoPictureAreNamedToTheUserAndNotAdded) {
+// Each file of an Add whose picture cannot be read is left out, leaving no
+// slot, and named with why, as the main window tells it: a sentence each, in
+// the dialog's order, in one message. Pictures cut short have a sound header:
+// only their decode tells.
+TEST_F(ImageListDesignerTest, FilesWhosePictureCannotBeReadAreNamedWithWhyAndNotAdded) {
+    const std::string good = PictureFile(Folder, "good.png", 16, Red);
     const std::string fake = Folder.File("fake.png");
     std::ofstream(fake) << "a text file named like a picture";
     const std::string empty = Folder.File("empty.jpg");
     std::ofstream{empty};
+    const std::string fourBytes = Folder.File("four bytes.png");
+    std::ofstream(fourBytes, std::ios::binary).write("\0\0\3\0", 4);
+    const std::string cutPng = NoiseFile(Folder, "cut.png"), cutJpeg = NoiseFile(Folder, "cut.jpg");
+    std::filesystem::resize_file(cutPng, std::filesystem::file_size(cutPng) / 2);
+    std::filesystem::resize_file(cutJpeg, std::filesystem::file_size(cutJpeg) * 3 / 4);
+    const std::string missing = Folder.File("missing.png");
+    const std::string notAPicture = "it is not a picture of any kind the program reads";
+    auto told = [](const std::string& File, const std::string& Why) {
+        return "The picture \"" + File + "\" could not be read: " + Why + ".";
+    };
     struct Case {
         const char* What;
         std::vector<std::string> Files;
         std::string Told;
     };
-    const std::string good = PictureFile(Folder, "good.png", 16, Red);
-    for (const Case& c : {Case{"a text file", {fake, good}, "The picture \"" + fake + "\" could not be read."},
-                          Case{"an empty file and a missing one", {empty, good, Folder.File("missing.png")},
-                               "The pictures \"" + empty + "\", \"" + Folder.File("missing.png") +
-                                   "\" could not be read."}}) {
+    for (const Case& c : {
+             Case{"a text file", {fake, good}, told(fake, notAPicture)},
+             Case{"an empty file", {good, empty}, told(empty, "it is empty")},
+             Case{"a file gone since it was chosen", {missing, good}, told(missing, "it no longer exists")},
+             Case{"a PNG cut short", {cutPng, good}, told(cutPng, "it is cut short or damaged (the data ends early)")},
+             Case{"a JPEG cut short", {good, cutJpeg},
+                  told(cutJpeg, "it is cut short or damaged (Corrupt JPEG data: premature end of data segment)")},
+             Case{"a header of 3 x 0 pixels", {fourBytes, good}, told(fourBytes, notAPicture)},
+             Case{"three of them", {cutPng, good, fake, empty},
+                  told(cutPng, "it is cut short or damaged (the data ends early)") + "\n" + told(fake, notAPicture) +
+                      "\n" + told(empty, "it is empty")},
+         }) {
         SCOPED_TRACE(c.What);
         Told.clear();
         List.reset(new TsxImageList(nullptr));
@@ -189,16 +226,14 @@ TEST_F(ImageListDesignerTest, FilesThatAreNoPictureAreNamedToTheUserAndNotAdded)
 TEST_F(ImageListDesignerTest, PicturesTooLargeToLoadAreNamedWithTheirSizeAndNotAdded) {
     const std::string large = Folder.File("large.png");
     ASSERT_TRUE(WriteOversizedPng(large));
-    const std::string fake = Folder.File("fake.png");
-    std::ofstream(fake) << "a text file named like a picture";
     const std::string good = PictureFile(Folder, "good.png", 16, Red);
-    Chosen = {large, good, fake};
+    Chosen = {large, good};
     Open().btnAddFilesClick(nullptr);
     ASSERT_EQ(Box().GetCount(), 1) << "only the picture that loads";
     auto* item = dynamic_cast<TsxImageListBoxItem*>(Box().ItemByIndex(0));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->FileName(), good);
-    EXPECT_EQ(Told, std::vector<std::string>{"The picture \"" + fake + "\" could not be read.\nThe picture \"" + large +
+    EXPECT_EQ(Told, std::vector<std::string>{"The picture \"" + large +
                                              "\" could not be read: it is 20000 x 20000 pixels, and the program reads "
                                              "pictures of at most 8192 x 8192 pixels (or as many in another shape)."});
 }

@@ -7,8 +7,8 @@
 # window closed by its close part, then opened again with the language chosen
 # to see both translations back; the image list designer opens on three
 # pictures, the first is deleted, a picture file added through the open
-# dialog by typing its path, a text file named fake.png refused with a
-# message box, and OK pressed. Screenshots of both windows are taken, checked
+# dialog by typing its path, a text file named fake.png and a picture cut
+# short refused with a message box each, and OK pressed. Screenshots of both windows are taken, checked
 # not blank at their stored sizes, and left in the work folder; what the demo
 # reports at its end is checked.
 #   lang_imagelist_demo_e2e.sh DEMO WORK_FOLDER
@@ -108,20 +108,33 @@ click_offset 152 328 "$ix" "$iy"
 answer_dialog_at 66 328 "$ix" "$iy" "$work/demo.png"
 sleep 1
 import -window root "$work/image-list-designer-edited.png"
-# A text file named like a picture: a message box says it could not be read,
-# and nothing is added (the count of pictures is checked at the end).
+# Adds the file Path, which a message box must refuse; the screen with the
+# box goes into the screenshot Name, and once the box is closed into
+# Name-closed. Nothing is added (the count of pictures is checked at the end).
+#   refused_by_add Path Name
+refused_by_add() {
+  local before refusal
+  before="$(windows_shown)"
+  click_offset 66 328 "$ix" "$iy"
+  wait_for "no file dialog opened" more_windows_than "$before"
+  sleep 0.5
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said $1 could not be read"
+  sleep 0.5
+  import -window root "$work/$2.png"
+  echo "refused $1: $work/$2.png"
+  xdotool windowactivate --sync "$refusal" key Return
+  wait_for "the message box did not close" windows_are "$before"
+  sleep 0.5
+  import -window root "$work/$2-closed.png"
+}
+# A text file named like a picture, and a picture cut short, whose header is
+# whole: only its decode tells.
 printf 'not a picture\n' >"$work/fake.png"
-before="$(windows_shown)"
-click_offset 66 328 "$ix" "$iy"
-wait_for "no file dialog opened" more_windows_than "$before"
-sleep 0.5
-xdotool type --delay 20 "$work/fake.png"
-xdotool key Return
-refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said fake.png could not be read"
-sleep 0.5
-import -window root "$work/image-list-designer-refused.png"
-xdotool windowactivate --sync "$refusal" key Return
-wait_for "the message box did not close" windows_are "$before"
+refused_by_add "$work/fake.png" image-list-designer-refused
+head -c "$(($(stat -c %s "$work/demo.png") / 2))" "$work/demo.png" >"$work/cut.png"
+refused_by_add "$work/cut.png" image-list-designer-cut-refused
 click_offset 351 328 "$ix" "$iy"
 wait_for "OK did not close the image list designer" windows_are 1
 

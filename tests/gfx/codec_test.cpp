@@ -431,6 +431,100 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
     if (!modesBind) GTEST_SKIP() << "a file's mode cannot refuse this process: the locked file's row was left out";
 }
 
+// What one opening of a source tells: its size, its picture and why it gives none.
+struct TOpenedResult {
+    bool HasSize = false;
+    int Width = 0, Height = 0;
+    TGfxImage Picture;
+    std::string Failure;
+};
+
+TOpenedResult ReadOpened(const TImageSource& Source) {
+    TOpenedResult r;
+    TOpenedImage opened = Source.Open();
+    r.HasSize = opened.GetImageSize(r.Width, r.Height);
+    r.Picture = opened.CreateImage();
+    r.Failure = opened.Failure();
+    return r;
+}
+
+// A file and the same bytes in memory tell the same size, give the same
+// picture and say the same reason; the size told is the picture's. Formats
+// without a signature are where they part: a TGA's first bytes read as a
+// cursor's directory, a header of a picture with no rows.
+TEST(Codec, AFileAndItsBytesTellTheSameSizePictureAndReason) {
+    const TTempDir dir;
+    const TBytes png = Encode(QuarterImage(16, 16), itPng);
+    // 00 00 02 00 ...: a cursor's directory to the toolkit, one entry of 256 x 256.
+    const TBytes tga = MakeTga(QuarterImage(37, 23), false, 24);
+    const TBytes ico = MakeIcoFile({{16, png}, {32, Encode(QuarterImage(32, 32), itPng)}});
+    // The directory says 256 x 256; the bitmap is 16 x 16.
+    TBytes cursor = MakeIcoFile({{0, MakeIcoBitmap(QuarterImage(16, 16))}});
+    cursor[2] = 2;
+    const std::string damaged = "it is cut short or damaged";
+    const std::string notAPicture = "it is not a picture of any kind the program reads";
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+        std::string Reason;  // empty: the picture loads, at Width x Height
+        int Width = 0, Height = 0;
+    };
+    const TCase cases[] = {
+        {"sound.png", png, "", 16, 16},
+        {"odd size.tga", tga, "", 37, 23},
+        {"odd size", tga, "", 37, 23},
+        {"run-length.tga", MakeTga(QuarterImage(37, 23), true, 24), "", 37, 23},
+        {"whole.ico", ico, "", 32, 32},
+        {"cursor.cur", cursor, "", 16, 16},
+        {"cut.png", Cut(png, 100), damaged + " (the data ends early)"},
+        {"cut.tga", Cut(tga, tga.size() - 1), damaged},
+        // Opens at the entry before the cut.
+        {"cut in its largest entry.ico", Cut(ico, ico.size() - 20), "", 16, 16},
+        {"cut in its directory.ico", Cut(ico, 20), damaged},
+        // A wireless bitmap's header of 3 x 0 pixels, and nothing else.
+        {"four bytes.png", {0, 0, 3, 0}, notAPicture},
+        {"four bytes", {0, 0, 3, 0}, notAPicture},
+        {"four bytes.bmp", {0, 0, 0, 3}, notAPicture},
+        // As it would be with the rows of its 3 x 5 pixels missing.
+        {"header of 3 x 5 only", {0, 0, 3, 5}, notAPicture},
+        {"notes.png", {'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't'}, notAPicture},
+        {"empty.png", {}, "it is empty"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir / c.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.Bytes.data()),
+                                                    static_cast<std::streamsize>(c.Bytes.size()));
+        const TOpenedResult fromFile = ReadOpened(TImageSource::FromFile(file));
+        const TOpenedResult fromBytes = ReadOpened(TImageSource::FromData(c.Bytes));
+        for (const TOpenedResult* r : {&fromFile, &fromBytes}) {
+            SCOPED_TRACE(r == &fromFile ? "from the file" : "from its bytes");
+            EXPECT_EQ(r->Failure, c.Reason);
+            EXPECT_EQ(r->Picture.IsNull(), !c.Reason.empty());
+            if (!c.Reason.empty()) continue;
+            EXPECT_TRUE(r->HasSize);
+            EXPECT_EQ(r->Width, c.Width);
+            EXPECT_EQ(r->Height, c.Height);
+            ASSERT_EQ(r->Picture.Width(), c.Width);
+            ASSERT_EQ(r->Picture.Height(), c.Height);
+        }
+        if (c.Reason.empty()) {
+            // Never enlarged, whatever a header said.
+            const TGfxImage thumbnail = TImageSource::FromData(c.Bytes).CreateThumbnail(100);
+            EXPECT_EQ(thumbnail.Width(), c.Width);
+            EXPECT_EQ(thumbnail.Height(), c.Height);
+        }
+        // A header may tell the size of a picture that then fails to decode.
+        EXPECT_EQ(fromFile.HasSize, fromBytes.HasSize);
+        EXPECT_EQ(fromFile.Width, fromBytes.Width);
+        EXPECT_EQ(fromFile.Height, fromBytes.Height);
+        if (c.Reason.empty() && !fromFile.Picture.IsNull() && !fromBytes.Picture.IsNull())
+            for (int y = 0; y < c.Height; ++y)
+                for (int x = 0; x < c.Width; ++x)
+                    ASSERT_EQ(ImagePixel(fromFile.Picture, x, y), ImagePixel(fromBytes.Picture, x, y)) << x << "," << y;
+    }
+}
+
 // What a named pipe's reader gets: opened with a writer that Feeds it from
 // another thread. A reader still waiting on the pipe after Wait is let go
 // (its writer opened and closed), and counts as hung.
