@@ -1,10 +1,11 @@
 // Inside the graphics layer only: what decoders say while they decode. Some
 // of Qt's readers decode a damaged file to a whole picture and only log a
-// warning about it: a truncated JPEG comes out with its lower part grey. A
-// TDamageWatch on the decoding thread hears those warnings, and holds every
-// message logged on that thread meanwhile (libtiff's among them, which are
-// logged from the first watch on): a decode that fails keeps them as its
-// reason instead of writing them to the terminal.
+// warning about it: a truncated JPEG comes out with its lower part grey, a
+// palette TIFF whose colour table is cut short all grey. A TDamageWatch on
+// the decoding thread hears those warnings, and holds every message logged on
+// that thread meanwhile (libtiff's among them, which are logged from the
+// first watch on): a decode that fails keeps them as its reason instead of
+// writing them to the terminal.
 #pragma once
 
 #include <string>

@@ -33,7 +33,11 @@ void PrepareReader(QImageReader& Reader) {
 }
 
 QSize ShownSize(QImageReader& Reader) {
+    // A reader reads its header once: damage it reports now, a decode by the
+    // same reader would not hear again.
+    const TDamageWatch watch;
     QSize size = Reader.size();
+    if (watch.Damaged()) return {};
     if (Reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
     return size;
 }
