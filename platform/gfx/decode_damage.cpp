@@ -40,7 +40,6 @@ bool IsTiffDamageReport(const QString& Message) {
 }
 
 bool IsDamageReport(const char* Category, const QString& Message) {
-    if (!Category) return false;
     if (qstrcmp(Category, "qt.gui.imageio.jpeg") == 0) return IsJpegDamageReport(Message);
     return qstrcmp(Category, TiffMessages().categoryName()) == 0 && IsTiffDamageReport(Message);
 }

@@ -59,16 +59,15 @@ unsigned SideNumber(std::string_view Text) {
     return at == Text.size() || Text[at] == '\0' ? side : 0;
 }
 
-// The side a "#define NAME NUMBER" line gives. The reader takes the piece's
-// last character for the line's end and leaves it out.
+// The side a "#define NAME NUMBER" line gives.
 unsigned DefinedSide(std::string_view Piece) {
+    // The reader takes the piece's last character for the line's end.
+    const std::string_view line = Piece.substr(0, Piece.size() - 1);
     constexpr std::string_view define = "#define";
-    if (!Piece.starts_with(define)) return 0;
-    std::size_t at = SkipWhile(Piece, define.size(), &IsBlank);
-    at = SkipWhile(Piece, at, &IsNameCharacter);
-    at = SkipWhile(Piece, at, &IsBlank);
-    const std::size_t end = Piece.size() - 1;
-    return at < end ? SideNumber(Piece.substr(at, end - at)) : 0;
+    if (!line.starts_with(define)) return 0;
+    std::size_t at = SkipWhile(line, define.size(), &IsBlank);
+    at = SkipWhile(line, at, &IsNameCharacter);
+    return SideNumber(line.substr(SkipWhile(line, at, &IsBlank)));
 }
 
 // The width and height as the reader finds them, the pieces then at the line

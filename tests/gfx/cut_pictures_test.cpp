@@ -214,6 +214,24 @@ TBytes XbmOfLongLine(std::size_t Length, int Numbers) {
 // The older form, of 16-bit words: the reader takes a byte of each.
 TBytes XbmOfWords() { return XbmFile({"20", "5", 10, 4}); }
 
+// Comment lines of Length characters, the ends of all but the last
+// included, none longer than Longest.
+std::string CommentLines(std::size_t Length, std::size_t Longest) {
+    std::string text;
+    while (Length - text.size() > Longest) text += "/*" + std::string(Longest - 4, '-') + "*/\n";
+    return text + "/*" + std::string(Length - text.size() - 4, '-') + "*/";
+}
+
+// As far as the reader reaches for the size: a line before it that just fits
+// its buffer (297 characters and the end of the line), the size's line ending
+// 4095 bytes into the file, and the widest picture it reads.
+TBytes XbmAfterALongComment() { return XbmFile({"20", "5", 15, 2, "\n", CommentLines(297, 297)}); }
+TBytes XbmOfSizeAtItsReach() {
+    const std::size_t widthLine = std::string("#define mark_width 20\n").size();
+    return XbmFile({"20", "5", 15, 2, "\n", CommentLines(4095 - widthLine - 1, 200)});
+}
+TBytes XbmOfWidestSide() { return XbmFile({"32767", "1", 4096}); }
+
 // A palette TIFF as the toolkit's writer makes it of Image (16 colours or
 // fewer): its colour table comes last, after the pixels and the tags.
 TBytes PaletteTiff(const TGfxImage& Image) {
@@ -334,6 +352,9 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"line of 299.xbm", longLine, {XbmByteAt(longLine, 89), XbmByteAt(longLine, 49) + 4, XbmByteAt(longLine, 30)}},
         // Without the number to spare: the split one is missing.
         {"line of 300.xbm", splitLine, {XbmByteAt(splitLine, 90), XbmByteAt(splitLine, 70)}},
+        {"long comment.xbm", XbmAfterALongComment(), {XbmByteAt(XbmAfterALongComment(), 14)}},
+        {"size at its reach.xbm", XbmOfSizeAtItsReach(), {XbmByteAt(XbmOfSizeAtItsReach(), 14)}},
+        {"widest.xbm", XbmOfWidestSide(), {XbmByteAt(XbmOfWidestSide(), 4095)}},
         // Without its last word, or with only "0x1" of it.
         {"words.xbm", XbmOfWords(),
          {XbmByteAt(XbmOfWords(), 9), XbmByteAt(XbmOfWords(), 9) + 3, XbmByteAt(XbmOfWords(), 4)}},
@@ -451,6 +472,9 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"xbm with a line of 299 characters", XbmOfLongLine(299, 90), {}},
         {"xbm with a line of 300 characters and a number to spare", XbmOfLongLine(300, 91), {}},
         {"xbm of 16-bit words", XbmOfWords(), {}},
+        {"xbm after a comment line of 297 characters", XbmAfterALongComment(), {}},
+        {"xbm whose size ends 4095 bytes in", XbmOfSizeAtItsReach(), {}},
+        {"xbm of the widest side", XbmOfWidestSide(), {}},
         {"palette tiff", PaletteTiff(sixteen), sixteen},
         {"palette tiff with a tag libtiff does not know", WithUnknownTag(PaletteTiff(sixteen)), sixteen},
         {"progressive jpeg", ProgressiveJpeg(picture), {}},
