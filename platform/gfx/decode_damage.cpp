@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -111,6 +112,11 @@ TDamageWatch::~TDamageWatch() {
 
 std::string TDamageWatch::Words() const {
     std::string words;
-    for (const THeard& heard : FHeard) words += (words.empty() ? "" : "; ") + heard.Message.toStdString();
+    for (auto heard = FHeard.begin(); heard != FHeard.end(); ++heard) {
+        // libtiff reads a file's tags twice, and says what it finds each time.
+        const auto same = [&](const THeard& Earlier) { return Earlier.Message == heard->Message; };
+        if (std::any_of(FHeard.begin(), heard, same)) continue;
+        words += (words.empty() ? "" : "; ") + heard->Message.toStdString();
+    }
     return words;
 }

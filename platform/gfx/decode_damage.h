@@ -28,7 +28,8 @@ public:
     // A decoder on this thread said, while watched, that the picture's data
     // ends early or is corrupt.
     bool Damaged() const { return FDamaged; }
-    // What was logged, in order, joined by "; "; empty when nothing was.
+    // What was logged, in order, each text once, joined by "; "; empty when
+    // nothing was.
     std::string Words() const;
     // The decode failed and the user is told why: what was heard is dropped.
     void KeepQuiet() { FQuiet = true; }

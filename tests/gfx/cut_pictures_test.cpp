@@ -522,6 +522,15 @@ TEST(CutPictures, AGifWhoseFirstFrameOutgrowsItsDataIsDamaged) {
     }
 }
 
+// libtiff reads a file's tags twice and says what it finds each time: the
+// reason tells it once.
+TEST(CutPictures, APaletteTiffWhoseColourTableIsCutShortSaysWhyOnce) {
+    const TBytes tiff = PaletteTiff(ColourPicture(40, 30, 16));
+    TOpenedImage opened = TImageSource::FromData(Cut(tiff, tiff.size() - 100)).Open();
+    EXPECT_TRUE(opened.CreateImage().IsNull());
+    EXPECT_EQ(opened.Failure(), Damaged + " (Warning, IO error during reading of \"ColorMap\"; tag ignored)");
+}
+
 namespace cut_pictures {
 
 // A run-length BMP of Width x Height with the palette red, green, blue, its
