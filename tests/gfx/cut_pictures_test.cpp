@@ -259,6 +259,20 @@ TBytes WithUnknownTag(TBytes Tiff) {
 
 TBytes ProgressiveJpeg(const TGfxImage& Image) { return QtWritten(QtImage(Image), "jpeg", true); }
 
+// Jpeg with a segment right after its start that holds another JPEG, as a
+// camera's EXIF segment holds its thumbnail (after tags that say nothing
+// here): that one's markers are not the picture's.
+TBytes WithThumbnail(const TBytes& Jpeg, const TBytes& Thumbnail) {
+    const TBytes exif = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    TBytes b(Jpeg.begin(), Jpeg.begin() + 2);
+    b.insert(b.end(), {0xFF, 0xE1});
+    PutBE(b, static_cast<std::uint32_t>(2 + exif.size() + Thumbnail.size()), 2);
+    b.insert(b.end(), exif.begin(), exif.end());
+    b.insert(b.end(), Thumbnail.begin(), Thumbnail.end());
+    b.insert(b.end(), Jpeg.begin() + 2, Jpeg.end());
+    return b;
+}
+
 // Count cuts spread evenly over Bytes.
 std::vector<std::size_t> EvenCuts(const TBytes& Bytes, std::size_t Count) {
     std::vector<std::size_t> cuts;
@@ -308,6 +322,7 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TBytes xpm = QtWritten(picture, "xpm");
     const TBytes paletteTiff = PaletteTiff(picture);
     const TBytes progressive = ProgressiveJpeg(picture);
+    const TBytes withThumbnail = WithThumbnail(progressive, QtWritten(ColourPicture(8, 6, 8), "jpeg"));
     const TBytes longLine = XbmOfLongLine(299, 90), splitLine = XbmOfLongLine(300, 91);
     struct TCase {
         std::string Name;
@@ -369,6 +384,7 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         // with the scans it got: the toolkit's readers show either.
         {"palette.tif", paletteTiff, EvenCuts(paletteTiff, 43)},
         {"progressive.jpg", progressive, JpegCuts(progressive)},
+        {"progressive with a thumbnail.jpg", withThumbnail, JpegCuts(withThumbnail)},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
         {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
         {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
@@ -478,6 +494,7 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"palette tiff", PaletteTiff(sixteen), sixteen},
         {"palette tiff with a tag libtiff does not know", WithUnknownTag(PaletteTiff(sixteen)), sixteen},
         {"progressive jpeg", ProgressiveJpeg(picture), {}},
+        {"progressive jpeg with a thumbnail", WithThumbnail(ProgressiveJpeg(picture), QtWritten(eight, "jpeg")), {}},
         // Every scan is there.
         {"progressive jpeg without its end marker", Cut(ProgressiveJpeg(picture), ProgressiveJpeg(picture).size() - 2),
          {}, QtRead(ProgressiveJpeg(picture))},
