@@ -14,6 +14,11 @@ public:
         FPos += static_cast<std::size_t>(Count);
         return true;
     }
+    bool U8(std::uint8_t& V) {
+        if (Remaining() < 1) return false;
+        V = FData[FPos++];
+        return true;
+    }
     bool U16(std::uint16_t& V) {
         if (Remaining() < 2) return false;
         V = static_cast<std::uint16_t>(FData[FPos] << 8 | FData[FPos + 1]);

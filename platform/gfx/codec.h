@@ -11,11 +11,16 @@
 // with a tag out of range as stored. A picture its decoder reports as damaged
 // (a JPEG that ends early) counts as unreadable, and so does one cut short
 // whatever its format: no picture shows rows its file does not hold (a GIF's
-// later frames are not needed for its first). Writing: JPEG (with a quality, alpha
-// dropped), JPEG 2000 (lossless unless a quality below 1 is given), BMP
-// (24 bits, alpha dropped), PNG, TIFF and GIF (up to 255 colours, pixels under
-// half opacity transparent). Dropping alpha keeps the premultiplied colours,
-// which shows a translucent picture over black.
+// later frames are not needed for its first). One cut can pass: a picture
+// written as text (PBM, PGM, PPM of the P1, P2, P3 kinds) cut inside its last
+// number reads as whole, that number as short as the cut left it, since
+// nothing in the file tells where its numbers end.
+//
+// Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
+// quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF
+// (up to 255 colours, pixels under half opacity transparent). Dropping alpha
+// keeps the premultiplied colours, which shows a translucent picture over
+// black.
 //
 // Every call uses only objects of its own, so worker threads may decode and
 // encode while the user-interface thread paints. Pictures of more than

@@ -2,6 +2,7 @@
 
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,20 +15,35 @@ thread_local TDamageWatch* CurrentWatch = nullptr;
 QtMessageHandler NextHandler = nullptr;
 std::once_flag HandlerInstalled;
 
-// The JPEG reader passes on libjpeg's warnings. Those about the coded data
-// (it ends early, or a code or marker in it is wrong) mean that part of the
-// picture is made up. Its others, extraneous bytes between markers among
-// them, leave every pixel as stored.
-bool IsDamageReport(const char* Category, const QString& Message) {
-    if (!Category || qstrcmp(Category, "qt.gui.imageio.jpeg") != 0) return false;
-    if (Message.startsWith(QLatin1String("Premature end of JPEG file"))) return true;
-    return Message.startsWith(QLatin1String("Corrupt JPEG data")) &&
-           !Message.contains(QLatin1String("extraneous bytes"));
-}
 // libtiff, which the toolkit's TIFF reader uses, writes its errors and
 // warnings to the terminal itself unless given handlers: they are logged
 // instead, so that a watch hears them.
 Q_LOGGING_CATEGORY(TiffMessages, "qt.imageformats.tiff")
+
+// The JPEG reader passes on libjpeg's warnings. Those about the coded data
+// (it ends early, or a code or marker in it is wrong) mean that part of the
+// picture is made up. Its others, extraneous bytes between markers among
+// them, leave every pixel as stored. The reader ends data that stops between
+// scans with an end marker of its own and no warning: jpeg_scans.h finds those.
+bool IsJpegDamageReport(const QString& Message) {
+    if (Message.startsWith(QLatin1String("Premature end of JPEG file"))) return true;
+    return Message.startsWith(QLatin1String("Corrupt JPEG data")) &&
+           !Message.contains(QLatin1String("extraneous bytes"));
+}
+
+// libtiff could not read a tag's values: it goes on without the tag, and a
+// palette picture whose colour table is cut short shows grey ("IO error
+// during reading of "ColorMap"; tag ignored"). Strips it cannot read make the
+// toolkit's reader fail; its other warnings, of tags it does not know among
+// them, leave every pixel as stored.
+bool IsTiffDamageReport(const QString& Message) {
+    return Message.contains(QLatin1String("IO error during reading of"));
+}
+
+bool IsDamageReport(const char* Category, const QString& Message) {
+    if (qstrcmp(Category, "qt.gui.imageio.jpeg") == 0) return IsJpegDamageReport(Message);
+    return qstrcmp(Category, TiffMessages().categoryName()) == 0 && IsTiffDamageReport(Message);
+}
 
 // Module is the libtiff routine that speaks, which tells a user nothing, and
 // the toolkit's reader opens every file under the made-up name "foo", which
@@ -96,6 +112,11 @@ TDamageWatch::~TDamageWatch() {
 
 std::string TDamageWatch::Words() const {
     std::string words;
-    for (const THeard& heard : FHeard) words += (words.empty() ? "" : "; ") + heard.Message.toStdString();
+    for (auto heard = FHeard.begin(); heard != FHeard.end(); ++heard) {
+        // libtiff reads a file's tags twice, and says what it finds each time.
+        const auto same = [&](const THeard& Earlier) { return Earlier.Message == heard->Message; };
+        if (std::any_of(FHeard.begin(), heard, same)) continue;
+        words += (words.empty() ? "" : "; ") + heard->Message.toStdString();
+    }
     return words;
 }

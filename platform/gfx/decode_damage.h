@@ -1,10 +1,11 @@
 // Inside the graphics layer only: what decoders say while they decode. Some
 // of Qt's readers decode a damaged file to a whole picture and only log a
-// warning about it: a truncated JPEG comes out with its lower part grey. A
-// TDamageWatch on the decoding thread hears those warnings, and holds every
-// message logged on that thread meanwhile (libtiff's among them, which are
-// logged from the first watch on): a decode that fails keeps them as its
-// reason instead of writing them to the terminal.
+// warning about it: a truncated JPEG comes out with its lower part grey, a
+// palette TIFF whose colour table is cut short all grey. A TDamageWatch on
+// the decoding thread hears those warnings, and holds every message logged on
+// that thread meanwhile (libtiff's among them, which are logged from the
+// first watch on): a decode that fails keeps them as its reason instead of
+// writing them to the terminal.
 #pragma once
 
 #include <string>
@@ -27,7 +28,8 @@ public:
     // A decoder on this thread said, while watched, that the picture's data
     // ends early or is corrupt.
     bool Damaged() const { return FDamaged; }
-    // What was logged, in order, joined by "; "; empty when nothing was.
+    // What was logged, in order, each text once, joined by "; "; empty when
+    // nothing was.
     std::string Words() const;
     // The decode failed and the user is told why: what was heard is dropped.
     void KeepQuiet() { FQuiet = true; }

@@ -58,7 +58,11 @@ QSize StoredSize(QImageReader& Reader) {
 }  // namespace
 
 QSize ShownSize(QImageReader& Reader) {
+    // A reader reads its header once: damage it reports now, a decode by the
+    // same reader would not hear again.
+    const TDamageWatch watch;
     QSize size = StoredSize(Reader);
+    if (watch.Damaged()) return {};
     if (Reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
     return size;
 }

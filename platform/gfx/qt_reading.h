@@ -21,7 +21,8 @@ QImage ScaledToFit(const QImage& Image, int MaxPixelSize);
 // within the pixel limit needs at the depth it decodes at.
 void PrepareReader(QImageReader& Reader);
 // The size of a prepared reader's picture as it shows, its orientation tag
-// applied, read from its header; invalid when the reader cannot tell.
+// applied, read from its header; invalid when the reader cannot tell, or its
+// decoder reports the header damaged.
 QSize ShownSize(QImageReader& Reader);
 // The picture of a prepared reader, reduced to FitInto(MaxPixelSize) (0 for
 // full size). Null when it cannot be read, its decoder reports damage, or it

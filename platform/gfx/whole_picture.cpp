@@ -2,6 +2,7 @@
 
 #include "platform/gfx/bmp_extent.h"
 #include "platform/gfx/gif_first_image.h"
+#include "platform/gfx/jpeg_scans.h"
 #include "platform/gfx/xbm_extent.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct TWholenessCheck {
 constexpr TWholenessCheck WholenessChecks[] = {
     {"bmp", &BmpPixelsComplete},
     {"gif", &GifFirstImageWhole},
+    {"jpeg", &JpegScansComplete},
     {"xbm", &XbmBitsComplete},
 };
 

@@ -1,39 +1,128 @@
 #include "platform/gfx/xbm_extent.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string_view>
 
 namespace {
 
-// The number that ends the line starting at At, which is moved to the line's end.
-bool LineEndNumber(std::string_view Text, std::size_t& At, std::uint64_t& Number) {
-    const std::size_t end = std::min(Text.find('\n', At), Text.size());
-    const std::string_view line = Text.substr(At, end - At);
-    At = end;
-    const std::size_t last = line.find_last_not_of(" \t\r");
-    if (last == std::string_view::npos) return false;
-    const char* first = line.data() + (line.find_last_of(" \t", last) + 1);
-    const char* stop = line.data() + last + 1;
-    const auto [ptr, error] = std::from_chars(first, stop, Number);
-    return error == std::errc() && ptr == stop;
+// The reader reads into a buffer of 300 bytes, a line at a time: at most 299
+// characters and the zero that ends them.
+constexpr std::size_t PieceLength = 299;
+// It looks for the size no further than this into the file.
+constexpr std::size_t SizeReach = 4096;
+constexpr unsigned LargestSide = 32767;
+
+// A file's lines as the reader gets them, a line longer than a piece in pieces.
+class TLinePieces {
+public:
+    explicit TLinePieces(std::string_view Text) : FText(Text) {}
+
+    // False at the end of the text; a piece is never empty.
+    bool Next(std::string_view& Piece) {
+        if (FAt >= FText.size()) return false;
+        const std::size_t newline = FText.find('\n', FAt);
+        const std::size_t lineEnd = newline == std::string_view::npos ? FText.size() : newline + 1;
+        Piece = FText.substr(FAt, std::min(lineEnd - FAt, PieceLength));
+        FAt += Piece.size();
+        return true;
+    }
+
+private:
+    std::string_view FText;
+    std::size_t FAt = 0;
+};
+
+bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+bool IsSpace(char C) { return IsBlank(C) || C == '\n' || C == '\v' || C == '\f' || C == '\r'; }
+bool IsNameCharacter(char C) {
+    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_' || C == '.';
+}
+bool IsHexDigit(char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f') || (C >= 'A' && C <= 'F'); }
+
+std::size_t SkipWhile(std::string_view Text, std::size_t At, bool (*Skipped)(char)) {
+    while (At < Text.size() && Skipped(Text[At])) ++At;
+    return At;
 }
 
-bool IsHexDigit(char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }
+// A side written in decimal as the toolkit's conversion reads it: spaces
+// around it, a sign before it, and whatever follows a zero byte are allowed.
+// 0 for anything else, and for a side the reader refuses.
+unsigned SideNumber(std::string_view Text) {
+    std::size_t at = SkipWhile(Text, 0, &IsSpace);
+    const bool negative = at < Text.size() && Text[at] == '-';
+    if (at < Text.size() && (Text[at] == '-' || Text[at] == '+')) ++at;
+    unsigned side = 0;
+    const auto [digitsEnd, error] = std::from_chars(Text.data() + at, Text.data() + Text.size(), side);
+    if (error != std::errc() || negative || side > LargestSide) return 0;
+    at = SkipWhile(Text, static_cast<std::size_t>(digitsEnd - Text.data()), &IsSpace);
+    return at == Text.size() || Text[at] == '\0' ? side : 0;
+}
+
+// The side a "#define NAME NUMBER" line gives.
+unsigned DefinedSide(std::string_view Piece) {
+    // The reader takes the piece's last character for the line's end.
+    const std::string_view line = Piece.substr(0, Piece.size() - 1);
+    constexpr std::string_view define = "#define";
+    if (!line.starts_with(define)) return 0;
+    std::size_t at = SkipWhile(line, define.size(), &IsBlank);
+    at = SkipWhile(line, at, &IsNameCharacter);
+    return SideNumber(line.substr(SkipWhile(line, at, &IsBlank)));
+}
+
+// The width and height as the reader finds them, the pieces then at the line
+// after the height's; false where it finds none.
+bool ReadSize(TLinePieces& Pieces, unsigned& Width, unsigned& Height) {
+    std::string_view piece;
+    std::size_t read = 0;
+    do {
+        // A line that fills the reader's buffer tells it the file is no C source.
+        if (!Pieces.Next(piece) || piece.size() >= PieceLength) return false;
+        read += piece.size();
+        if (read >= SizeReach) return false;
+    } while (piece[0] != '#');
+    Width = DefinedSide(piece);
+    Height = Pieces.Next(piece) ? DefinedSide(piece) : 0;
+    return Width > 0 && Height > 0;
+}
+
+// Where the reader finds the next number in Piece from From on: a "0x" before
+// any zero byte, which ends the text for it.
+std::size_t NextNumber(std::string_view Piece, std::size_t From) {
+    return Piece.substr(0, Piece.find('\0')).find("0x", From);
+}
+
+// A number the reader takes needs its two hex digits in the same piece.
+bool NumberTaken(std::string_view Piece, std::size_t At) {
+    return At != std::string_view::npos && At + 3 < Piece.size();
+}
+
+bool IsShortWord(std::string_view Piece, std::size_t At) {
+    return At + 5 < Piece.size() && IsHexDigit(Piece[At + 4]) && IsHexDigit(Piece[At + 5]);
+}
 
 }  // namespace
 
 bool XbmBitsComplete(const std::uint8_t* Data, std::size_t Size) {
-    const std::string_view text(reinterpret_cast<const char*>(Data), Size);
-    std::uint64_t width = 0, height = 0;
-    std::size_t at = text.find("#define");
-    if (at == std::string_view::npos || !LineEndNumber(text, at, width)) return true;
-    at = text.find("#define", at);
-    if (at == std::string_view::npos || !LineEndNumber(text, at, height)) return true;
-    const std::uint64_t needed = (width + 7) / 8 * height;
-    std::uint64_t found = 0;
-    for (std::size_t p = text.find("0x", at); p != std::string_view::npos && found < needed; p = text.find("0x", p + 2))
-        if (p + 3 < text.size() && IsHexDigit(text[p + 2]) && IsHexDigit(text[p + 3])) ++found;
-    return found >= needed;
+    TLinePieces pieces(std::string_view(reinterpret_cast<const char*>(Data), Size));
+    unsigned width = 0, height = 0;
+    if (!ReadSize(pieces, width, height)) return true;
+    std::uint64_t taken = 0, needed = 0;
+    std::string_view piece;
+    std::size_t at = std::string_view::npos;
+    for (;;) {
+        if (!NumberTaken(piece, at)) {
+            if (!pieces.Next(piece)) return false;
+            at = NextNumber(piece, 0);
+            continue;
+        }
+        // A "0x" without two hex digits makes the reader give up.
+        if (!IsHexDigit(piece[at + 2]) || !IsHexDigit(piece[at + 3])) return true;
+        if (taken == 0) {
+            const unsigned bitsPerNumber = IsShortWord(piece, at) ? 16 : 8;
+            needed = std::uint64_t{(width + bitsPerNumber - 1) / bitsPerNumber} * height;
+        }
+        if (++taken == needed) return true;
+        at = NextNumber(piece, at + 2);
+    }
 }

@@ -34,15 +34,19 @@ QImage QtImage(const TGfxImage& Image) {
         .copy();
 }
 
-// The file the toolkit's writer makes of Image in Format ("webp", "ppm").
-TBytes QtWritten(const TGfxImage& Image, const char* Format) {
+// The file the toolkit's writer makes of Image in Format ("webp", "ppm"), a
+// JPEG in progressive scans when asked.
+TBytes QtWritten(const QImage& Image, const char* Format, bool Progressive = false) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, Format);
-    EXPECT_TRUE(writer.write(QtImage(Image))) << Format;
+    writer.setProgressiveScanWrite(Progressive);
+    EXPECT_TRUE(writer.write(Image)) << Format;
     return TBytes(bytes.begin(), bytes.end());
 }
+
+TBytes QtWritten(const TGfxImage& Image, const char* Format) { return QtWritten(QtImage(Image), Format); }
 
 // The first picture as the toolkit's reader gives it on its own, in the
 // codec's pixel layout.
@@ -144,28 +148,149 @@ TBytes WithSizes(TBytes Gif, int ScreenWidth, int ScreenHeight, int FrameWidth, 
 }
 
 // An X bitmap as people write them by hand: a comment, the size and a hot
-// spot, then the bytes a Width x Height picture takes, twelve to a line, the
-// lines ended by Eol.
-TBytes HandWrittenXbm(int Width, int Height, const std::string& Eol) {
-    std::string text = "/* a mark */" + Eol + "#define mark_width " + std::to_string(Width) + Eol +
-                       "#define mark_height " + std::to_string(Height) + Eol + "#define mark_x_hot 1" + Eol +
-                       "static unsigned char mark_bits[] = {" + Eol;
-    const int bytes = (Width + 7) / 8 * Height;
-    for (int i = 0; i < bytes; ++i) {
+// spot, then the numbers of its bits.
+struct TXbmText {
+    std::string Width, Height;  // as written
+    int Numbers;                // how many are written
+    int Digits = 2;             // hex digits a number: 2 a byte, 4 a 16-bit word of the older form
+    std::string Eol = "\n";     // what ends every line
+    std::string Comment = "/* a mark */";
+    // When not 0: the numbers' first line is that long, a number at its very
+    // end; the comma after that number starts the next line.
+    std::size_t LongLine = 0;
+};
+
+// Numbers From to To (not included) of an X bitmap, PerLine to a line.
+std::string XbmNumbers(int From, int To, int Digits, const std::string& Eol, int PerLine = 12) {
+    std::string text;
+    for (int i = From; i < To; ++i) {
         char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02x", (i * 37) & 0xFF);
-        text += std::string(hex) + (i + 1 < bytes ? ", " : "") + (i % 12 == 11 ? Eol : "");
+        const int value = Digits == 2 ? (i * 37) & 0xFF : (i * 0x2F1D + 0x1234) & 0xFFFF;
+        std::snprintf(hex, sizeof hex, "0x%0*x", Digits, value);
+        text += std::string(hex) + (i + 1 < To ? ", " : "") + ((i - From) % PerLine == PerLine - 1 ? Eol : "");
     }
-    text += "};" + Eol;
+    return text;
+}
+
+TBytes XbmFile(const TXbmText& X) {
+    std::string text = X.Comment + X.Eol + "#define mark_width " + X.Width + X.Eol + "#define mark_height " +
+                       X.Height + X.Eol + "#define mark_x_hot 1" + X.Eol + "static unsigned " +
+                       (X.Digits == 2 ? "char" : "short") + " mark_bits[] = {" + X.Eol;
+    int first = 0;
+    if (X.LongLine > 0) {
+        const std::size_t numberLength = X.Digits + 2, separator = 2;
+        first = static_cast<int>((X.LongLine + separator) / (numberLength + separator));
+        text += std::string(X.LongLine - (first * (numberLength + separator) - separator), ' ') +
+                XbmNumbers(0, first, X.Digits, X.Eol, first) + ", ";
+    }
+    text += XbmNumbers(first, X.Numbers, X.Digits, X.Eol) + "};" + X.Eol;
     return TBytes(text.begin(), text.end());
 }
 
-// Where the byte of index N of an X bitmap's bits is written.
+// Width x Height in bytes, twelve to a line.
+TBytes HandWrittenXbm(int Width, int Height, const std::string& Eol) {
+    return XbmFile({std::to_string(Width), std::to_string(Height), (Width + 7) / 8 * Height, 2, Eol});
+}
+
+// Where the number of index N of an X bitmap's bits is written.
 std::size_t XbmByteAt(const TBytes& Xbm, int N) {
     const std::string text(Xbm.begin(), Xbm.end());
     std::size_t at = text.find("0x");
     for (int i = 0; i < N; ++i) at = text.find("0x", at + 2);
     return at;
+}
+
+// X bitmaps the toolkit's reader reads its own way. Its size comes from the
+// first line that starts with "#", not from a "#define" in a comment, and is
+// read with a sign allowed.
+TBytes XbmWithDefineInAComment() { return XbmFile({"20", "5", 15, 2, "\r\n", "/* #define mark_width 99 */"}); }
+TBytes XbmOfSignedWidth() { return XbmFile({"+16", "5", 10}); }
+// The reader reads lines in pieces of 299 characters: a line of 299 ends with
+// its last number, one of 300 splits it between two pieces, and the reader
+// drops it. Its bits are then one short unless the file has one to spare.
+TBytes XbmOfLongLine(std::size_t Length, int Numbers) {
+    return XbmFile({"20", "30", Numbers, 2, "\n", "/* a mark */", Length});
+}
+// The older form, of 16-bit words: the reader takes a byte of each.
+TBytes XbmOfWords() { return XbmFile({"20", "5", 10, 4}); }
+
+// Comment lines of Length characters, the ends of all but the last
+// included, none longer than Longest.
+std::string CommentLines(std::size_t Length, std::size_t Longest) {
+    std::string text;
+    while (Length - text.size() > Longest) text += "/*" + std::string(Longest - 4, '-') + "*/\n";
+    return text + "/*" + std::string(Length - text.size() - 4, '-') + "*/";
+}
+
+// As far as the reader reaches for the size: a line before it that just fits
+// its buffer (297 characters and the end of the line), the size's line ending
+// 4095 bytes into the file, and the widest picture it reads.
+TBytes XbmAfterALongComment() { return XbmFile({"20", "5", 15, 2, "\n", CommentLines(297, 297)}); }
+TBytes XbmOfSizeAtItsReach() {
+    const std::size_t widthLine = std::string("#define mark_width 20\n").size();
+    return XbmFile({"20", "5", 15, 2, "\n", CommentLines(4095 - widthLine - 1, 200)});
+}
+TBytes XbmOfWidestSide() { return XbmFile({"32767", "1", 4096}); }
+
+// A palette TIFF as the toolkit's writer makes it of Image (16 colours or
+// fewer): its colour table comes last, after the pixels and the tags.
+TBytes PaletteTiff(const TGfxImage& Image) {
+    // From its premultiplied format the toolkit would quantize the colours.
+    return QtWritten(QtImage(Image).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8),
+                     "tiff");
+}
+
+// Tiff, little-endian, with its planar configuration tag (284, which the
+// toolkit's writer gives its default) renumbered to 295, a tag libtiff does
+// not know and warns of.
+TBytes WithUnknownTag(TBytes Tiff) {
+    const auto u16 = [&](std::size_t At) { return At + 2 <= Tiff.size() ? Tiff[At] | Tiff[At + 1] << 8 : 0; };
+    const std::size_t directory = u16(4) | std::size_t(u16(6)) << 16;
+    for (int i = 0; i < u16(directory); ++i) {
+        const std::size_t entry = directory + 2 + 12 * std::size_t(i);
+        if (u16(entry) != 284) continue;
+        Tiff[entry] = 295 & 0xFF;
+        Tiff[entry + 1] = 295 >> 8;
+        return Tiff;
+    }
+    ADD_FAILURE() << "no planar configuration tag";
+    return Tiff;
+}
+
+TBytes ProgressiveJpeg(const TGfxImage& Image) { return QtWritten(QtImage(Image), "jpeg", true); }
+
+// Jpeg with a segment right after its start that holds another JPEG, as a
+// camera's EXIF segment holds its thumbnail (after tags that say nothing
+// here): that one's markers are not the picture's.
+TBytes WithThumbnail(const TBytes& Jpeg, const TBytes& Thumbnail) {
+    const TBytes exif = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    TBytes b(Jpeg.begin(), Jpeg.begin() + 2);
+    b.insert(b.end(), {0xFF, 0xE1});
+    PutBE(b, static_cast<std::uint32_t>(2 + exif.size() + Thumbnail.size()), 2);
+    b.insert(b.end(), exif.begin(), exif.end());
+    b.insert(b.end(), Thumbnail.begin(), Thumbnail.end());
+    b.insert(b.end(), Jpeg.begin() + 2, Jpeg.end());
+    return b;
+}
+
+// Count cuts spread evenly over Bytes.
+std::vector<std::size_t> EvenCuts(const TBytes& Bytes, std::size_t Count) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 1; i <= Count; ++i) cuts.push_back(Bytes.size() * i / (Count + 1));
+    return cuts;
+}
+
+// 43 cuts spread evenly, and a cut before every marker after the start of
+// the image (a scan's coded data is followed by one) and after its first
+// byte; but for the end-of-image marker, which only ends what is whole.
+std::vector<std::size_t> JpegCuts(const TBytes& Jpeg) {
+    std::vector<std::size_t> cuts = EvenCuts(Jpeg, 43);
+    for (std::size_t at = 2; at + 1 < Jpeg.size(); ++at) {
+        const std::uint8_t next = Jpeg[at + 1];
+        if (Jpeg[at] == 0xFF && next != 0x00 && next != 0xFF && next != 0xD9 && (next < 0xD0 || next > 0xD7))
+            cuts.insert(cuts.end(), {at, at + 1});
+    }
+    return cuts;
 }
 
 // A BMP whose pixels' offset points inside the masks or the palette after its
@@ -195,6 +320,10 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TBytes webp = QtWritten(picture, "webp");
     const TBytes ppm = QtWritten(picture, "ppm");
     const TBytes xpm = QtWritten(picture, "xpm");
+    const TBytes paletteTiff = PaletteTiff(picture);
+    const TBytes progressive = ProgressiveJpeg(picture);
+    const TBytes withThumbnail = WithThumbnail(progressive, QtWritten(ColourPicture(8, 6, 8), "jpeg"));
+    const TBytes longLine = XbmOfLongLine(299, 90), splitLine = XbmOfLongLine(300, 91);
     struct TCase {
         std::string Name;
         TBytes Whole;
@@ -230,6 +359,20 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"bits.xbm", xbm, {xbm.size() / 3, xbm.size() * 2 / 3, xbm.size() - 12}},
         // All bytes but the last, and the last without its second digit.
         {"by hand.xbm", byHand, {XbmByteAt(byHand, 14), XbmByteAt(byHand, 14) + 3, XbmByteAt(byHand, 8)}},
+        {"a #define in a comment.xbm", XbmWithDefineInAComment(),
+         {XbmByteAt(XbmWithDefineInAComment(), 14), XbmByteAt(XbmWithDefineInAComment(), 14) + 3,
+          XbmByteAt(XbmWithDefineInAComment(), 3)}},
+        {"signed width.xbm", XbmOfSignedWidth(), {XbmByteAt(XbmOfSignedWidth(), 9), XbmByteAt(XbmOfSignedWidth(), 5)}},
+        // Without the last number, after the long line's last number (its end of line missing), in the middle.
+        {"line of 299.xbm", longLine, {XbmByteAt(longLine, 89), XbmByteAt(longLine, 49) + 4, XbmByteAt(longLine, 30)}},
+        // Without the number to spare: the split one is missing.
+        {"line of 300.xbm", splitLine, {XbmByteAt(splitLine, 90), XbmByteAt(splitLine, 70)}},
+        {"long comment.xbm", XbmAfterALongComment(), {XbmByteAt(XbmAfterALongComment(), 14)}},
+        {"size at its reach.xbm", XbmOfSizeAtItsReach(), {XbmByteAt(XbmOfSizeAtItsReach(), 14)}},
+        {"widest.xbm", XbmOfWidestSide(), {XbmByteAt(XbmOfWidestSide(), 4095)}},
+        // Without its last word, or with only "0x1" of it.
+        {"words.xbm", XbmOfWords(),
+         {XbmByteAt(XbmOfWords(), 9), XbmByteAt(XbmOfWords(), 9) + 3, XbmByteAt(XbmOfWords(), 4)}},
         // Only the first lines tell the kind of this text.
         {"bits cut in its size.xbm", xbm, {20}, NotAPicture},
         // A PNG missing only what follows its image data opens: cut in the
@@ -237,6 +380,11 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"picture.png", png, {8, 40, png.size() / 2, png.size() - 13}},
         {"picture.jpg", QtWritten(picture, "jpeg"), {20, QtWritten(picture, "jpeg").size() - 10}},
         {"picture.tif", QtWritten(picture, "tiff"), {10, QtWritten(picture, "tiff").size() / 2}},
+        // libtiff goes on without a colour table it cannot read, and libjpeg
+        // with the scans it got: the toolkit's readers show either.
+        {"palette.tif", paletteTiff, EvenCuts(paletteTiff, 43)},
+        {"progressive.jpg", progressive, JpegCuts(progressive)},
+        {"progressive with a thumbnail.jpg", withThumbnail, JpegCuts(withThumbnail)},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
         {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
         {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
@@ -255,11 +403,17 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
             const std::string what = c.Name + " cut to " + std::to_string(cut) + " of " + std::to_string(c.Whole.size());
             ASSERT_LT(cut, c.Whole.size()) << what;
             const TBytes bytes = Cut(c.Whole, cut);
-            TOpenedImage opened = TImageSource::FromFile(Written(dir, c.Name, bytes)).Open();
+            const std::string file = Written(dir, c.Name, bytes);
+            TOpenedImage opened = TImageSource::FromFile(file).Open();
             EXPECT_TRUE(opened.CreateImage().IsNull()) << what;
             EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << what;
             EXPECT_EQ(opened.Failure().rfind(c.Reason, 0), 0u) << what << ": " << opened.Failure();
             EXPECT_TRUE(TImageSource::FromData(bytes).CreateThumbnail(16).IsNull()) << what << " from bytes";
+            // A reader reads its header once: one asked for the size first decodes without reading it again.
+            TOpenedImage sized = TImageSource::FromFile(file).Open();
+            int width = 0, height = 0;
+            sized.GetImageSize(width, height);
+            EXPECT_TRUE(sized.CreateImage().IsNull()) << what << ", its size asked first";
         }
     }
 }
@@ -329,6 +483,23 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"xbm", QtWritten(ColourPicture(40, 30, 2), "xbm"), {}},
         {"xbm written by hand", HandWrittenXbm(20, 5, "\r\n"), {}},
         {"xbm of a width that leaves bits spare", HandWrittenXbm(17, 4, "\n"), {}},
+        {"xbm with a #define in a comment before its size", XbmWithDefineInAComment(), {}},
+        {"xbm of a width written with its sign", XbmOfSignedWidth(), {}},
+        {"xbm with a line of 299 characters", XbmOfLongLine(299, 90), {}},
+        {"xbm with a line of 300 characters and a number to spare", XbmOfLongLine(300, 91), {}},
+        {"xbm of 16-bit words", XbmOfWords(), {}},
+        {"xbm after a comment line of 297 characters", XbmAfterALongComment(), {}},
+        {"xbm whose size ends 4095 bytes in", XbmOfSizeAtItsReach(), {}},
+        {"xbm of the widest side", XbmOfWidestSide(), {}},
+        {"palette tiff", PaletteTiff(sixteen), sixteen},
+        {"palette tiff with a tag libtiff does not know", WithUnknownTag(PaletteTiff(sixteen)), sixteen},
+        {"progressive jpeg", ProgressiveJpeg(picture), {}},
+        {"progressive jpeg with a thumbnail", WithThumbnail(ProgressiveJpeg(picture), QtWritten(eight, "jpeg")), {}},
+        // Every scan is there.
+        {"progressive jpeg without its end marker", Cut(ProgressiveJpeg(picture), ProgressiveJpeg(picture).size() - 2),
+         {}, QtRead(ProgressiveJpeg(picture))},
+        {"jpeg without its end marker", Cut(QtWritten(picture, "jpeg"), QtWritten(picture, "jpeg").size() - 2), {},
+         QtRead(QtWritten(picture, "jpeg"))},
     };
     for (const TCase& c : cases) {
         const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes) : c.AsRead;
@@ -366,6 +537,15 @@ TEST(CutPictures, AGifWhoseFirstFrameOutgrowsItsDataIsDamaged) {
         EXPECT_TRUE(opened.CreateThumbnail(16).IsNull()) << c.Name;
         EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
     }
+}
+
+// libtiff reads a file's tags twice and says what it finds each time: the
+// reason tells it once.
+TEST(CutPictures, APaletteTiffWhoseColourTableIsCutShortSaysWhyOnce) {
+    const TBytes tiff = PaletteTiff(ColourPicture(40, 30, 16));
+    TOpenedImage opened = TImageSource::FromData(Cut(tiff, tiff.size() - 100)).Open();
+    EXPECT_TRUE(opened.CreateImage().IsNull());
+    EXPECT_EQ(opened.Failure(), Damaged + " (Warning, IO error during reading of \"ColorMap\"; tag ignored)");
 }
 
 namespace cut_pictures {

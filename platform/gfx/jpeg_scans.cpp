@@ -1,0 +1,84 @@
+#include "platform/gfx/jpeg_scans.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/gfx/big_endian_reader.h"
+
+namespace {
+
+constexpr std::uint8_t EndOfImage = 0xD9, StartOfScan = 0xDA;
+constexpr std::uint64_t EveryCoefficient = ~std::uint64_t{0};
+
+// The start-of-frame markers: 0xC0 to 0xCF, but for the tables among them.
+bool IsFrame(std::uint8_t Marker) {
+    return Marker >= 0xC0 && Marker <= 0xCF && Marker != 0xC4 && Marker != 0xC8 && Marker != 0xCC;
+}
+// The byte stuffed after 0xFF in coded data, TEM, restarts and the start of
+// the image carry no length.
+bool StandsAlone(std::uint8_t Marker) { return Marker == 0x00 || Marker == 0x01 || (Marker >= 0xD0 && Marker <= 0xD8); }
+
+// Coefficients First to Last (zig-zag order) as bits.
+std::uint64_t Band(unsigned First, unsigned Last) {
+    Last = std::min(Last, 63u);
+    if (First > Last) return 0;
+    const std::uint64_t upToLast = Last == 63 ? EveryCoefficient : (std::uint64_t{1} << (Last + 1)) - 1;
+    return upToLast & ~((std::uint64_t{1} << First) - 1);
+}
+
+struct TComponent {
+    std::uint8_t Id;
+    std::uint64_t AtFullPrecision = 0;
+};
+
+// Segment: a frame header after its length.
+std::vector<TComponent> FrameComponents(TBigEndianReader Segment) {
+    std::vector<TComponent> components;
+    std::uint8_t count = 0;
+    if (!Segment.Skip(5) || !Segment.U8(count)) return components;
+    for (std::uint8_t id = 0; count-- > 0 && Segment.U8(id) && Segment.Skip(2);) components.push_back({id});
+    return components;
+}
+
+// Segment: a scan header after its length. A scan brings the coefficients it
+// codes to full precision when its successive approximation's low bit is 0
+// (always so in a sequential picture).
+void CountScan(TBigEndianReader Segment, std::vector<TComponent>& Components) {
+    std::uint8_t count = 0;
+    if (!Segment.U8(count)) return;
+    std::vector<std::uint8_t> ids;
+    for (std::uint8_t id = 0; count-- > 0 && Segment.U8(id) && Segment.Skip(1);) ids.push_back(id);
+    std::uint8_t first = 0, last = 0, approximation = 0;
+    if (!Segment.U8(first) || !Segment.U8(last) || !Segment.U8(approximation)) return;
+    if ((approximation & 0x0F) != 0) return;
+    for (TComponent& component : Components)
+        if (std::find(ids.begin(), ids.end(), component.Id) != ids.end())
+            component.AtFullPrecision |= Band(first, last);
+}
+
+}  // namespace
+
+bool JpegScansComplete(const std::uint8_t* Data, std::size_t Size) {
+    if (Size < 2 || Data[0] != 0xFF || Data[1] != 0xD8) return true;
+    std::vector<TComponent> components;
+    std::size_t at = 2;
+    for (;;) {
+        // As libjpeg does: bytes before a marker (a scan's coded data among
+        // them) and the fill bytes of one are passed over.
+        while (at < Size && Data[at] != 0xFF) ++at;
+        while (at < Size && Data[at] == 0xFF) ++at;
+        if (at >= Size) break;
+        const std::uint8_t marker = Data[at++];
+        if (marker == EndOfImage) return true;
+        if (StandsAlone(marker)) continue;
+        TBigEndianReader lengthReader(Data + at, Size - at);
+        std::uint16_t length = 0;
+        if (!lengthReader.U16(length) || length < 2 || !lengthReader.Skip(length - 2u)) break;
+        const TBigEndianReader segment(Data + at + 2, length - 2u);
+        if (IsFrame(marker)) components = FrameComponents(segment);
+        if (marker == StartOfScan) CountScan(segment, components);
+        at += length;
+    }
+    return std::all_of(components.begin(), components.end(),
+                       [](const TComponent& C) { return C.AtFullPrecision == EveryCoefficient; });
+}
