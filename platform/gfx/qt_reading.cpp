@@ -50,7 +50,7 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 }
 }  // namespace
 
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure, QImage Into) {
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
     TDamageWatch watch;
     // As stored: a reader reduces a picture before it turns it as tagged.
     const QSize size = Reader.size();
@@ -61,8 +61,7 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure,
     }
     if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size)
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
-    QImage image = std::move(Into);
-    if (!Reader.read(&image)) image = QImage();
+    QImage image = Reader.read();
     // A picture the reader made up in part is refused like an unreadable one.
     if (!image.isNull() && !watch.Damaged()) {
         // Readers that cannot tell the size beforehand.
@@ -72,6 +71,18 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure,
     // What the decoder said is the reason the user is told, not a line on the terminal.
     watch.KeepQuiet();
     if (Failure) *Failure = ReaderFailure(Reader, watch);
+    return {};
+}
+
+QImage ReadPictureInto(QImageReader& Reader, QImage Into, int MaxPixelSize, std::string& Failure) {
+    TDamageWatch watch;
+    const uchar* ours = Into.isNull() ? nullptr : Into.constBits();
+    QImage image = std::move(Into);
+    // Not reduced by the reader, which would make a new picture to hold it.
+    const bool read = Reader.read(&image) && !watch.Damaged();
+    if (read && ours && image.constBits() == ours) return ScaledToFit(image, MaxPixelSize);
+    watch.KeepQuiet();
+    Failure = read ? DamagedReason({}) : ReaderFailure(Reader, watch);
     return {};
 }
 
