@@ -301,3 +301,36 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         EXPECT_EQ(opened.Failure(), c.Reason);
     }
 }
+
+// The reader refuses pictures of more than 16384 x 16384 pixels, and the
+// codec those of more than its own limit (8192 x 8192 pixels), told by their
+// size before anything is decoded; these files hold no pixels at all.
+TEST(BmpForms, PicturesAtTheLimitsAreToldByTheirSize) {
+    const TTempDir dir;
+    const struct {
+        std::string Name;
+        int Width, Height;  // a negative height: rows top first
+        bool Sized;
+        std::string Reason;
+    } cases[] = {
+        {"the reader's largest", 16384, 16384, true, ""},
+        {"the reader's largest, top first", 16384, -16384, true, ""},
+        {"a row more than the reader's largest", 16384, 16385, false, Damaged},
+        {"the codec's largest", 8192, 8192, true, Damaged},
+        {"a column more than the codec's largest", 8193, 8192, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir.File("picture.bmp");
+        Write(file, BmpHeaders(c.Width, c.Height, 24, bcRgb, 54, false));
+        TOpenedImage opened = TImageSource::FromFile(file).Open();
+        int width = 0, height = 0;
+        EXPECT_EQ(opened.GetImageSize(width, height), c.Sized);
+        if (c.Sized) {
+            EXPECT_EQ(width, c.Width);
+            EXPECT_EQ(height, std::abs(c.Height));
+        }
+        EXPECT_TRUE(opened.CreateImage().IsNull());
+        EXPECT_EQ(opened.Failure(), c.Reason);
+    }
+}
