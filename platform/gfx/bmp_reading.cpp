@@ -21,13 +21,6 @@ QImage::Format QtFormat(TBmpPicture Picture) {
     }
 }
 
-// Every pixel the first colour, or zero; null when memory runs short.
-QImage FilledPicture(const TBmpHeader& Header) {
-    QImage picture(Header.Width, Header.Height, QtFormat(Header.Picture));
-    if (!picture.isNull()) picture.fill(0);
-    return picture;
-}
-
 }  // namespace
 
 bool IsBmpFormat(const QByteArray& Format) { return Format == "bmp" || Format == "dib"; }
@@ -39,12 +32,15 @@ QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format) {
 
 QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure) {
     TBmpHeader header;
-    // Headers the reader refuses: it tells why, and anything it gives is refused.
-    if (!ReadHeaderFor(File, Reader.format(), header)) return ReadPictureInto(Reader, QImage(), MaxPixelSize, Failure);
-    if (!PixelCountAllowed(header.Width, header.Height)) return {};
-    if (!BmpPixelsComplete(File, header)) {
+    // Headers the reader refuses, as read here: it is not asked to read
+    // them, as it would make a picture of its own if it took them.
+    const bool known = ReadHeaderFor(File, Reader.format(), header);
+    if (known && !PixelCountAllowed(header.Width, header.Height)) return {};
+    if (!known || !BmpPixelsComplete(File, header)) {
         Failure = DamagedReason({});
         return {};
     }
-    return ReadPictureInto(Reader, FilledPicture(header), MaxPixelSize, Failure);
+    // Pixels the reader does not write show the first colour, or black.
+    return ReadPictureInto(Reader, QSize(header.Width, header.Height), QtFormat(header.Picture), MaxPixelSize,
+                           Failure);
 }

@@ -74,13 +74,16 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure)
     return {};
 }
 
-QImage ReadPictureInto(QImageReader& Reader, QImage Into, int MaxPixelSize, std::string& Failure) {
+QImage ReadPictureInto(QImageReader& Reader, QSize Size, QImage::Format Format, int MaxPixelSize,
+                       std::string& Failure) {
     TDamageWatch watch;
-    const uchar* ours = Into.isNull() ? nullptr : Into.constBits();
-    QImage image = std::move(Into);
-    // Not reduced by the reader, which would make a new picture to hold it.
-    const bool read = Reader.read(&image) && !watch.Damaged();
-    if (read && ours && image.constBits() == ours) return ScaledToFit(image, MaxPixelSize);
+    QImage image(Size, Format);
+    const uchar* ours = image.constBits();
+    image.fill(0);
+    // Not reduced by the reader, which would make a new picture to hold it;
+    // not asked to read when memory is short for ours, as it would make one.
+    const bool read = ours && Reader.read(&image) && !watch.Damaged();
+    if (read && image.constBits() == ours) return ScaledToFit(image, MaxPixelSize);
     watch.KeepQuiet();
     Failure = read ? DamagedReason({}) : ReaderFailure(Reader, watch);
     return {};
