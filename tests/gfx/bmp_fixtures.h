@@ -26,8 +26,8 @@ struct TBmpForm {
     bool Moves = false;
     // Without the 14-byte file header.
     bool Dib = false;
-    // 32 bits uncoded, a header of 108 bytes or more: its alpha mask gives
-    // the fourth byte as alpha (255).
+    // Uncoded, a header of 108 bytes or more: it gives an alpha mask, which
+    // makes the fourth byte of 32-bit pixels alpha (255).
     bool AlphaMask = false;
 };
 

@@ -51,8 +51,8 @@ std::vector<TBmpForm> EveryForm() {
                     if (topDown && (coding == bcRle8 || coding == bcRle4)) continue;
                     for (const bool dib : {false, true}) {
                         forms.push_back({bits, coding, header, topDown, false, dib});
-                        // The header's alpha mask makes the reader decode with alpha.
-                        if (header >= 108 && bits == 32 && coding == bcRgb)
+                        // The header's alpha mask makes the reader decode 32-bit pixels with alpha.
+                        if (header >= 108 && bits >= 16 && coding == bcRgb)
                             forms.push_back({bits, coding, header, topDown, false, dib, true});
                     }
                 }

@@ -354,6 +354,8 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"64-byte header, 16 bits with masks", Bmp(16, bcBitFields, 64), {}},
         {"64-byte header, 8-bit runs", Bmp(8, bcRle8, 64), sixteen},
         {"32 bits with an alpha mask", MakeBmp(sixteen, {32, bcRgb, 108, false, false, false, true}), sixteen},
+        // Only 32-bit pixels take alpha from the mask.
+        {"24 bits with an alpha mask", MakeBmp(sixteen, {24, bcRgb, 124, false, false, false, true}), sixteen},
         {"dib", Dib(24, bcRgb), sixteen, {}, "dib"},
         {"dib, 1 bit", Dib(1, bcRgb), ColourPicture(13, 7, 2), {}, "dib"},
         {"dib, core header top first", Dib(8, bcRgb, 12, true), sixteen, {}, "dib"},
@@ -485,6 +487,10 @@ TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
         {"4 bits, a move on by one and up one", RunLengthBmp(5, 2, 4, {3, 0x11, 0, 2, 1, 1, 1, 0x22, 0, 1}),
          {"rrrrb", "gggrr"}},
         {"every pixel coded", RunLengthBmp(3, 2, 8, {3, 1, 0, 0, 3, 2, 0, 1}), {"bbb", "ggg"}},
+        // Six indices in a row of four: the reader takes four, and the next
+        // bytes as codes (here the end of the bitmap).
+        {"a literal past the end of the first row", RunLengthBmp(4, 2, 8, {0, 6, 1, 0, 0, 2, 0, 1}),
+         {"rrrr", "grrb"}},
     };
     // Memory the reader takes comes filled with something other than zeros.
     mallopt(M_PERTURB, 0x5A);
