@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#include "platform/gfx/bmp_reading.h"
 #include "platform/gfx/codec.h"
 #include "platform/gfx/decode_damage.h"
+#include "platform/gfx/file_bytes.h"
 #include "platform/gfx/icon_picture.h"
 #include "platform/gfx/jp2_codec.h"
 #include "platform/gfx/png_header.h"
@@ -49,6 +51,9 @@ public:
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
+        // The toolkit's readers know a DIB file by its name alone: a reader
+        // over its bytes, once they are read, is told.
+        if (LowerCase(ExtractFileExt(FileName)) == ".dib") FNamedFormat = "dib";
         if (FDecoder == dcQt) return true;
         if (!ReadWholeFile()) {
             if (FFile.error() != QFileDevice::NoError) FFailure = CannotReadReason(FFile.errorString().toStdString());
@@ -167,7 +172,9 @@ private:
     // says it again for the decode's reason.
     QSize ReaderSize() {
         TDamageWatch watch;
-        const QSize size = ShownSize(*Reader());
+        // Its reader's size is invalid for rows stored top first.
+        const QByteArray format = Reader()->format();
+        const QSize size = IsBmpFormat(format) ? BmpPictureSize(SourceBytes(), format) : ShownSize(*Reader());
         if (!size.isValid()) {
             watch.KeepQuiet();
             FReader.reset();
@@ -198,21 +205,28 @@ private:
     bool HaveBytes() { return FHasBytes || (FFile.isOpen() && ReadWholeFile()); }
 
     // A reader reads its picture once: the next decode gets a new one. Some
-    // readers fill in what a file cut short lacks, or keep what their file
-    // passes over as they find it (whole_picture.h): their files are looked at
-    // first. A file too large to hold in memory is left to the reader.
+    // readers fill in what a file cut short lacks (whole_picture.h): their
+    // files are looked at first. A file too large to hold in memory is left
+    // to the reader, but for a BMP file, which is looked at a piece at a time.
     QImage ReadOnce(int MaxPixelSize) {
         const QByteArray format = Reader()->format();
-        const bool lookedAt = ChecksWholeness(format) && HaveBytes();
         QImage image;
-        if (lookedAt && !HoldsEveryPixel(format, FData, FSize)) {
+        if (IsBmpFormat(format)) {
+            image = ReadBmpPicture(*Reader(), SourceBytes(), MaxPixelSize, FFailure);
+        } else if (ChecksWholeness(format) && HaveBytes() && !HoldsEveryPixel(format, FData, FSize)) {
             FFailure = DamagedReason({});
         } else {
-            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure,
-                                lookedAt ? PictureToDecodeInto(format, FData, FSize) : QImage());
+            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
         }
         FReader.reset();
         return image;
+    }
+
+    // What the reader reads from: the bytes when there are some, else the file.
+    const TBytesAt& SourceBytes() {
+        if (!FHasBytes) return FFileView;
+        FBytesView = TBytesInMemory(FData, FSize);
+        return FBytesView;
     }
 
     // Over the bytes when there are some, else over the file (its name helps
@@ -224,7 +238,7 @@ private:
                 FBuffer.close();
                 FBuffer.setBuffer(&FView);
                 FBuffer.open(QIODevice::ReadOnly);
-                FReader = std::make_unique<QImageReader>(&FBuffer);
+                FReader = std::make_unique<QImageReader>(&FBuffer, FNamedFormat);
             } else {
                 FReader = std::make_unique<QImageReader>(FFile.fileName());
             }
@@ -238,12 +252,15 @@ private:
     std::string FFailure;
     QImage FIconPicture;
     QFile FFile;
+    TFileBytes FFileView{FFile};
+    TBytesInMemory FBytesView{nullptr, 0};
     std::vector<std::uint8_t> FFileBytes;
     // The source's bytes, kept for as long as this opening lasts.
     std::shared_ptr<const std::vector<std::uint8_t>> FSharedBytes;
     bool FHasBytes = false;
     const std::uint8_t* FData = nullptr;
     std::size_t FSize = 0;
+    QByteArray FNamedFormat;
     QByteArray FView;
     QBuffer FBuffer;
     std::unique_ptr<QImageReader> FReader;

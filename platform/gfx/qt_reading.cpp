@@ -79,7 +79,7 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 }
 }  // namespace
 
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure, QImage Into) {
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
     TDamageWatch watch;
     // As stored: a reader reduces a picture before it turns it as tagged.
     const QSize size = StoredSize(Reader);
@@ -98,8 +98,7 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure,
     if (MaxPixelSize > 0 && size.isValid() && FitInto(size, MaxPixelSize) != size &&
         Reader.supportsOption(QImageIOHandler::ScaledSize))
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
-    QImage image = std::move(Into);
-    if (!Reader.read(&image)) image = QImage();
+    QImage image = Reader.read();
     // A picture the reader made up in part is refused like an unreadable one.
     if (!image.isNull() && !watch.Damaged()) {
         // Readers that cannot tell the size beforehand.
@@ -109,6 +108,21 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure,
     // What the decoder said is the reason the user is told, not a line on the terminal.
     watch.KeepQuiet();
     if (Failure) *Failure = ReaderFailure(Reader, watch);
+    return {};
+}
+
+QImage ReadPictureInto(QImageReader& Reader, QSize Size, QImage::Format Format, int MaxPixelSize,
+                       std::string& Failure) {
+    TDamageWatch watch;
+    QImage image(Size, Format);
+    const uchar* ours = image.constBits();
+    image.fill(0);
+    // Not reduced by the reader, which would make a new picture to hold it;
+    // not asked to read when memory is short for ours, as it would make one.
+    const bool read = ours && Reader.read(&image) && !watch.Damaged();
+    if (read && image.constBits() == ours) return ScaledToFit(image, MaxPixelSize);
+    watch.KeepQuiet();
+    Failure = read ? DamagedReason({}) : ReaderFailure(Reader, watch);
     return {};
 }
 

@@ -30,8 +30,16 @@ QSize ShownSize(QImageReader& Reader);
 // tells the size). Failure, when given, receives why it cannot be read (see
 // read_failure.h), with the decoder's words, which are then kept off the
 // terminal; nothing for a picture over the limit.
-// Into, when given, is the picture the reader decodes into (whole_picture.h).
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr, QImage Into = {});
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr);
+// The picture of a prepared reader decoded into one made here of Size and
+// Format, every byte zero, which a reader that decodes at that size and
+// format keeps (the toolkit's BMP reader); then reduced to
+// FitInto(MaxPixelSize). Null with Failure set as ReadPicture sets it when
+// the reader cannot read it or memory runs short for the picture, and as
+// damaged when the reader gives a picture of its own: none of that
+// picture's pixels shows.
+QImage ReadPictureInto(QImageReader& Reader, QSize Size, QImage::Format Format, int MaxPixelSize,
+                       std::string& Failure);
 // The full picture at Index of a multi-picture file held in Data, through
 // our PNG reader or whichever of the toolkit's readers recognises it.
 QImage ReadPictureFromBytes(const std::uint8_t* Data, std::size_t Size, int Index = 0);

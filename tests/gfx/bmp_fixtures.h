@@ -1,7 +1,9 @@
 // BMP files of the kinds the toolkit's reader takes, written byte by byte:
 // 1, 4, 8, 16, 24 and 32 bits a pixel, rows bottom first or top first,
-// run-length coded (4 and 8 bits) or with bit masks, after headers of the
-// sizes in use (12, 40, 108 and 124 bytes).
+// run-length coded (4 and 8 bits) or with bit masks, after information
+// headers of 40, 64, 108 and 124 bytes in the Windows form and of any other
+// size (12, 16, 52, 56) in the core form the reader reads them in; with the
+// file header, or without it as a ".dib" file.
 #pragma once
 
 #include <algorithm>
@@ -22,7 +24,16 @@ struct TBmpForm {
     // Run-length codes only: every row starts with a move by (0, 0), and the
     // last one ends with a move down by one row instead of the end-of-bitmap code.
     bool Moves = false;
+    // Without the 14-byte file header.
+    bool Dib = false;
+    // Uncoded, a header of 108 bytes or more: it gives an alpha mask, which
+    // makes the fourth byte of 32-bit pixels alpha (255).
+    bool AlphaMask = false;
 };
+
+inline bool IsWindowsBmpHeader(int HeaderSize) {
+    return HeaderSize == 40 || HeaderSize == 64 || HeaderSize == 108 || HeaderSize == 124;
+}
 
 // An opaque picture of Colours colours (at most 16; the first 8 have only
 // 0 and 255 in their components, so 16-bit pixels hold them exactly). Its
@@ -126,14 +137,15 @@ inline std::uint16_t Pack16(const TColour& C, bool SixBitGreen) {
 }  // namespace bmp_fixture
 
 // Image (opaque) as a BMP file of Form. Palettes hold the picture's colours in
-// the order met, their count told in the header (the 12-byte header has no
-// such field: its palette has all 1 << Bits entries). 16-bit pixels are 5-5-5,
-// or 5-6-5 with bit masks; 32-bit ones B, G, R and an unused byte, or with
-// masks that give the fourth byte as alpha (255).
+// the order met, their count told in the header (the core form has no such
+// field: its palette has all 1 << Bits entries, of 3 bytes in a 12-byte
+// header, else of 4). 16-bit pixels are 5-5-5, or 5-6-5 with bit masks, which
+// follow a header of 40 or 64 bytes; 32-bit ones B, G, R and an unused byte,
+// or with masks that give the fourth byte as alpha (255).
 inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
     using namespace bmp_fixture;
     const int w = Image.Width(), h = Image.Height(), bits = Form.Bits;
-    const bool core = Form.HeaderSize == 12;
+    const bool core = !IsWindowsBmpHeader(Form.HeaderSize);
     std::vector<TColour> palette;
     const std::vector<std::vector<std::uint8_t>> indices = IndexRows(Image, palette);
     if (bits <= 8 && core) palette.resize(std::size_t(1) << bits);
@@ -175,7 +187,7 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
                 line[at] = c[2];
                 line[at + 1] = c[1];
                 line[at + 2] = c[0];
-                if (bits == 32) line[at + 3] = masks ? 255 : 0;
+                if (bits == 32) line[at + 3] = masks || Form.AlphaMask ? 255 : 0;
             }
         }
         pixels.insert(pixels.end(), line.begin(), line.end());
@@ -185,9 +197,10 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
     PutLE(header, static_cast<std::uint32_t>(Form.HeaderSize), 4);
     if (core) {
         PutLE(header, static_cast<std::uint32_t>(w), 2);
-        PutLE(header, static_cast<std::uint32_t>(h), 2);
+        PutLE(header, static_cast<std::uint32_t>(Form.TopDown ? -h : h), 2);
         PutLE(header, 1, 2);
         PutLE(header, static_cast<std::uint32_t>(bits), 2);
+        header.resize(static_cast<std::size_t>(Form.HeaderSize), 0);
     } else {
         PutLE(header, static_cast<std::uint32_t>(w), 4);
         PutLE(header, static_cast<std::uint32_t>(Form.TopDown ? -h : h), 4);
@@ -200,20 +213,25 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
         PutLE(header, bits <= 8 ? static_cast<std::uint32_t>(palette.size()) : 0, 4);
         PutLE(header, 0, 4);
         if (Form.HeaderSize >= 108) {
-            for (const std::uint32_t mask : maskValues) PutLE(header, masks ? mask : 0, 4);
+            for (std::size_t m = 0; m < maskValues.size(); ++m)
+                PutLE(header, masks ? maskValues[m] : m == 3 && Form.AlphaMask ? 0xFF000000u : 0u, 4);
             PutLE(header, 0x73524742, 4);  // "sRGB": no end points or curves needed
             header.resize(108, 0);
         }
         header.resize(static_cast<std::size_t>(Form.HeaderSize), 0);
-        if (masks && Form.HeaderSize == 40)
+        if (masks && Form.HeaderSize < 108)
             for (int m = 0; m < 3; ++m) PutLE(header, maskValues[static_cast<std::size_t>(m)], 4);
     }
     if (bits <= 8)
         for (const TColour& c : palette) {
             header.insert(header.end(), {c[2], c[1], c[0]});
-            if (!core) header.push_back(0);
+            if (Form.HeaderSize != 12) header.push_back(0);
         }
 
+    if (Form.Dib) {
+        header.insert(header.end(), pixels.begin(), pixels.end());
+        return header;
+    }
     TBytes b = {'B', 'M'};
     PutLE(b, static_cast<std::uint32_t>(14 + header.size() + pixels.size()), 4);
     PutLE(b, 0, 4);

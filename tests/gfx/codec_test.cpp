@@ -358,6 +358,17 @@ TBytes Cut(TBytes Bytes, std::size_t Size) {
     return Bytes;
 }
 
+// 54 bytes: a BMP of 24 bits, 0 pixels wide and 7 high (no pixels at all),
+// its pixels at 54, after its 40-byte header.
+TBytes NoPixelsWideBmp() {
+    TBytes b = {'B', 'M'};
+    for (const std::uint32_t field : {54u, 0u, 54u, 40u, 0u, 7u}) PutLE(b, field, 4);
+    PutLE(b, 1, 2);
+    PutLE(b, 24, 2);
+    b.resize(54, 0);
+    return b;
+}
+
 // Why a file gives no picture, told from one opening, and never a line on
 // the terminal for it: the decoder's words go into the reason. What a decoder
 // says about a picture that loads still reaches the terminal.
@@ -396,6 +407,7 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         {"cut.tif", Cut(Encode(NoiseImage(32), itTiff), 1000),
          damaged + " (Can not read TIFF directory count; Failed to read directory at offset 4104)"},
         {"cut.jp2", Cut(Encode(QuarterImage(16, 16), itJpeg2000), 300), damaged},
+        {"no pixels wide.bmp", NoPixelsWideBmp(), damaged},
         {"locked.png", png, "it cannot be opened (Permission denied)", "", true},
         {"sound.png", png, ""},
         {"stray bytes.jpg", strayJpeg, "", "extraneous bytes"},

@@ -50,11 +50,12 @@ TBytes QtWritten(const TGfxImage& Image, const char* Format) { return QtWritten(
 
 // The first picture as the toolkit's reader gives it on its own, in the
 // codec's pixel layout.
-TGfxImage QtRead(const TBytes& Bytes) {
+// Format: the reader's, for bytes that do not tell it ("dib").
+TGfxImage QtRead(const TBytes& Bytes, const char* Format = "") {
     QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(Bytes.data()), qsizetype(Bytes.size()));
     QBuffer buffer(&view);
     buffer.open(QIODevice::ReadOnly);
-    const QImage image = QImageReader(&buffer).read().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage image = QImageReader(&buffer, Format).read().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     return image.isNull() ? TGfxImage() : TGfxImage::FromPixels(image.constBits(), image.width(), image.height(),
                                                                  int(image.bytesPerLine()));
 }
@@ -81,17 +82,30 @@ void ExpectSamePixels(const TGfxImage& Got, const TGfxImage& Wanted, int Toleran
 
 std::size_t BmpPixelsAt(const TBytes& Bmp) { return Bmp[10] | Bmp[11] << 8 | Bmp[12] << 16 | Bmp[13] << 24; }
 
-// Inside the headers, in the tables before the pixels, in the first rows, in
-// the middle, and a few bytes short: the last byte is the padding of the last
-// row (or the second byte of the end-of-bitmap code).
+// Inside the headers (inside the header size, right after it), in the tables
+// before the pixels, in the first rows, in the middle, and a few bytes short:
+// the last byte is the padding of the last row (or the second byte of the
+// end-of-bitmap code).
 std::vector<std::size_t> BmpCuts(const TBytes& Bmp) {
     const std::size_t pixels = BmpPixelsAt(Bmp), size = Bmp.size();
-    return {2, 17, 30, pixels - 1, pixels + 5, (pixels + size) / 2, size - 3, size - 1};
+    return {2, 17, 18, 30, pixels - 1, pixels + 5, (pixels + size) / 2, size - 3, size - 1};
 }
 
 TBytes Bmp(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false, bool Moves = false) {
     const int colours = Bits == 1 ? 2 : Bits == 16 ? 8 : 16;
     return MakeBmp(ColourPicture(13, 7, colours), {Bits, Coding, HeaderSize, TopDown, Moves});
+}
+
+// The same without its file header, as a ".dib" file.
+TBytes Dib(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false) {
+    const TBytes bmp = Bmp(Bits, Coding, HeaderSize, TopDown);
+    return TBytes(bmp.begin() + 14, bmp.end());
+}
+
+// Cuts of a DIB made of Bmp, as BmpCuts places them in its pixels.
+std::vector<std::size_t> DibCuts(const TBytes& Bmp) {
+    const std::size_t pixels = BmpPixelsAt(Bmp) - 14, size = Bmp.size() - 14;
+    return {3, 4, 16, pixels - 1, pixels + 5, (pixels + size) / 2, size - 3, size - 1};
 }
 
 // A GIF cut in its screen descriptor, in its first frame's colour table, in
@@ -351,6 +365,15 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"offset inside its palette.bmp", BmpOffsetInside(8, bcRgb), {BmpOffsetInside(8, bcRgb).size() - 3}},
         {"version 5 header.bmp", Bmp(8, bcRgb, 124), BmpCuts(Bmp(8, bcRgb, 124))},
         {"core header.bmp", Bmp(8, bcRgb, 12), BmpCuts(Bmp(8, bcRgb, 12))},
+        // Read in the core form, as every size the reader does not know.
+        {"16-byte header.bmp", Bmp(24, bcRgb, 16), BmpCuts(Bmp(24, bcRgb, 16))},
+        {"52-byte header.bmp", Bmp(8, bcRgb, 52, true), BmpCuts(Bmp(8, bcRgb, 52, true))},
+        {"56-byte header.bmp", Bmp(4, bcRgb, 56), BmpCuts(Bmp(4, bcRgb, 56))},
+        {"64-byte header with masks.bmp", Bmp(16, bcBitFields, 64), BmpCuts(Bmp(16, bcBitFields, 64))},
+        {"picture.dib", Dib(24, bcRgb), DibCuts(Bmp(24, bcRgb))},
+        {"8-bit runs.dib", Dib(8, bcRle8), DibCuts(Bmp(8, bcRle8))},
+        {"core header.dib", Dib(8, bcRgb, 12), DibCuts(Bmp(8, bcRgb, 12))},
+        {"masks.dib", Dib(32, bcBitFields), DibCuts(Bmp(32, bcBitFields))},
         {"picture.gif", gif, GifCuts(gif)},
         {"interlaced.gif", MakeGif(picture, true), GifCuts(MakeGif(picture, true))},
         {"transparent corner.gif", MakeGif(WithClearCorner(picture)), GifCuts(MakeGif(WithClearCorner(picture)))},
@@ -398,7 +421,13 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"picture.icns", MakeIcns(png, "icp6"), {10, MakeIcns(png, "icp6").size() - 13}},
     };
     for (const TCase& c : cases) {
-        ASSERT_FALSE(TImageSource::FromData(c.Whole).CreateImage().IsNull()) << c.Name << " whole";
+        // Bytes tell no reader that they are a DIB: only a file's name does.
+        const bool dib = c.Name.ends_with(".dib");
+        if (!dib) {
+            ASSERT_FALSE(TImageSource::FromData(c.Whole).CreateImage().IsNull()) << c.Name << " whole";
+        }
+        const std::string wholeFile = Written(dir, c.Name, c.Whole);
+        ASSERT_FALSE(TImageSource::FromFile(wholeFile).CreateImage().IsNull()) << c.Name << " whole";
         for (const std::size_t cut : c.Cuts) {
             const std::string what = c.Name + " cut to " + std::to_string(cut) + " of " + std::to_string(c.Whole.size());
             ASSERT_LT(cut, c.Whole.size()) << what;
@@ -442,6 +471,7 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         TBytes Bytes;
         TGfxImage Written;  // what was written, where the file holds it exactly
         TGfxImage AsRead = {};  // what the toolkit's reader shows; null: the reader on these bytes
+        const char* Format = "";  // the reader's when the bytes do not tell it
     };
     const TCase cases[] = {
         {"1 bit", Bmp(1, bcRgb), ColourPicture(13, 7, 2)},
@@ -466,6 +496,27 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"8-bit runs in a version 5 header", Bmp(8, bcRle8, 124), sixteen},
         {"core header", Bmp(8, bcRgb, 12), sixteen},
         {"core header, 24 bits", Bmp(24, bcRgb, 12), sixteen},
+        {"core header, top first", Bmp(24, bcRgb, 12, true), sixteen},
+        {"core header, 8 bits top first", Bmp(8, bcRgb, 12, true), sixteen},
+        // Sizes the reader reads in the core form, colours of 4 bytes.
+        {"16-byte header", Bmp(24, bcRgb, 16), sixteen},
+        {"16-byte header, 8 bits", Bmp(8, bcRgb, 16), sixteen},
+        {"52-byte header, 1 bit top first", Bmp(1, bcRgb, 52, true), ColourPicture(13, 7, 2)},
+        {"56-byte header, 4 bits", Bmp(4, bcRgb, 56), sixteen},
+        {"64-byte header", Bmp(24, bcRgb, 64), sixteen},
+        {"64-byte header, 32 bits with masks", Bmp(32, bcBitFields, 64), sixteen},
+        {"64-byte header, 16 bits with masks", Bmp(16, bcBitFields, 64), {}},
+        {"64-byte header, 8-bit runs", Bmp(8, bcRle8, 64), sixteen},
+        {"32 bits with an alpha mask", MakeBmp(sixteen, {32, bcRgb, 108, false, false, false, true}), sixteen},
+        // Only 32-bit pixels take alpha from the mask.
+        {"24 bits with an alpha mask", MakeBmp(sixteen, {24, bcRgb, 124, false, false, false, true}), sixteen},
+        {"dib", Dib(24, bcRgb), sixteen, {}, "dib"},
+        {"dib, 1 bit", Dib(1, bcRgb), ColourPicture(13, 7, 2), {}, "dib"},
+        {"dib, core header top first", Dib(8, bcRgb, 12, true), sixteen, {}, "dib"},
+        {"dib, 16-byte header", Dib(24, bcRgb, 16), sixteen, {}, "dib"},
+        {"dib, 32 bits with masks", Dib(32, bcBitFields), sixteen, {}, "dib"},
+        {"dib, 8-bit runs", Dib(8, bcRle8), sixteen, {}, "dib"},
+        {"dib, version 5 header with masks", Dib(32, bcBitFields, 124), sixteen, {}, "dib"},
         {"bytes after the pixels", trailing, sixteen},
         {"a gap before the pixels", gap, sixteen},
         {"an offset inside the headers", earlyOffset, sixteen},
@@ -502,11 +553,17 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
          QtRead(QtWritten(picture, "jpeg"))},
     };
     for (const TCase& c : cases) {
-        const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes) : c.AsRead;
-        TOpenedImage opened = TImageSource::FromFile(Written(dir, "picture", c.Bytes)).Open();
+        const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes, c.Format) : c.AsRead;
+        const std::string name = *c.Format ? std::string("picture.") + c.Format : "picture";
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, name, c.Bytes)).Open();
         ExpectSamePixels(opened.CreateImage(), asRead, 0, c.Name + ", as the toolkit reads it");
         if (!c.Written.IsNull()) ExpectSamePixels(opened.CreateImage(), c.Written, 0, c.Name + ", as written");
         EXPECT_EQ(opened.Failure(), "") << c.Name;
+        // The size it tells before decoding is the picture's.
+        int width = 0, height = 0;
+        EXPECT_TRUE(opened.GetImageSize(width, height)) << c.Name;
+        EXPECT_EQ(width, asRead.Width()) << c.Name;
+        EXPECT_EQ(height, asRead.Height()) << c.Name;
         const TGfxImage thumbnail = opened.CreateThumbnail(6);
         ASSERT_FALSE(thumbnail.IsNull()) << c.Name;
         EXPECT_EQ(std::max(thumbnail.Width(), thumbnail.Height()), 6) << c.Name;
@@ -610,6 +667,10 @@ TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
         {"4 bits, a move on by one and up one", RunLengthBmp(5, 2, 4, {3, 0x11, 0, 2, 1, 1, 1, 0x22, 0, 1}),
          {"rrrrb", "gggrr"}},
         {"every pixel coded", RunLengthBmp(3, 2, 8, {3, 1, 0, 0, 3, 2, 0, 1}), {"bbb", "ggg"}},
+        // Six indices in a row of four: the reader takes four, and the next
+        // bytes as codes (here the end of the bitmap).
+        {"a literal past the end of the first row", RunLengthBmp(4, 2, 8, {0, 6, 1, 0, 0, 2, 0, 1}),
+         {"rrrr", "grrb"}},
     };
     // Memory the reader takes comes filled with something other than zeros.
     mallopt(M_PERTURB, 0x5A);

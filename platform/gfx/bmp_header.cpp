@@ -1,0 +1,119 @@
+#include "platform/gfx/bmp_header.h"
+
+#include <climits>
+#include <vector>
+
+#include "platform/gfx/little_endian.h"
+
+namespace {
+
+constexpr std::uint64_t BmpFileHeaderBytes = 14;
+enum : std::int32_t { CoreInfoSize = 12, WindowsInfoSize = 40, Os2InfoSize = 64, V4InfoSize = 108, V5InfoSize = 124 };
+// The reader refuses pictures of more pixels.
+constexpr std::uint64_t MostReaderPixels = std::uint64_t(16384) * 16384;
+constexpr std::size_t MaskBytes = 12;
+
+// How many bytes of an information header of HeaderSize the reader reads:
+// an OS/2 header only as far as its Windows fields go.
+std::size_t InfoBytesRead(std::int32_t HeaderSize) {
+    switch (HeaderSize) {
+        case WindowsInfoSize:
+        case Os2InfoSize: return WindowsInfoSize;
+        case V4InfoSize: return V4InfoSize;
+        case V5InfoSize: return V5InfoSize;
+        default: return CoreInfoSize;
+    }
+}
+
+std::int32_t Int32At(const std::uint8_t* P) { return static_cast<std::int32_t>(LittleEndianAt(P, 4)); }
+std::int16_t Int16At(const std::uint8_t* P) { return static_cast<std::int16_t>(LittleEndianAt(P, 2)); }
+
+// The fields of the information header at Info as the reader takes them.
+struct TInfoFields {
+    std::int32_t Size, Width, Height, Compression, ImageBytes, ColoursUsed;
+    std::int16_t Planes, Bits;
+    std::uint32_t AlphaMask;
+};
+
+TInfoFields InfoFields(const std::uint8_t* Info) {
+    TInfoFields f{};
+    f.Size = Int32At(Info);
+    if (InfoBytesRead(f.Size) == CoreInfoSize) {
+        f.Width = Int16At(Info + 4);
+        f.Height = Int16At(Info + 6);
+        f.Planes = Int16At(Info + 8);
+        f.Bits = Int16At(Info + 10);
+        return f;
+    }
+    f.Width = Int32At(Info + 4);
+    f.Height = Int32At(Info + 8);
+    f.Planes = Int16At(Info + 12);
+    f.Bits = Int16At(Info + 14);
+    f.Compression = Int32At(Info + 16);
+    f.ImageBytes = Int32At(Info + 20);
+    f.ColoursUsed = Int32At(Info + 32);
+    if (f.Size >= V4InfoSize) f.AlphaMask = LittleEndianAt(Info + 52, 4);
+    return f;
+}
+
+bool ReaderTakes(const TInfoFields& F) {
+    const int bits = F.Bits;
+    const std::int32_t c = F.Compression;
+    const bool depth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    const bool coding = c == bmpUncoded || (bits == 4 && c == bmpRle4) || (bits == 8 && c == bmpRle8) ||
+                        ((bits == 16 || bits == 32) && c == bmpBitFields);
+    if (!depth || F.Planes != 1 || !coding || F.Height == INT_MIN || F.Width <= 0 || F.Height == 0) return false;
+    const std::uint64_t rows = F.Height < 0 ? -std::int64_t(F.Height) : F.Height;
+    return std::uint64_t(F.Width) * rows <= MostReaderPixels;
+}
+
+TBmpPicture PictureFor(const TInfoFields& F) {
+    if (F.Bits == 1) return bmpOneBit;
+    if (F.Bits <= 8) return bmpIndexed;
+    // Only the later Windows headers hold an alpha mask.
+    const bool alpha = F.AlphaMask != 0 && (F.Compression == bmpBitFields ||
+                                            (F.Compression == bmpUncoded && F.Bits == 32 && F.AlphaMask == 0xFF000000));
+    return alpha ? bmpArgb : bmpRgb;
+}
+
+}  // namespace
+
+bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header) {
+    const std::uint64_t infoAt = Dib ? 0 : BmpFileHeaderBytes;
+    const std::vector<std::uint8_t> head = File.Read(0, infoAt + V5InfoSize);
+    if (head.size() < infoAt + 4 || (!Dib && (head[0] != 'B' || head[1] != 'M'))) return false;
+    const std::uint8_t* info = head.data() + infoAt;
+    const std::size_t infoRead = InfoBytesRead(Int32At(info));
+    if (head.size() - infoAt < infoRead) return false;
+    const TInfoFields f = InfoFields(info);
+    if (!ReaderTakes(f)) return false;
+
+    // The reader goes to the header's end, as its size tells, for the masks
+    // and the palette; it cannot go before the file's start.
+    const std::int64_t tablesAt = std::int64_t(infoAt) + f.Size;
+    std::uint64_t tablesEnd = tablesAt >= 0 ? std::uint64_t(tablesAt) : infoAt + infoRead;
+    if (f.Compression == bmpBitFields && f.Size < V4InfoSize) tablesEnd += MaskBytes;
+    if (f.Bits <= 8) {
+        const std::int64_t colours = f.ColoursUsed ? f.ColoursUsed : std::int64_t(1) << f.Bits;
+        if (colours < 1 || colours > 256) return false;
+        tablesEnd += std::uint64_t(colours) * (f.Size == CoreInfoSize ? 3 : 4);
+    }
+    // The dib reader has no offset to go by: it finds the pixels before the
+    // end by their size, or else right after the header and the masks.
+    std::int64_t pixelsAt;
+    if (!Dib) {
+        pixelsAt = Int32At(head.data() + 10);
+    } else if (f.ImageBytes > 0 && std::uint64_t(f.ImageBytes) < File.Size()) {
+        pixelsAt = std::int64_t(File.Size() - std::uint64_t(f.ImageBytes));
+    } else {
+        pixelsAt = std::int64_t(f.Size) + ((f.Bits == 16 || f.Bits == 32) && f.Compression == bmpBitFields ? 12 : 0);
+    }
+    // It never goes back for them.
+    Header.PixelsAt = pixelsAt >= 0 && std::uint64_t(pixelsAt) > tablesEnd ? std::uint64_t(pixelsAt) : tablesEnd;
+    Header.Width = f.Width;
+    Header.Height = f.Height < 0 ? -f.Height : f.Height;
+    Header.Bits = f.Bits;
+    Header.Coding = static_cast<TBmpCoding>(f.Compression);
+    Header.Picture = PictureFor(f);
+    return true;
+}

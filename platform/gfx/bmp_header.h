@@ -1,0 +1,31 @@
+// Inside the codec: the headers of a BMP file read as the toolkit's reader
+// reads them, for its "bmp" reader (files with the 14-byte file header) and
+// its "dib" one (files without it): what picture it decodes into, and where
+// it takes the palette and the pixels from. That reader takes information
+// headers of 40, 64, 108 and 124 bytes in the Windows form and every other
+// size as the 12-byte core form, with 16-bit sides.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gfx/bytes_at.h"
+
+enum TBmpCoding : std::int32_t { bmpUncoded = 0, bmpRle8 = 1, bmpRle4 = 2, bmpBitFields = 3 };
+// What the reader decodes into: one bit an index; a byte an index (4 and 8
+// bits, run-length coded or not); 32 bits a pixel, with alpha when masks give it.
+enum TBmpPicture { bmpOneBit, bmpIndexed, bmpRgb, bmpArgb };
+
+struct TBmpHeader {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;  // rows, stored top first or bottom first
+    int Bits = 0;
+    TBmpCoding Coding = bmpUncoded;
+    TBmpPicture Picture = bmpRgb;
+    // Where the reader takes the pixels from: after the bit masks and the
+    // palette, or later where the headers tell. May lie past the file's end.
+    std::uint64_t PixelsAt = 0;
+};
+
+// The headers of File, Dib when it has no file header. False when the file
+// ends inside them or the reader refuses them.
+bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header);

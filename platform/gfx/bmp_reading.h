@@ -1,0 +1,27 @@
+// Inside the codec: BMP files through the toolkit's "bmp" and "dib" readers.
+// Those decode a file cut short without a word and leave every pixel they do
+// not write (rows missing, pixels run-length codes pass over) as memory held
+// it. So they decode only into a picture made and filled here, in the size
+// and form they decode at (bmp_header.h); a picture they make of their own,
+// where the headers were not read as they read them, is refused.
+#pragma once
+
+#include <string>
+
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+
+#include "platform/gfx/bytes_at.h"
+
+// Whether Format, the name of a toolkit's reader, is one of those two.
+bool IsBmpFormat(const QByteArray& Format);
+// The size of the picture File holds, for the reader of Format; invalid when
+// that reader refuses its headers.
+QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format);
+// The picture Reader (a prepared one of either reader) reads from File,
+// reduced as ScaledToFit does. Null with Failure set when it cannot be read
+// or is cut short (bmp_extent.h), and with Failure untouched when it has more
+// pixels than the limit (its size tells that).
+QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure);
