@@ -530,10 +530,11 @@ TEST(Codec, AFileAndItsBytesTellTheSameSizePictureAndReason) {
         EXPECT_EQ(fromFile.HasSize, fromBytes.HasSize);
         EXPECT_EQ(fromFile.Width, fromBytes.Width);
         EXPECT_EQ(fromFile.Height, fromBytes.Height);
-        if (c.Reason.empty() && !fromFile.Picture.IsNull() && !fromBytes.Picture.IsNull())
+        if (c.Reason.empty() && !fromFile.Picture.IsNull() && !fromBytes.Picture.IsNull()) {
             for (int y = 0; y < c.Height; ++y)
                 for (int x = 0; x < c.Width; ++x)
                     ASSERT_EQ(ImagePixel(fromFile.Picture, x, y), ImagePixel(fromBytes.Picture, x, y)) << x << "," << y;
+        }
     }
 }
 
