@@ -213,10 +213,13 @@ private:
         QImage image;
         if (IsBmpFormat(format)) {
             image = ReadBmpPicture(*Reader(), SourceBytes(), MaxPixelSize, FFailure);
-        } else if (ChecksWholeness(format) && HaveBytes() && !HoldsEveryPixel(format, FData, FSize)) {
-            FFailure = DamagedReason({});
         } else {
-            image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+            const std::string unheld =
+                ChecksWholeness(format) && HaveBytes() ? UnheldPixelsReason(format, FData, FSize) : std::string();
+            if (unheld.empty())
+                image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+            else
+                FFailure = unheld;
         }
         FReader.reset();
         return image;

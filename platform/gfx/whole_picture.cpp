@@ -2,19 +2,35 @@
 
 #include "platform/gfx/gif_first_image.h"
 #include "platform/gfx/jpeg_scans.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/gfx/xbm_extent.h"
 
 namespace {
 
+using TReason = std::string (*)(const std::uint8_t* Data, std::size_t Size);
+
+template <bool (*Whole)(const std::uint8_t*, std::size_t)>
+std::string CutShortUnlessWhole(const std::uint8_t* Data, std::size_t Size) {
+    return Whole(Data, Size) ? std::string() : DamagedReason({});
+}
+
+std::string XbmReason(const std::uint8_t* Data, std::size_t Size) {
+    switch (XbmBitsHeld(Data, Size)) {
+        case xbCutShort: return DamagedReason({});
+        case xbWords: return NotAPictureReason;
+        default: return {};
+    }
+}
+
 struct TWholenessCheck {
     const char* Format;
-    bool (*Whole)(const std::uint8_t* Data, std::size_t Size);
+    TReason Reason;
 };
 
 constexpr TWholenessCheck WholenessChecks[] = {
-    {"gif", &GifFirstImageWhole},
-    {"jpeg", &JpegScansComplete},
-    {"xbm", &XbmBitsComplete},
+    {"gif", &CutShortUnlessWhole<&GifFirstImageWhole>},
+    {"jpeg", &CutShortUnlessWhole<&JpegScansComplete>},
+    {"xbm", &XbmReason},
 };
 
 const TWholenessCheck* WholenessCheckFor(const QByteArray& Format) {
@@ -27,7 +43,7 @@ const TWholenessCheck* WholenessCheckFor(const QByteArray& Format) {
 
 bool ChecksWholeness(const QByteArray& Format) { return WholenessCheckFor(Format) != nullptr; }
 
-bool HoldsEveryPixel(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size) {
+std::string UnheldPixelsReason(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size) {
     const TWholenessCheck* check = WholenessCheckFor(Format);
-    return !check || check->Whole(Data, Size);
+    return check ? check->Reason(Data, Size) : std::string();
 }

@@ -9,11 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include <QByteArray>
 
-// Whether HoldsEveryPixel looks at the files of Format, the name of the
+// Whether UnheldPixelsReason looks at the files of Format, the name of the
 // reader's format ("gif", "jpeg", "xbm"): only those need their bytes.
 bool ChecksWholeness(const QByteArray& Format);
-// True for the formats it does not look at.
-bool HoldsEveryPixel(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);
+// Why the reader of Format would show pixels the file in Data does not hold
+// (read_failure.h): it is cut short, or it is in a form the reader misreads
+// (an X bitmap of 16-bit words). Empty when it holds them all, and for the
+// formats it does not look at.
+std::string UnheldPixelsReason(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);

@@ -103,26 +103,24 @@ bool IsShortWord(std::string_view Piece, std::size_t At) {
 
 }  // namespace
 
-bool XbmBitsComplete(const std::uint8_t* Data, std::size_t Size) {
+TXbmBits XbmBitsHeld(const std::uint8_t* Data, std::size_t Size) {
     TLinePieces pieces(std::string_view(reinterpret_cast<const char*>(Data), Size));
     unsigned width = 0, height = 0;
-    if (!ReadSize(pieces, width, height)) return true;
-    std::uint64_t taken = 0, needed = 0;
+    if (!ReadSize(pieces, width, height)) return xbWhole;
+    const std::uint64_t needed = std::uint64_t{(width + 7) / 8} * height;
+    std::uint64_t taken = 0;
     std::string_view piece;
     std::size_t at = std::string_view::npos;
     for (;;) {
         if (!NumberTaken(piece, at)) {
-            if (!pieces.Next(piece)) return false;
+            if (!pieces.Next(piece)) return xbCutShort;
             at = NextNumber(piece, 0);
             continue;
         }
         // A "0x" without two hex digits makes the reader give up.
-        if (!IsHexDigit(piece[at + 2]) || !IsHexDigit(piece[at + 3])) return true;
-        if (taken == 0) {
-            const unsigned bitsPerNumber = IsShortWord(piece, at) ? 16 : 8;
-            needed = std::uint64_t{(width + bitsPerNumber - 1) / bitsPerNumber} * height;
-        }
-        if (++taken == needed) return true;
+        if (!IsHexDigit(piece[at + 2]) || !IsHexDigit(piece[at + 3])) return xbWhole;
+        if (taken == 0 && IsShortWord(piece, at)) return xbWords;
+        if (++taken == needed) return xbWhole;
         at = NextNumber(piece, at + 2);
     }
 }

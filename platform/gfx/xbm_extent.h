@@ -6,12 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 
-// False when the toolkit's reader takes fewer numbers from the file in Data
-// than its size needs: a row takes whole bytes, or whole 16-bit words in the
-// older form whose numbers have four hex digits (0x1234, of which the reader
-// keeps the first two). The file is read as that reader reads it: in lines of
-// at most 299 characters, a longer line in pieces that lose a number split
-// between them; the width from the first line that starts with "#", the
-// height from the next. True for a file whose size or numbers that reader
-// refuses.
-bool XbmBitsComplete(const std::uint8_t* Data, std::size_t Size);
+enum TXbmBits {
+    xbWhole,
+    xbCutShort,
+    // The older form, of 16-bit words (0x1234), of which the reader keeps
+    // the first two hex digits and needs twice as many: what it shows is not
+    // the picture, whether the file is whole or not.
+    xbWords,
+};
+
+// Whether the toolkit's reader takes from the file in Data as many numbers
+// as its size needs, a row taking whole bytes. The file is read as that
+// reader reads it: in lines of at most 299 characters, a longer line in
+// pieces that lose a number split between them; the width from the first
+// line that starts with "#", the height from the next. Whole for a file
+// whose size or numbers that reader refuses.
+TXbmBits XbmBitsHeld(const std::uint8_t* Data, std::size_t Size);

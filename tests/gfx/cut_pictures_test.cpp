@@ -226,7 +226,7 @@ TBytes XbmOfLongLine(std::size_t Length, int Numbers) {
     return XbmFile({"20", "30", Numbers, 2, "\n", "/* a mark */", Length});
 }
 // The older form, of 16-bit words: the reader takes a byte of each.
-TBytes XbmOfWords() { return XbmFile({"20", "5", 10, 4}); }
+TBytes XbmOfWords(int Numbers = 10) { return XbmFile({"20", "5", Numbers, 4}); }
 
 // Comment lines of Length characters, the ends of all but the last
 // included, none longer than Longest.
@@ -393,9 +393,6 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"long comment.xbm", XbmAfterALongComment(), {XbmByteAt(XbmAfterALongComment(), 14)}},
         {"size at its reach.xbm", XbmOfSizeAtItsReach(), {XbmByteAt(XbmOfSizeAtItsReach(), 14)}},
         {"widest.xbm", XbmOfWidestSide(), {XbmByteAt(XbmOfWidestSide(), 4095)}},
-        // Without its last word, or with only "0x1" of it.
-        {"words.xbm", XbmOfWords(),
-         {XbmByteAt(XbmOfWords(), 9), XbmByteAt(XbmOfWords(), 9) + 3, XbmByteAt(XbmOfWords(), 4)}},
         // Only the first lines tell the kind of this text.
         {"bits cut in its size.xbm", xbm, {20}, NotAPicture},
         // A PNG missing only what follows its image data opens: cut in the
@@ -538,7 +535,6 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"xbm of a width written with its sign", XbmOfSignedWidth(), {}},
         {"xbm with a line of 299 characters", XbmOfLongLine(299, 90), {}},
         {"xbm with a line of 300 characters and a number to spare", XbmOfLongLine(300, 91), {}},
-        {"xbm of 16-bit words", XbmOfWords(), {}},
         {"xbm after a comment line of 297 characters", XbmAfterALongComment(), {}},
         {"xbm whose size ends 4095 bytes in", XbmOfSizeAtItsReach(), {}},
         {"xbm of the widest side", XbmOfWidestSide(), {}},
@@ -681,4 +677,32 @@ TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
         EXPECT_EQ(opened.Failure(), "") << c.Name;
     }
     mallopt(M_PERTURB, 0);
+}
+
+// The toolkit's reader keeps the first two hex digits of each 16-bit word of
+// the older X bitmap form and needs twice as many numbers: it would show a
+// scrambled top half over white rows, whole file or not. The program says it
+// does not read that form, and reads the bytes of the newer one.
+TEST(CutPictures, AnXbmOfSixteenBitWordsIsNotAPictureTheProgramReads) {
+    const TTempDir dir;
+    const TBytes words = XbmOfWords();
+    const struct {
+        std::string Name;
+        TBytes Bytes;
+        std::string Reason;
+    } cases[] = {
+        {"whole", words, NotAPicture},
+        {"twice the words it needs", XbmOfWords(20), NotAPicture},
+        {"without its last word", Cut(words, XbmByteAt(words, 9)), NotAPicture},
+        {"with only 0x1 of its last word", Cut(words, XbmByteAt(words, 9) + 3), NotAPicture},
+        // Bytes of the newer form, as many as words the whole file above holds: half its rows.
+        {"bytes cut to half", XbmFile({"20", "5", 10, 2}), Damaged},
+        {"bytes", XbmFile({"20", "5", 15, 2}), ""},
+    };
+    for (const auto& c : cases) {
+        TOpenedImage opened = TImageSource::FromFile(Written(dir, "mark.xbm", c.Bytes)).Open();
+        EXPECT_EQ(opened.CreateImage().IsNull(), !c.Reason.empty()) << c.Name;
+        EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
+        EXPECT_EQ(TImageSource::FromData(c.Bytes).CreateThumbnail(4).IsNull(), !c.Reason.empty()) << c.Name;
+    }
 }
