@@ -32,12 +32,13 @@ export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp:print_suppressio
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd "$build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
 
-# The worker pool, the thumbnail loader and the hand-over of errors reported on
-# other threads under ThreadSanitizer: only the three suites that run them are
-# built so. The toolkit is not instrumented, so what it does inside itself is
-# out of the sanitizer's sight; the suppressions cover only its internals.
-GLYPHARY_BUILD_DIR="$build-tsan" GLYPHARY_BUILD_TARGETS="rtl_tests ui_tests thumbnail_loader_tests" \
+# The worker pool, the thumbnail loader, the image list designer's decodes of
+# the files it adds and the hand-over of errors reported on other threads
+# under ThreadSanitizer: only the four suites that run them are built so. The
+# toolkit is not instrumented, so what it does inside itself is out of the
+# sanitizer's sight; the suppressions cover only its internals.
+GLYPHARY_BUILD_DIR="$build-tsan" GLYPHARY_BUILD_TARGETS="rtl_tests ui_tests thumbnail_loader_tests designers_tests" \
   bash "$root/scripts/build.sh" -DGLYPHARY_TESTS=ON -DGLYPHARY_THREAD_SANITIZE=ON -DGLYPHARY_DEMOS=OFF
 export TSAN_OPTIONS="suppressions=$root/tests/support/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
 (cd "$build-tsan" && ctest --output-on-failure --parallel "$jobs" --timeout 900 \
-  -R '^(rtl_tests|ui_tests|thumbnail_loader_tests)[.]')
+  -R '^(rtl_tests|ui_tests|thumbnail_loader_tests|designers_tests)[.]')
