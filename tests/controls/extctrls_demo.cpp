@@ -214,7 +214,8 @@ void BuildScene(TsxObject* Root, const std::string& Folder, TUsage& Usage) {
 
     DemoHeading(Root, 730, 386, u"Glossy buttons");
     const TsxColor glosses[] = {0xFF2F74D0, 0xFF3A9A48, 0xFFC23A3A};
-    const char16_t* captions[] = {u"Open", u"Save", u"Delete"};
+    // Named by their colour: they show the look and do nothing.
+    const char16_t* captions[] = {u"Blue", u"Green", u"Red"};
     for (int i = 0; i < 3; ++i) {
         auto* button = DemoAdd<TsxIPhoneButton>(Root, 730, 408 + i * 64.0f, 120, 52);
         button->Background()->SetSolidColor(glosses[i]);

@@ -56,6 +56,17 @@ public:
         if (auto* item = dynamic_cast<TsxTreeViewItem*>(Sender))
             Say("check " + TextOf(*item) + (item->IsChecked() ? " on" : " off"));
     }
+    // A page's button toggles the check box above it.
+    void ToggleCheck(TObject* Sender) {
+        auto* button = dynamic_cast<TsxObject*>(Sender);
+        if (!button || !button->Parent()) return;
+        for (TsxObject* child : button->Parent()->ChildObjects())
+            if (auto* check = dynamic_cast<TsxCheckBox*>(child)) check->SetIsChecked(!check->IsChecked());
+    }
+    void PageChecked(TObject* Sender) {
+        if (auto* check = dynamic_cast<TsxCheckBox*>(Sender))
+            Say("page " + TextOf(*check) + (check->IsChecked() ? " on" : " off"));
+    }
     void TabChanged(TObject* Sender) {
         if (auto* tabs = dynamic_cast<TsxTabControl*>(Sender))
             Say(std::string(dynamic_cast<TsxHudTabControl*>(tabs) ? "hud" : "tabs") + " " +
@@ -104,9 +115,12 @@ TsxTreeView* BuildTree(TsxObject& Root, TReporter& Reporter, int Extra) {
 }
 
 // Three tabs of class TTab on Tabs, each with a page holding a caption and,
-// on the first two, a check box and a button.
+// on the first two, a check box and a button that toggles it. Answers the
+// first page's button.
 template <class TTab>
-void AddTabs(TsxTabControl& Tabs, const std::vector<std::u16string>& Captions, TsxColor TextColor) {
+TsxButton* AddTabs(TsxTabControl& Tabs, const std::vector<std::u16string>& Captions, TsxColor TextColor,
+             TReporter& Reporter) {
+    TsxButton* first = nullptr;
     for (const std::u16string& caption : Captions) {
         auto* tab = new TTab(nullptr);
         tab->SetText(caption);
@@ -118,9 +132,13 @@ void AddTabs(TsxTabControl& Tabs, const std::vector<std::u16string>& Captions, T
         if (&caption == &Captions.back()) continue;
         auto* check = DemoAdd<TsxCheckBox>(page, 14, 40, 160, 19);
         check->SetText(u"Show " + caption);
+        check->OnChange = Method<&TReporter::PageChecked>(&Reporter);
         auto* button = DemoAdd<TsxButton>(page, 14, 72, 90, 24);
-        button->SetText(u"Apply");
+        button->SetText(u"Toggle");
+        button->OnClick = Method<&TReporter::ToggleCheck>(&Reporter);
+        if (!first) first = button;
     }
+    return first;
 }
 
 void SayPoint(const std::string& Name, TsxVisualObject& Obj, float X, float Y) {
@@ -140,7 +158,7 @@ void BuildScene(TsxObject& Root, TReporter& Reporter, int Extra) {
 
     DemoHeading(&Root, 270, 14, u"Tab control");
     auto* tabs = DemoAdd<TsxTabControl>(&Root, 270, 36, 250, 200);
-    AddTabs<TsxTabItem>(*tabs, {u"General", u"Colors", u"About"}, 0xFFB4B4B4);
+    TsxButton* toggle = AddTabs<TsxTabItem>(*tabs, {u"General", u"Colors", u"About"}, 0xFFB4B4B4, Reporter);
     tabs->ApplyResource();
     tabs->OnChange = Method<&TReporter::TabChanged>(&Reporter);
 
@@ -153,7 +171,7 @@ void BuildScene(TsxObject& Root, TReporter& Reporter, int Extra) {
     DemoHeading(hud, 16, 12, u"HUD tab control", 0xFFB0B0B0);
     auto* hudTabs = DemoAdd<TsxHudTabControl>(hud, 16, 34, 238, 200);
     hudTabs->SetFullSize(true);
-    AddTabs<TsxHudTabItem>(*hudTabs, {u"Layers", u"Blend", u"Info"}, 0xFFD0D0D0);
+    AddTabs<TsxHudTabItem>(*hudTabs, {u"Layers", u"Blend", u"Info"}, 0xFFD0D0D0, Reporter);
     hudTabs->ApplyResource();
     hudTabs->SetItemIndex(1);
     hudTabs->OnChange = Method<&TReporter::TabChanged>(&Reporter);
@@ -162,6 +180,7 @@ void BuildScene(TsxObject& Root, TReporter& Reporter, int Extra) {
     SayPoint("row0", *tree->Content(), 0, 0);
     SayTabs("tab", *tabs);
     SayTabs("hudtab", *hudTabs);
+    SayPoint("toggle", *toggle, toggle->Width() / 2, toggle->Height() / 2);
 }
 
 }  // namespace

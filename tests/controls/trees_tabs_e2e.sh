@@ -3,7 +3,8 @@
 # with the pointer and the keyboard: a branch is expanded with its button, a
 # row clicked and a range Shift+clicked, a check box clicked, the selection
 # moved with Home, End and Up and a branch opened with the numeric-pad plus,
-# and tabs of both tab controls clicked. Each step is checked in what the demo
+# the first page's button clicked twice to toggle its check box, and tabs of
+# both tab controls clicked. Each step is checked in what the demo
 # writes; a screenshot of the window is kept.
 #   trees_tabs_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
@@ -42,6 +43,12 @@ expect "tree current=Foreground"
 expect "visible=8"
 xdotool key Up
 expect "tree current=Background"
+
+# The first page's button toggles its check box, on and off again.
+click $(client toggle)
+expect "page Show General on"
+click $(client toggle)
+expect "page Show General off"
 
 click $(client tab1)
 expect "tabs 1"
