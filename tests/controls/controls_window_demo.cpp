@@ -28,6 +28,7 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_background.h"
+#include "tests/support/demo_places.h"
 #include "tests/support/demo_run.h"
 
 namespace {
@@ -204,11 +205,6 @@ struct TIconSize : TObject {
     void Larger(TObject*) { Step(1); }
 };
 
-void SayCentre(const char* Name, TsxVisualObject& Object) {
-    const TsxRect r = Object.LocalToAbsoluteRect(Object.GetLocalRect());
-    std::printf("at %s %.0f %.0f\n", Name, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-}
-
 TForm* DarkForm(TIconSize& IconSize) {
     auto* form = new TForm(nullptr);
     form->SetCaption("Controls");
@@ -231,11 +227,11 @@ TForm* DarkForm(TIconSize& IconSize) {
     auto* minus = Put<TsxSpeedButton>(bar, x + 10, 9, 24, 24);
     minus->SetText(u"−");
     minus->OnClick = Method<&TIconSize::Smaller>(&IconSize);
-    SayCentre("minus", *minus);
+    DemoSayAt("minus", *minus);
     auto* plus = Put<TsxSpeedButton>(bar, x + 36, 9, 24, 24);
     plus->SetText(u"+");
     plus->OnClick = Method<&TIconSize::Larger>(&IconSize);
-    SayCentre("plus", *plus);
+    DemoSayAt("plus", *plus);
 
     auto* status = Put<TsxStatusBar>(root, 0, 738, 660, 22);
     auto* statusText = Put<TsxLabel>(status, 8, 3, 640, 16);
@@ -324,7 +320,6 @@ int main(int argc, char** argv) {
     {
         TIconSize iconSize;
         TOwned<TForm> dark(DarkForm(iconSize));
-        std::fflush(stdout);
         TOwned<TForm> hud(HudForm());
         Application()->SetMainForm(dark.get());
         dark->Show();

@@ -27,6 +27,7 @@
 #include "platform/ui/event_loop_timer.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_text.h"
+#include "tests/support/demo_places.h"
 #include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
 
@@ -124,12 +125,8 @@ struct TWindowCloser : TObject {
     // "at close<n> X Y" for each window's close button, once laid out.
     void SayPlaces() const {
         for (std::size_t i = 0; i < Windows.size(); ++i)
-            if (TsxObject* close = Windows[i]->FindResource("close"); close && close->AsVisual()) {
-                TsxVisualObject& button = *close->AsVisual();
-                const TsxRect r = button.LocalToAbsoluteRect(button.GetLocalRect());
-                std::printf("at close%zu %.0f %.0f\n", i + 1, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-            }
-        std::fflush(stdout);
+            if (TsxObject* close = Windows[i]->FindResource("close"); close && close->AsVisual())
+                DemoSayAt("close" + std::to_string(i + 1), *close->AsVisual());
     }
     static void SayPlacesLater(TEventLoopTimerRef, void* Closer) { static_cast<TWindowCloser*>(Closer)->SayPlaces(); }
 
