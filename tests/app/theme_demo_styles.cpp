@@ -2,27 +2,22 @@
 
 #include <cstdio>
 
+#include "app/icon_bitmaps.h"
 #include "app/style_folder.h"
 #include "app/style_item.h"
 #include "controls/sx_controls_checkbox.h"
 #include "controls/sx_listbox.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"
-#include "scene/sx_classes_canvas.h"
 #include "scene/sx_objects_image.h"
 
 namespace {
 constexpr int IconSize = 256;
 
-// Preview's bitmap becomes N x N, showing Icon scaled down.
+// Preview's bitmap becomes N x N, showing Icon scaled down as the icon files
+// hold it.
 void ShowScaled(TsxImage& Preview, int N, TsxBitmap& Icon) {
-    TsxBitmap& bitmap = *Preview.Bitmap();
-    bitmap.SetSize(N, N);
-    bitmap.Clear(0);
-    const float n = static_cast<float>(N);
-    if (TsxCanvas* canvas = bitmap.GetCanvas())
-        canvas->DrawBitmap(&Icon, {0, 0, IconSize, IconSize}, {0, 0, n, n}, 1, false);
-    bitmap.BitmapChanged();
+    Preview.Bitmap()->Assign(MakeIconImage(Icon, N).get());
     Preview.Repaint();
 }
 }  // namespace
