@@ -233,13 +233,15 @@ void BuildScene(TsxObject* Root, const std::vector<std::string>& Files, TUsage& 
 
     DemoHeading(Root, 730, 386, u"Glossy buttons");
     const TsxColor glosses[] = {0xFF2F74D0, 0xFF3A9A48, 0xFFC23A3A};
-    // Named by their colour: they show the look and do nothing.
+    // Named by their colour: they show the look and do nothing, as the line
+    // under them says.
     const char16_t* captions[] = {u"Blue", u"Green", u"Red"};
     for (int i = 0; i < 3; ++i) {
         auto* button = DemoAdd<TsxIPhoneButton>(Root, 730, 408 + i * 64.0f, 120, 52);
         button->Background()->SetSolidColor(glosses[i]);
         button->SetText(captions[i]);
     }
+    DemoHeading(Root, 730, 598, u"They only show a look.")->SetWidth(130);
 
     DemoHeading(Root, 870, 386, u"HUD image list");
     auto* hud = Panel(Root, 870, 408, 110, 188);
