@@ -73,6 +73,29 @@ for seconds in 0.3 1e-1; do
   [ "$status" -eq 0 ] || fail "scene_window_demo $seconds ended with $status"
 done
 
+# The folder of the extra controls' image list: one that cannot be listed is
+# refused with the system's reason before a window opens; one that can, empty
+# or not, is shown until the time is up.
+ext="$folder/controls/extctrls_demo"
+pictures="$(mktemp -d)"
+mkdir "$pictures/empty" "$pictures/one"
+printf x >"$pictures/file"
+printf x >"$pictures/one/notes.txt"
+for row in "missing|$pictures/Pictures|No such file or directory" \
+           "a file|$pictures/file|Not a directory" \
+           "below a file|$pictures/file/Pictures|Not a directory"; do
+  IFS='|' read -r what path reason <<<"$row"
+  run_demo "$ext" 0 "$path"
+  [ "$status" -eq 2 ] || fail "extctrls_demo of a folder $what ended with $status, not 2"
+  expected="$ext: cannot list the folder \"$path\": $reason"
+  [ "$first_error" = "$expected" ] || fail "extctrls_demo of a folder $what said \"$first_error\", not \"$expected\""
+done
+for path in "$pictures/empty" "$pictures/one" "$pictures/one/"; do
+  run_demo "$ext" 0.3 "$path"
+  [ "$status" -eq 0 ] || fail "extctrls_demo of the folder $path ended with $status: $first_error"
+done
+rm -rf "$pictures"
+
 # Started where no runtime folder is named (a root shell), a demo says nothing
 # about it: it makes a private one in TMPDIR, and leaves nothing there.
 temp="$(mktemp -d)"

@@ -4,12 +4,20 @@
 // their glyphs, the zoom and format boxes, the picture view's frame with
 // scroll bars, the style list, the size containers with their check boxes, and
 // a few of the theme's other looks. Some controls are shown pressed, focused
-// or hovered. The program runs until its window is closed, or for the number
-// of seconds given first; "--all" after the seconds shows every look of the
-// theme on a label instead.
+// or hovered. The zoom, mirror and turn buttons act on the picture, the style
+// list holds the styles the build ships and the previews show the marked
+// square in the chosen one; Load..., Save... and Button only show their looks,
+// as a line on the window says. The program runs until its window is closed,
+// or for the number of seconds given first; "--all" after the seconds shows
+// every look of the theme on a label instead. It writes what the picture and
+// the style list do (see theme_demo_picture.h and theme_demo_styles.h) and,
+// once laid out, where its buttons are ("at NAME X Y") and the rectangles of
+// the picture's part of the view and of the 256 preview ("frame NAME L T R B").
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "app/main_theme.h"
 #include "app/main_theme_artwork.h"
@@ -21,6 +29,8 @@
 #include "controls/sx_controls_radiobutton.h"
 #include "controls/sx_controls_scrollbar.h"
 #include "controls/sx_controls_track.h"
+#include "controls/sx_listbox_variants.h"
+#include "platform/ui/event_loop_timer.h"
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_brush_bitmap.h"
 #include "scene/sx_classes_canvas.h"
@@ -33,6 +43,9 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene_background.h"
 #include "scene/sx_scene_resources.h"
+#include "tests/app/theme_demo_picture.h"
+#include "tests/app/theme_demo_styles.h"
+#include "tests/support/demo_places.h"
 #include "tests/support/demo_window.h"
 
 namespace {
@@ -115,96 +128,99 @@ void DrawLandscape(TsxBitmap& Bitmap) {
     canvas->SetMatrix(IdentityMatrix);
 }
 
-void ToolRow(TsxObject* Root) {
-    auto* load = Speed(Root, 8, 8, 81, 27, u"Load...");
-    load->SetTextAlign(sxTextAlignFar);
-    Picture(load, 7, 3, 21, 21, &DrawLoadGlyph);
+// The tool buttons of the top row.
+struct TToolRow {
+    TsxSpeedButton *Load, *BestFit, *Original, *Minus, *Plus, *MirrorAcross, *MirrorDown, *TurnLeft, *TurnRight;
+    TsxPopupBox* Zoom;
+};
+
+TToolRow ToolRow(TsxObject* Root) {
+    TToolRow row{};
+    row.Load = Speed(Root, 8, 8, 81, 27, u"Load...");
+    row.Load->SetTextAlign(sxTextAlignFar);
+    Picture(row.Load, 7, 3, 21, 21, &DrawLoadGlyph);
 
     auto* tools = Add<TsxLayout>(Root, 246, 8, 413, 27);
-    Speed(tools, 0, 0, 71, 27, u"Best Fit");
+    row.BestFit = Speed(tools, 0, 0, 71, 27, u"Best Fit");
     // Held down: a repeating button would let go once it found no mouse button held.
-    auto* original = Speed(tools, 76, 0, 58, 27, u"1:1");
-    original->SetRepeatClick(false);
-    original->MouseDown(mbLeft, {}, 5, 5);
-    auto* minus = Speed(tools, 152, 2, 23, 23, u"-");
-    minus->Font()->SetStyle(sxFontBold);
-    minus->Font()->SetSize(14);
-    auto* zoom = Add<TsxPopupBox>(tools, 179, 2, 70, 23);
+    row.Original = Speed(tools, 76, 0, 58, 27, u"1:1");
+    row.Original->SetRepeatClick(false);
+    row.Original->MouseDown(mbLeft, {}, 5, 5);
+    row.Minus = Speed(tools, 152, 2, 23, 23, u"-");
+    row.Minus->Font()->SetStyle(sxFontBold);
+    row.Minus->Font()->SetSize(14);
+    row.Zoom = Add<TsxPopupBox>(tools, 179, 2, 70, 23);
     for (const char16_t* entry : {u"5%", u"10%", u"25%", u"50%", u"75%", u"100%", u"150%", u"200%", u"300%"})
-        zoom->Items()->Add(entry);
-    zoom->SetItemIndex(5);
-    auto* plus = Speed(tools, 252, 2, 23, 23, u"+");
-    plus->Font()->SetStyle(sxFontBold);
-    plus->Font()->SetSize(14);
-    auto* flipVert = Speed(tools, 294, 0, 27, 27, u"");
-    PathGlyph(flipVert, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]});
-    auto* flipHorz = Speed(tools, 323, 0, 27, 27, u"");
-    PathGlyph(flipHorz, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]})->SetRotateAngle(90);
-    auto* left = Speed(tools, 359, 0, 26, 27, u"");
-    PathGlyph(left, TurnGlyphWidth, TurnGlyphHeight, {TurnLeftGlyph})->SetOpacity(0.7f);
-    auto* right = Speed(tools, 387, 0, 26, 27, u"");
-    PathGlyph(right, TurnGlyphWidth, TurnGlyphHeight, {TurnRightGlyph})->SetOpacity(0.7f);
+        row.Zoom->Items()->Add(entry);
+    row.Zoom->SetItemIndex(5);
+    row.Plus = Speed(tools, 252, 2, 23, 23, u"+");
+    row.Plus->Font()->SetStyle(sxFontBold);
+    row.Plus->Font()->SetSize(14);
+    row.MirrorAcross = Speed(tools, 294, 0, 27, 27, u"");
+    PathGlyph(row.MirrorAcross, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]});
+    row.MirrorDown = Speed(tools, 323, 0, 27, 27, u"");
+    PathGlyph(row.MirrorDown, FlipGlyphSize, FlipGlyphSize, {FlipGlyph[0], FlipGlyph[1]})->SetRotateAngle(90);
+    row.TurnLeft = Speed(tools, 359, 0, 26, 27, u"");
+    PathGlyph(row.TurnLeft, TurnGlyphWidth, TurnGlyphHeight, {TurnLeftGlyph})->SetOpacity(0.7f);
+    row.TurnRight = Speed(tools, 387, 0, 26, 27, u"");
+    PathGlyph(row.TurnRight, TurnGlyphWidth, TurnGlyphHeight, {TurnRightGlyph})->SetOpacity(0.7f);
+    return row;
 }
 
-void PictureView(TsxObject* Root, float W, float H) {
+// The picture view: the picture with its marked square, and the scroll bars.
+struct TPictureView {
+    TsxLayout* View;
+    TsxImage* Picture;
+    TsxRectangle* Frame;
+    TsxScrollBar *HBar, *VBar;
+};
+
+TPictureView PictureView(TsxObject* Root, float W, float H) {
+    TPictureView view{};
     Add<TsxPanel>(Root, 8, 43, W, H, "iconpanel");
-    auto* view = Add<TsxLayout>(Root, 8, 43, W, H);
-    view->SetClipChildren(true);
-    Picture(view, 30, 24, W - 60 - 16, H - 48 - 16, &DrawLandscape);
-    auto* frame = Add<TsxRectangle>(view, 180, 90, 220, 220);
-    frame->Fill()->SetStyle(sxBrushNone);
-    frame->Stroke()->SetColor("#FFFFFFFF");
-    frame->SetStrokeDash(sxDashDash);
-    frame->SetHitTest(false);
-    auto* vbar = Add<TsxScrollBar>(Root, 8 + W - 16 - 4, 43 + 6, 16, H - 16 - 12);
-    vbar->SetOrientation(sxVertical);
-    vbar->SetViewportSize(60);
-    vbar->SetValue(10);
-    auto* hbar = Add<TsxScrollBar>(Root, 8 + 6, 43 + H - 16 - 4, W - 16 - 12, 16);
-    hbar->SetViewportSize(35);
-    hbar->SetValue(30);
+    view.View = Add<TsxLayout>(Root, 8, 43, W, H);
+    view.View->SetClipChildren(true);
+    view.Picture = Picture(view.View, 30, 24, W - 60 - 16, H - 48 - 16, &DrawLandscape);
+    view.Frame = Add<TsxRectangle>(view.Picture, 150, 66, 220, 220);
+    view.Frame->Fill()->SetStyle(sxBrushNone);
+    view.Frame->Stroke()->SetColor("#FFFFFFFF");
+    view.Frame->SetStrokeDash(sxDashDash);
+    view.Frame->SetHitTest(false);
+    view.VBar = Add<TsxScrollBar>(Root, 8 + W - 16 - 4, 43 + 6, 16, H - 16 - 12);
+    view.VBar->SetOrientation(sxVertical);
+    view.HBar = Add<TsxScrollBar>(Root, 8 + 6, 43 + H - 16 - 4, W - 16 - 12, 16);
+    return view;
 }
 
-void StyleList(TsxObject* Root, float Y, float W) {
-    auto* list = Add<TsxControl>(Root, 8, Y, W, 91, "listboxstyle");
-    const char16_t* names[] = {u"Plain", u"Glass", u"Shadow", u"Rounded", u"Framed", u"Tilted", u"Stamp"};
-    for (int i = 0; i < 7; ++i) {
-        const float x = 4 + i * 84.0f;
-        if (i == 1) {
-            auto* selection = Add<TsxRectangle>(list, x, 2, 80, 70);
-            selection->Fill()->SetColor("#80879BB1");
-            selection->Stroke()->SetStyle(sxBrushNone);
-            selection->SetHitTest(false);
-        }
-        Picture(list, x + 16, 4, 48, 48, &DrawSaveGlyph);
-        auto* caption = Add<TsxLabel>(list, x, 52, 80, 19, "listboxitemstyle");
-        caption->SetText(names[i]);
-    }
-    auto* bar = dynamic_cast<TsxScrollBar*>(list->FindResource("hscrollbar"));
-    if (bar) {
-        bar->SetViewportSize(70);
-        bar->SetValue(0);
-    }
-    if (auto* vbar = dynamic_cast<TsxVisualObject*>(list->FindResource("vscrollbar"))) vbar->SetVisible(false);
+// The style list in the theme's list look; the styles fill it.
+TsxHorzListBox* StyleList(TsxObject* Root, float Y, float W) {
+    auto* list = Add<TsxHorzListBox>(Root, 8, Y, W, 91, "listboxstyle");
+    list->SetHideSelectionUnfocused(false);
+    return list;
 }
 
+// A size's container; its preview (when N is above 0) and check box go to
+// Image and Check.
 TsxLabel* Container(TsxObject* Panel, float X, float Y, float W, float H, const char16_t* Text, float ImageX,
-                    float ImageY, int N, float CheckX, float CheckY) {
+                    float ImageY, int N, float CheckX, float CheckY, TsxImage** Image, TsxCheckBox** Check) {
     auto* box = Add<TsxLabel>(Panel, X, Y, W, H, "container");
     box->SetText(Text);
     box->SetClipChildren(true);
     if (N > 0) {
-        auto* image = Picture(box, ImageX, ImageY, static_cast<float>(N), static_cast<float>(N), &DrawLoadGlyph);
-        image->SetHitTest(false);
+        *Image = Picture(box, ImageX, ImageY, static_cast<float>(N), static_cast<float>(N), &DrawLoadGlyph);
+        (*Image)->SetHitTest(false);
     }
-    auto* check = Add<TsxCheckBox>(box, CheckX, CheckY, 25, 19);
-    check->SetIsChecked(true);
+    *Check = Add<TsxCheckBox>(box, CheckX, CheckY, 25, 19);
+    (*Check)->SetIsChecked(true);
     return box;
 }
 
-void IconPanel(TsxObject* Root, float X, float H) {
+// The icon panel: the size previews, the format box and "Save...".
+TSizePreviews IconPanel(TsxObject* Root, float X, float H, TsxSpeedButton** Save) {
+    TSizePreviews previews;
     auto* panel = Add<TsxPanel>(Root, X, 43, 279, H, "iconpanel");
-    auto* all = Container(panel, 85, 8, 110, 54, u"All Sizes", 0, 0, 0, 0, 35);
+    TsxImage* none = nullptr;
+    auto* all = Container(panel, 85, 8, 110, 54, u"All Sizes", 0, 0, 0, 0, 35, &none, &previews.All);
     Picture(all, 36, 5, 50, 27, &DrawAllSizesGlyph);
     auto* current = Add<TsxRectangle>(all, 2, 2, 106, 32);
     current->Fill()->SetStyle(sxBrushNone);
@@ -213,12 +229,14 @@ void IconPanel(TsxObject* Root, float X, float H) {
     current->SetxRadius(3);
     current->SetyRadius(3);
     current->SetHitTest(false);
-    Container(panel, 8, 75, 85, 76, u"16x16", 35, 22, 16, 0, 57);
-    Container(panel, 98, 75, 85, 76, u"32x32", 27, 13, 32, 0, 57);
-    Container(panel, 187, 75, 85, 76, u"48x48", 18, 6, 48, 0, 57);
-    Container(panel, 8, 168, 120, 154, u"64x64", 31, 36, 64, 0, 135);
-    Container(panel, 136, 168, 136, 154, u"128x128", 4, 5, 128, 0, 135);
-    Container(panel, 8, 338, 264, 283, u"256x256", 4, 4, 256, 1, 264);
+    TsxImage** images = previews.Images.data();
+    TsxCheckBox** checks = previews.Checks.data();
+    Container(panel, 8, 75, 85, 76, u"16x16", 35, 22, 16, 0, 57, &images[0], &checks[0]);
+    Container(panel, 98, 75, 85, 76, u"32x32", 27, 13, 32, 0, 57, &images[1], &checks[1]);
+    Container(panel, 187, 75, 85, 76, u"48x48", 18, 6, 48, 0, 57, &images[2], &checks[2]);
+    Container(panel, 8, 168, 120, 154, u"64x64", 31, 36, 64, 0, 135, &images[3], &checks[3]);
+    Container(panel, 136, 168, 136, 154, u"128x128", 4, 5, 128, 0, 135, &images[4], &checks[4]);
+    Container(panel, 8, 338, 264, 283, u"256x256", 4, 4, 256, 1, 264, &images[5], &checks[5]);
 
     auto* format = Add<TsxLayout>(panel, 8, 633, 140, 40);
     auto* label = Add<TsxLabel>(format, 0, 0, 140, 18);
@@ -232,18 +250,25 @@ void IconPanel(TsxObject* Root, float X, float H) {
     save->Font()->SetStyle(sxFontBold);
     save->Font()->SetSize(16);
     Picture(save, 12, 8, 33, 33, &DrawSaveGlyph);
+    *Save = save;
+    return previews;
 }
 
-// Looks of the theme that the window itself does not show.
-void OtherLooks(TsxObject* Root, float X, float Y) {
+// Looks of the theme that the window itself does not show, and a line that
+// says which buttons only show their look.
+void OtherLooks(TsxObject* Root, float X, float Y, float W) {
     Add<TsxButton>(Root, X, Y, 90, 22)->SetText(u"Button");
     Add<TsxRadioButton>(Root, X + 100, Y + 2, 90, 19)->SetText(u"Radio");
     auto* radio = Add<TsxRadioButton>(Root, X + 170, Y + 2, 90, 19);
     radio->SetText(u"Chosen");
     radio->SetIsChecked(true);
-    auto* track = Add<TsxTrackBar>(Root, X + 260, Y + 2, 150, 17);
+    auto* track = Add<TsxTrackBar>(Root, X + 260, Y + 2, 100, 17);
     track->SetValue(40);
-    Add<TsxCheckBox>(Root, X + 420, Y + 2, 120, 19)->SetText(u"Preview styled");
+    Add<TsxCheckBox>(Root, X + 370, Y + 2, 110, 19)->SetText(u"Preview styled");
+    auto* note = Add<TsxLabel>(Root, X + 488, Y - 4, W - 488, 30);
+    note->SetText(u"Load..., Save... and Button only show how they look.");
+    note->SetTextAlign(sxTextAlignNear);
+    note->SetWordWrap(true);
 }
 
 // A control showing the look Name: the range controls that bind parts of
@@ -285,6 +310,32 @@ void ContactSheet(TsxObject* Root, TsxObject& Theme) {
     }
 }
 
+// The places the end-to-end test clicks and looks at, once laid out.
+struct TPlaces {
+    TToolRow Tools;
+    TPictureView View;
+    TsxListBox* Styles;
+    TSizePreviews Previews;
+
+    void Say() {
+        const std::pair<const char*, TsxSpeedButton*> buttons[] = {
+            {"bestFit", Tools.BestFit},           {"original", Tools.Original}, {"minus", Tools.Minus},
+            {"plus", Tools.Plus},                 {"mirrorAcross", Tools.MirrorAcross},
+            {"mirrorDown", Tools.MirrorDown}, {"turnLeft", Tools.TurnLeft},   {"turnRight", Tools.TurnRight}};
+        for (const auto& [name, button] : buttons) DemoSayAt(name, *button);
+        for (int i = 0; i < Styles->GetCount(); ++i) DemoSayAt("style" + std::to_string(i), *Styles->ItemByIndex(i));
+        DemoSayAt("check256", *Previews.Checks[5]);
+        DemoSayAt("allSizes", *Previews.All);
+        if (auto* step = dynamic_cast<TsxVisualObject*>(View.HBar->FindResource("rightbutton")))
+            DemoSayAt("panRight", *step);
+        // The part of the view the bars leave to the picture.
+        const TsxRect view = DemoPlaceOf(*View.View);
+        DemoSayFrame("view", {view.Left, view.Top, DemoPlaceOf(*View.VBar).Left, DemoPlaceOf(*View.HBar).Top});
+        DemoSayFrame("preview256", *Previews.Images[5]);
+    }
+    static void SayLater(TEventLoopTimerRef, void* Places) { static_cast<TPlaces*>(Places)->Say(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -305,20 +356,43 @@ int main(int argc, char** argv) {
     tile.Bitmap()->SetWrapMode(sxWrapTile);
     root->SetFill(&tile);
 
+    std::unique_ptr<TThemeDemoPicture> picture;
+    std::unique_ptr<TThemeDemoStyles> styles;
+    TPlaces places{};
     if (argc > 2 && std::string(argv[2]) == "--all") {
         ContactSheet(root, *theme->StyleRoot());
     } else {
         const float panelX = width - 279 - 12;
         const float viewWidth = panelX - 8 - 8;
         const float listY = height - 91 - 40;
-        ToolRow(root);
-        PictureView(root, viewWidth, listY - 43 - 8);
-        StyleList(root, listY, viewWidth);
-        IconPanel(root, panelX, 680);
-        OtherLooks(root, 8, height - 32);
+        TToolRow& tools = places.Tools;
+        TPictureView& view = places.View;
+        tools = ToolRow(root);
+        view = PictureView(root, viewWidth, listY - 43 - 8);
+        places.Styles = StyleList(root, listY, viewWidth);
+        TsxSpeedButton* save = nullptr;
+        places.Previews = IconPanel(root, panelX, 680, &save);
+        OtherLooks(root, 8, height - 32, viewWidth);
+
+        picture = std::make_unique<TThemeDemoPicture>(*view.View, *view.Picture, *view.Frame, *view.HBar, *view.VBar,
+                                                      *tools.Zoom);
+        tools.BestFit->OnClick = Method<&TThemeDemoPicture::BestFit>(picture.get());
+        tools.Original->OnClick = Method<&TThemeDemoPicture::Original>(picture.get());
+        tools.Minus->OnClick = Method<&TThemeDemoPicture::ZoomOut>(picture.get());
+        tools.Plus->OnClick = Method<&TThemeDemoPicture::ZoomIn>(picture.get());
+        tools.MirrorAcross->OnClick = Method<&TThemeDemoPicture::MirrorAcross>(picture.get());
+        tools.MirrorDown->OnClick = Method<&TThemeDemoPicture::MirrorDown>(picture.get());
+        tools.TurnLeft->OnClick = Method<&TThemeDemoPicture::TurnLeft>(picture.get());
+        tools.TurnRight->OnClick = Method<&TThemeDemoPicture::TurnRight>(picture.get());
+        styles = std::make_unique<TThemeDemoStyles>(GLYPHARY_STYLES_DIR, *places.Styles, places.Previews,
+                                                    [&picture] { return picture->Source(); });
+        picture->OnPictureChange = Method<&TThemeDemoStyles::Recompose>(styles.get());
+        InstallEventLoopTimer(0.3, 0, &TPlaces::SayLater, &places);
     }
 
     demo.Run(seconds);
     demo.Scene().SetStyle(nullptr);
+    // The window goes before the objects its buttons call.
+    demo.Form().Free();
     return 0;
 }

@@ -1,9 +1,13 @@
 // Windows showing the captioned controls and every button kind in their states
 // (normal, hovered, pressed, focused, disabled), on the dark window background
 // and on a HUD panel, for looking at the default style on a real display. The
-// program runs until its window is closed, or for the number of seconds given
-// first.
+// tool bar's "−" and "+" step the icon size the group box shows; the other
+// buttons only show their looks, as a line on each window says. The program
+// runs until its window is closed, or for the number of seconds given first.
+// It writes where "−" and "+" are, in window coordinates ("at minus X Y",
+// "at plus X Y"), and "icon size <n> px" whenever they change it.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "scene/sx_path_data.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_background.h"
+#include "tests/support/demo_places.h"
 #include "tests/support/demo_run.h"
 
 namespace {
@@ -182,7 +187,25 @@ void AddButtonTable(TForm& Form, TsxObject* Parent, int FormX, int FormY, float 
     }
 }
 
-TForm* DarkForm() {
+// The icon size the group box shows, stepped through the sizes of an icon.
+struct TIconSize : TObject {
+    static constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+    int Index = 4;
+    TsxValueLabel* Value = nullptr;
+
+    void Step(int By) {
+        const int index = std::clamp(Index + By, 0, static_cast<int>(std::size(Sizes)) - 1);
+        if (index == Index) return;
+        Index = index;
+        Value->SetText(UTF8ToUTF16(std::to_string(Sizes[Index]) + " px"));
+        std::printf("icon size %d px\n", Sizes[Index]);
+        std::fflush(stdout);
+    }
+    void Smaller(TObject*) { Step(-1); }
+    void Larger(TObject*) { Step(1); }
+};
+
+TForm* DarkForm(TIconSize& IconSize) {
     auto* form = new TForm(nullptr);
     form->SetCaption("Controls");
     form->SetBounds(20, 20, 660, 760);
@@ -201,14 +224,18 @@ TForm* DarkForm() {
         tool->Path()->SetData(Star);
         x += 56;
     }
-    auto* speed = Put<TsxSpeedButton>(bar, x + 10, 9, 24, 24);
-    speed->SetText(u"−");
-    auto* speed2 = Put<TsxSpeedButton>(bar, x + 36, 9, 24, 24);
-    speed2->SetText(u"+");
+    auto* minus = Put<TsxSpeedButton>(bar, x + 10, 9, 24, 24);
+    minus->SetText(u"−");
+    minus->OnClick = Method<&TIconSize::Smaller>(&IconSize);
+    DemoSayAt("minus", *minus);
+    auto* plus = Put<TsxSpeedButton>(bar, x + 36, 9, 24, 24);
+    plus->SetText(u"+");
+    plus->OnClick = Method<&TIconSize::Larger>(&IconSize);
+    DemoSayAt("plus", *plus);
 
     auto* status = Put<TsxStatusBar>(root, 0, 738, 660, 22);
-    auto* statusText = Put<TsxLabel>(status, 8, 3, 300, 16);
-    statusText->SetText(u"Ready: 256 × 256 px");
+    auto* statusText = Put<TsxLabel>(status, 8, 3, 640, 16);
+    statusText->SetText(u"− and + change the icon size; the other buttons only show how they look.");
     statusText->SetTextAlign(sxTextAlignNear);
 
     auto* group = Put<TsxGroupBox>(root, 12, 54, 300, 96);
@@ -219,6 +246,7 @@ TForm* DarkForm() {
     auto* v1 = Put<TsxValueLabel>(group, 140, 28, 120, 16);
     v1->SetText(u"128 px");
     v1->SetTextAlign(sxTextAlignNear);
+    IconSize.Value = v1;
     auto* l2 = Put<TsxLabel>(group, 12, 52, 270, 36);
     l2->SetText(u"A wrapped label explains the selection in two lines of text.");
     l2->SetTextAlign(sxTextAlignNear);
@@ -274,7 +302,10 @@ TForm* HudForm() {
         {"HUD speed", &MakeSpeed<TsxHudSpeedButton>, 32},
     };
     AddButtonTable(*form, panel, 6, 6, 12, 92, kinds, true, 0xFF1B1B1B);
-    Put<TsxHudStatusBar>(panel, 1, 385, 646, 22);
+    auto* status = Put<TsxHudStatusBar>(panel, 1, 385, 646, 22);
+    auto* note = Put<TsxHudLabel>(status, 8, 3, 630, 16);
+    note->SetText(u"These buttons only show how they look in each state.");
+    note->SetTextAlign(sxTextAlignNear);
     return form;
 }
 
@@ -287,7 +318,8 @@ int main(int argc, char** argv) {
     RegisterAllUnits();
     InitializeUnits();
     {
-        TOwned<TForm> dark(DarkForm());
+        TIconSize iconSize;
+        TOwned<TForm> dark(DarkForm(iconSize));
         TOwned<TForm> hud(HudForm());
         Application()->SetMainForm(dark.get());
         dark->Show();

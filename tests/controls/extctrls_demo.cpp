@@ -1,6 +1,7 @@
 // A window of the extra controls: an image list box filled from a folder of
 // pictures (the folder given as the second argument, else one the program
-// paints itself), a horizontal list of pictures, its HUD form, an image
+// paints itself; a folder that cannot be listed ends it at once with the
+// reason and status 2), a horizontal list of pictures, its HUD form, an image
 // viewer, a dock bar, a drop target, a plot grid and glossy buttons, for
 // looking at them on a real display. The program runs until its window is
 // closed, or for the number of seconds given first. While it runs it writes
@@ -87,11 +88,29 @@ std::string PaintedFolder() {
     return folder.string();
 }
 
-std::vector<std::string> PictureFiles(const std::string& Folder) {
+// The files of Folder, sorted; false with the system's reason when it cannot
+// be listed (missing, a file, not readable).
+bool PictureFiles(const std::string& Folder, std::vector<std::string>& Files, std::string& Why) {
+    std::error_code error;
+    for (fs::directory_iterator it(Folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error)) Files.push_back(it->path().string());
+    if (error) {
+        Why = error.message();
+        return false;
+    }
+    std::sort(Files.begin(), Files.end());
+    return true;
+}
+
+// The files of Folder; a folder that cannot be listed ends the program with
+// the reason, as a bad argument does.
+std::vector<std::string> FilesOrExit(const char* Program, const std::string& Folder) {
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(Folder))
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
-    std::sort(files.begin(), files.end());
+    std::string why;
+    if (!PictureFiles(Folder, files, why)) {
+        std::fprintf(stderr, "%s: cannot list the folder \"%s\": %s\n", Program, Folder.c_str(), why.c_str());
+        std::exit(2);
+    }
     return files;
 }
 
@@ -153,13 +172,13 @@ TsxVisualObject* Panel(TsxObject* Parent, float X, float Y, float W, float H) {
     return panel;
 }
 
-void BuildScene(TsxObject* Root, const std::string& Folder, TUsage& Usage) {
+void BuildScene(TsxObject* Root, const std::vector<std::string>& Files, TUsage& Usage) {
     DemoHeading(Root, 20, 14, u"Image list box: a folder of pictures");
     auto* list = DemoAdd<TsxImageListBox>(Root, 20, 36, 230, 560);
     list->SetShowFileName(true);
     list->SetItemHeight(120);
     list->BeginUpdate();
-    for (const std::string& file : PictureFiles(Folder)) list->AddFile(file);
+    for (const std::string& file : Files) list->AddFile(file);
     list->EndUpdate();
     list->SetFocus();
     Usage.List = list;
@@ -214,13 +233,15 @@ void BuildScene(TsxObject* Root, const std::string& Folder, TUsage& Usage) {
 
     DemoHeading(Root, 730, 386, u"Glossy buttons");
     const TsxColor glosses[] = {0xFF2F74D0, 0xFF3A9A48, 0xFFC23A3A};
-    // Named by their colour: they show the look and do nothing.
+    // Named by their colour: they show the look and do nothing, as the line
+    // under them says.
     const char16_t* captions[] = {u"Blue", u"Green", u"Red"};
     for (int i = 0; i < 3; ++i) {
         auto* button = DemoAdd<TsxIPhoneButton>(Root, 730, 408 + i * 64.0f, 120, 52);
         button->Background()->SetSolidColor(glosses[i]);
         button->SetText(captions[i]);
     }
+    DemoHeading(Root, 730, 598, u"They only show a look.")->SetWidth(130);
 
     DemoHeading(Root, 870, 386, u"HUD image list");
     auto* hud = Panel(Root, 870, 408, 110, 188);
@@ -237,12 +258,15 @@ void BuildScene(TsxObject* Root, const std::string& Folder, TUsage& Usage) {
 
 int main(int argc, char** argv) {
     const double seconds = DemoSeconds(argc, argv, "[SECONDS [FOLDER]]");
+    // A folder given is listed before the window opens.
+    std::vector<std::string> files;
+    if (argc > 2) files = FilesOrExit(argv[0], argv[2]);
     TDemoWindow demo(argc, argv, "Extra controls", 1000, 620);
-    const std::string folder = argc > 2 ? argv[2] : PaintedFolder();
+    if (argc <= 2) files = FilesOrExit(argv[0], PaintedFolder());
     auto* root = new TsxLayout(nullptr);
     demo.Scene().AddObject(root);
     TUsage usage;
-    BuildScene(root, folder, usage);
+    BuildScene(root, files, usage);
     TOwned<TsxTimer> sampler(new TsxTimer(nullptr));
     sampler->SetInterval(50);
     sampler->SetOnTimer(Method<&TUsage::Sample>(&usage));

@@ -1,7 +1,7 @@
 // A window of image controls (empty, holding a picture, focused with a
 // translucent picture, with a file dragged over it) and bitmap state buttons
-// at rest, hovered and pressed, for looking at their looks on a real display.
-// The program runs until its window is closed, or for the number of seconds
+// at rest, hovered and pressed, for looking at their looks on a real display
+// (a line says the state buttons do nothing else). The program runs until its window is closed, or for the number of seconds
 // given first.
 #include <cstdlib>
 
@@ -98,6 +98,9 @@ void BuildScene(TsxScene& Scene) {
             button->SetIsPressed(true);
         }
     }
+    auto* note = PutStyled<TsxLabel>(root, 20, 288, 500, 18);
+    note->SetText(u"The state buttons only show how they look.");
+    note->SetTextAlign(sxTextAlignNear);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // A window showing splitters, progress bars, angle buttons, activity
 // indicators, expanders and in-scene windows with their close buttons and size
 // grips in their default styles, plain and HUD, for looking at them on a real
-// display. The program runs until its window is closed, or for the number of
-// seconds given first.
+// display. The close button of an in-scene window hides that window alone; a
+// lone close button closes the demo's window, as it would any window. The
+// program runs until its window is closed, or for the number of seconds given
+// first. It writes where the in-scene windows' close buttons are, in window
+// coordinates ("at close<n> X Y", the first window 1), and "hid <caption>"
+// when a window's close button hid it.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "controls/sx_controls_aniindicator.h"
 #include "controls/sx_controls_anglebutton.h"
@@ -16,8 +23,11 @@
 #include "controls/sx_controls_track.h"
 #include "controls/sx_controls_window.h"
 #include "controls/sx_controls_window_parts.h"
+#include "platform/rtl/utf.h"
+#include "platform/ui/event_loop_timer.h"
 #include "scene/sx_layouts.h"
 #include "scene/sx_objects_text.h"
+#include "tests/support/demo_places.h"
 #include "tests/support/demo_scene.h"
 #include "tests/support/demo_window.h"
 
@@ -107,9 +117,45 @@ void Expanders(TsxObject* Root) {
     closed->SetIsExpanded(false);
 }
 
-void Windows(TsxObject* Root) {
+// Hides the in-scene window whose close button was clicked, instead of
+// closing the form that hosts the scene.
+struct TWindowCloser : TObject {
+    std::vector<TsxWindow*> Windows;
+
+    // "at close<n> X Y" for each window's close button, once laid out.
+    void SayPlaces() const {
+        for (std::size_t i = 0; i < Windows.size(); ++i)
+            if (TsxObject* close = Windows[i]->FindResource("close"); close && close->AsVisual())
+                DemoSayAt("close" + std::to_string(i + 1), *close->AsVisual());
+    }
+    static void SayPlacesLater(TEventLoopTimerRef, void* Closer) { static_cast<TWindowCloser*>(Closer)->SayPlaces(); }
+
+    void Close(TObject* Sender) {
+        auto* part = dynamic_cast<TsxObject*>(Sender);
+        while (part && !dynamic_cast<TsxWindow*>(part)) part = part->Parent();
+        auto* window = static_cast<TsxWindow*>(part);
+        if (!window) return;
+        window->SetVisible(false);
+        std::printf("hid %s\n", UTF16ToUTF8(window->Text()).c_str());
+        std::fflush(stdout);
+    }
+};
+
+// A HUD window whose close button hides it.
+TsxHudWindow* HudWindow(TsxObject* Root, float X, float Y, float W, float H, TWindowCloser& Closer) {
+    auto* window = new TsxHudWindow(nullptr);
+    Root->AddObject(window);
+    window->SetBounds(X, Y, W, H);
+    // Before the style is applied, which hands the handler to its close part.
+    window->OnCloseClick = Method<&TWindowCloser::Close>(&Closer);
+    window->ApplyResource();
+    Closer.Windows.push_back(window);
+    return window;
+}
+
+void Windows(TsxObject* Root, TWindowCloser& Closer) {
     DemoHeading(Root, 380, 12, u"HUD window");
-    auto* hud = DemoAdd<TsxHudWindow>(Root, 380, 32, 300, 200);
+    auto* hud = HudWindow(Root, 380, 32, 300, 200, Closer);
     hud->SetText(u"Inspector");
     auto* label = Caption<TsxHudLabel>(hud, 14, 34, 120, u"Angle");
     label->SetTextAlign(sxTextAlignNear);
@@ -123,7 +169,7 @@ void Windows(TsxObject* Root) {
     check->SetText(u"Show shadow");
     check->SetIsChecked(true);
 
-    auto* right = DemoAdd<TsxHudWindow>(Root, 380, 250, 300, 120);
+    auto* right = HudWindow(Root, 380, 250, 300, 120, Closer);
     right->SetText(u"Close on the right, thick stroke");
     right->SetButtonAlign(sxButtonAlignRight);
     right->SetStrokeThickness(2);
@@ -141,6 +187,12 @@ void Windows(TsxObject* Root) {
     auto* hudHovered = DemoAdd<TsxHudCloseButton>(panel, 40, 10, 20, 20);
     hudHovered->MouseEnter();
     DemoAdd<TsxHudSizeGrip>(panel, 90, 14, 16, 16);
+    auto* note = DemoHeading(Root, 380, 450,
+                             u"A window's close button hides that window; a lone close button closes this demo; "
+                             u"a size grip resizes its window.");
+    note->SetWidth(320);
+    note->SetHeight(48);
+    note->SetWordWrap(true);
 }
 
 }  // namespace
@@ -155,7 +207,9 @@ int main(int argc, char** argv) {
     Progress(root);
     Dials(root);
     Expanders(root);
-    Windows(root);
+    TWindowCloser closer;
+    Windows(root, closer);
+    InstallEventLoopTimer(0.3, 0, &TWindowCloser::SayPlacesLater, &closer);
     demo.Run(seconds);
     return 0;
 }

@@ -1,8 +1,9 @@
 // A window that opens the design-time editors of this folder, for trying them
 // on a real display: "Language Designer..." edits a language component over a
 // scene of a few captions, "Image List Designer..." an image list of three
-// pictures painted here. The program runs until its window is closed, or for
-// the number of seconds given first, and then writes what the editors left:
+// pictures painted here; Quit closes the window. The program runs until its
+// window is closed, or for the number of seconds given first, and then writes
+// what the editors left:
 //   lang <current language> languages <codes separated by commas>
 //   translation <code> <line>          (one per line of every language)
 //   applied <code> <original> -> <its text with that language applied>
@@ -44,6 +45,8 @@ public:
 
     void LangClick(TObject* Sender) { ShowLangDesigner(Lang); }
     void ImageListClick(TObject* Sender) { ShowImageListDesigner(Pictures); }
+    // Closes the window, which ends the demo.
+    void QuitClick(TObject* Sender) { Window->Close(); }
 
     void Report() const {
         std::string codes;
@@ -78,6 +81,7 @@ public:
 
     TsxLang* Lang = nullptr;
     TsxImageList* Pictures = nullptr;
+    TForm* Window = nullptr;
 
 private:
     // A disc, a square and a diamond in warm to cool colours.
@@ -118,10 +122,13 @@ int main(int argc, char** argv) {
     auto* title = new TsxLabel(scene.Owner());
     root->AddObject(title);
     title->SetBounds(20, 16, 380, 20);
-    title->SetText(u"Open a picture, then save it as an icon.");
+    // The captions are texts for the language designer to translate; Open
+    // and Save have nothing to open or save here.
+    title->SetText(u"Open and Save only show how they look; Quit ends the demo.");
     AddButton(scene.Owner(), root, u"Open", 20, 50, 90);
     AddButton(scene.Owner(), root, u"Save", 120, 50, 90);
-    AddButton(scene.Owner(), root, u"Quit", 220, 50, 90);
+    demo->Window = &window.Form();
+    AddButton(scene.Owner(), root, u"Quit", 220, 50, 90)->OnClick = Method<&TDesignersDemo::QuitClick>(demo.get());
     auto* zoom = new TsxLabel(scene.Owner());
     root->AddObject(zoom);
     zoom->SetBounds(320, 54, 90, 20);

@@ -8,9 +8,10 @@
 # to see both translations back; the image list designer opens on three
 # pictures, the first is deleted, a picture file added through the open
 # dialog by typing its path, a text file named fake.png and a picture cut
-# short refused with a message box each, and OK pressed. Screenshots of both windows are taken, checked
-# not blank at their stored sizes, and left in the work folder; what the demo
-# reports at its end is checked.
+# short refused with a message box each, and OK pressed; Quit then ends the
+# demo. Screenshots of both windows are taken, checked not blank at their
+# stored sizes, and left in the work folder; what the demo reports at its end
+# is checked.
 #   lang_imagelist_demo_e2e.sh DEMO WORK_FOLDER
 # Needs the display scripts/test.sh starts (GLYPHARY_E2E_DISPLAY); without one
 # the test is skipped.
@@ -138,7 +139,9 @@ refused_by_add "$work/cut.png" image-list-designer-cut-refused
 click_offset 351 328 "$ix" "$iy"
 wait_for "OK did not close the image list designer" windows_are 1
 
-close_and_expect_exit
+# Quit closes the window, which ends the demo.
+click_offset 265 63 "$demo_x" "$demo_y"
+expect_exit "Quit was clicked"
 cat "$log"
 grep -q '^lang - languages fr$' "$log" || fail "the language fr was not added, or Lang switched on closing"
 grep -q '^translation fr .*=Traduit$' "$log" || fail "the typed translation did not reach the component"

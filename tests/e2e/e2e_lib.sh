@@ -106,7 +106,13 @@ stop_program() { [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; }
 #   close_and_expect_exit [WID]
 close_and_expect_exit() {
   xdotool windowactivate --sync "${1:-$wid}" key --clearmodifiers alt+F4
-  timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
+  expect_exit "its window was closed"
+}
+
+# Expects the program ($pid) to end with exit code 0 within 30 s of What.
+#   expect_exit What
+expect_exit() {
+  timeout 30 tail --pid="$pid" -f /dev/null || fail "the program did not end after $1"
   local status=0
   wait "$pid" || status=$?
   pid=""
