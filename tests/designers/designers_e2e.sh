@@ -19,6 +19,10 @@ lx=$wx ly=$wy
 
 last_line() { grep "^$1 " "$log" | tail -n1 || true; }
 lines() { grep -c "^$1 " "$log" || true; }
+# For wait_for, which runs its command anew each try (a "$(...)" in its
+# arguments would be read once, before the first).
+has_line() { [ -n "$(last_line "$1")" ]; }
+has_place() { [ -n "$(reported_at "$1")" ]; }
 drag() {  # drag X1 Y1 X2 Y2 in screen coordinates, through a few points between
   xdotool mousemove --sync "$1" "$2" mousedown 1
   for step in 1 2 3 4; do
@@ -61,9 +65,9 @@ click_reported "$lx" "$ly" bitmapEditor
 await_window "Bitmap Editor" "$wid"
 expect_size 600 508
 wait_for_painted_frame "$wid2" "$work/bitmap_editor.png"
-wait_for "the editor did not say where its controls are" test -n "$(reported_at crop)"
+wait_for "the editor did not say where its controls are" has_place crop
 click_reported "$wx" "$wy" crop
-wait_for "no crop frame" test -n "$(last_line "frame crop")"
+wait_for "no crop frame" has_line "frame crop"
 read -r _ _ fl ft fr fb <<<"$(last_line "frame crop")"
 drag $((wx + fl + 60)) $((wy + ft + 60)) $((wx + fl + 90)) $((wy + ft + 80))
 sleep 0.3
@@ -75,7 +79,7 @@ import -window "$wid2" "$work/bitmap_editor_resize.png"
 click_reported "$wx" "$wy" resizeCancel
 sleep 0.8
 click_reported "$wx" "$wy" ok
-wait_for "the editor gave nothing back" test -n "$(last_line bitmap)"
+wait_for "the editor gave nothing back" has_line bitmap
 [[ "$(last_line bitmap)" =~ ^bitmap\ (3[12][0-9])x(2[34][0-9])\ first=([0-9]+),([0-9]+)$ ]] ||
   fail "not about 320 x 240 at full resolution: $(last_line bitmap)"
 (( BASH_REMATCH[3] > 50 && BASH_REMATCH[4] > 35 )) ||
@@ -129,7 +133,7 @@ type_into "$wx" "$wy" solidHex "#zz12"
 sleep 0.3
 import -window "$wid2" "$work/brush_dialog_typed.png"
 click_reported "$wx" "$wy" OK
-wait_for "the dialog did not answer" test -n "$(last_line dialog)"
+wait_for "the dialog did not answer" has_line dialog
 [ "$(last_line dialog)" = "dialog true #FF123456" ] || fail "wrong answer: $(last_line dialog)"
 
 # The colour button without the standard dialog: the brush dialog, Solid
@@ -142,7 +146,7 @@ wait_for_painted_frame "$wid2" "$work/color_button_dialog.png"
 wait_for "the dialog did not say where its controls are" more_places
 type_into "$wx" "$wy" solidHex "#80336699"
 click_reported "$wx" "$wy" OK
-wait_for "the colour button did not change" test -n "$(last_line button)"
+wait_for "the colour button did not change" has_line button
 [ "$(last_line button)" = "button #80336699" ] || fail "wrong colour: $(last_line button)"
 
 close_and_expect_exit "$wid"
