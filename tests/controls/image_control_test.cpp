@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/sx_controls_image.h"
@@ -307,10 +308,10 @@ TEST_F(ImageControlTest, AChosenFileItCannotReadIsToldWithWhyAndThePictureStays)
     TsxImage* part = Part(*control);
     ASSERT_NE(part, nullptr);
     Form->Show();
-    using TWay = std::function<void(TsxImageControl&, const std::string&, bool)>;
+    using TWay = std::function<void(const std::string& File, bool Vanish)>;
     const std::pair<const char*, TWay> ways[] = {
-        {"chosen in the dialog", [this](TsxImageControl& C, const std::string& P, bool V) { ChooseFile(C, P, V); }},
-        {"dropped", [this](TsxImageControl& C, const std::string& P, bool V) { DropFile(C, P, V); }},
+        {"chosen in the dialog", [&](const std::string& File, bool Vanish) { ChooseFile(*control, File, Vanish); }},
+        {"dropped", [&](const std::string& File, bool Vanish) { DropFile(*control, File, Vanish); }},
     };
     struct Case {
         const char* What;
@@ -320,7 +321,8 @@ TEST_F(ImageControlTest, AChosenFileItCannotReadIsToldWithWhyAndThePictureStays)
         bool Vanish = false;
     };
     const Case cases[] = {
-        {"a PNG cut in half", [&] { return PngCutInHalf("cut.png"); }, "it is cut short or damaged (the data ends early)"},
+        {"a PNG cut in half", [&] { return PngCutInHalf("cut.png"); },
+         "it is cut short or damaged (the data ends early)"},
         {"an empty file", [&] { return Temp.File("empty.jpg", ""); }, "it is empty"},
         {"a text file", [&] { return Temp.File("notes.PNG", "a text file named like a picture"); },
          "it is not a picture of any kind the program reads"},
@@ -336,7 +338,7 @@ TEST_F(ImageControlTest, AChosenFileItCannotReadIsToldWithWhyAndThePictureStays)
             const int changesBefore = Changes.Count();
             Told.clear();
             const std::string file = c.Make();
-            way(*control, file, c.Vanish);
+            way(file, c.Vanish);
             const TsxBitmap& shown = *part->Bitmap();
             if (c.Why.empty()) {
                 EXPECT_TRUE(Told.empty());
