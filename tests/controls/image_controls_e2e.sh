@@ -24,19 +24,7 @@ box_inside "$work/before.png" "$work/box-before.png"
 convert -size 200x150 gradient:red-blue -swirl 90 "$work/whole.png"
 head -c "$(($(stat -c %s "$work/whole.png") / 2))" "$work/whole.png" >"$work/cut.png"
 
-before="$(windows_shown)"
-click_offset 265 95 "$wx" "$wy"
-wait_for "no file dialog opened" more_windows_than "$before"
-sleep 0.5
-xdotool type --delay 20 "$work/cut.png"
-xdotool key Return
-refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said the cut picture could not be read"
-sleep 0.5
-import -window root "$work/refused.png"
-echo "refused $work/cut.png: $work/refused.png"
-xdotool windowactivate --sync "$refusal" key Return
-wait_for "the message box did not close" windows_are "$before"
-sleep 0.5
+refused_in_dialog 265 95 "$wx" "$wy" "$work/cut.png" refused
 import -window "$wid" "$work/after.png"
 box_inside "$work/after.png" "$work/box-after.png"
 echo "the box after the message: $work/after.png"
