@@ -225,6 +225,7 @@ TEST_F(ImageControlTest, AClickAsksForAPictureAndACancelChangesNothing) {
     EXPECT_EQ(filters, std::vector<std::string>{DefaultFilterClass->GetFileTypes()});
     EXPECT_EQ(control->Bitmap()->Width(), 8);
     EXPECT_EQ(Changes.Count(), changesBefore);
+    EXPECT_TRUE(Told.empty()) << "no file was chosen";
 
     chosen = Temp.Picture("chosen.png", 30, 12, 0xFF00FF00);
     control->Click();
@@ -362,28 +363,35 @@ TEST_F(ImageControlTest, AsDataANameItCannotReadOrNoneShowsNoPictureSilently) {
     TsxImageControl* control = NewControl();
     TsxImage* part = Part(*control);
     ASSERT_NE(part, nullptr);
-    const std::string previous = Temp.Picture("previous.png", 30, 12, 0xFF3060C0);
+    struct TRecord {
+        std::string File;
+        int W, H;
+    };
+    // A picture of one pixel keeps the bitmap's size: only its pixel can go.
+    const TRecord wide{Temp.Picture("wide.png", 30, 12, 0xFF3060C0), 30, 12},
+        dot{Temp.Picture("dot.png", 1, 1, 0xFF3060C0), 1, 1};
     struct Case {
         const char* What;
+        const TRecord& Previous;
         Variant Data;
         int W, H;
         std::uint32_t Pixel;
     };
     const Case cases[] = {
-        {"a PNG cut in half", Variant(PngCutInHalf("cut.png")), 1, 1, 0},
-        {"an empty file", Variant(Temp.File("empty.png", "")), 1, 1, 0},
-        {"a text file", Variant(Temp.File("notes.txt", "a text file")), 1, 1, 0},
-        {"a missing file", Variant(Temp.Path("missing.png")), 1, 1, 0},
-        {"a folder", Variant(Temp.Folder("album.png")), 1, 1, 0},
-        {"an empty name", Variant(""), 1, 1, 0},
-        {"a null field", Variant(), 1, 1, 0},
-        {"the next record's picture, as wide text", Variant(UTF8ToUTF16(Temp.Picture("next.png", 5, 9, 0xFF00C000))), 5,
-         9, 0xFF00C000},
+        {"a PNG cut in half", wide, Variant(PngCutInHalf("cut.png")), 1, 1, 0},
+        {"an empty file", dot, Variant(Temp.File("empty.png", "")), 1, 1, 0},
+        {"a text file", wide, Variant(Temp.File("notes.txt", "a text file")), 1, 1, 0},
+        {"a missing file", dot, Variant(Temp.Path("missing.png")), 1, 1, 0},
+        {"a folder", wide, Variant(Temp.Folder("album.png")), 1, 1, 0},
+        {"an empty name", wide, Variant(""), 1, 1, 0},
+        {"a null field", dot, Variant(), 1, 1, 0},
+        {"the next record's picture, as wide text", dot,
+         Variant(UTF8ToUTF16(Temp.Picture("next.png", 5, 9, 0xFF00C000))), 5, 9, 0xFF00C000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        control->SetData(Variant(previous));
-        ExpectPicture(*part->Bitmap(), 30, 12, 0xFF3060C0);
+        control->SetData(Variant(c.Previous.File));
+        ExpectPicture(*part->Bitmap(), c.Previous.W, c.Previous.H, 0xFF3060C0);
         const int changesBefore = Changes.Count();
         Told.clear();
         control->SetData(c.Data);
