@@ -1,9 +1,11 @@
 #include "controls/sx_controls_image.h"
 
 #include "controls/sx_picture_files.h"
+#include "platform/gfx/read_failure.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
 #include "scene/sx_classes_canvas.h"
 #include "scene/sx_classes_filter.h"
 #include "scene/sx_classes_rects.h"
@@ -63,7 +65,19 @@ void TsxImageControl::Click() {
     if (!alive) return;
     TOwned<TOpenDialog> dialog(new TOpenDialog(nullptr));
     dialog->SetFilter(DefaultFilterClass ? DefaultFilterClass->GetFileTypes() : std::string());
-    if (dialog->Execute() && alive) FBitmap->LoadFromFile(dialog->FileName(), 0);
+    if (dialog->Execute() && alive) LoadChosenFile(dialog->FileName());
+}
+
+void TsxImageControl::LoadChosenFile(const std::string& FileName) {
+    std::string why;
+    // The codec leaves the bitmap alone when it cannot read the file.
+    if (!FBitmap->LoadFromFile(FileName, 0, why)) MessageDlg(PictureNotReadMessage(FileName, why), mtError, {mbOK});
+}
+
+void TsxImageControl::ShowNoPicture() {
+    FBitmap->SetSize(1, 1);
+    FBitmap->Clear(0);
+    FBitmap->BitmapChanged();
 }
 
 void TsxImageControl::DragOver(const TsxDragObject& Data, const TsxPoint& Point, bool& Accept) {
@@ -79,7 +93,7 @@ void TsxImageControl::DragDrop(const TsxDragObject& Data, const TsxPoint& Point)
     if (auto* image = dynamic_cast<TsxImage*>(Data.Source))
         FBitmap->Assign(image->Bitmap());
     else if (!Data.Files.empty())
-        FBitmap->LoadFromFile(UTF16ToUTF8(Data.Files.front()), 0);
+        LoadChosenFile(UTF16ToUTF8(Data.Files.front()));
 }
 
 Variant TsxImageControl::GetData() { return sxObjectToVariant(FBitmap.get()); }
@@ -89,5 +103,5 @@ void TsxImageControl::SetData(const Variant& Value) {
         if (auto* source = dynamic_cast<TPersistent*>(sxVariantToObject(Value))) FBitmap->Assign(source);
         return;
     }
-    FBitmap->LoadFromFile(Value.AsString(), 0);
+    if (!FBitmap->LoadFromFile(Value.AsString(), 0)) ShowNoPicture();
 }

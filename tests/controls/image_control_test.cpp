@@ -1,15 +1,21 @@
 // The image control: its picture reduced into the style's image part, the
 // open dialog of a click, picture files and image objects dropped on it, its
-// data; and which files count as picture files for a drop.
+// data, files it cannot read; and which files count as picture files for a
+// drop.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/sx_controls_image.h"
 #include "controls/sx_picture_files.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_box.h"
 #include "scene/sx_classes_filter.h"
 #include "scene/sx_objects_image.h"
 #include "scene/sx_scene_drag_object.h"
@@ -54,7 +60,16 @@ TEST(PictureFiles, AreRegularFilesWhoseLowerCasedExtensionIsExactlyInTheCodecsLi
 
 class ImageControlTest : public ctrlfx::ControlsTest {
 protected:
+    void SetUp() override {
+        ctrlfx::ControlsTest::SetUp();
+        SetMessageBoxAnswerer([this](const TMessageBoxRequest& Request) {
+            Told.push_back(Request.Text);
+            EXPECT_EQ(Request.Type, mtError);
+            return mrOk;
+        });
+    }
     void TearDown() override {
+        SetMessageBoxAnswerer({});
         SetFileDialogChooser({});
         ctrlfx::ControlsTest::TearDown();
     }
@@ -75,8 +90,50 @@ protected:
         return data;
     }
 
+    // The file dropped on Control by the pointer, as the desktop drops it;
+    // Vanish removes it after it was dragged over, before the drop.
+    void DropFile(TsxImageControl& Control, const std::string& Path, bool Vanish = false) {
+        const std::vector<std::string> urls{"file://" + Path};
+        const TPoint at = At(Control, 30, 20);
+        SendDragEnter(*Scene, urls, at.X, at.Y);
+        SendDragMove(*Scene, urls, at.X + 1, at.Y);
+        EXPECT_TRUE(Control.IsDragOver()) << Path << " was not taken for a picture file";
+        if (Vanish) std::filesystem::remove(Path);
+        SendDrop(*Scene, urls, at.X + 1, at.Y);
+    }
+    // The file chosen in the open dialog of a click on Control; Vanish
+    // removes it once chosen.
+    void ChooseFile(TsxImageControl& Control, const std::string& Path, bool Vanish = false) {
+        int asked = 0;
+        SetFileDialogChooser([&](const TOpenDialog&) {
+            ++asked;
+            if (Vanish) std::filesystem::remove(Path);
+            return TFileDialogAnswer::Chosen(Path);
+        });
+        Press(Control, 30, 20);
+        Release(Control, 30, 20);
+        SetFileDialogChooser({});
+        EXPECT_EQ(asked, 1) << "the click opened no dialog";
+    }
+    // A picture cut in half: its header is whole, so only its decode tells.
+    std::string PngCutInHalf(const std::string& Name) const {
+        const std::string path = Temp.CutPicture(Name, 60, 40, 0);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+        return path;
+    }
+    // Bitmap is W x H of Pixel only.
+    static void ExpectPicture(const TsxBitmap& Bitmap, int W, int H, std::uint32_t Pixel) {
+        ASSERT_EQ(Bitmap.Width(), W);
+        ASSERT_EQ(Bitmap.Height(), H);
+        for (int i = 0; i < W * H; ++i) ASSERT_EQ(Bitmap.Bits()[i], Pixel) << "pixel " << i;
+    }
+    static std::string NotRead(const std::string& File, const std::string& Why) {
+        return "The picture \"" + File + "\" could not be read: " + Why + ".";
+    }
+
     ctrlfx::TClickRecorder Changes;
     TTempFolder Temp;
+    std::vector<std::string> Told;
 };
 
 TEST_F(ImageControlTest, IsAFocusablePictureBoxWithAPlaceholderAndItsStyle) {
@@ -168,6 +225,7 @@ TEST_F(ImageControlTest, AClickAsksForAPictureAndACancelChangesNothing) {
     EXPECT_EQ(filters, std::vector<std::string>{DefaultFilterClass->GetFileTypes()});
     EXPECT_EQ(control->Bitmap()->Width(), 8);
     EXPECT_EQ(Changes.Count(), changesBefore);
+    EXPECT_TRUE(Told.empty()) << "no file was chosen";
 
     chosen = Temp.Picture("chosen.png", 30, 12, 0xFF00FF00);
     control->Click();
@@ -241,9 +299,107 @@ TEST_F(ImageControlTest, ItsDataIsTheBitmapAndTakesABitmapOrAFileName) {
     EXPECT_EQ(control->Bitmap()->Width(), 9);
     control->SetData(Variant(Temp.Picture("data.png", 3, 11, 0xFF808080)));
     EXPECT_EQ(control->Bitmap()->Height(), 11);
-    // A file the codec cannot read leaves the picture alone.
-    control->SetData(Variant(Temp.File("broken.png", "not a picture")));
-    EXPECT_EQ(control->Bitmap()->Height(), 11);
+}
+
+// A file the user hands the box, by the open dialog of a click or by a drop,
+// that it cannot read: one message with the file's name and why, as the other
+// windows tell it, and the picture stays, shown as before.
+TEST_F(ImageControlTest, AChosenFileItCannotReadIsToldWithWhyAndThePictureStays) {
+    TsxImageControl* control = NewControl();
+    TsxImage* part = Part(*control);
+    ASSERT_NE(part, nullptr);
+    Form->Show();
+    using TWay = std::function<void(const std::string& File, bool Vanish)>;
+    const std::pair<const char*, TWay> ways[] = {
+        {"chosen in the dialog", [&](const std::string& File, bool Vanish) { ChooseFile(*control, File, Vanish); }},
+        {"dropped", [&](const std::string& File, bool Vanish) { DropFile(*control, File, Vanish); }},
+    };
+    struct Case {
+        const char* What;
+        std::function<std::string()> Make;
+        // Empty: the picture loads.
+        std::string Why;
+        bool Vanish = false;
+    };
+    const Case cases[] = {
+        {"a PNG cut in half", [&] { return PngCutInHalf("cut.png"); },
+         "it is cut short or damaged (the data ends early)"},
+        {"an empty file", [&] { return Temp.File("empty.jpg", ""); }, "it is empty"},
+        {"a text file", [&] { return Temp.File("notes.PNG", "a text file named like a picture"); },
+         "it is not a picture of any kind the program reads"},
+        {"a file gone once chosen", [&] { return Temp.File("gone.png"); }, "it no longer exists", true},
+        {"a whole picture", [&] { return Temp.Picture("whole.png", 20, 44, 0xFF00C000); }, ""},
+    };
+    for (const auto& [how, way] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + ", " + how);
+            TsxBitmap picture(30, 12);
+            picture.Clear(0xFF3060C0);
+            control->SetBitmap(&picture);
+            const int changesBefore = Changes.Count();
+            Told.clear();
+            const std::string file = c.Make();
+            way(file, c.Vanish);
+            const TsxBitmap& shown = *part->Bitmap();
+            if (c.Why.empty()) {
+                EXPECT_TRUE(Told.empty());
+                EXPECT_EQ(control->Bitmap()->Height(), 44);
+                EXPECT_EQ(shown.Height(), 44);
+                EXPECT_EQ(Changes.Count(), changesBefore + 1);
+                continue;
+            }
+            EXPECT_EQ(Told, std::vector<std::string>{NotRead(file, c.Why)});
+            ExpectPicture(*control->Bitmap(), 30, 12, 0xFF3060C0);
+            ExpectPicture(shown, 30, 12, 0xFF3060C0);
+            EXPECT_EQ(Changes.Count(), changesBefore);
+        }
+    }
+}
+
+// Data given as a file name (a data-aware box's field moving to another
+// record): a name it cannot read, or none, shows no picture rather than the
+// previous record's, without a message, as no user asked for the file.
+TEST_F(ImageControlTest, AsDataANameItCannotReadOrNoneShowsNoPictureSilently) {
+    TsxImageControl* control = NewControl();
+    TsxImage* part = Part(*control);
+    ASSERT_NE(part, nullptr);
+    struct TRecord {
+        std::string File;
+        int W, H;
+    };
+    // A picture of one pixel keeps the bitmap's size: only its pixel can go.
+    const TRecord wide{Temp.Picture("wide.png", 30, 12, 0xFF3060C0), 30, 12},
+        dot{Temp.Picture("dot.png", 1, 1, 0xFF3060C0), 1, 1};
+    struct Case {
+        const char* What;
+        const TRecord& Previous;
+        Variant Data;
+        int W, H;
+        std::uint32_t Pixel;
+    };
+    const Case cases[] = {
+        {"a PNG cut in half", wide, Variant(PngCutInHalf("cut.png")), 1, 1, 0},
+        {"an empty file", dot, Variant(Temp.File("empty.png", "")), 1, 1, 0},
+        {"a text file", wide, Variant(Temp.File("notes.txt", "a text file")), 1, 1, 0},
+        {"a missing file", dot, Variant(Temp.Path("missing.png")), 1, 1, 0},
+        {"a folder", wide, Variant(Temp.Folder("album.png")), 1, 1, 0},
+        {"an empty name", wide, Variant(""), 1, 1, 0},
+        {"a null field", dot, Variant(), 1, 1, 0},
+        {"the next record's picture, as wide text", dot,
+         Variant(UTF8ToUTF16(Temp.Picture("next.png", 5, 9, 0xFF00C000))), 5, 9, 0xFF00C000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        control->SetData(Variant(c.Previous.File));
+        ExpectPicture(*part->Bitmap(), c.Previous.W, c.Previous.H, 0xFF3060C0);
+        const int changesBefore = Changes.Count();
+        Told.clear();
+        control->SetData(c.Data);
+        EXPECT_TRUE(Told.empty());
+        EXPECT_EQ(Changes.Count(), changesBefore + 1);
+        ExpectPicture(*control->Bitmap(), c.W, c.H, c.Pixel);
+        ExpectPicture(*part->Bitmap(), c.W, c.H, c.Pixel);
+    }
 }
 
 }  // namespace

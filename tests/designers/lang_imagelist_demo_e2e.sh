@@ -34,18 +34,6 @@ check_window() {
   colours="$(identify -format '%k' "$work/$name-window.png")"
   echo "$name ${ww}x${wh} at $wx,$wy, $colours colours: $work/$name.png"
 }
-# Answers the file dialog that a click at (X, Y) of the window at (OX, OY)
-# opens by typing Path.
-answer_dialog_at() {
-  local before
-  before="$(windows_shown)"
-  click_offset "$1" "$2" "$3" "$4"
-  wait_for "no file dialog opened" more_windows_than "$before"
-  sleep 0.5
-  xdotool type --delay 20 "$5"
-  xdotool key Return
-  wait_for "the file dialog did not close" windows_are "$before"
-}
 # Whether the picture of the window WID shows something in the rectangle
 # W x H at (X, Y): an empty box has a colour or two, a text many.
 #   shows_text_at WID X Y W H
@@ -113,23 +101,7 @@ import -window root "$work/image-list-designer-edited.png"
 # box goes into the screenshot Name, and once the box is closed into
 # Name-closed. Nothing is added (the count of pictures is checked at the end).
 #   refused_by_add Path Name
-refused_by_add() {
-  local before refusal
-  before="$(windows_shown)"
-  click_offset 66 328 "$ix" "$iy"
-  wait_for "no file dialog opened" more_windows_than "$before"
-  sleep 0.5
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-  refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said $1 could not be read"
-  sleep 0.5
-  import -window root "$work/$2.png"
-  echo "refused $1: $work/$2.png"
-  xdotool windowactivate --sync "$refusal" key Return
-  wait_for "the message box did not close" windows_are "$before"
-  sleep 0.5
-  import -window root "$work/$2-closed.png"
-}
+refused_by_add() { refused_in_dialog 66 328 "$ix" "$iy" "$1" "$2"; }
 # A text file named like a picture, and a picture cut short, whose header is
 # whole: only its decode tells.
 printf 'not a picture\n' >"$work/fake.png"

@@ -92,6 +92,41 @@ click_reported() {
   xdotool mousemove --sync $(($1 + x)) $(($2 + y)) click 1
 }
 
+# Clicks (X, Y) of the window whose client area starts at (OX, OY) and
+# answers the file dialog that opens by typing Path; $shown_before is set to
+# the count of windows shown before it opened.
+#   type_into_dialog_at X Y OX OY Path
+type_into_dialog_at() {
+  shown_before="$(windows_shown)"
+  click_offset "$1" "$2" "$3" "$4"
+  wait_for "no file dialog opened" more_windows_than "$shown_before"
+  sleep 0.5
+  xdotool type --delay 20 "$5"
+  xdotool key Return
+}
+# type_into_dialog_at, and the dialog closes.
+#   answer_dialog_at X Y OX OY Path
+answer_dialog_at() {
+  type_into_dialog_at "$@"
+  wait_for "the file dialog did not close" windows_are "$shown_before"
+}
+# type_into_dialog_at, and a message box titled with the program's name
+# ($demo) refuses the file: the screen with the box goes into
+# $work/Name.png, and once the box is closed into $work/Name-closed.png.
+#   refused_in_dialog X Y OX OY Path Name
+refused_in_dialog() {
+  local refusal
+  type_into_dialog_at "$1" "$2" "$3" "$4" "$5"
+  refusal="$(window_titled "$(basename "$demo")")" || fail "no message box said $5 could not be read"
+  sleep 0.5
+  import -window root "$work/$6.png"
+  echo "refused $5: $work/$6.png"
+  xdotool windowactivate --sync "$refusal" key Return
+  wait_for "the message box did not close" windows_are "$shown_before"
+  sleep 0.5
+  import -window root "$work/$6-closed.png"
+}
+
 # Whether the active window is another than the program's ($wid), or is it.
 other_window_active() { local a; a="$(xdotool getactivewindow 2>/dev/null)" && [ "$a" != "$wid" ]; }
 main_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
