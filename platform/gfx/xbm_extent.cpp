@@ -143,7 +143,8 @@ TXbmBits XbmBitsHeld(const TBytesAt& File) {
     std::size_t at = std::string_view::npos, from = std::string_view::npos;
     for (;;) {
         if (!NumberTaken(piece, at)) {
-            if (!pieces.Next()) return split > 0 && taken + split >= needed ? xbSplitNumbers : xbCutShort;
+            // The file holds what the reader would have taken but for the split numbers.
+            if (!pieces.Next()) return taken + split >= needed ? xbSplitNumbers : xbCutShort;
             piece = pieces.Piece();
             if (NumberSplit(pieces.Before(), from, piece)) ++split;
             from = 0;

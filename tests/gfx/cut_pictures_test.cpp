@@ -277,6 +277,32 @@ TBytes WithUnknownTag(TBytes Tiff) {
 
 TBytes ProgressiveJpeg(const TGfxImage& Image) { return QtWritten(QtImage(Image), "jpeg", true); }
 
+// Opaque colours, Colours of them in equal steps of grey, picked by a fixed
+// sequence of pseudo-random numbers, which no coder packs small: its files
+// are larger than the pieces the checks read files in (64 KiB).
+TGfxImage NoisePicture(int Width, int Height, int Colours) {
+    TPixels p(Width, Height);
+    std::uint32_t state = 2463534242u;
+    for (std::size_t i = 0; i < p.Bytes.size(); i += 4) {
+        state = state * 1664525u + 1013904223u;
+        const auto grey = static_cast<std::uint8_t>((state >> 24) % Colours * 255 / (Colours - 1));
+        std::fill_n(&p.Bytes[i], 3, grey);
+        p.Bytes[i + 3] = 255;
+    }
+    return p.Image();
+}
+
+// Jpeg with a comment segment of Length (its length field's value) right
+// after its start: what follows the comment starts 4 + Length bytes in.
+TBytes WithComment(const TBytes& Jpeg, std::size_t Length) {
+    TBytes b(Jpeg.begin(), Jpeg.begin() + 2);
+    b.insert(b.end(), {0xFF, 0xFE});
+    PutBE(b, static_cast<std::uint32_t>(Length), 2);
+    b.insert(b.end(), Length - 2, 'c');
+    b.insert(b.end(), Jpeg.begin() + 2, Jpeg.end());
+    return b;
+}
+
 // Where the last scan of a JPEG starts: its marker.
 std::size_t LastScanAt(const TBytes& Jpeg) {
     for (std::size_t at = Jpeg.size() - 2; at > 0; --at)
@@ -350,6 +376,12 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TBytes progressive = ProgressiveJpeg(picture);
     const TBytes withThumbnail = WithThumbnail(progressive, QtWritten(ColourPicture(8, 6, 8), "jpeg"));
     const TBytes longLine = XbmOfLongLine(299, 90), lineOf303 = XbmOfLongLine(303, 90);
+    // Larger than a piece the checks read (64 KiB), cut at its end and next to it.
+    const TBytes noiseGif = MakeGif(NoisePicture(512, 384, 16));
+    const TBytes noiseJpeg = ProgressiveJpeg(NoisePicture(512, 384, 256));
+    const TBytes noiseXbm = QtWritten(NoisePicture(512, 384, 2), "xbm");
+    // A comment that ends where the first piece does, and a byte later.
+    const TBytes pieceLongComment = WithComment(progressive, 65532), longerComment = WithComment(progressive, 65533);
     struct TCase {
         std::string Name;
         TBytes Whole;
@@ -418,6 +450,11 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"palette.tif", paletteTiff, EvenCuts(paletteTiff, 43)},
         {"progressive.jpg", progressive, JpegCuts(progressive)},
         {"progressive with a thumbnail.jpg", withThumbnail, JpegCuts(withThumbnail)},
+        {"noise.gif", noiseGif, {65535, 65536, 65537, noiseGif.size() - 3}},
+        {"noise.jpg", noiseJpeg, {65536, LastScanAt(noiseJpeg), noiseJpeg.size() - 3}},
+        {"noise.xbm", noiseXbm, {65536, noiseXbm.size() - 12}},
+        {"a comment to the end of a piece.jpg", pieceLongComment, {65536, LastScanAt(pieceLongComment)}},
+        {"a comment past the end of a piece.jpg", longerComment, {65535, 65537, LastScanAt(longerComment)}},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
         {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
         {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
@@ -555,6 +592,15 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"palette tiff with a tag libtiff does not know", WithUnknownTag(PaletteTiff(sixteen)), sixteen},
         {"progressive jpeg", ProgressiveJpeg(picture), {}},
         {"progressive jpeg with a thumbnail", WithThumbnail(ProgressiveJpeg(picture), QtWritten(eight, "jpeg")), {}},
+        // Larger than a piece the checks read (64 KiB); comments that end
+        // a byte before it ends, where it ends, and a byte or three after.
+        {"gif of noise", MakeGif(NoisePicture(512, 384, 16)), NoisePicture(512, 384, 16)},
+        {"progressive jpeg of noise", ProgressiveJpeg(NoisePicture(512, 384, 256)), {}},
+        {"xbm of noise", QtWritten(NoisePicture(512, 384, 2), "xbm"), NoisePicture(512, 384, 2)},
+        {"progressive jpeg after a comment of 65531", WithComment(ProgressiveJpeg(picture), 65531), {}},
+        {"progressive jpeg after a comment of 65532", WithComment(ProgressiveJpeg(picture), 65532), {}},
+        {"progressive jpeg after a comment of 65533", WithComment(ProgressiveJpeg(picture), 65533), {}},
+        {"progressive jpeg after a comment of 65535", WithComment(ProgressiveJpeg(picture), 65535), {}},
         // Every scan is there.
         {"progressive jpeg without its end marker", Cut(ProgressiveJpeg(picture), ProgressiveJpeg(picture).size() - 2),
          {}, QtRead(ProgressiveJpeg(picture))},
