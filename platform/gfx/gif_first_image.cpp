@@ -2,7 +2,6 @@
 
 #include <gif_lib.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace {
 
 int ReadGifInput(GifFileType* Gif, GifByteType* Buffer, int Count) {
     auto& in = *static_cast<TSequentialBytes*>(Gif->UserData);
-    return static_cast<int>(in.Read(Buffer, static_cast<std::size_t>(std::max(Count, 0))));
+    return static_cast<int>(in.Read(Buffer, static_cast<std::size_t>(Count)));
 }
 
 struct TGifDecoderCloser {

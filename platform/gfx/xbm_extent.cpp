@@ -117,11 +117,11 @@ bool IsShortWord(std::string_view Piece, std::size_t At) {
 
 // Whether the reader, having looked for numbers in Before from From on
 // (npos: not at all), loses one split between Before and After, the next
-// piece of the same line: a "0x" that starts in Before and the two hex digits
-// after it, which a reader of whole lines would take.
+// piece: a "0x" that starts in Before and the two hex digits after it, which
+// a reader of whole lines would take. (A piece that ends its line ends with
+// its end, no hex digit.)
 bool NumberSplit(std::string_view Before, std::size_t From, std::string_view After) {
-    if (Before.size() < PieceLength || Before.back() == '\n' || From >= Before.size() ||
-        Before.find('\0') != std::string_view::npos)
+    if (Before.size() < PieceLength || From >= Before.size() || Before.find('\0') != std::string_view::npos)
         return false;
     const std::size_t start = std::max(From, Before.size() - 3);
     const std::string across = std::string(Before.substr(start)) + std::string(After.substr(0, 3));

@@ -585,6 +585,8 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"xbm of a width written with its sign", XbmOfSignedWidth(), {}},
         {"xbm with a line of 299 characters", XbmOfLongLine(299, 90), {}},
         {"xbm with a line of 303 characters", XbmOfLongLine(303, 90), {}},
+        // The reader reads the height line in two pieces, and numbers from the second on.
+        {"xbm whose height line fills a piece", XbmFile({"20", "5" + std::string(278, ' '), 15}), {}},
         {"xbm after a comment line of 297 characters", XbmAfterALongComment(), {}},
         {"xbm whose size ends 4095 bytes in", XbmOfSizeAtItsReach(), {}},
         {"xbm of the widest side", XbmOfWidestSide(), {}},
