@@ -14,8 +14,10 @@
 // later frames are not needed for its first). One cut can pass: a picture
 // written as text (PBM, PGM, PPM of the P1, P2, P3 kinds) cut inside its last
 // number reads as whole, that number as short as the cut left it, since
-// nothing in the file tells where its numbers end. An X bitmap of the older
-// form, of 16-bit words, is not read: the toolkit's reader misreads it.
+// nothing in the file tells where its numbers end. Two forms of X bitmap are
+// not read, as the toolkit's reader misreads them: the older form, of 16-bit
+// words, and one with a line of more than 299 characters that splits a
+// number the picture needs (that reader reads such a line in pieces).
 //
 // Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
 // quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF

@@ -2,27 +2,17 @@
 
 #include <gif_lib.h>
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/gfx/pixel_limit.h"
+#include "platform/gfx/sequential_bytes.h"
 
 namespace {
 
-struct TGifInput {
-    const std::uint8_t* Data;
-    std::size_t Size;
-    std::size_t At = 0;
-};
-
 int ReadGifInput(GifFileType* Gif, GifByteType* Buffer, int Count) {
-    auto& in = *static_cast<TGifInput*>(Gif->UserData);
-    const std::size_t n = std::min(static_cast<std::size_t>(Count), in.Size - in.At);
-    std::memcpy(Buffer, in.Data + in.At, n);
-    in.At += n;
-    return static_cast<int>(n);
+    auto& in = *static_cast<TSequentialBytes*>(Gif->UserData);
+    return static_cast<int>(in.Read(Buffer, static_cast<std::size_t>(Count)));
 }
 
 struct TGifDecoderCloser {
@@ -56,8 +46,8 @@ bool DecodeGifImageRows(GifFileType* Gif) {
 
 }  // namespace
 
-bool GifFirstImageWhole(const std::uint8_t* Data, std::size_t Size) {
-    TGifInput input{Data, Size};
+bool GifFirstImageWhole(const TBytesAt& File) {
+    TSequentialBytes input(File);
     int error = 0;
     const std::unique_ptr<GifFileType, TGifDecoderCloser> gif(DGifOpen(&input, &ReadGifInput, &error));
     if (!gif) return false;

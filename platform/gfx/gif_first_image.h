@@ -3,14 +3,13 @@
 // the background colour; giflib tells.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "platform/gfx/bytes_at.h"
 
-// False when the GIF file in Data ends, or its coded data breaks off, before
+// False when the GIF file File ends, or its coded data breaks off, before
 // every row of its first image is decoded and the image's data has ended as
 // the format ends it; also when that image has more pixels than the codec
 // decodes (see pixel_limit.h) and the picture (its logical screen) does not.
 // What follows the first image (more frames, the trailer), which the program
-// never shows, is not looked at. True for a file without an image, and for a
+// never shows, is not read. True for a file without an image, and for a
 // picture of more pixels than the codec decodes: the codec refuses those.
-bool GifFirstImageWhole(const std::uint8_t* Data, std::size_t Size);
+bool GifFirstImageWhole(const TBytesAt& File);

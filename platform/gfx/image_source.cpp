@@ -206,16 +206,14 @@ private:
 
     // A reader reads its picture once: the next decode gets a new one. Some
     // readers fill in what a file cut short lacks (whole_picture.h): their
-    // files are looked at first. A file too large to hold in memory is left
-    // to the reader, but for a BMP file, which is looked at a piece at a time.
+    // files are looked at first, a piece at a time, whatever their size.
     QImage ReadOnce(int MaxPixelSize) {
         const QByteArray format = Reader()->format();
         QImage image;
         if (IsBmpFormat(format)) {
             image = ReadBmpPicture(*Reader(), SourceBytes(), MaxPixelSize, FFailure);
         } else {
-            const std::string unheld =
-                ChecksWholeness(format) && HaveBytes() ? UnheldPixelsReason(format, FData, FSize) : std::string();
+            const std::string unheld = UnheldPixelsReason(format, SourceBytes());
             if (unheld.empty())
                 image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
             else

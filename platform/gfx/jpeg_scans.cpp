@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gfx/big_endian_reader.h"
+#include "platform/gfx/sequential_bytes.h"
 
 namespace {
 
@@ -56,28 +57,42 @@ void CountScan(TBigEndianReader Segment, std::vector<TComponent>& Components) {
             component.AtFullPrecision |= Band(first, last);
 }
 
+// The next marker, as libjpeg finds it: the bytes before it (a scan's coded
+// data among them) and its fill bytes passed over. False where the data ends.
+bool NextMarker(TSequentialBytes& Bytes, std::uint8_t& Marker) {
+    if (!Bytes.SkipTo(0xFF)) return false;
+    do {
+        if (!Bytes.Next(Marker)) return false;
+    } while (Marker == 0xFF);
+    return true;
+}
+
 }  // namespace
 
-bool JpegScansComplete(const std::uint8_t* Data, std::size_t Size) {
-    if (Size < 2 || Data[0] != 0xFF || Data[1] != 0xD8) return true;
+bool JpegScansComplete(const TBytesAt& File) {
+    TSequentialBytes bytes(File);
+    std::uint8_t start[2] = {};
+    if (bytes.Read(start, 2) < 2 || start[0] != 0xFF || start[1] != 0xD8) return true;
     std::vector<TComponent> components;
-    std::size_t at = 2;
-    for (;;) {
-        // As libjpeg does: bytes before a marker (a scan's coded data among
-        // them) and the fill bytes of one are passed over.
-        while (at < Size && Data[at] != 0xFF) ++at;
-        while (at < Size && Data[at] == 0xFF) ++at;
-        if (at >= Size) break;
-        const std::uint8_t marker = Data[at++];
+    std::vector<std::uint8_t> segment;
+    for (std::uint8_t marker = 0; NextMarker(bytes, marker);) {
         if (marker == EndOfImage) return true;
         if (StandsAlone(marker)) continue;
-        TBigEndianReader lengthReader(Data + at, Size - at);
-        std::uint16_t length = 0;
-        if (!lengthReader.U16(length) || length < 2 || !lengthReader.Skip(length - 2u)) break;
-        const TBigEndianReader segment(Data + at + 2, length - 2u);
-        if (IsFrame(marker)) components = FrameComponents(segment);
-        if (marker == StartOfScan) CountScan(segment, components);
-        at += length;
+        std::uint8_t length[2] = {};
+        if (bytes.Read(length, 2) < 2) break;
+        const unsigned segmentLength = unsigned(length[0]) << 8 | length[1];
+        if (segmentLength < 2) break;
+        if (!IsFrame(marker) && marker != StartOfScan) {
+            if (!bytes.Skip(segmentLength - 2)) break;
+            continue;
+        }
+        segment.resize(segmentLength - 2);
+        if (bytes.Read(segment.data(), segment.size()) < segment.size()) break;
+        const TBigEndianReader reader(segment.data(), segment.size());
+        if (IsFrame(marker))
+            components = FrameComponents(reader);
+        else
+            CountScan(reader, components);
     }
     return std::all_of(components.begin(), components.end(),
                        [](const TComponent& C) { return C.AtFullPrecision == EveryCoefficient; });

@@ -4,11 +4,10 @@
 // a made-up end-of-image marker and libjpeg takes that as the real one.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
+#include "platform/gfx/bytes_at.h"
 
-// False when the JPEG in Data ends before its end-of-image marker and the
+// False when the JPEG file File ends before its end-of-image marker and the
 // scans it holds leave a coefficient of one of its frame's components short
 // of its full precision. A file that ends inside a scan's coded data is left
 // to libjpeg, which warns of that (decode_damage.h). True for what is no JPEG.
-bool JpegScansComplete(const std::uint8_t* Data, std::size_t Size);
+bool JpegScansComplete(const TBytesAt& File);

@@ -7,17 +7,18 @@
 
 namespace {
 
-using TReason = std::string (*)(const std::uint8_t* Data, std::size_t Size);
+using TReason = std::string (*)(const TBytesAt& File);
 
-template <bool (*Whole)(const std::uint8_t*, std::size_t)>
-std::string CutShortUnlessWhole(const std::uint8_t* Data, std::size_t Size) {
-    return Whole(Data, Size) ? std::string() : DamagedReason({});
+template <bool (*Whole)(const TBytesAt&)>
+std::string CutShortUnlessWhole(const TBytesAt& File) {
+    return Whole(File) ? std::string() : DamagedReason({});
 }
 
-std::string XbmReason(const std::uint8_t* Data, std::size_t Size) {
-    switch (XbmBitsHeld(Data, Size)) {
+std::string XbmReason(const TBytesAt& File) {
+    switch (XbmBitsHeld(File)) {
         case xbCutShort: return DamagedReason({});
-        case xbWords: return NotAPictureReason;
+        case xbWords:
+        case xbSplitNumbers: return NotAPictureReason;
         default: return {};
     }
 }
@@ -33,17 +34,10 @@ constexpr TWholenessCheck WholenessChecks[] = {
     {"xbm", &XbmReason},
 };
 
-const TWholenessCheck* WholenessCheckFor(const QByteArray& Format) {
-    for (const TWholenessCheck& check : WholenessChecks)
-        if (Format == check.Format) return &check;
-    return nullptr;
-}
-
 }  // namespace
 
-bool ChecksWholeness(const QByteArray& Format) { return WholenessCheckFor(Format) != nullptr; }
-
-std::string UnheldPixelsReason(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size) {
-    const TWholenessCheck* check = WholenessCheckFor(Format);
-    return check ? check->Reason(Data, Size) : std::string();
+std::string UnheldPixelsReason(const QByteArray& Format, const TBytesAt& File) {
+    for (const TWholenessCheck& check : WholenessChecks)
+        if (Format == check.Format) return check.Reason(File);
+    return {};
 }

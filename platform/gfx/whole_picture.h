@@ -7,17 +7,16 @@
 // what is missing (decode_damage.h).
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include <QByteArray>
 
-// Whether UnheldPixelsReason looks at the files of Format, the name of the
-// reader's format ("gif", "jpeg", "xbm"): only those need their bytes.
-bool ChecksWholeness(const QByteArray& Format);
-// Why the reader of Format would show pixels the file in Data does not hold
-// (read_failure.h): it is cut short, or it is in a form the reader misreads
-// (an X bitmap of 16-bit words). Empty when it holds them all, and for the
-// formats it does not look at.
-std::string UnheldPixelsReason(const QByteArray& Format, const std::uint8_t* Data, std::size_t Size);
+#include "platform/gfx/bytes_at.h"
+
+// Why the reader of Format, the name of the reader's format ("gif", "jpeg",
+// "xbm"), would show pixels File does not hold (read_failure.h): it is cut
+// short, or it is in a form the reader misreads (an X bitmap of 16-bit words,
+// or one whose numbers the reader splits). Empty when it holds them all, and
+// for the formats it does not look at, whose bytes it does not read. File is
+// read in order, a piece at a time, as far as the check needs.
+std::string UnheldPixelsReason(const QByteArray& Format, const TBytesAt& File);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "platform/gfx/sequential_bytes.h"
 
 namespace {
 
@@ -13,24 +18,34 @@ constexpr std::size_t PieceLength = 299;
 constexpr std::size_t SizeReach = 4096;
 constexpr unsigned LargestSide = 32767;
 
-// A file's lines as the reader gets them, a line longer than a piece in pieces.
-class TLinePieces {
+// A file's lines as the reader gets them, a line longer than a piece in
+// pieces, each byte looked at once. The piece before is kept.
+class TXbmPieces {
 public:
-    explicit TLinePieces(std::string_view Text) : FText(Text) {}
+    explicit TXbmPieces(const TBytesAt& File) : FBytes(File) {}
 
-    // False at the end of the text; a piece is never empty.
-    bool Next(std::string_view& Piece) {
-        if (FAt >= FText.size()) return false;
-        const std::size_t newline = FText.find('\n', FAt);
-        const std::size_t lineEnd = newline == std::string_view::npos ? FText.size() : newline + 1;
-        Piece = FText.substr(FAt, std::min(lineEnd - FAt, PieceLength));
-        FAt += Piece.size();
-        return true;
+    // False at the end of the file; a piece is never empty.
+    bool Next() {
+        FBefore.swap(FPiece);
+        FPiece.clear();
+        while (FPiece.size() < PieceLength) {
+            const std::span<const std::uint8_t> ahead = FBytes.Ahead();
+            if (ahead.empty()) break;
+            const std::size_t room = std::min(PieceLength - FPiece.size(), ahead.size());
+            const auto* newline = static_cast<const std::uint8_t*>(std::memchr(ahead.data(), '\n', room));
+            const std::size_t taken = newline ? static_cast<std::size_t>(newline - ahead.data()) + 1 : room;
+            FPiece.append(reinterpret_cast<const char*>(ahead.data()), taken);
+            FBytes.Consume(taken);
+            if (newline) break;
+        }
+        return !FPiece.empty();
     }
+    std::string_view Piece() const { return FPiece; }
+    std::string_view Before() const { return FBefore; }
 
 private:
-    std::string_view FText;
-    std::size_t FAt = 0;
+    TSequentialBytes FBytes;
+    std::string FPiece, FBefore;
 };
 
 bool IsBlank(char C) { return C == ' ' || C == '\t'; }
@@ -72,17 +87,16 @@ unsigned DefinedSide(std::string_view Piece) {
 
 // The width and height as the reader finds them, the pieces then at the line
 // after the height's; false where it finds none.
-bool ReadSize(TLinePieces& Pieces, unsigned& Width, unsigned& Height) {
-    std::string_view piece;
+bool ReadSize(TXbmPieces& Pieces, unsigned& Width, unsigned& Height) {
     std::size_t read = 0;
     do {
         // A line that fills the reader's buffer tells it the file is no C source.
-        if (!Pieces.Next(piece) || piece.size() >= PieceLength) return false;
-        read += piece.size();
+        if (!Pieces.Next() || Pieces.Piece().size() >= PieceLength) return false;
+        read += Pieces.Piece().size();
         if (read >= SizeReach) return false;
-    } while (piece[0] != '#');
-    Width = DefinedSide(piece);
-    Height = Pieces.Next(piece) ? DefinedSide(piece) : 0;
+    } while (Pieces.Piece()[0] != '#');
+    Width = DefinedSide(Pieces.Piece());
+    Height = Pieces.Next() ? DefinedSide(Pieces.Piece()) : 0;
     return Width > 0 && Height > 0;
 }
 
@@ -101,26 +115,47 @@ bool IsShortWord(std::string_view Piece, std::size_t At) {
     return At + 5 < Piece.size() && IsHexDigit(Piece[At + 4]) && IsHexDigit(Piece[At + 5]);
 }
 
+// Whether the reader, having looked for numbers in Before from From on
+// (npos: not at all), loses one split between Before and After, the next
+// piece: a "0x" that starts in Before and the two hex digits after it, which
+// a reader of whole lines would take. (A piece that ends its line ends with
+// its end, no hex digit.)
+bool NumberSplit(std::string_view Before, std::size_t From, std::string_view After) {
+    if (Before.size() < PieceLength || From >= Before.size() || Before.find('\0') != std::string_view::npos)
+        return false;
+    const std::size_t start = std::max(From, Before.size() - 3);
+    const std::string across = std::string(Before.substr(start)) + std::string(After.substr(0, 3));
+    const std::size_t at = across.find("0x");
+    return at < Before.size() - start && at + 3 < across.size() && IsHexDigit(across[at + 2]) &&
+           IsHexDigit(across[at + 3]);
+}
+
 }  // namespace
 
-TXbmBits XbmBitsHeld(const std::uint8_t* Data, std::size_t Size) {
-    TLinePieces pieces(std::string_view(reinterpret_cast<const char*>(Data), Size));
+TXbmBits XbmBitsHeld(const TBytesAt& File) {
+    TXbmPieces pieces(File);
     unsigned width = 0, height = 0;
     if (!ReadSize(pieces, width, height)) return xbWhole;
     const std::uint64_t needed = std::uint64_t{(width + 7) / 8} * height;
-    std::uint64_t taken = 0;
+    std::uint64_t taken = 0, split = 0;
     std::string_view piece;
-    std::size_t at = std::string_view::npos;
+    // Where the reader looks for the next number, and from where it looked.
+    std::size_t at = std::string_view::npos, from = std::string_view::npos;
     for (;;) {
         if (!NumberTaken(piece, at)) {
-            if (!pieces.Next(piece)) return xbCutShort;
-            at = NextNumber(piece, 0);
+            // The file holds what the reader would have taken but for the split numbers.
+            if (!pieces.Next()) return taken + split >= needed ? xbSplitNumbers : xbCutShort;
+            piece = pieces.Piece();
+            if (NumberSplit(pieces.Before(), from, piece)) ++split;
+            from = 0;
+            at = NextNumber(piece, from);
             continue;
         }
         // A "0x" without two hex digits makes the reader give up.
         if (!IsHexDigit(piece[at + 2]) || !IsHexDigit(piece[at + 3])) return xbWhole;
         if (taken == 0 && IsShortWord(piece, at)) return xbWords;
-        if (++taken == needed) return xbWhole;
-        at = NextNumber(piece, at + 2);
+        if (++taken == needed) return split > 0 ? xbSplitNumbers : xbWhole;
+        from = at + 2;
+        at = NextNumber(piece, from);
     }
 }

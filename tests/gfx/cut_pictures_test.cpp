@@ -21,6 +21,7 @@
 #include "tests/gfx/gif_fixtures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/pixels_test_support.h"
+#include "tests/gfx/sparse_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace cut_pictures {
@@ -220,11 +221,14 @@ std::size_t XbmByteAt(const TBytes& Xbm, int N) {
 TBytes XbmWithDefineInAComment() { return XbmFile({"20", "5", 15, 2, "\r\n", "/* #define mark_width 99 */"}); }
 TBytes XbmOfSignedWidth() { return XbmFile({"+16", "5", 10}); }
 // The reader reads lines in pieces of 299 characters: a line of 299 ends with
-// its last number, one of 300 splits it between two pieces, and the reader
-// drops it. Its bits are then one short unless the file has one to spare.
+// its last number, one of 300, 301 or 302 splits it between two pieces
+// ("0x1|2", "0x|12", "0|x12"), and the reader drops it; one of 303 starts it
+// in the second piece. 90 numbers are all a picture of 20 x 30 needs.
 TBytes XbmOfLongLine(std::size_t Length, int Numbers) {
     return XbmFile({"20", "30", Numbers, 2, "\n", "/* a mark */", Length});
 }
+// All its numbers on one line of 1,798 characters, which splits five of them.
+TBytes XbmOfOneLine() { return XbmFile({"80", "30", 300, 2, "\n", "/* a mark */", 1798}); }
 // The older form, of 16-bit words: the reader takes a byte of each.
 TBytes XbmOfWords(int Numbers = 10) { return XbmFile({"20", "5", Numbers, 4}); }
 
@@ -272,6 +276,40 @@ TBytes WithUnknownTag(TBytes Tiff) {
 }
 
 TBytes ProgressiveJpeg(const TGfxImage& Image) { return QtWritten(QtImage(Image), "jpeg", true); }
+
+// Opaque colours, Colours of them in equal steps of grey, picked by a fixed
+// sequence of pseudo-random numbers, which no coder packs small: its files
+// are larger than the pieces the checks read files in (64 KiB).
+TGfxImage NoisePicture(int Width, int Height, int Colours) {
+    TPixels p(Width, Height);
+    std::uint32_t state = 2463534242u;
+    for (std::size_t i = 0; i < p.Bytes.size(); i += 4) {
+        state = state * 1664525u + 1013904223u;
+        const auto grey = static_cast<std::uint8_t>((state >> 24) % Colours * 255 / (Colours - 1));
+        std::fill_n(&p.Bytes[i], 3, grey);
+        p.Bytes[i + 3] = 255;
+    }
+    return p.Image();
+}
+
+// Jpeg with a comment segment of Length (its length field's value) right
+// after its start: what follows the comment starts 4 + Length bytes in.
+TBytes WithComment(const TBytes& Jpeg, std::size_t Length) {
+    TBytes b(Jpeg.begin(), Jpeg.begin() + 2);
+    b.insert(b.end(), {0xFF, 0xFE});
+    PutBE(b, static_cast<std::uint32_t>(Length), 2);
+    b.insert(b.end(), Length - 2, 'c');
+    b.insert(b.end(), Jpeg.begin() + 2, Jpeg.end());
+    return b;
+}
+
+// Where the last scan of a JPEG starts: its marker.
+std::size_t LastScanAt(const TBytes& Jpeg) {
+    for (std::size_t at = Jpeg.size() - 2; at > 0; --at)
+        if (Jpeg[at] == 0xFF && Jpeg[at + 1] == 0xDA) return at;
+    ADD_FAILURE() << "no scan";
+    return 0;
+}
 
 // Jpeg with a segment right after its start that holds another JPEG, as a
 // camera's EXIF segment holds its thumbnail (after tags that say nothing
@@ -337,7 +375,13 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TBytes paletteTiff = PaletteTiff(picture);
     const TBytes progressive = ProgressiveJpeg(picture);
     const TBytes withThumbnail = WithThumbnail(progressive, QtWritten(ColourPicture(8, 6, 8), "jpeg"));
-    const TBytes longLine = XbmOfLongLine(299, 90), splitLine = XbmOfLongLine(300, 91);
+    const TBytes longLine = XbmOfLongLine(299, 90), lineOf303 = XbmOfLongLine(303, 90);
+    // Larger than a piece the checks read (64 KiB), cut at its end and next to it.
+    const TBytes noiseGif = MakeGif(NoisePicture(512, 384, 16));
+    const TBytes noiseJpeg = ProgressiveJpeg(NoisePicture(512, 384, 256));
+    const TBytes noiseXbm = QtWritten(NoisePicture(512, 384, 2), "xbm");
+    // A comment that ends where the first piece does, and a byte later.
+    const TBytes pieceLongComment = WithComment(progressive, 65532), longerComment = WithComment(progressive, 65533);
     struct TCase {
         std::string Name;
         TBytes Whole;
@@ -388,8 +432,9 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"signed width.xbm", XbmOfSignedWidth(), {XbmByteAt(XbmOfSignedWidth(), 9), XbmByteAt(XbmOfSignedWidth(), 5)}},
         // Without the last number, after the long line's last number (its end of line missing), in the middle.
         {"line of 299.xbm", longLine, {XbmByteAt(longLine, 89), XbmByteAt(longLine, 49) + 4, XbmByteAt(longLine, 30)}},
-        // Without the number to spare: the split one is missing.
-        {"line of 300.xbm", splitLine, {XbmByteAt(splitLine, 90), XbmByteAt(splitLine, 70)}},
+        // Without the last number, in the long line's last number (in its
+        // second piece), in the long line's first piece.
+        {"line of 303.xbm", lineOf303, {XbmByteAt(lineOf303, 89), XbmByteAt(lineOf303, 49) + 2, XbmByteAt(lineOf303, 30)}},
         {"long comment.xbm", XbmAfterALongComment(), {XbmByteAt(XbmAfterALongComment(), 14)}},
         {"size at its reach.xbm", XbmOfSizeAtItsReach(), {XbmByteAt(XbmOfSizeAtItsReach(), 14)}},
         {"widest.xbm", XbmOfWidestSide(), {XbmByteAt(XbmOfWidestSide(), 4095)}},
@@ -405,6 +450,11 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"palette.tif", paletteTiff, EvenCuts(paletteTiff, 43)},
         {"progressive.jpg", progressive, JpegCuts(progressive)},
         {"progressive with a thumbnail.jpg", withThumbnail, JpegCuts(withThumbnail)},
+        {"noise.gif", noiseGif, {65535, 65536, 65537, noiseGif.size() - 3}},
+        {"noise.jpg", noiseJpeg, {65536, LastScanAt(noiseJpeg), noiseJpeg.size() - 3}},
+        {"noise.xbm", noiseXbm, {65536, noiseXbm.size() - 12}},
+        {"a comment to the end of a piece.jpg", pieceLongComment, {65536, LastScanAt(pieceLongComment)}},
+        {"a comment past the end of a piece.jpg", longerComment, {65535, 65537, LastScanAt(longerComment)}},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
         {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
         {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
@@ -534,7 +584,9 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"xbm with a #define in a comment before its size", XbmWithDefineInAComment(), {}},
         {"xbm of a width written with its sign", XbmOfSignedWidth(), {}},
         {"xbm with a line of 299 characters", XbmOfLongLine(299, 90), {}},
-        {"xbm with a line of 300 characters and a number to spare", XbmOfLongLine(300, 91), {}},
+        {"xbm with a line of 303 characters", XbmOfLongLine(303, 90), {}},
+        // The reader reads the height line in two pieces, and numbers from the second on.
+        {"xbm whose height line fills a piece", XbmFile({"20", "5" + std::string(278, ' '), 15}), {}},
         {"xbm after a comment line of 297 characters", XbmAfterALongComment(), {}},
         {"xbm whose size ends 4095 bytes in", XbmOfSizeAtItsReach(), {}},
         {"xbm of the widest side", XbmOfWidestSide(), {}},
@@ -542,6 +594,15 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"palette tiff with a tag libtiff does not know", WithUnknownTag(PaletteTiff(sixteen)), sixteen},
         {"progressive jpeg", ProgressiveJpeg(picture), {}},
         {"progressive jpeg with a thumbnail", WithThumbnail(ProgressiveJpeg(picture), QtWritten(eight, "jpeg")), {}},
+        // Larger than a piece the checks read (64 KiB); comments that end
+        // a byte before it ends, where it ends, and a byte or three after.
+        {"gif of noise", MakeGif(NoisePicture(512, 384, 16)), NoisePicture(512, 384, 16)},
+        {"progressive jpeg of noise", ProgressiveJpeg(NoisePicture(512, 384, 256)), {}},
+        {"xbm of noise", QtWritten(NoisePicture(512, 384, 2), "xbm"), NoisePicture(512, 384, 2)},
+        {"progressive jpeg after a comment of 65531", WithComment(ProgressiveJpeg(picture), 65531), {}},
+        {"progressive jpeg after a comment of 65532", WithComment(ProgressiveJpeg(picture), 65532), {}},
+        {"progressive jpeg after a comment of 65533", WithComment(ProgressiveJpeg(picture), 65533), {}},
+        {"progressive jpeg after a comment of 65535", WithComment(ProgressiveJpeg(picture), 65535), {}},
         // Every scan is there.
         {"progressive jpeg without its end marker", Cut(ProgressiveJpeg(picture), ProgressiveJpeg(picture).size() - 2),
          {}, QtRead(ProgressiveJpeg(picture))},
@@ -679,11 +740,15 @@ TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
     mallopt(M_PERTURB, 0);
 }
 
-// The toolkit's reader keeps the first two hex digits of each 16-bit word of
-// the older X bitmap form and needs twice as many numbers: it would show a
-// scrambled top half over white rows, whole file or not. The program says it
-// does not read that form, and reads the bytes of the newer one.
-TEST(CutPictures, AnXbmOfSixteenBitWordsIsNotAPictureTheProgramReads) {
+// The toolkit's reader misreads two forms of X bitmap, whole file or not. It
+// keeps the first two hex digits of each 16-bit word of the older form and
+// needs twice as many numbers: a scrambled top half over white rows. It reads
+// a line longer than 299 characters in pieces and loses a number split
+// between two: every byte after it a place early, white rows where they run
+// out. The program says it does not read those forms; a long line that splits
+// no number it reads, and the bytes of the newer form. A file short of
+// numbers even so is cut short.
+TEST(CutPictures, AnXbmTheToolkitsReaderMisreadsIsNotAPictureTheProgramReads) {
     const TTempDir dir;
     const TBytes words = XbmOfWords();
     const struct {
@@ -698,11 +763,67 @@ TEST(CutPictures, AnXbmOfSixteenBitWordsIsNotAPictureTheProgramReads) {
         // Bytes of the newer form, as many as words the whole file above holds: half its rows.
         {"bytes cut to half", XbmFile({"20", "5", 10, 2}), Damaged},
         {"bytes", XbmFile({"20", "5", 15, 2}), ""},
+        {"a line of 300 splitting 0x1|2", XbmOfLongLine(300, 90), NotAPicture},
+        {"a line of 300 and a number to spare", XbmOfLongLine(300, 91), NotAPicture},
+        {"a line of 300 and a number short", XbmOfLongLine(300, 89), Damaged},
+        {"a line of 301 splitting 0x|12", XbmOfLongLine(301, 90), NotAPicture},
+        {"a line of 302 splitting 0|x12", XbmOfLongLine(302, 90), NotAPicture},
+        {"a line of 302 and a number short", XbmOfLongLine(302, 89), Damaged},
+        {"a line of 299", XbmOfLongLine(299, 90), ""},
+        {"a line of 303", XbmOfLongLine(303, 90), ""},
+        {"every number on one line", XbmOfOneLine(), NotAPicture},
+        {"every number on one line, cut", Cut(XbmOfOneLine(), XbmByteAt(XbmOfOneLine(), 296)), Damaged},
+        // The picture needs one number, the first.
+        {"a number split after all it needs", XbmFile({"8", "1", 50, 2, "\n", "/* a mark */", 300}), ""},
     };
     for (const auto& c : cases) {
         TOpenedImage opened = TImageSource::FromFile(Written(dir, "mark.xbm", c.Bytes)).Open();
         EXPECT_EQ(opened.CreateImage().IsNull(), !c.Reason.empty()) << c.Name;
         EXPECT_EQ(opened.Failure(), c.Reason) << c.Name;
         EXPECT_EQ(TImageSource::FromData(c.Bytes).CreateThumbnail(4).IsNull(), !c.Reason.empty()) << c.Name;
+    }
+}
+
+// A file cut short and then grown with zeros past 1 GiB, as a download that
+// reserved the whole size first leaves it, is refused as its bytes are: the
+// checks read a file in pieces, whatever its size, and stop where they have
+// seen enough. Whole files grown so open as their bytes do, and so does a GIF
+// whose zeros end its data blocks where it was cut.
+TEST(CutPictures, AFileGrownWithZerosPastOneGibibyteIsLookedAtAsItsBytesAre) {
+    const TTempDir dir;
+    constexpr std::uint64_t gib = std::uint64_t{1} << 30;
+    const TGfxImage picture = ColourPicture(40, 30, 16);
+    const TBytes gif = MakeGif(picture), progressive = ProgressiveJpeg(picture);
+    const TBytes xbm = QtWritten(ColourPicture(40, 30, 2), "xbm");
+    const struct {
+        std::string Name;
+        TBytes Bytes, Whole;
+        std::string Reason;
+    } cases[] = {
+        {"picture.gif", Cut(gif, gif.size() / 2), gif, Damaged},
+        {"picture.gif", gif, gif, ""},
+        {"picture.gif", Cut(gif, GifFirstFrameEnd(gif) - 1), gif, ""},
+        {"progressive.jpg", Cut(progressive, LastScanAt(progressive)), progressive, Damaged},
+        {"progressive.jpg", progressive, progressive, ""},
+        {"bits.xbm", Cut(xbm, xbm.size() / 2), xbm, Damaged},
+        {"bits.xbm", xbm, xbm, ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::uint64_t size : {std::uint64_t{64} << 10, gib + 1}) {
+            const std::string what = c.Name + " of " + std::to_string(c.Bytes.size()) + " bytes grown to " +
+                                     std::to_string(size);
+            const std::string file = dir.File(c.Name);
+            ASSERT_TRUE(WriteGrownWithZeros(file, c.Bytes, size)) << what;
+            // Decoded once: the toolkit's X bitmap reader, asked whether it
+            // knows the file, reads it to its end (about 5 s past 1 GiB).
+            TOpenedImage opened = TImageSource::FromFile(file).Open();
+            const TGfxImage image = opened.CreateImage();
+            EXPECT_EQ(opened.Failure(), c.Reason) << what;
+            if (c.Reason.empty())
+                ExpectSamePixels(image, TImageSource::FromData(c.Whole).CreateImage(), 0, what);
+            else
+                EXPECT_TRUE(image.IsNull()) << what;
+            std::remove(file.c_str());
+        }
     }
 }
