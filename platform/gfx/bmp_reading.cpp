@@ -25,6 +25,8 @@ QImage::Format QtFormat(TBmpPicture Picture) {
 
 bool IsBmpFormat(const QByteArray& Format) { return Format == "bmp" || Format == "dib"; }
 
+QByteArray DibFileFormat(const QByteArray& Head) { return Head.startsWith("BM") ? "bmp" : "dib"; }
+
 QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format) {
     TBmpHeader header;
     return ReadHeaderFor(File, Format, header) ? QSize(header.Width, header.Height) : QSize();

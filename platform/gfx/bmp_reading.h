@@ -17,6 +17,10 @@
 
 // Whether Format, the name of a toolkit's reader, is one of those two.
 bool IsBmpFormat(const QByteArray& Format);
+// The reader of a file named ".dib" whose first bytes are Head: "bmp" when it
+// starts with the file header of a BMP file (most programs keep it in a
+// ".dib" file), else "dib", the reader of a bare DIB.
+QByteArray DibFileFormat(const QByteArray& Head);
 // The size of the picture File holds, for the reader of Format; invalid when
 // that reader refuses its headers.
 QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format);

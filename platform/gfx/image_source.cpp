@@ -51,9 +51,9 @@ public:
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
-        // The toolkit's readers know a DIB file by its name alone: a reader
-        // over its bytes, once they are read, is told.
-        if (LowerCase(ExtractFileExt(FileName)) == ".dib") FNamedFormat = "dib";
+        // The toolkit's readers know a DIB file by its name alone, so its
+        // readers are told the format, over the file and over its bytes.
+        if (LowerCase(ExtractFileExt(FileName)) == ".dib") FNamedFormat = DibFileFormat(head);
         if (FDecoder == dcQt) return true;
         if (!ReadWholeFile()) {
             if (FFile.error() != QFileDevice::NoError) FFailure = CannotReadReason(FFile.errorString().toStdString());
@@ -243,7 +243,7 @@ private:
                 FBuffer.open(QIODevice::ReadOnly);
                 FReader = std::make_unique<QImageReader>(&FBuffer, FNamedFormat);
             } else {
-                FReader = std::make_unique<QImageReader>(FFile.fileName());
+                FReader = std::make_unique<QImageReader>(FFile.fileName(), FNamedFormat);
             }
             PrepareReader(*FReader);
         }

@@ -1,8 +1,8 @@
 // BMP files of every form the toolkit's "bmp" and "dib" readers take, whole
 // and cut short, show no pixel the file does not hold: loaded in two
 // processes whose allocators fill new memory differently, they give the same
-// pixels, and only the whole ones open. Files too large to be read whole are
-// looked at as well.
+// pixels, and only the whole ones open, whatever their name. Files too large
+// to be read whole are looked at as well.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -146,10 +146,16 @@ TEST(BmpForms, EveryFormWholeOrCutShowsOnlyPixelsItsFileHolds) {
     for (const TBmpForm& form : EveryForm()) {
         std::size_t pixelsAt = 0;
         const TBytes file = FileOf(form.Bits == 1 ? twoColours : picture, form, pixelsAt);
-        const std::string name = FormName(form);
-        std::vector<std::pair<std::string, TBytes>> files = {{name, file}};
-        for (const std::size_t cut : Cuts(file.size(), form, pixelsAt))
-            files.push_back({"cut to " + std::to_string(cut) + ", " + name, TBytes(file.begin(), file.begin() + cut)});
+        std::vector<std::string> names = {FormName(form)};
+        // Most programs that write ".dib" files keep the file header.
+        if (!form.Dib) names.push_back(FormName(form) + " named.dib");
+        std::vector<std::pair<std::string, TBytes>> files;
+        for (const std::string& name : names) {
+            files.push_back({name, file});
+            for (const std::size_t cut : Cuts(file.size(), form, pixelsAt))
+                files.push_back(
+                    {"cut to " + std::to_string(cut) + ", " + name, TBytes(file.begin(), file.begin() + cut)});
+        }
         for (const auto& [what, bytes] : files) {
             const std::string path = dir.File(std::to_string(index++) + " " + what);
             Write(path, bytes);

@@ -370,6 +370,8 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"52-byte header.bmp", Bmp(8, bcRgb, 52, true), BmpCuts(Bmp(8, bcRgb, 52, true))},
         {"56-byte header.bmp", Bmp(4, bcRgb, 56), BmpCuts(Bmp(4, bcRgb, 56))},
         {"64-byte header with masks.bmp", Bmp(16, bcBitFields, 64), BmpCuts(Bmp(16, bcBitFields, 64))},
+        // Read as a BMP, whatever its name.
+        {"bmp with its file header.dib", Bmp(8, bcRle8), BmpCuts(Bmp(8, bcRle8))},
         {"picture.dib", Dib(24, bcRgb), DibCuts(Bmp(24, bcRgb))},
         {"8-bit runs.dib", Dib(8, bcRle8), DibCuts(Bmp(8, bcRle8))},
         {"core header.dib", Dib(8, bcRgb, 12), DibCuts(Bmp(8, bcRgb, 12))},
@@ -514,6 +516,10 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"dib, 32 bits with masks", Dib(32, bcBitFields), sixteen, {}, "dib"},
         {"dib, 8-bit runs", Dib(8, bcRle8), sixteen, {}, "dib"},
         {"dib, version 5 header with masks", Dib(32, bcBitFields, 124), sixteen, {}, "dib"},
+        // Named ".dib", with the file header most programs keep there.
+        {"bmp named .dib", Bmp(24, bcRgb), sixteen, QtRead(Bmp(24, bcRgb)), "dib"},
+        {"bmp of 8-bit runs named .dib", Bmp(8, bcRle8), sixteen, QtRead(Bmp(8, bcRle8)), "dib"},
+        {"bmp of 16 bits named .dib", Bmp(16, bcRgb), {}, QtRead(Bmp(16, bcRgb)), "dib"},
         {"bytes after the pixels", trailing, sixteen},
         {"a gap before the pixels", gap, sixteen},
         {"an offset inside the headers", earlyOffset, sixteen},
