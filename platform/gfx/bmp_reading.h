@@ -25,7 +25,9 @@ QByteArray DibFileFormat(const QByteArray& Head);
 // that reader refuses its headers.
 QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format);
 // The picture Reader (a prepared one of either reader) reads from File,
-// reduced as ScaledToFit does. Null with Failure set when it cannot be read
-// or is cut short (bmp_extent.h), and with Failure untouched when it has more
-// pixels than the limit (its size tells that).
+// reduced as ScaledToFit does; the reader is given its headers in the form
+// it reads (bmp_header.h). Null with Failure set when it cannot be read or
+// is cut short (bmp_extent.h), or is a 16-byte header's picture of sides too
+// long for that form, and with Failure untouched when it has more pixels than
+// the limit (its size tells that).
 QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure);

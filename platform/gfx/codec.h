@@ -15,7 +15,9 @@
 // written as text (PBM, PGM, PPM of the P1, P2, P3 kinds) cut inside its last
 // number reads as whole, that number as short as the cut left it, since
 // nothing in the file tells where its numbers end. An X bitmap of the older
-// form, of 16-bit words, is not read: the toolkit's reader misreads it.
+// form, of 16-bit words, is not read: the toolkit's reader misreads it; nor is
+// a BMP whose 16-byte header has sides over 16 bits, which that reader takes
+// in 16 bits.
 //
 // Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
 // quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF
