@@ -42,14 +42,22 @@ struct TInfoFields {
     std::uint32_t AlphaMask;
 };
 
-// The fields of a header whose sides are 32 bits, as far as Bytes of it go.
-TInfoFields LongSidedFields(const std::uint8_t* Info, std::size_t Bytes) {
+// The fields that open every header: its size, its sides of SideBytes each
+// (2 in the core form, else 4), its planes and depth.
+TInfoFields LeadingFields(const std::uint8_t* Info, int SideBytes) {
+    const auto side = [&](int At) { return SideBytes == 2 ? std::int32_t(Int16At(Info + At)) : Int32At(Info + At); };
     TInfoFields f{};
     f.Size = Int32At(Info);
-    f.Width = Int32At(Info + 4);
-    f.Height = Int32At(Info + 8);
-    f.Planes = Int16At(Info + 12);
-    f.Bits = Int16At(Info + 14);
+    f.Width = side(4);
+    f.Height = side(4 + SideBytes);
+    f.Planes = Int16At(Info + 4 + 2 * SideBytes);
+    f.Bits = Int16At(Info + 6 + 2 * SideBytes);
+    return f;
+}
+
+// The fields of a header whose sides are 32 bits, as far as Bytes of it go.
+TInfoFields LongSidedFields(const std::uint8_t* Info, std::size_t Bytes) {
+    TInfoFields f = LeadingFields(Info, 4);
     if (Bytes == ShortOs2InfoSize) return f;
     f.Compression = Int32At(Info + 16);
     f.ImageBytes = Int32At(Info + 20);
@@ -60,14 +68,7 @@ TInfoFields LongSidedFields(const std::uint8_t* Info, std::size_t Bytes) {
 
 TInfoFields InfoFields(const std::uint8_t* Info) {
     const std::size_t read = InfoBytesRead(Int32At(Info));
-    if (read != CoreInfoSize) return LongSidedFields(Info, read);
-    TInfoFields f{};
-    f.Size = Int32At(Info);
-    f.Width = Int16At(Info + 4);
-    f.Height = Int16At(Info + 6);
-    f.Planes = Int16At(Info + 8);
-    f.Bits = Int16At(Info + 10);
-    return f;
+    return read == CoreInfoSize ? LeadingFields(Info, 2) : LongSidedFields(Info, read);
 }
 
 bool ReaderTakes(const TInfoFields& F) {
