@@ -116,7 +116,6 @@ TBmpHeaderRead ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header)
     // The reader takes every 16-byte header for the core form, and so
     // refuses one whose sides are 32 bits (it reads the first side's upper
     // half, 0, as the second): it is given them in 16 bits.
-    Header.Rewrite.clear();
     if (!ReaderTakes(f) && f.Size == ShortOs2InfoSize && head.size() - infoAt >= ShortOs2InfoSize) {
         f = LongSidedFields(info, ShortOs2InfoSize);
         if (!ReaderTakes(f)) return bhRefused;

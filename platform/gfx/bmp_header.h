@@ -41,5 +41,5 @@ enum TBmpHeaderRead {
     bhSidesTooLong,
 };
 
-// The headers of File, Dib when it has no file header.
+// The headers of File into Header, a new one; Dib when it has no file header.
 TBmpHeaderRead ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header);

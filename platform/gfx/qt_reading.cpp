@@ -52,13 +52,12 @@ namespace {
 // The toolkit's GIF reader decodes a picture of the file's logical screen (a
 // side of 0 taken from the first frame's reach), the size it tells, but for
 // a screen side whose tenth is over both the frame's side and 200: it tells
-// the frame's reach for that side. Told: the size it tells.
+// the frame's reach for that side. Told: the size it tells, before the
+// reader has read the picture (its device is then at the file's start).
 QSize GifPictureSize(QImageReader& Reader, QSize Told) {
     QIODevice* device = Reader.device();
-    if (!Told.isValid() || !device || device->isSequential()) return Told;
-    const qint64 at = device->pos();
-    const QByteArray head = device->seek(0) ? device->peek(10) : QByteArray();
-    device->seek(at);
+    if (!Told.isValid() || !device || device->pos() != 0) return Told;
+    const QByteArray head = device->peek(10);
     if (head.size() < 10) return Told;
     const auto side = [&head](int At) { return std::uint8_t(head[At]) | std::uint8_t(head[At + 1]) << 8; };
     return QSize(side(6) ? side(6) : Told.width(), side(8) ? side(8) : Told.height());

@@ -21,6 +21,9 @@
 #include <tuple>
 #include <vector>
 
+#include <QBuffer>
+#include <QImageWriter>
+
 #include "platform/gfx/codec.h"
 #include "platform/gfx/decode_damage.h"
 #include "platform/gfx/image_reduce.h"
@@ -370,6 +373,17 @@ TBytes NoPixelsWideBmp() {
     return b;
 }
 
+// Image as a JPEG of progressive scans.
+TBytes ProgressiveJpeg(const TGfxImage& Image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(GfxQtImage(Image)));
+    return TBytes(bytes.begin(), bytes.end());
+}
+
 // Why a file gives no picture, told from one opening, and never a line on
 // the terminal for it: the decoder's words go into the reason. What a decoder
 // says about a picture that loads still reaches the terminal.
@@ -380,6 +394,12 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
     // Bytes between its first two markers, which its decoder warns about.
     TBytes strayJpeg = noiseJpeg;
     strayJpeg.insert(strayJpeg.begin() + 2, {0x12, 0x34});
+    TBytes strayCutBetweenScans = ProgressiveJpeg(NoiseImage(64));
+    strayCutBetweenScans.insert(strayCutBetweenScans.begin() + 2, {0x12, 0x34});
+    const std::uint8_t startOfScan[] = {0xFF, 0xDA};
+    strayCutBetweenScans.erase(std::find_end(strayCutBetweenScans.begin(), strayCutBetweenScans.end(),
+                                             std::begin(startOfScan), std::end(startOfScan)),
+                               strayCutBetweenScans.end());
     const std::string damaged = "it is cut short or damaged";
     const std::string NotAPicture = "it is not a picture of any kind the program reads";
     struct TCase {
@@ -412,6 +432,9 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         {"locked.png", png, "it cannot be opened (Permission denied)", "", true},
         {"sound.png", png, ""},
         {"stray bytes.jpg", strayJpeg, "", "extraneous bytes"},
+        // Refused before its decoder reads it; its header, read to tell
+        // whether the reader tells a size, warns of the stray bytes.
+        {"stray bytes, progressive, cut before its last scan.jpg", strayCutBetweenScans, damaged},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {
