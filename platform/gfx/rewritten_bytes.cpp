@@ -4,9 +4,10 @@
 #include <cstring>
 
 TRewrittenBytes::TRewrittenBytes(const TBytesAt& Bytes, std::uint64_t At, std::vector<std::uint8_t> Replacement)
-    : FBytes(Bytes), FAt(At), FReplacement(std::move(Replacement)) {
-    // Unbuffered: pos() is where the next read starts.
-    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    : FBytes(Bytes), FAt(At), FReplacement(std::move(Replacement)) {}
+
+bool TRewrittenBytes::open(OpenMode Mode) {
+    return QIODevice::open(Mode | QIODevice::Unbuffered);
 }
 
 qint64 TRewrittenBytes::size() const { return static_cast<qint64>(FBytes.Size()); }

@@ -10,10 +10,12 @@
 
 #include "platform/gfx/bytes_at.h"
 
-// Opened for reading. Bytes outlives it.
+// Opened unbuffered, as a buffer is, as its reads start at pos(); for
+// reading. Bytes outlives it.
 class TRewrittenBytes : public QIODevice {
 public:
     TRewrittenBytes(const TBytesAt& Bytes, std::uint64_t At, std::vector<std::uint8_t> Replacement);
+    bool open(OpenMode Mode) override;
     bool isSequential() const override { return false; }
     qint64 size() const override;
 
