@@ -8,7 +8,14 @@
 namespace {
 
 constexpr std::uint64_t BmpFileHeaderBytes = 14;
-enum : std::int32_t { CoreInfoSize = 12, WindowsInfoSize = 40, Os2InfoSize = 64, V4InfoSize = 108, V5InfoSize = 124 };
+enum : std::int32_t {
+    CoreInfoSize = 12,
+    ShortOs2InfoSize = 16,
+    WindowsInfoSize = 40,
+    Os2InfoSize = 64,
+    V4InfoSize = 108,
+    V5InfoSize = 124
+};
 // The reader refuses pictures of more pixels.
 constexpr std::uint64_t MostReaderPixels = std::uint64_t(16384) * 16384;
 constexpr std::size_t MaskBytes = 12;
@@ -35,25 +42,33 @@ struct TInfoFields {
     std::uint32_t AlphaMask;
 };
 
-TInfoFields InfoFields(const std::uint8_t* Info) {
+// The fields that open every header: its size, its sides of SideBytes each
+// (2 in the core form, else 4), its planes and depth.
+TInfoFields LeadingFields(const std::uint8_t* Info, int SideBytes) {
+    const auto side = [&](int At) { return SideBytes == 2 ? std::int32_t(Int16At(Info + At)) : Int32At(Info + At); };
     TInfoFields f{};
     f.Size = Int32At(Info);
-    if (InfoBytesRead(f.Size) == CoreInfoSize) {
-        f.Width = Int16At(Info + 4);
-        f.Height = Int16At(Info + 6);
-        f.Planes = Int16At(Info + 8);
-        f.Bits = Int16At(Info + 10);
-        return f;
-    }
-    f.Width = Int32At(Info + 4);
-    f.Height = Int32At(Info + 8);
-    f.Planes = Int16At(Info + 12);
-    f.Bits = Int16At(Info + 14);
+    f.Width = side(4);
+    f.Height = side(4 + SideBytes);
+    f.Planes = Int16At(Info + 4 + 2 * SideBytes);
+    f.Bits = Int16At(Info + 6 + 2 * SideBytes);
+    return f;
+}
+
+// The fields of a header whose sides are 32 bits, as far as Bytes of it go.
+TInfoFields LongSidedFields(const std::uint8_t* Info, std::size_t Bytes) {
+    TInfoFields f = LeadingFields(Info, 4);
+    if (Bytes == ShortOs2InfoSize) return f;
     f.Compression = Int32At(Info + 16);
     f.ImageBytes = Int32At(Info + 20);
     f.ColoursUsed = Int32At(Info + 32);
     if (f.Size >= V4InfoSize) f.AlphaMask = LittleEndianAt(Info + 52, 4);
     return f;
+}
+
+TInfoFields InfoFields(const std::uint8_t* Info) {
+    const std::size_t read = InfoBytesRead(Int32At(Info));
+    return read == CoreInfoSize ? LeadingFields(Info, 2) : LongSidedFields(Info, read);
 }
 
 bool ReaderTakes(const TInfoFields& F) {
@@ -76,17 +91,39 @@ TBmpPicture PictureFor(const TInfoFields& F) {
     return alpha ? bmpArgb : bmpRgb;
 }
 
+// The 16-byte header of 32-bit sides with fields F as the reader reads it,
+// in the core form, from its fifth byte on: 16-bit sides, planes and depth.
+std::vector<std::uint8_t> CoreFormOf(const TInfoFields& F) {
+    std::vector<std::uint8_t> core;
+    for (const std::int32_t field : {F.Width, F.Height, std::int32_t(F.Planes), std::int32_t(F.Bits)}) {
+        core.push_back(static_cast<std::uint8_t>(field));
+        core.push_back(static_cast<std::uint8_t>(field >> 8));
+    }
+    core.resize(ShortOs2InfoSize - 4, 0);
+    return core;
+}
+
 }  // namespace
 
-bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header) {
+TBmpHeaderRead ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header) {
     const std::uint64_t infoAt = Dib ? 0 : BmpFileHeaderBytes;
     const std::vector<std::uint8_t> head = File.Read(0, infoAt + V5InfoSize);
-    if (head.size() < infoAt + 4 || (!Dib && (head[0] != 'B' || head[1] != 'M'))) return false;
+    if (head.size() < infoAt + 4 || (!Dib && (head[0] != 'B' || head[1] != 'M'))) return bhRefused;
     const std::uint8_t* info = head.data() + infoAt;
     const std::size_t infoRead = InfoBytesRead(Int32At(info));
-    if (head.size() - infoAt < infoRead) return false;
-    const TInfoFields f = InfoFields(info);
-    if (!ReaderTakes(f)) return false;
+    if (head.size() - infoAt < infoRead) return bhRefused;
+    TInfoFields f = InfoFields(info);
+    // The reader takes every 16-byte header for the core form, and so
+    // refuses one whose sides are 32 bits (it reads the first side's upper
+    // half, 0, as the second): it is given them in 16 bits.
+    if (!ReaderTakes(f) && f.Size == ShortOs2InfoSize && head.size() - infoAt >= ShortOs2InfoSize) {
+        f = LongSidedFields(info, ShortOs2InfoSize);
+        if (!ReaderTakes(f)) return bhRefused;
+        if (f.Width > INT16_MAX || f.Height < INT16_MIN || f.Height > INT16_MAX) return bhSidesTooLong;
+        Header.RewriteAt = infoAt + 4;
+        Header.Rewrite = CoreFormOf(f);
+    }
+    if (!ReaderTakes(f)) return bhRefused;
 
     // The reader goes to the header's end, as its size tells, for the masks
     // and the palette; it cannot go before the file's start.
@@ -95,7 +132,7 @@ bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header) {
     if (f.Compression == bmpBitFields && f.Size < V4InfoSize) tablesEnd += MaskBytes;
     if (f.Bits <= 8) {
         const std::int64_t colours = f.ColoursUsed ? f.ColoursUsed : std::int64_t(1) << f.Bits;
-        if (colours < 1 || colours > 256) return false;
+        if (colours < 1 || colours > 256) return bhRefused;
         tablesEnd += std::uint64_t(colours) * (f.Size == CoreInfoSize ? 3 : 4);
     }
     // The dib reader has no offset to go by: it finds the pixels before the
@@ -115,5 +152,5 @@ bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header) {
     Header.Bits = f.Bits;
     Header.Coding = static_cast<TBmpCoding>(f.Compression);
     Header.Picture = PictureFor(f);
-    return true;
+    return bhRead;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gfx/bytes_at.h"
 
@@ -24,8 +25,21 @@ struct TBmpHeader {
     // Where the reader takes the pixels from: after the bit masks and the
     // palette, or later where the headers tell. May lie past the file's end.
     std::uint64_t PixelsAt = 0;
+    // Bytes the reader is to be given at RewriteAt instead of the file's;
+    // none when it reads the file as it is. A 16-byte header with 32-bit
+    // sides (a form of the older OS/2 header) is given its sides in 16 bits,
+    // as the reader reads every 16-byte header.
+    std::uint64_t RewriteAt = 0;
+    std::vector<std::uint8_t> Rewrite;
 };
 
-// The headers of File, Dib when it has no file header. False when the file
-// ends inside them or the reader refuses them.
-bool ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header);
+enum TBmpHeaderRead {
+    bhRead,
+    // The file ends inside the headers, or the reader refuses them.
+    bhRefused,
+    // A 16-byte header with 32-bit sides that do not fit in 16 bits.
+    bhSidesTooLong,
+};
+
+// The headers of File into Header, a new one; Dib when it has no file header.
+TBmpHeaderRead ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header);

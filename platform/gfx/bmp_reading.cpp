@@ -5,10 +5,11 @@
 #include "platform/gfx/pixel_limit.h"
 #include "platform/gfx/qt_reading.h"
 #include "platform/gfx/read_failure.h"
+#include "platform/gfx/rewritten_bytes.h"
 
 namespace {
 
-bool ReadHeaderFor(const TBytesAt& File, const QByteArray& Format, TBmpHeader& Header) {
+TBmpHeaderRead ReadHeaderFor(const TBytesAt& File, const QByteArray& Format, TBmpHeader& Header) {
     return ReadBmpHeader(File, Format == "dib", Header);
 }
 
@@ -25,22 +26,33 @@ QImage::Format QtFormat(TBmpPicture Picture) {
 
 bool IsBmpFormat(const QByteArray& Format) { return Format == "bmp" || Format == "dib"; }
 
+QByteArray DibFileFormat(const QByteArray& Head) { return Head.startsWith("BM") ? "bmp" : "dib"; }
+
 QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format) {
     TBmpHeader header;
-    return ReadHeaderFor(File, Format, header) ? QSize(header.Width, header.Height) : QSize();
+    return ReadHeaderFor(File, Format, header) == bhRead ? QSize(header.Width, header.Height) : QSize();
 }
 
 QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure) {
     TBmpHeader header;
     // Headers the reader refuses, as read here: it is not asked to read
     // them, as it would make a picture of its own if it took them.
-    const bool known = ReadHeaderFor(File, Reader.format(), header);
+    const TBmpHeaderRead read = ReadHeaderFor(File, Reader.format(), header);
+    if (read == bhSidesTooLong) {
+        Failure = NotAPictureReason;
+        return {};
+    }
+    const bool known = read == bhRead;
     if (known && !PixelCountAllowed(header.Width, header.Height)) return {};
     if (!known || !BmpPixelsComplete(File, header)) {
         Failure = DamagedReason({});
         return {};
     }
     // Pixels the reader does not write show the first colour, or black.
-    return ReadPictureInto(Reader, QSize(header.Width, header.Height), QtFormat(header.Picture), MaxPixelSize,
-                           Failure);
+    const QSize size(header.Width, header.Height);
+    if (header.Rewrite.empty()) return ReadPictureInto(Reader, size, QtFormat(header.Picture), MaxPixelSize, Failure);
+    TRewrittenBytes rewritten(File, header.RewriteAt, std::move(header.Rewrite));
+    QImageReader reader(&rewritten, Reader.format());
+    PrepareReader(reader);
+    return ReadPictureInto(reader, size, QtFormat(header.Picture), MaxPixelSize, Failure);
 }

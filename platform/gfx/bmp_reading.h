@@ -17,11 +17,17 @@
 
 // Whether Format, the name of a toolkit's reader, is one of those two.
 bool IsBmpFormat(const QByteArray& Format);
+// The reader of a file named ".dib" whose first bytes are Head: "bmp" when it
+// starts with the file header of a BMP file (most programs keep it in a
+// ".dib" file), else "dib", the reader of a bare DIB.
+QByteArray DibFileFormat(const QByteArray& Head);
 // The size of the picture File holds, for the reader of Format; invalid when
 // that reader refuses its headers.
 QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format);
 // The picture Reader (a prepared one of either reader) reads from File,
-// reduced as ScaledToFit does. Null with Failure set when it cannot be read
-// or is cut short (bmp_extent.h), and with Failure untouched when it has more
-// pixels than the limit (its size tells that).
+// reduced as ScaledToFit does; the reader is given its headers in the form
+// it reads (bmp_header.h). Null with Failure set when it cannot be read or
+// is cut short (bmp_extent.h), or is a 16-byte header's picture of sides too
+// long for that form, and with Failure untouched when it has more pixels than
+// the limit (its size tells that).
 QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure);

@@ -4,7 +4,9 @@
 // Reading: JPEG, GIF, TIFF, PSD (the composite image), JPEG 2000 (JP2 file or
 // bare codestream), PNG, BMP, TGA (with or without the version 2 footer) and
 // ICNS and ICO, recognised by their content; TGA, which has no signature, by a
-// file's ".tga" extension or as the last try. The first image of a file is
+// file's ".tga" extension (where its header reads as a TGA's) or as the last
+// try (where no other reader tells a size), so that the size told is always
+// that of the picture given. The first image of a file is
 // taken, but an icon file (ICNS, ICO), which holds one picture at several
 // sizes, is read at its largest element that decodes (see icon_picture.h); a
 // JPEG or TIFF as its orientation tag shows it (a camera's picture upright),
@@ -17,7 +19,9 @@
 // nothing in the file tells where its numbers end. Two forms of X bitmap are
 // not read, as the toolkit's reader misreads them: the older form, of 16-bit
 // words, and one with a line of more than 299 characters that splits a
-// number the picture needs (that reader reads such a line in pieces).
+// number the picture needs (that reader reads such a line in pieces); nor is
+// a BMP whose 16-byte header has a side that does not fit in 16 bits, as
+// that reader reads such a header's sides in 16.
 //
 // Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
 // quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF

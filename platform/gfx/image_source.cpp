@@ -51,9 +51,9 @@ public:
         const QByteArray head = FFile.peek(SniffBytes);
         FDecoder = OwnDecoderFor(reinterpret_cast<const std::uint8_t*>(head.constData()), head.size());
         if (FDecoder == dcQt && LowerCase(ExtractFileExt(FileName)) == ".tga") FDecoder = dcTga;
-        // The toolkit's readers know a DIB file by its name alone: a reader
-        // over its bytes, once they are read, is told.
-        if (LowerCase(ExtractFileExt(FileName)) == ".dib") FNamedFormat = "dib";
+        // The toolkit's readers know a DIB file by its name alone, so its
+        // readers are told the format, over the file and over its bytes.
+        if (LowerCase(ExtractFileExt(FileName)) == ".dib") FNamedFormat = DibFileFormat(head);
         if (FDecoder == dcQt) return true;
         if (!ReadWholeFile()) {
             if (FFile.error() != QFileDevice::NoError) FFailure = CannotReadReason(FFile.errorString().toStdString());
@@ -142,21 +142,23 @@ private:
             }
             default: {
                 const QImage image = ReadOnce(MaxPixelSize);
-                // TGA has no signature: tried last.
-                if (!image.isNull() || !HaveBytes()) return image;
+                // TGA has no signature: tried last, and only where the reader
+                // tells no size from a header, as the size told is of the
+                // picture given.
+                if (!image.isNull() || ReaderTellsSize() || !HaveBytes()) return image;
                 return ScaledToFit(DecodeTgaImage(FData, FSize), MaxPixelSize);
             }
         }
     }
 
-    // A file named .tga that our reader declines goes to the toolkit's. When
-    // that does not know it either, yet its header reads as one, it is damaged.
+    // A file named .tga that our reader declines goes to the toolkit's,
+    // unless its header reads as one: then its size is told, and it is a
+    // damaged one.
     QImage ReadNamedTga(int MaxPixelSize) {
-        const QImage image = ReadOnce(MaxPixelSize);
         int width = 0, height = 0;
-        if (image.isNull() && FFailure == NotAPictureReason && ReadTgaSize(FData, FSize, width, height))
-            FFailure = DamagedReason({});
-        return image;
+        if (!ReadTgaSize(FData, FSize, width, height)) return ReadOnce(MaxPixelSize);
+        FFailure = DamagedReason({});
+        return {};
     }
 
     // Our readers of JPEG 2000 and layered pictures give no words for a
@@ -180,6 +182,14 @@ private:
             FReader.reset();
         }
         return size;
+    }
+
+    // Whether a toolkit's reader tells the size of a picture of some pixels,
+    // after its decode failed: what its header says was said by that decode.
+    bool ReaderTellsSize() {
+        TDamageWatch watch;
+        watch.KeepQuiet();
+        return !ReaderSize().isEmpty();
     }
 
     // Whether an icon file opens, and at which element, is known only once
@@ -241,7 +251,7 @@ private:
                 FBuffer.open(QIODevice::ReadOnly);
                 FReader = std::make_unique<QImageReader>(&FBuffer, FNamedFormat);
             } else {
-                FReader = std::make_unique<QImageReader>(FFile.fileName());
+                FReader = std::make_unique<QImageReader>(FFile.fileName(), FNamedFormat);
             }
             PrepareReader(*FReader);
         }

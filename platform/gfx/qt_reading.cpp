@@ -1,9 +1,11 @@
 #include "platform/gfx/qt_reading.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QIODevice>
 
 #include "platform/gfx/decode_damage.h"
 #include "platform/gfx/pixel_limit.h"
@@ -47,13 +49,29 @@ void PrepareReader(QImageReader& Reader) {
 }
 
 namespace {
-// The size a prepared reader's header tells, as stored; invalid when it cannot
-// tell. The toolkit's icon and cursor reader tells the size its directory
-// gives, which the bitmap it decodes need not have (and a TGA's first bytes
-// read as a cursor's directory): its picture's size is known once decoded.
+// The toolkit's GIF reader decodes a picture of the file's logical screen (a
+// side of 0 taken from the first frame's reach), the size it tells, but for
+// a screen side whose tenth is over both the frame's side and 200: it tells
+// the frame's reach for that side. Told: the size it tells, before the
+// reader has read the picture (its device is then at the file's start).
+QSize GifPictureSize(QImageReader& Reader, QSize Told) {
+    QIODevice* device = Reader.device();
+    if (!Told.isValid() || !device || device->pos() != 0) return Told;
+    const QByteArray head = device->peek(10);
+    if (head.size() < 10) return Told;
+    const auto side = [&head](int At) { return std::uint8_t(head[At]) | std::uint8_t(head[At + 1]) << 8; };
+    return QSize(side(6) ? side(6) : Told.width(), side(8) ? side(8) : Told.height());
+}
+
+// The size of the picture a prepared reader decodes, as stored, from its
+// header; invalid when it cannot tell. The toolkit's icon and cursor reader
+// tells the size its directory gives, which the bitmap it decodes need not
+// have (and a TGA's first bytes read as a cursor's directory): its picture's
+// size is known once decoded.
 QSize StoredSize(QImageReader& Reader) {
     const QByteArray format = Reader.format();
-    return format == "ico" || format == "cur" ? QSize() : Reader.size();
+    if (format == "ico" || format == "cur") return {};
+    return format == "gif" ? GifPictureSize(Reader, Reader.size()) : Reader.size();
 }
 }  // namespace
 

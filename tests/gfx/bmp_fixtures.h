@@ -2,8 +2,9 @@
 // 1, 4, 8, 16, 24 and 32 bits a pixel, rows bottom first or top first,
 // run-length coded (4 and 8 bits) or with bit masks, after information
 // headers of 40, 64, 108 and 124 bytes in the Windows form and of any other
-// size (12, 16, 52, 56) in the core form the reader reads them in; with the
-// file header, or without it as a ".dib" file.
+// size (12, 16, 52, 56) in the core form the reader reads them in, or of 16
+// bytes with 32-bit sides (a form of the older OS/2 header); with the file
+// header, or without it as a ".dib" file.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +30,9 @@ struct TBmpForm {
     // Uncoded, a header of 108 bytes or more: it gives an alpha mask, which
     // makes the fourth byte of 32-bit pixels alpha (255).
     bool AlphaMask = false;
+    // A header of 16 bytes: its sides of 32 bits, its planes and depth after
+    // them, and nothing more (not the core form).
+    bool LongSides = false;
 };
 
 inline bool IsWindowsBmpHeader(int HeaderSize) {
@@ -137,9 +141,9 @@ inline std::uint16_t Pack16(const TColour& C, bool SixBitGreen) {
 }  // namespace bmp_fixture
 
 // Image (opaque) as a BMP file of Form. Palettes hold the picture's colours in
-// the order met, their count told in the header (the core form has no such
-// field: its palette has all 1 << Bits entries, of 3 bytes in a 12-byte
-// header, else of 4). 16-bit pixels are 5-5-5, or 5-6-5 with bit masks, which
+// the order met, their count told in the header (the core form and the
+// 16-byte one of 32-bit sides have no such field: their palette has all
+// 1 << Bits entries, of 3 bytes in a 12-byte header, else of 4). 16-bit pixels are 5-5-5, or 5-6-5 with bit masks, which
 // follow a header of 40 or 64 bytes; 32-bit ones B, G, R and an unused byte,
 // or with masks that give the fourth byte as alpha (255).
 inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
@@ -148,7 +152,7 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
     const bool core = !IsWindowsBmpHeader(Form.HeaderSize);
     std::vector<TColour> palette;
     const std::vector<std::vector<std::uint8_t>> indices = IndexRows(Image, palette);
-    if (bits <= 8 && core) palette.resize(std::size_t(1) << bits);
+    if (bits <= 8 && (core || Form.LongSides)) palette.resize(std::size_t(1) << bits);
     const bool masks = Form.Coding == bcBitFields;
     const std::array<std::uint32_t, 4> maskValues =
         bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0}
@@ -195,7 +199,12 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
 
     TBytes header;
     PutLE(header, static_cast<std::uint32_t>(Form.HeaderSize), 4);
-    if (core) {
+    if (Form.LongSides) {
+        PutLE(header, static_cast<std::uint32_t>(w), 4);
+        PutLE(header, static_cast<std::uint32_t>(Form.TopDown ? -h : h), 4);
+        PutLE(header, 1, 2);
+        PutLE(header, static_cast<std::uint32_t>(bits), 2);
+    } else if (core) {
         PutLE(header, static_cast<std::uint32_t>(w), 2);
         PutLE(header, static_cast<std::uint32_t>(Form.TopDown ? -h : h), 2);
         PutLE(header, 1, 2);

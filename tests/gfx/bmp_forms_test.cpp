@@ -1,8 +1,8 @@
 // BMP files of every form the toolkit's "bmp" and "dib" readers take, whole
 // and cut short, show no pixel the file does not hold: loaded in two
 // processes whose allocators fill new memory differently, they give the same
-// pixels, and only the whole ones open. Files too large to be read whole are
-// looked at as well.
+// pixels, and only the whole ones open, whatever their name. Files too large
+// to be read whole are looked at as well.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -27,15 +27,18 @@
 namespace bmp_forms {
 
 const std::string Damaged = "it is cut short or damaged";
+const std::string NotAPicture = "it is not a picture of any kind the program reads";
 
 std::string FormName(const TBmpForm& F) {
     const char* codings[] = {"uncoded", "8-bit runs", "4-bit runs", "bit fields"};
-    return std::to_string(F.HeaderSize) + "-byte header, " + std::to_string(F.Bits) + " bits, " + codings[F.Coding] +
+    return std::to_string(F.HeaderSize) + "-byte header" + (F.LongSides ? " of 32-bit sides, " : ", ") +
+           std::to_string(F.Bits) + " bits, " + codings[F.Coding] +
            (F.TopDown ? ", top first" : "") + (F.AlphaMask ? ", alpha mask" : "") + (F.Dib ? ".dib" : ".bmp");
 }
 
 // Every header size, depth and coding the reader takes, rows either way
-// where the form allows, with and without the file header.
+// where the form allows, with and without the file header; and the 16-byte
+// header with 32-bit sides, which it is given in the core form.
 std::vector<TBmpForm> EveryForm() {
     std::vector<TBmpForm> forms;
     for (const int header : {12, 16, 40, 52, 56, 64, 108, 124})
@@ -57,6 +60,9 @@ std::vector<TBmpForm> EveryForm() {
                     }
                 }
         }
+    for (const int bits : {1, 4, 8, 16, 24, 32})
+        for (const bool topDown : {false, true})
+            for (const bool dib : {false, true}) forms.push_back({bits, bcRgb, 16, topDown, false, dib, false, true});
     return forms;
 }
 
@@ -74,11 +80,12 @@ TBytes FileOf(const TGfxImage& Image, const TBmpForm& Form, std::size_t& PixelsA
 }
 
 // Inside the file header, inside and right after the header size, inside the
-// header, where the masks and palette start, inside them, either side of the
-// pixels' start, in the middle of the pixels, and a few bytes short.
+// header (a byte short of 16 bytes of it), where the masks and palette start,
+// inside them, either side of the pixels' start, in the middle of the pixels,
+// and a few bytes short.
 std::vector<std::size_t> Cuts(std::size_t Size, const TBmpForm& Form, std::size_t PixelsAt) {
     const std::size_t info = Form.Dib ? 0 : 14, tables = info + static_cast<std::size_t>(Form.HeaderSize);
-    std::vector<std::size_t> cuts = {info + 2, info + 3, info + 4, info + 10, tables, tables + 5,
+    std::vector<std::size_t> cuts = {info + 2, info + 3, info + 4, info + 10, info + 15, tables, tables + 5,
                                      PixelsAt - 1, PixelsAt + 5, (PixelsAt + Size) / 2, Size - 3, Size - 1};
     if (!Form.Dib) cuts.push_back(2);
     std::sort(cuts.begin(), cuts.end());
@@ -146,10 +153,16 @@ TEST(BmpForms, EveryFormWholeOrCutShowsOnlyPixelsItsFileHolds) {
     for (const TBmpForm& form : EveryForm()) {
         std::size_t pixelsAt = 0;
         const TBytes file = FileOf(form.Bits == 1 ? twoColours : picture, form, pixelsAt);
-        const std::string name = FormName(form);
-        std::vector<std::pair<std::string, TBytes>> files = {{name, file}};
-        for (const std::size_t cut : Cuts(file.size(), form, pixelsAt))
-            files.push_back({"cut to " + std::to_string(cut) + ", " + name, TBytes(file.begin(), file.begin() + cut)});
+        std::vector<std::string> names = {FormName(form)};
+        // Most programs that write ".dib" files keep the file header.
+        if (!form.Dib) names.push_back(FormName(form) + " named.dib");
+        std::vector<std::pair<std::string, TBytes>> files;
+        for (const std::string& name : names) {
+            files.push_back({name, file});
+            for (const std::size_t cut : Cuts(file.size(), form, pixelsAt))
+                files.push_back(
+                    {"cut to " + std::to_string(cut) + ", " + name, TBytes(file.begin(), file.begin() + cut)});
+        }
         for (const auto& [what, bytes] : files) {
             const std::string path = dir.File(std::to_string(index++) + " " + what);
             Write(path, bytes);
@@ -262,10 +275,21 @@ TEST(BmpForms, AFileOverOneGibibyteIsLookedAtWhereItsPixelsAre) {
     }
 }
 
+namespace bmp_forms {
+
+// A picture Width wide in a 16-byte header of 32-bit sides, of Rows rows
+// (top first when negative).
+TBytes LongSided(int Width, int Rows) {
+    return MakeBmp(ColourPicture(Width, std::abs(Rows), 16), {24, bcRgb, 16, Rows < 0, false, false, false, true});
+}
+
+}  // namespace bmp_forms
+
 // Headers the reader reads otherwise than their writer meant: it reads the
 // 12-byte core form from every header whose size it does not know as a
 // Windows one, and takes bit masks after a 64-byte header. Files that then
-// hold fewer pixels than it reads are damaged.
+// hold fewer pixels than it reads are damaged. A 16-byte header with 32-bit
+// sides is given to it in the core form, so its sides must fit in 16 bits.
 TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     const TTempDir dir;
     const TGfxImage picture = ColourPicture(13, 7, 16);
@@ -280,6 +304,8 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     TBytes noMasks = MakeBmp(picture, {32, bcBitFields, 64});
     noMasks.erase(noMasks.begin() + 14 + 64, noMasks.begin() + 14 + 64 + 12);
     noMasks[10] -= 12;
+    TBytes twoPlanes = LongSided(13, 7);
+    twoPlanes[14 + 12] = 2;
     const struct {
         std::string Name;
         TBytes Bytes;
@@ -290,15 +316,30 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         {"64-byte header without its masks.bmp", noMasks, Damaged},
         {"64-byte header with its masks.bmp", MakeBmp(picture, {32, bcBitFields, 64}), ""},
         {"52-byte header in the core form.bmp", MakeBmp(picture, {24, bcRgb, 52}), ""},
+        {"16-byte header of 32-bit sides, 32767 wide.bmp", LongSided(32767, 2), ""},
+        {"16-byte header of 32-bit sides, 32768 wide.bmp", LongSided(32768, 2), NotAPicture},
+        {"16-byte header of 32-bit sides, 32767 rows.bmp", LongSided(2, 32767), ""},
+        {"16-byte header of 32-bit sides, 32768 rows.bmp", LongSided(2, 32768), NotAPicture},
+        {"16-byte header of 32-bit sides, 32768 rows top first.bmp", LongSided(2, -32768), ""},
+        {"16-byte header of 32-bit sides, 32769 rows top first.bmp", LongSided(2, -32769), NotAPicture},
+        {"16-byte header of 32-bit sides, two planes.bmp", twoPlanes, Damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = dir.File(c.Name);
         Write(file, c.Bytes);
         TOpenedImage opened = TImageSource::FromFile(file).Open();
-        EXPECT_EQ(opened.CreateImage().IsNull(), !c.Reason.empty());
+        const TGfxImage image = opened.CreateImage();
+        EXPECT_EQ(image.IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.CreateThumbnail(8).IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.Failure(), c.Reason);
+        // The headers of a damaged file may tell a size; a picture the
+        // program does not read has none.
+        if (c.Reason == Damaged) continue;
+        int width = 0, height = 0;
+        EXPECT_EQ(opened.GetImageSize(width, height), c.Reason.empty());
+        EXPECT_EQ(width, image.Width());
+        EXPECT_EQ(height, image.Height());
     }
 }
 

@@ -15,10 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include <QBuffer>
+#include <QImageWriter>
 
 #include "platform/gfx/codec.h"
 #include "platform/gfx/decode_damage.h"
@@ -369,6 +373,17 @@ TBytes NoPixelsWideBmp() {
     return b;
 }
 
+// Image as a JPEG of progressive scans.
+TBytes ProgressiveJpeg(const TGfxImage& Image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(GfxQtImage(Image)));
+    return TBytes(bytes.begin(), bytes.end());
+}
+
 // Why a file gives no picture, told from one opening, and never a line on
 // the terminal for it: the decoder's words go into the reason. What a decoder
 // says about a picture that loads still reaches the terminal.
@@ -379,6 +394,12 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
     // Bytes between its first two markers, which its decoder warns about.
     TBytes strayJpeg = noiseJpeg;
     strayJpeg.insert(strayJpeg.begin() + 2, {0x12, 0x34});
+    TBytes strayCutBetweenScans = ProgressiveJpeg(NoiseImage(64));
+    strayCutBetweenScans.insert(strayCutBetweenScans.begin() + 2, {0x12, 0x34});
+    const std::uint8_t startOfScan[] = {0xFF, 0xDA};
+    strayCutBetweenScans.erase(std::find_end(strayCutBetweenScans.begin(), strayCutBetweenScans.end(),
+                                             std::begin(startOfScan), std::end(startOfScan)),
+                               strayCutBetweenScans.end());
     const std::string damaged = "it is cut short or damaged";
     const std::string NotAPicture = "it is not a picture of any kind the program reads";
     struct TCase {
@@ -411,6 +432,9 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         {"locked.png", png, "it cannot be opened (Permission denied)", "", true},
         {"sound.png", png, ""},
         {"stray bytes.jpg", strayJpeg, "", "extraneous bytes"},
+        // Refused before its decoder reads it; its header, read to tell
+        // whether the reader tells a size, warns of the stray bytes.
+        {"stray bytes, progressive, cut before its last scan.jpg", strayCutBetweenScans, damaged},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {
@@ -534,6 +558,98 @@ TEST(Codec, AFileAndItsBytesTellTheSameSizePictureAndReason) {
             for (int y = 0; y < c.Height; ++y)
                 for (int x = 0; x < c.Width; ++x)
                     ASSERT_EQ(ImagePixel(fromFile.Picture, x, y), ImagePixel(fromBytes.Picture, x, y)) << x << "," << y;
+        }
+    }
+}
+
+// The bytes of a file kept among the tests' fixtures.
+TBytes FixtureBytes(const std::string& Name) {
+    std::ifstream in(std::string(GFX_FIXTURES_DIR) + "/" + Name, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A TGA header of a 3 x 5 grey picture whose name field, longer than the
+// file, holds a whole X bitmap of 8 x 2 pixels.
+TBytes XbmInATgaName() {
+    const std::string xbm = "\n#define x_width 8\n#define x_height 2\nstatic char x_bits[] = {\n 0x01, 0x02 };\n";
+    TBytes b = {static_cast<std::uint8_t>(xbm.size() + 40), 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 5, 0, 8, 0};
+    b.insert(b.end(), xbm.begin(), xbm.end());
+    return b;
+}
+
+// A GIF of a 37 x 23 frame at the top left of a logical screen of Width x Height.
+TBytes GifOnAScreenOf(int Width, int Height) {
+    TBytes gif = Encode(QuarterImage(37, 23), itGif);
+    for (const auto& [at, side] : {std::pair{6, Width}, {8, Height}}) {
+        gif[std::size_t(at)] = static_cast<std::uint8_t>(side);
+        gif[std::size_t(at) + 1] = static_cast<std::uint8_t>(side >> 8);
+    }
+    return gif;
+}
+
+// The size a source tells is that of the picture it gives, whichever of its
+// readers tells it: a reader that tells a size from a header gives its own
+// picture or none, and the TGA reader, tried first for a file named so and
+// last for anything else, is tried only where the other tells none. A fuzzed
+// file read as an X bitmap of 37 x 23 used to give the TGA reader's 3 x 5.
+// The toolkit's GIF reader gives a picture of the file's logical screen,
+// which is the size told, though it tells the frame's for a screen side over
+// ten times the frame's and over 2000; and the pixel limit goes by that size.
+TEST(Codec, TheSizeToldIsThatOfThePictureGivenWhicheverReaderTellsIt) {
+    const TTempDir dir;
+    const std::string damaged = "it is cut short or damaged";
+    struct TTold {
+        int Width = 0, Height = 0;  // 0 x 0: no size told
+        bool Loads = false;
+        std::string Reason;
+    };
+    struct TCase {
+        std::string Name;
+        TBytes Bytes;
+        TTold FromFile, FromBytes;
+    };
+    const TTold fuzzed{37, 23, false, damaged}, xbm{8, 2, true, ""};
+    const TCase cases[] = {
+        // A TGA header of 3 x 5 pixels, then bits of an X bitmap the toolkit
+        // reads as 37 x 23 but which is damaged.
+        {"fuzzed.bin", FixtureBytes("size_mismatch.bin"), fuzzed, fuzzed},
+        {"fuzzed.tga", FixtureBytes("size_mismatch.bin"), {3, 5, true, ""}, fuzzed},
+        {"bitmap in a name", XbmInATgaName(), xbm, xbm},
+        {"bitmap in a name.tga", XbmInATgaName(), {3, 5, false, damaged}, xbm},
+        // Read by the toolkit, as its header is no TGA's.
+        {"jpeg.tga", Encode(QuarterImage(16, 16), itJpeg), {16, 16, true, ""}, {16, 16, true, ""}},
+        {"screen 2000 wide.gif", GifOnAScreenOf(2000, 23), {2000, 23, true, ""}, {2000, 23, true, ""}},
+        {"screen 2010 wide.gif", GifOnAScreenOf(2010, 23), {2010, 23, true, ""}, {2010, 23, true, ""}},
+        {"screen 23 wide and 2010 high.gif", GifOnAScreenOf(23, 2010), {23, 2010, true, ""}, {23, 2010, true, ""}},
+        // A side of 0 is the frame's.
+        {"screen of no width.gif", GifOnAScreenOf(0, 30), {37, 30, true, ""}, {37, 30, true, ""}},
+        {"screen over the pixel limit.gif", GifOnAScreenOf(8193, 8192), {8193, 8192, false, ""},
+         {8193, 8192, false, ""}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir / c.Name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(c.Bytes.data()),
+                                                    static_cast<std::streamsize>(c.Bytes.size()));
+        for (const bool fromFile : {true, false}) {
+            SCOPED_TRACE(fromFile ? "from the file" : "from its bytes");
+            const TTold& told = fromFile ? c.FromFile : c.FromBytes;
+            const TImageSource source = fromFile ? TImageSource::FromFile(file) : TImageSource::FromData(c.Bytes);
+            const TOpenedResult r = ReadOpened(source);
+            EXPECT_EQ(r.HasSize, told.Width > 0);
+            EXPECT_EQ(r.Width, told.Width);
+            EXPECT_EQ(r.Height, told.Height);
+            EXPECT_EQ(r.Failure, told.Reason);
+            EXPECT_EQ(r.Picture.IsNull(), !told.Loads);
+            if (told.Loads) {
+                EXPECT_EQ(r.Picture.Width(), told.Width);
+                EXPECT_EQ(r.Picture.Height(), told.Height);
+            }
+            // A thumbnail by a fresh opening, its size not asked first.
+            const TGfxImage thumbnail = source.CreateThumbnail(100);
+            EXPECT_EQ(thumbnail.IsNull(), !told.Loads);
+            const int longer = std::max(told.Width, told.Height);
+            EXPECT_EQ(std::max(thumbnail.Width(), thumbnail.Height()), told.Loads ? std::min(longer, 100) : 0);
         }
     }
 }

@@ -92,15 +92,23 @@ std::vector<std::size_t> BmpCuts(const TBytes& Bmp) {
     return {2, 17, 18, 30, pixels - 1, pixels + 5, (pixels + size) / 2, size - 3, size - 1};
 }
 
-TBytes Bmp(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false, bool Moves = false) {
-    const int colours = Bits == 1 ? 2 : Bits == 16 ? 8 : 16;
-    return MakeBmp(ColourPicture(13, 7, colours), {Bits, Coding, HeaderSize, TopDown, Moves});
+TBytes Bmp(const TBmpForm& Form) {
+    const int colours = Form.Bits == 1 ? 2 : Form.Bits == 16 ? 8 : 16;
+    return MakeBmp(ColourPicture(13, 7, colours), Form);
 }
+
+TBytes Bmp(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false, bool Moves = false) {
+    return Bmp({Bits, Coding, HeaderSize, TopDown, Moves});
+}
+
+// In a 16-byte header of 32-bit sides.
+TBytes LongSidedBmp(int Bits, bool TopDown = false) { return Bmp({Bits, bcRgb, 16, TopDown, false, false, false, true}); }
+
+TBytes WithoutFileHeader(const TBytes& Bmp) { return TBytes(Bmp.begin() + 14, Bmp.end()); }
 
 // The same without its file header, as a ".dib" file.
 TBytes Dib(int Bits, TBmpCoding Coding, int HeaderSize = 40, bool TopDown = false) {
-    const TBytes bmp = Bmp(Bits, Coding, HeaderSize, TopDown);
-    return TBytes(bmp.begin() + 14, bmp.end());
+    return WithoutFileHeader(Bmp(Bits, Coding, HeaderSize, TopDown));
 }
 
 // Cuts of a DIB made of Bmp, as BmpCuts places them in its pixels.
@@ -414,6 +422,12 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"52-byte header.bmp", Bmp(8, bcRgb, 52, true), BmpCuts(Bmp(8, bcRgb, 52, true))},
         {"56-byte header.bmp", Bmp(4, bcRgb, 56), BmpCuts(Bmp(4, bcRgb, 56))},
         {"64-byte header with masks.bmp", Bmp(16, bcBitFields, 64), BmpCuts(Bmp(16, bcBitFields, 64))},
+        // Given to the reader in the core form.
+        {"16-byte header of 32-bit sides.bmp", LongSidedBmp(8), BmpCuts(LongSidedBmp(8))},
+        {"16-byte header of 32-bit sides.dib", WithoutFileHeader(LongSidedBmp(24, true)),
+         DibCuts(LongSidedBmp(24, true))},
+        // Read as a BMP, whatever its name.
+        {"bmp with its file header.dib", Bmp(8, bcRle8), BmpCuts(Bmp(8, bcRle8))},
         {"picture.dib", Dib(24, bcRgb), DibCuts(Bmp(24, bcRgb))},
         {"8-bit runs.dib", Dib(8, bcRle8), DibCuts(Bmp(8, bcRle8))},
         {"core header.dib", Dib(8, bcRgb, 12), DibCuts(Bmp(8, bcRgb, 12))},
@@ -564,6 +578,18 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
         {"dib, 32 bits with masks", Dib(32, bcBitFields), sixteen, {}, "dib"},
         {"dib, 8-bit runs", Dib(8, bcRle8), sixteen, {}, "dib"},
         {"dib, version 5 header with masks", Dib(32, bcBitFields, 124), sixteen, {}, "dib"},
+        // As the reader reads the same picture in the core form.
+        {"16-byte header of 32-bit sides", LongSidedBmp(24), sixteen, QtRead(Bmp(24, bcRgb, 16))},
+        {"16-byte header of 32-bit sides, 8 bits top first", LongSidedBmp(8, true), sixteen,
+         QtRead(Bmp(8, bcRgb, 16, true))},
+        {"16-byte header of 32-bit sides, 1 bit", LongSidedBmp(1), ColourPicture(13, 7, 2), QtRead(Bmp(1, bcRgb, 16))},
+        {"16-byte header of 32-bit sides, 32 bits", LongSidedBmp(32), sixteen, QtRead(Bmp(32, bcRgb, 16))},
+        {"dib, 16-byte header of 32-bit sides", WithoutFileHeader(LongSidedBmp(4)), sixteen,
+         QtRead(Dib(4, bcRgb, 16), "dib"), "dib"},
+        // Named ".dib", with the file header most programs keep there.
+        {"bmp named .dib", Bmp(24, bcRgb), sixteen, QtRead(Bmp(24, bcRgb)), "dib"},
+        {"bmp of 8-bit runs named .dib", Bmp(8, bcRle8), sixteen, QtRead(Bmp(8, bcRle8)), "dib"},
+        {"bmp of 16 bits named .dib", Bmp(16, bcRgb), {}, QtRead(Bmp(16, bcRgb)), "dib"},
         {"bytes after the pixels", trailing, sixteen},
         {"a gap before the pixels", gap, sixteen},
         {"an offset inside the headers", earlyOffset, sixteen},
