@@ -12,10 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/rtl/units.h"
-#include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
+#include "tests/ui/platform_application_gone.h"
 
 namespace {
 
@@ -77,13 +76,8 @@ TEST(Clipboard, WithoutAGraphicalApplicationItHoldsTextOrAPicture) {
     for (const bool coreApplication : {false, true}) {
         SCOPED_TRACE(coreApplication ? "a toolkit application without a display" : "no application");
         const auto useTheClipboard = [coreApplication] {
-            FinalizeUnits();
-            DestroyPlatformApplication();
-            static int argc = 1;
-            static char name[] = "tool";
-            static char* argv[] = {name, nullptr};
             std::optional<QCoreApplication> core;
-            if (coreApplication) core.emplace(argc, argv);
+            EndPlatformApplication(core, coreApplication);
             bool held = true;
             const auto expect = [&held](bool Holds, const char* What) {
                 if (!Holds) std::fprintf(stderr, "%s\n", What);
