@@ -1,6 +1,7 @@
 #include "platform/ui/clipboard.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -12,21 +13,25 @@
 #include "platform/ui/bitmap.h"
 
 namespace {
-// Stands in for the system clipboard while no platform application runs.
+// Stands in for the system clipboard while no graphical application runs.
 std::string gProcessText;
 TBitmap gProcessPicture;
 bool gProcessHasPicture = false;
+
+// The system clipboard needs a graphical application: a toolkit application
+// without one has no clipboard, and asking it for one crashes.
+bool SystemClipboard() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 }  // namespace
 
 std::string TClipboard::AsText() const {
-    if (!qGuiApp) return gProcessText;
+    if (!SystemClipboard()) return gProcessText;
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void TClipboard::SetAsText(const std::string& Value) {
     // Through our own decoder, so that a bad sequence reads the same on every platform.
     const std::u16string text = UTF8ToUTF16(Value);
-    if (!qGuiApp) {
+    if (!SystemClipboard()) {
         gProcessText = UTF16ToUTF8(text);
         gProcessHasPicture = false;
         return;
@@ -35,13 +40,13 @@ void TClipboard::SetAsText(const std::string& Value) {
 }
 
 bool TClipboard::HasPicture() const {
-    if (!qGuiApp) return gProcessHasPicture;
+    if (!SystemClipboard()) return gProcessHasPicture;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasImage();
 }
 
 bool TClipboard::GetPicture(TBitmap& Picture) const {
-    if (!qGuiApp) {
+    if (!SystemClipboard()) {
         if (!gProcessHasPicture) return false;
         Picture.Assign(&gProcessPicture);
         return true;
@@ -57,7 +62,7 @@ bool TClipboard::GetPicture(TBitmap& Picture) const {
 }
 
 void TClipboard::SetPicture(const TBitmap& Picture) {
-    if (!qGuiApp) {
+    if (!SystemClipboard()) {
         gProcessText.clear();
         gProcessPicture.Assign(const_cast<TBitmap*>(&Picture));
         gProcessHasPicture = true;
@@ -71,7 +76,7 @@ void TClipboard::SetPicture(const TBitmap& Picture) {
 }
 
 void TClipboard::Clear() {
-    if (!qGuiApp) {
+    if (!SystemClipboard()) {
         gProcessText.clear();
         gProcessHasPicture = false;
         return;

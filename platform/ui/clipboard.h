@@ -5,9 +5,10 @@
 //
 // Text crosses this boundary as UTF-8, the way the platform hands it over;
 // editors convert their wide text on their side. Pictures cross it as a
-// platform bitmap (32 bits a pixel). Without a platform application (a test
-// that starts none) the clipboard is kept in the process, so code that copies
-// and pastes runs without a display.
+// platform bitmap (32 bits a pixel). Without a graphical application (a test
+// that starts none, or a toolkit application without a display of its own)
+// the clipboard is kept in the process, so code that copies and pastes runs
+// without a display.
 #pragma once
 
 #include <string>

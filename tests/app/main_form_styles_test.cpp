@@ -156,6 +156,12 @@ TEST_F(StyleListTest, AnItemIsSixtyWideAndShowsItsStyleOfTheSelectionAt48Pixels)
     EXPECT_FALSE(plain.Stored());
     ASSERT_EQ(plain.ResultImage()->ResourceName(), "result");
     EXPECT_FALSE(plain.ResultImage()->HitTest()) << "clicks reach the list";
+    // The thumbnail fills the item but for a margin of 4 on every side.
+    const TsxImage& result = *plain.ResultImage();
+    ASSERT_GT(plain.Height(), 8);
+    EXPECT_EQ(result.Position()->Point(), (TsxPoint{4, 4}));
+    EXPECT_EQ(result.Width(), plain.Width() - 8);
+    EXPECT_EQ(result.Height(), plain.Height() - 8);
     TsxBitmap& thumbnail = *plain.Thumbnail();
     EXPECT_EQ(thumbnail.Width(), 48);
     EXPECT_EQ(thumbnail.Height(), 48);

@@ -3,6 +3,7 @@
 // shapes of the proportions their holders give them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -73,6 +74,38 @@ TEST(MainThemeArtworkTest, ThePicturesFillTheirBitmapsAtAnySizeLeavingTheCorners
         EXPECT_GT(opaque, c.Width * c.Height / 5) << "the art covers the bitmap";
         EXPECT_EQ(Channel(glyph, 0, 0, 3), 0) << "a clear corner";
         EXPECT_EQ(Channel(glyph, c.Width - 1, 0, 3), 0) << "a clear corner";
+    }
+}
+
+// Parts of the pictures in their own colours, read at points of the art
+// (laid out in an art box, scaled to fit the bitmap and centred) well inside
+// each part.
+TEST(MainThemeArtworkTest, ThePicturesPaintTheirPartsInTheirColours) {
+    const struct {
+        const char* Name;
+        void (*Draw)(TsxBitmap&);
+        int Width, Height;
+        float ArtWidth, ArtHeight;
+        float ArtX, ArtY;
+        std::uint8_t Rgba[4];
+    } cases[] = {
+        {"load: the sun", &DrawLoadGlyph, 64, 64, 32, 32, 20.2f, 14.5f, {0xF6, 0xC9, 0x44, 255}},
+        {"load: the card's white edge", &DrawLoadGlyph, 128, 128, 32, 32, 8, 13, {255, 255, 255, 255}},
+        {"all sizes: the large hill", &DrawAllSizesGlyph, 100, 54, 50, 27, 40, 23, {0x5D, 0xAE, 0x4C, 255}},
+        {"all sizes: the large card's white edge", &DrawAllSizesGlyph, 200, 108, 50, 27, 38, 4.8f,
+         {255, 255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxBitmap glyph(c.Width, c.Height);
+        c.Draw(glyph);
+        ASSERT_EQ(glyph.Width(), c.Width);
+        ASSERT_EQ(glyph.Height(), c.Height);
+        const float scale = std::min(c.Width / c.ArtWidth, c.Height / c.ArtHeight);
+        const int x = static_cast<int>((c.Width - c.ArtWidth * scale) / 2 + c.ArtX * scale);
+        const int y = static_cast<int>((c.Height - c.ArtHeight * scale) / 2 + c.ArtY * scale);
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(Channel(glyph, x, y, channel), c.Rgba[channel], 2) << "channel " << channel;
     }
 }
 

@@ -132,6 +132,8 @@ TEST_F(ComponentCopyTest, CopyIsWhatTheStreamMakes) {
              f.Corners = TFxCorners::FromMask(AllCorners.Mask() | (std::uint64_t{1} << 9));
              f.SetCaption(std::string(300, 'x'));
          }},
+        {"a child's name as long as a stream's names go",
+         [](TFxForm& f, TFxNode&) { f.Child(1)->SetName(std::string(255, 'n')); }},
         {"a reference to the root", [](TFxForm& f, TFxNode&) { f.Child(0)->SetLink(&f); }},
         {"a reference to an object outside the tree", [](TFxForm& f, TFxNode& o) { f.Child(0)->SetLink(&o); }},
         {"a handler the root does not publish",
@@ -160,31 +162,46 @@ TEST_F(ComponentCopyTest, CopyIsWhatTheStreamMakes) {
 }
 
 TEST_F(ComponentCopyTest, CopyThatFailsRaisesAsTheStreamDoesAndLeavesNothingLoading) {
-    TOwned<TFxForm> source = FullForm();
-    auto* unlisted = new TFxUnlisted(source.get());
-    unlisted->SetParentComponent(source->Child(1));
+    struct Case {
+        const char* What;
+        std::function<void(TFxForm&)> Spoil;
+    };
+    const Case cases[] = {
+        {"a class left out of the registry",
+         [](TFxForm& f) {
+             auto* unlisted = new TFxUnlisted(&f);
+             unlisted->SetParentComponent(f.Child(1));
+         }},
+        {"a child's name one longer than a stream's names go",
+         [](TFxForm& f) { f.Child(1)->SetName(std::string(256, 'n')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TOwned<TFxForm> source = FullForm();
+        c.Spoil(*source);
 
-    std::string expected;
-    try {
-        StreamCopy(source.get());
-    } catch (const std::exception& e) {
-        expected = typeid(e).name();
-    }
-    ASSERT_FALSE(expected.empty()) << "the stream copy did not fail";
+        std::string expected;
+        try {
+            StreamCopy(source.get());
+        } catch (const std::exception& e) {
+            expected = typeid(e).name();
+        }
+        ASSERT_FALSE(expected.empty()) << "the stream copy did not fail";
 
-    TOwned<TComponent> copy(new TFxForm(nullptr));
-    std::string raised;
-    try {
-        CopyComponentTree(source.get(), copy.get());
-    } catch (const std::exception& e) {
-        raised = typeid(e).name();
-    }
-    EXPECT_EQ(raised, expected);
-    EXPECT_FALSE(copy->InState(csLoading));
-    EXPECT_FALSE(copy->InState(csReading));
-    for (TComponent* made : copy->ComponentList()) {
-        EXPECT_FALSE(made->InState(csLoading));
-        EXPECT_FALSE(made->InState(csReading));
+        TOwned<TComponent> copy(new TFxForm(nullptr));
+        std::string raised;
+        try {
+            CopyComponentTree(source.get(), copy.get());
+        } catch (const std::exception& e) {
+            raised = typeid(e).name();
+        }
+        EXPECT_EQ(raised, expected);
+        EXPECT_FALSE(copy->InState(csLoading));
+        EXPECT_FALSE(copy->InState(csReading));
+        for (TComponent* made : copy->ComponentList()) {
+            EXPECT_FALSE(made->InState(csLoading));
+            EXPECT_FALSE(made->InState(csReading));
+        }
     }
 }
 

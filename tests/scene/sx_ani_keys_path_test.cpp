@@ -2,6 +2,10 @@
 // animation classes are registered and stored.
 #include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "scene/sx_ani_bitmap.h"
 #include "scene/sx_ani_color.h"
@@ -106,6 +110,68 @@ TEST_F(KeyPathAnimationTest, ColourKeysStartFromTheCurrentColour) {
     Tick(0.5);
     EXPECT_EQ(static_cast<TsxColorKey*>(animation->Keys()->GetKey(0))->Value(), "#FF000000");
     EXPECT_EQ(obj->ColorText, "#FF7F7F7F");
+}
+
+// A key's value as text, and back: a colour as it stands, a float as
+// written by a stream.
+std::string KeyValueText(TsxKey& Key) {
+    if (auto* colour = dynamic_cast<TsxColorKey*>(&Key)) return colour->Value();
+    std::ostringstream text;
+    text << dynamic_cast<TsxFloatKey&>(Key).Value();
+    return text.str();
+}
+
+void SetKeyValueText(TsxKey& Key, const std::string& Text) {
+    if (auto* colour = dynamic_cast<TsxColorKey*>(&Key))
+        colour->SetValue(Text);
+    else
+        dynamic_cast<TsxFloatKey&>(Key).SetValue(std::stof(Text));
+}
+
+using TKeyList = std::vector<std::pair<float, std::string>>;
+
+void FillKeys(TsxKeyAnimation& Animation, const TKeyList& Keys) {
+    for (const auto& [time, value] : Keys) {
+        auto* key = static_cast<TsxKey*>(Animation.Keys()->Add());
+        key->SetKey(time);
+        SetKeyValueText(*key, value);
+    }
+}
+
+TKeyList KeysOf(TsxKeyAnimation& Animation) {
+    TKeyList keys;
+    for (int i = 0; i < Animation.Keys()->Count(); ++i) {
+        TsxKey* key = Animation.Keys()->GetKey(i);
+        keys.emplace_back(key->Key(), KeyValueText(*key));
+    }
+    return keys;
+}
+
+// Keys given to an animation replace its own, each key copied with its time
+// and value.
+TEST(KeyAnimation, KeysSetFromAnotherAnimationReplaceItsOwn) {
+    struct TCase {
+        const char* Name;
+        std::function<TsxKeyAnimation*()> Make;
+        TKeyList Own, Given;
+    };
+    const TCase cases[] = {
+        {"colours", [] { return new TsxColorKeyAnimation(nullptr); }, {{0.5f, "#FF000000"}},
+         {{0.1f, "#FF102030"}, {0.8f, "#80FFEEDD"}}},
+        {"floats", [] { return new TsxFloatKeyAnimation(nullptr); }, {{0, "1"}, {0.5f, "2"}, {1, "3"}},
+         {{0.25f, "-2.5"}, {1, "40"}}},
+        {"colours, none given", [] { return new TsxColorKeyAnimation(nullptr); }, {{0.5f, "#FF000000"}}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TsxKeyAnimation> source(c.Make());
+        TOwned<TsxKeyAnimation> target(c.Make());
+        FillKeys(*source, c.Given);
+        FillKeys(*target, c.Own);
+        target->SetKeys(source->Keys());
+        EXPECT_EQ(KeysOf(*target), c.Given);
+        EXPECT_EQ(KeysOf(*source), c.Given) << "the given keys stay as they were";
+    }
 }
 
 class PathAnimationTest : public KeyPathAnimationTest {

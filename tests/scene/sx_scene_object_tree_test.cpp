@@ -185,24 +185,43 @@ TEST_F(ObjectTreeTest, SetIndexMovesAndClampsWithoutRepaintOrRealign) {
     }
 }
 
+// Also for an object already where the move would put it: its parent is
+// realigned, or it is repainted, all the same.
 TEST_F(ObjectTreeTest, SendToBackRealignsTheParentAndBringToFrontRepaintsTheObject) {
-    TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
-    for (const char* name : {"a", "b", "c"}) Make<TFakeVisual>(nullptr, name, parent.get());
-
-    Log.clear();
-    parent->GetChild(1)->SendToBack();
-    EXPECT_EQ(ChildNames(parent.get()), (std::vector<std::string>{"b", "a", "c"}));
-    EXPECT_EQ(Log, std::vector<std::string>{"Realign parent"});
-
-    Log.clear();
-    parent->GetChild(0)->BringToFront();
-    EXPECT_EQ(ChildNames(parent.get()), (std::vector<std::string>{"a", "c", "b"}));
-    EXPECT_EQ(Log, std::vector<std::string>{"Repaint b"});
+    struct Case {
+        const char* Name;
+        int Index;
+        bool ToBack;
+        std::vector<std::string> Order;
+        std::vector<std::string> Log;
+    };
+    const Case cases[] = {
+        {"middle to back", 1, true, {"b", "a", "c"}, {"Realign parent"}},
+        {"first to back", 0, true, {"a", "b", "c"}, {"Realign parent"}},
+        {"last to back", 2, true, {"c", "a", "b"}, {"Realign parent"}},
+        {"first to front", 0, false, {"b", "c", "a"}, {"Repaint a"}},
+        {"middle to front", 1, false, {"a", "c", "b"}, {"Repaint b"}},
+        {"last to front", 2, false, {"a", "b", "c"}, {"Repaint c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwned<TFakeVisual> parent(Make<TFakeVisual>(nullptr, "parent"));
+        for (const char* name : {"a", "b", "c"}) Make<TFakeVisual>(nullptr, name, parent.get());
+        Log.clear();
+        TsxObject* moved = parent->GetChild(c.Index);
+        if (c.ToBack)
+            moved->SendToBack();
+        else
+            moved->BringToFront();
+        EXPECT_EQ(ChildNames(parent.get()), c.Order);
+        EXPECT_EQ(Log, c.Log);
+    }
 
     // Without a parent neither does anything.
+    TOwned<TFakeVisual> alone(Make<TFakeVisual>(nullptr, "alone"));
     Log.clear();
-    parent->BringToFront();
-    parent->SendToBack();
+    alone->BringToFront();
+    alone->SendToBack();
     EXPECT_TRUE(Log.empty());
 }
 

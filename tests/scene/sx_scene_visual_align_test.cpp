@@ -157,6 +157,38 @@ TEST_F(Align, BottomChildrenWithEqualEdgesPutTheLaterOneLowest) {
     EXPECT_EQ(Placed(first), (TsxRect{0, 70, 100, 90}));
 }
 
+// Top and left stacks: the child nearer the edge goes first, and of two at
+// the same place the earlier child.
+TEST_F(Align, TopAndLeftStacksKeepChildOrderForEqualPlaces) {
+    struct TCase {
+        const char* Name;
+        TsxAlign Kind;
+        TsxRect First, Second;                  // before the layout
+        TsxRect FirstPlaced, SecondPlaced;      // after it
+    };
+    const TCase cases[] = {
+        {"top, same top edge", vaTop, {0, 20, 10, 30}, {0, 20, 10, 50}, {0, 0, 100, 10}, {0, 10, 100, 40}},
+        {"top, second a unit higher", vaTop, {0, 20, 10, 30}, {0, 19, 10, 49}, {0, 30, 100, 40}, {0, 0, 100, 30}},
+        {"most top, same top edge", vaMostTop, {5, 60, 15, 75}, {0, 60, 10, 65}, {0, 0, 100, 15}, {0, 15, 100, 20}},
+        {"left, same left edge", vaLeft, {20, 0, 30, 10}, {20, 0, 50, 10}, {0, 0, 10, 100}, {10, 0, 40, 100}},
+        {"most left, same left edge", vaMostLeft, {40, 3, 45, 9}, {40, 0, 52, 10}, {0, 0, 5, 100}, {5, 0, 17, 100}},
+        {"most left, second a unit further left", vaMostLeft, {20, 0, 30, 10}, {19, 0, 49, 10}, {30, 0, 40, 100},
+         {0, 0, 30, 100}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TsxVisualObject* parent = Parent(100, 100);
+        parent->DisableAlign();
+        TsxVisualObject* first = Child(parent, "first", c.Kind, c.First);
+        TsxVisualObject* second = Child(parent, "second", c.Kind, c.Second);
+        parent->EnableAlign();
+        parent->Realign();
+        EXPECT_EQ(Placed(first), c.FirstPlaced);
+        EXPECT_EQ(Placed(second), c.SecondPlaced);
+        parent->Free();
+    }
+}
+
 TEST_F(Align, MostKindsComeFirstAndSpanTheWholeArea) {
     TsxVisualObject* parent = Parent(200, 100);
     parent->Margins()->SetRect({5, 5, 5, 5});

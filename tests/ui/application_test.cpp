@@ -24,6 +24,7 @@
 #include "platform/ui/deferred.h"
 #include "platform/ui/event_loop_timer.h"
 #include "platform/ui/message_box.h"
+#include "tests/ui/platform_application_gone.h"
 #include "tests/ui/pump.h"
 
 namespace {
@@ -652,13 +653,8 @@ TEST(ApplicationTest, AnErrorNoApplicationHearsIsWrittenToStderrOnce) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const auto reportAsTheProgramEnds = [&c] {
-            FinalizeUnits();
-            DestroyPlatformApplication();
-            static int argc = 1;
-            static char name[] = "another";
-            static char* argv[] = {name, nullptr};
             std::optional<QCoreApplication> toolkit;
-            if (c.AToolkitApplicationOfItsOwn) toolkit.emplace(argc, argv);
+            EndPlatformApplication(toolkit, c.AToolkitApplicationOfItsOwn);
             c.Report();
             std::fprintf(stderr, "went on\n");
             std::exit(0);

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/ui/bitmap.h"
 #include "platform/ui/clipboard.h"
+#include "tests/ui/platform_application_gone.h"
 
 namespace {
 
@@ -61,6 +66,40 @@ TEST(Clipboard, APictureMakesTheRoundTripAndTextReplacesIt) {
     EXPECT_FALSE(Clipboard().HasPicture());
     EXPECT_FALSE(Clipboard().GetPicture(pasted));
     EXPECT_EQ(pasted.Width(), 3) << "left as it was";
+}
+
+// Where no graphical application runs (none at all, or a toolkit application
+// without a display of its own), the process keeps one clipboard of its own:
+// it too holds one thing at a time, text or a picture.
+TEST(Clipboard, WithoutAGraphicalApplicationItHoldsTextOrAPicture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool coreApplication : {false, true}) {
+        SCOPED_TRACE(coreApplication ? "a toolkit application without a display" : "no application");
+        const auto useTheClipboard = [coreApplication] {
+            std::optional<QCoreApplication> core;
+            EndPlatformApplication(core, coreApplication);
+            bool held = true;
+            const auto expect = [&held](bool Holds, const char* What) {
+                if (!Holds) std::fprintf(stderr, "%s\n", What);
+                held = held && Holds;
+            };
+            TBitmap picture;
+            picture.SetSize(2, 1);
+            picture.Pixels() = {10, 20, 30, 255, 0, 0, 0, 0};
+            Clipboard().SetAsText("words");
+            Clipboard().SetPicture(picture);
+            expect(Clipboard().AsText().empty(), "a picture put there leaves the text there");
+            TBitmap pasted;
+            expect(Clipboard().GetPicture(pasted) && pasted.Pixels() == picture.Pixels(), "the picture does not come back");
+            Clipboard().SetAsText("again");
+            expect(!Clipboard().HasPicture(), "text put there leaves the picture there");
+            expect(Clipboard().AsText() == "again", "the text does not come back");
+            Clipboard().Clear();
+            expect(Clipboard().AsText().empty() && !Clipboard().HasPicture(), "a cleared clipboard still holds something");
+            std::exit(held ? 0 : 1);
+        };
+        EXPECT_EXIT(useTheClipboard(), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace
