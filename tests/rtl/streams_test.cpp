@@ -96,7 +96,9 @@ TEST(FileStream, OpensInEveryModeOnDescriptorZero) {
                 ADD_FAILURE() << e.Message();
             }
         }
-        if (!c.Written) EXPECT_EQ(read, c.Contents);
+        if (!c.Written) {
+            EXPECT_EQ(read, c.Contents);
+        }
         TMemoryStream m;
         m.LoadFromFile(path);
         EXPECT_EQ(m.DataString(), c.Contents);
