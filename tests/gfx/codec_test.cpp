@@ -435,6 +435,9 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         // Refused before its decoder reads it; its header, read to tell
         // whether the reader tells a size, warns of the stray bytes.
         {"stray bytes, progressive, cut before its last scan.jpg", strayCutBetweenScans, damaged},
+        // Its decoder, which warns only once, says nothing of the cut: the
+        // reason has no words of it.
+        {"stray bytes, cut in its scan.jpg", Cut(strayJpeg, strayJpeg.size() * 3 / 4), damaged},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {
