@@ -24,7 +24,9 @@
 // words, and one with a line of more than 299 characters that splits a
 // number the picture needs (that reader reads such a line in pieces); nor is
 // a BMP whose 16-byte header has a side that does not fit in 16 bits, as
-// that reader reads such a header's sides in 16.
+// that reader reads such a header's sides in 16, nor one whose header of 52
+// or 56 bytes is in the Windows form (the 40-byte header and its masks),
+// which that reader reads in the older core form.
 //
 // Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
 // quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF

@@ -283,6 +283,12 @@ TBytes LongSided(int Width, int Rows) {
     return MakeBmp(ColourPicture(Width, std::abs(Rows), 16), {24, bcRgb, 16, Rows < 0, false, false, false, true});
 }
 
+// A picture in a Windows header of 52 or 56 bytes, which holds the masks.
+TBytes MasksInTheHeader(int HeaderSize, int Bits, TBmpCoding Coding, bool TopDown = false, bool AlphaMask = false,
+                        bool Dib = false) {
+    return MakeBmp(ColourPicture(13, 7, 16), {Bits, Coding, HeaderSize, TopDown, false, Dib, AlphaMask, true});
+}
+
 }  // namespace bmp_forms
 
 // Headers the reader reads otherwise than their writer meant: it reads the
@@ -290,6 +296,8 @@ TBytes LongSided(int Width, int Rows) {
 // Windows one, and takes bit masks after a 64-byte header. Files that then
 // hold fewer pixels than it reads are damaged. A 16-byte header with 32-bit
 // sides is given to it in the core form, so its sides must fit in 16 bits.
+// The Windows headers of 52 and 56 bytes, the 40-byte one and its masks,
+// are not read, whole or cut; headers of those sizes in the core form are.
 TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     const TTempDir dir;
     const TGfxImage picture = ColourPicture(13, 7, 16);
@@ -306,6 +314,9 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     noMasks[10] -= 12;
     TBytes twoPlanes = LongSided(13, 7);
     twoPlanes[14 + 12] = 2;
+    const TBytes masks52 = MasksInTheHeader(52, 32, bcBitFields), alpha56 = MasksInTheHeader(56, 32, bcRgb, false, true);
+    TBytes twoPlanes52 = MasksInTheHeader(52, 24, bcRgb);
+    twoPlanes52[14 + 12] = 2;
     const struct {
         std::string Name;
         TBytes Bytes;
@@ -323,6 +334,20 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         {"16-byte header of 32-bit sides, 32768 rows top first.bmp", LongSided(2, -32768), ""},
         {"16-byte header of 32-bit sides, 32769 rows top first.bmp", LongSided(2, -32769), NotAPicture},
         {"16-byte header of 32-bit sides, two planes.bmp", twoPlanes, Damaged},
+        {"52-byte Windows header, 24 bits.bmp", MasksInTheHeader(52, 24, bcRgb), NotAPicture},
+        {"52-byte Windows header, 32 bits with masks.bmp", masks52, NotAPicture},
+        {"52-byte Windows header, 8 bits top first.dib", MasksInTheHeader(52, 8, bcRgb, true, false, true), NotAPicture},
+        {"56-byte Windows header, 16 bits with masks.bmp", MasksInTheHeader(56, 16, bcBitFields), NotAPicture},
+        {"56-byte Windows header, 32 bits and an alpha mask.bmp", alpha56, NotAPicture},
+        {"56-byte Windows header, 32 bits and an alpha mask.dib", MasksInTheHeader(56, 32, bcRgb, false, true, true),
+         NotAPicture},
+        {"56-byte Windows header, 4-bit runs.bmp", MasksInTheHeader(56, 4, bcRle4), NotAPicture},
+        {"52-byte Windows header, cut in its pixels.bmp", Cut(masks52, masks52.size() - 3), NotAPicture},
+        // Its Windows fields, all 40 bytes of them, tell its form.
+        {"56-byte Windows header, cut after 40 bytes of it.bmp", Cut(alpha56, 14 + 40), NotAPicture},
+        {"56-byte Windows header, cut after 39 bytes of it.bmp", Cut(alpha56, 14 + 39), Damaged},
+        {"52-byte Windows header, two planes.bmp", twoPlanes52, Damaged},
+        {"56-byte header in the core form.dib", MakeBmp(picture, {8, bcRgb, 56, true, false, true}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -333,6 +358,10 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         EXPECT_EQ(image.IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.CreateThumbnail(8).IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.Failure(), c.Reason);
+        // Bytes tell no reader that they are a DIB: only a file's name does.
+        if (!c.Name.ends_with(".dib")) {
+            EXPECT_EQ(TImageSource::FromData(c.Bytes).Open().Failure(), c.Reason);
+        }
         // The headers of a damaged file may tell a size; a picture the
         // program does not read has none.
         if (c.Reason == Damaged) continue;

@@ -357,11 +357,6 @@ TEST(Codec, AJpegWithStrayBytesBeforeItsEndStillReads) {
     EXPECT_EQ(read.Width(), 64);
 }
 
-TBytes Cut(TBytes Bytes, std::size_t Size) {
-    Bytes.resize(Size);
-    return Bytes;
-}
-
 // 54 bytes: a BMP of 24 bits, 0 pixels wide and 7 high (no pixels at all),
 // its pixels at 54, after its 40-byte header.
 TBytes NoPixelsWideBmp() {

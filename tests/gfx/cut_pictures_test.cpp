@@ -61,8 +61,6 @@ TGfxImage QtRead(const TBytes& Bytes, const char* Format = "") {
                                                                  int(image.bytesPerLine()));
 }
 
-TBytes Cut(const TBytes& Bytes, std::size_t Size) { return TBytes(Bytes.begin(), Bytes.begin() + Size); }
-
 std::string Written(const TTempDir& Dir, const std::string& Name, const TBytes& Bytes) {
     const std::string file = Dir.File(Name);
     std::ofstream(file, std::ios::binary)
