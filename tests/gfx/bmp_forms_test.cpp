@@ -5,9 +5,6 @@
 // to be read whole are looked at as well.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -22,6 +19,7 @@
 #include "tests/gfx/bmp_fixtures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/pixels_test_support.h"
+#include "tests/gfx/sparse_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace bmp_forms {
@@ -215,18 +213,6 @@ TBytes BmpHeaders(int Width, int Height, int Bits, TBmpCoding Coding, std::uint3
     if (Bits <= 8)
         for (std::uint32_t grey = 0; grey < 256; ++grey) PutLE(b, grey * 0x010101u, 4);
     return b;
-}
-
-// A sparse file of Size bytes: Head at its start, Tail at its end, nothing
-// stored between (it takes a few KiB on disk).
-bool WriteSparse(const std::string& File, const TBytes& Head, const TBytes& Tail, std::uint64_t Size) {
-    const int fd = ::open(File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = ::ftruncate(fd, static_cast<off_t>(Size)) == 0 &&
-                         ::pwrite(fd, Head.data(), Head.size(), 0) == static_cast<ssize_t>(Head.size()) &&
-                         ::pwrite(fd, Tail.data(), Tail.size(), static_cast<off_t>(Size - Tail.size())) ==
-                             static_cast<ssize_t>(Tail.size());
-    return ::close(fd) == 0 && written;
 }
 
 }  // namespace bmp_forms
