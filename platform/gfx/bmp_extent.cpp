@@ -1,32 +1,10 @@
 #include "platform/gfx/bmp_extent.h"
 
 #include <algorithm>
-#include <vector>
+
+#include "platform/gfx/sequential_bytes.h"
 
 namespace {
-
-// A file's bytes one at a time from a place on, read a piece at a time.
-class TByteStream {
-public:
-    TByteStream(const TBytesAt& File, std::uint64_t At) : FFile(File), FAt(At) {}
-    bool Next(std::uint8_t& Byte) {
-        if (FNext == FPiece.size()) {
-            FAt += FPiece.size();
-            FPiece = FFile.Read(FAt, PieceBytes);
-            FNext = 0;
-            if (FPiece.empty()) return false;
-        }
-        Byte = FPiece[FNext++];
-        return true;
-    }
-
-private:
-    static constexpr std::size_t PieceBytes = 64 * 1024;
-    const TBytesAt& FFile;
-    std::uint64_t FAt;
-    std::vector<std::uint8_t> FPiece;
-    std::size_t FNext = 0;
-};
 
 // Walks the codes as the reader does: a run (count, index), or an escape
 // (0, code): 0 ends the row, 1 the bitmap, 2 moves on by (dx, dy), 3 .. 255
@@ -35,7 +13,7 @@ private:
 // they would pass the end of the first row it writes (only that row's end):
 // it then reads only the indices it writes, and the codes go on from there.
 // Moves stop at the last row and column.
-bool RunsComplete(TByteStream& Codes, const TBmpHeader& Header) {
+bool RunsComplete(TSequentialBytes& Codes, const TBmpHeader& Header) {
     const std::int64_t width = Header.Width, height = Header.Height;
     const std::int64_t rowBytes = (width + 3) / 4 * 4;
     const std::int64_t end = (height - 1) * rowBytes + width;
@@ -86,7 +64,8 @@ bool BmpPixelsComplete(const TBytesAt& File, const TBmpHeader& Header) {
     const std::uint64_t size = File.Size();
     if (Header.PixelsAt > size) return false;
     if (Header.Coding == bmpRle8 || Header.Coding == bmpRle4) {
-        TByteStream codes(File, Header.PixelsAt);
+        TSequentialBytes codes(File);
+        codes.Skip(Header.PixelsAt);  // no further than the file's end, as above
         return RunsComplete(codes, Header);
     }
     const std::uint64_t rowBytes = (std::uint64_t(Header.Width) * Header.Bits + 31) / 32 * 4;

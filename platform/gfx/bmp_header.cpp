@@ -12,6 +12,8 @@ enum : std::int32_t {
     CoreInfoSize = 12,
     ShortOs2InfoSize = 16,
     WindowsInfoSize = 40,
+    V2InfoSize = 52,
+    V3InfoSize = 56,
     Os2InfoSize = 64,
     V4InfoSize = 108,
     V5InfoSize = 124
@@ -119,10 +121,18 @@ TBmpHeaderRead ReadBmpHeader(const TBytesAt& File, bool Dib, TBmpHeader& Header)
     if (!ReaderTakes(f) && f.Size == ShortOs2InfoSize && head.size() - infoAt >= ShortOs2InfoSize) {
         f = LongSidedFields(info, ShortOs2InfoSize);
         if (!ReaderTakes(f)) return bhRefused;
-        if (f.Width > INT16_MAX || f.Height < INT16_MIN || f.Height > INT16_MAX) return bhSidesTooLong;
+        if (f.Width > INT16_MAX || f.Height < INT16_MIN || f.Height > INT16_MAX) return bhUnreadForm;
         Header.RewriteAt = infoAt + 4;
         Header.Rewrite = CoreFormOf(f);
     }
+    // A Windows header of 52 or 56 bytes, its form told by its first 40, is
+    // not read: given the size 40, the reader would find the masks of one of
+    // bit fields where they are, but look for a palette among the masks and
+    // for a DIB's pixels too early (where no size counts them from the end),
+    // and drop an alpha mask.
+    if (!ReaderTakes(f) && (f.Size == V2InfoSize || f.Size == V3InfoSize) &&
+        head.size() - infoAt >= WindowsInfoSize && ReaderTakes(LongSidedFields(info, WindowsInfoSize)))
+        return bhUnreadForm;
     if (!ReaderTakes(f)) return bhRefused;
 
     // The reader goes to the header's end, as its size tells, for the masks

@@ -3,7 +3,8 @@
 // its "dib" one (files without it): what picture it decodes into, and where
 // it takes the palette and the pixels from. That reader takes information
 // headers of 40, 64, 108 and 124 bytes in the Windows form and every other
-// size as the 12-byte core form, with 16-bit sides.
+// size as the 12-byte core form, with 16-bit sides: so it misreads the
+// Windows headers of 52 and 56 bytes (the 40-byte one and its masks).
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,10 @@ enum TBmpHeaderRead {
     bhRead,
     // The file ends inside the headers, or the reader refuses them.
     bhRefused,
-    // A 16-byte header with 32-bit sides that do not fit in 16 bits.
-    bhSidesTooLong,
+    // A header the reader misreads, in a form not read here: a 16-byte
+    // header with 32-bit sides that do not fit in 16 bits, or a Windows
+    // header of 52 or 56 bytes.
+    bhUnreadForm,
 };
 
 // The headers of File into Header, a new one; Dib when it has no file header.

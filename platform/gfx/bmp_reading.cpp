@@ -38,7 +38,7 @@ QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSi
     // Headers the reader refuses, as read here: it is not asked to read
     // them, as it would make a picture of its own if it took them.
     const TBmpHeaderRead read = ReadHeaderFor(File, Reader.format(), header);
-    if (read == bhSidesTooLong) {
+    if (read == bhUnreadForm) {
         Failure = NotAPictureReason;
         return {};
     }

@@ -27,7 +27,8 @@ QSize BmpPictureSize(const TBytesAt& File, const QByteArray& Format);
 // The picture Reader (a prepared one of either reader) reads from File,
 // reduced as ScaledToFit does; the reader is given its headers in the form
 // it reads (bmp_header.h). Null with Failure set when it cannot be read or
-// is cut short (bmp_extent.h), or is a 16-byte header's picture of sides too
-// long for that form, and with Failure untouched when it has more pixels than
-// the limit (its size tells that).
+// is cut short (bmp_extent.h), or its header is in a form the reader
+// misreads and that is not read (a 16-byte header's picture of sides too long
+// for the core form, a Windows header of 52 or 56 bytes), and with Failure
+// untouched when it has more pixels than the limit (its size tells that).
 QImage ReadBmpPicture(QImageReader& Reader, const TBytesAt& File, int MaxPixelSize, std::string& Failure);

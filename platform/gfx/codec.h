@@ -13,7 +13,10 @@
 // with a tag out of range as stored. A picture its decoder reports as damaged
 // (a JPEG that ends early) counts as unreadable, and so does one cut short
 // whatever its format: no picture shows rows its file does not hold (a GIF's
-// later frames are not needed for its first). One cut can pass: a picture
+// later frames are not needed for its first). A JPEG missing only its
+// end-of-image marker reads as whole, unless it also has stray bytes that its
+// decoder warned of: that decoder warns once, and then could not say whether
+// the file was cut in its last scan. One cut can pass: a picture
 // written as text (PBM, PGM, PPM of the P1, P2, P3 kinds) cut inside its last
 // number reads as whole, that number as short as the cut left it, since
 // nothing in the file tells where its numbers end. Two forms of X bitmap are
@@ -21,7 +24,9 @@
 // words, and one with a line of more than 299 characters that splits a
 // number the picture needs (that reader reads such a line in pieces); nor is
 // a BMP whose 16-byte header has a side that does not fit in 16 bits, as
-// that reader reads such a header's sides in 16.
+// that reader reads such a header's sides in 16, nor one whose header of 52
+// or 56 bytes is in the Windows form (the 40-byte header and its masks),
+// which that reader reads in the older core form.
 //
 // Writing: JPEG (with a quality, alpha dropped), JPEG 2000 (lossless unless a
 // quality below 1 is given), BMP (24 bits, alpha dropped), PNG, TIFF and GIF

@@ -20,11 +20,14 @@ std::once_flag HandlerInstalled;
 // instead, so that a watch hears them.
 Q_LOGGING_CATEGORY(TiffMessages, "qt.imageformats.tiff")
 
-// The JPEG reader passes on libjpeg's warnings. Those about the coded data
-// (it ends early, or a code or marker in it is wrong) mean that part of the
-// picture is made up. Its others, extraneous bytes between markers among
-// them, leave every pixel as stored. The reader ends data that stops between
-// scans with an end marker of its own and no warning: jpeg_scans.h finds those.
+// The JPEG reader passes on libjpeg's warnings, only the first of each
+// decode. Those about the coded data (it ends early, or a code or marker in
+// it is wrong) mean that part of the picture is made up. Its others,
+// extraneous bytes between markers among them, leave every pixel as stored.
+// The reader ends data that stops between scans with an end marker of its own
+// and no warning: jpeg_scans.h finds those.
+bool IsJpegCategory(const char* Category) { return qstrcmp(Category, "qt.gui.imageio.jpeg") == 0; }
+
 bool IsJpegDamageReport(const QString& Message) {
     if (Message.startsWith(QLatin1String("Premature end of JPEG file"))) return true;
     return Message.startsWith(QLatin1String("Corrupt JPEG data")) &&
@@ -41,7 +44,7 @@ bool IsTiffDamageReport(const QString& Message) {
 }
 
 bool IsDamageReport(const char* Category, const QString& Message) {
-    if (qstrcmp(Category, "qt.gui.imageio.jpeg") == 0) return IsJpegDamageReport(Message);
+    if (IsJpegCategory(Category)) return IsJpegDamageReport(Message);
     return qstrcmp(Category, TiffMessages().categoryName()) == 0 && IsTiffDamageReport(Message);
 }
 
@@ -81,7 +84,11 @@ struct TDamageHandler {
 };
 
 void TDamageWatch::Hear(THeard Heard) {
-    if (Heard.Type == QtWarningMsg && IsDamageReport(Heard.Category.constData(), Heard.Message)) FDamaged = true;
+    if (Heard.Type == QtWarningMsg) {
+        const bool damage = IsDamageReport(Heard.Category.constData(), Heard.Message);
+        FDamaged = FDamaged || damage;
+        FSilenced = FSilenced || (!damage && IsJpegCategory(Heard.Category.constData()));
+    }
     FHeard.push_back(std::move(Heard));
 }
 
@@ -97,7 +104,10 @@ TDamageWatch::TDamageWatch() : FOuter(CurrentWatch) {
 TDamageWatch::~TDamageWatch() {
     CurrentWatch = FOuter;
     // What an inner watch heard was heard by this one too.
-    if (FOuter && FDamaged) FOuter->FDamaged = true;
+    if (FOuter) {
+        FOuter->FDamaged = FOuter->FDamaged || FDamaged;
+        FOuter->FSilenced = FOuter->FSilenced || FSilenced;
+    }
     if (FQuiet) return;
     for (THeard& heard : FHeard) {
         if (FOuter) {

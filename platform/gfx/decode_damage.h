@@ -28,6 +28,11 @@ public:
     // A decoder on this thread said, while watched, that the picture's data
     // ends early or is corrupt.
     bool Damaged() const { return FDamaged; }
+    // A decoder on this thread that says only its first warning said, while
+    // watched, one that is no damage: libjpeg, of stray bytes before a
+    // marker. It says nothing of damage it finds after that, such as data
+    // that ends early.
+    bool Silenced() const { return FSilenced; }
     // What was logged, in order, each text once, joined by "; "; empty when
     // nothing was.
     std::string Words() const;
@@ -45,6 +50,7 @@ private:
 
     TDamageWatch* FOuter;
     bool FDamaged = false;
+    bool FSilenced = false;
     bool FQuiet = false;
     std::vector<THeard> FHeard;
 };

@@ -171,13 +171,14 @@ private:
     // The size a toolkit's reader tells from the header; what its decoder
     // says about a header it cannot read stays off the terminal, as the
     // failure is the caller's to tell. Then a decode gets a new reader, which
-    // says it again for the decode's reason.
+    // says it again for the decode's reason; so does a decode whose decoder
+    // the header silenced (decode_damage.h), as its decode must know that.
     QSize ReaderSize() {
         TDamageWatch watch;
         // Its reader's size is invalid for rows stored top first.
         const QByteArray format = Reader()->format();
         const QSize size = IsBmpFormat(format) ? BmpPictureSize(SourceBytes(), format) : ShownSize(*Reader());
-        if (!size.isValid()) {
+        if (!size.isValid() || watch.Silenced()) {
             watch.KeepQuiet();
             FReader.reset();
         }
@@ -223,11 +224,11 @@ private:
         if (IsBmpFormat(format)) {
             image = ReadBmpPicture(*Reader(), SourceBytes(), MaxPixelSize, FFailure);
         } else {
-            const std::string unheld = UnheldPixelsReason(format, SourceBytes());
-            if (unheld.empty())
-                image = ReadPicture(*Reader(), MaxPixelSize, &FFailure);
+            const TPixelsHeld held = PixelsHeld(format, SourceBytes());
+            if (held.UnheldReason.empty())
+                image = ReadPicture(*Reader(), MaxPixelSize, &FFailure, held.ToldByDecoder);
             else
-                FFailure = unheld;
+                FFailure = held.UnheldReason;
         }
         FReader.reset();
         return image;

@@ -69,15 +69,18 @@ bool NextMarker(TSequentialBytes& Bytes, std::uint8_t& Marker) {
 
 }  // namespace
 
-bool JpegScansComplete(const TBytesAt& File) {
+TJpegScansHeld JpegScansHeld(const TBytesAt& File) {
     TSequentialBytes bytes(File);
     std::uint8_t start[2] = {};
-    if (bytes.Read(start, 2) < 2 || start[0] != 0xFF || start[1] != 0xD8) return true;
+    if (bytes.Read(start, 2) < 2 || start[0] != 0xFF || start[1] != 0xD8) return jsWhole;
     std::vector<TComponent> components;
     std::vector<std::uint8_t> segment;
+    // Restart markers and stuffed bytes stand inside coded data.
+    bool inCodedData = false;
     for (std::uint8_t marker = 0; NextMarker(bytes, marker);) {
-        if (marker == EndOfImage) return true;
+        if (marker == EndOfImage) return jsWhole;
         if (StandsAlone(marker)) continue;
+        inCodedData = false;
         std::uint8_t length[2] = {};
         if (bytes.Read(length, 2) < 2) break;
         const unsigned segmentLength = unsigned(length[0]) << 8 | length[1];
@@ -89,11 +92,16 @@ bool JpegScansComplete(const TBytesAt& File) {
         segment.resize(segmentLength - 2);
         if (bytes.Read(segment.data(), segment.size()) < segment.size()) break;
         const TBigEndianReader reader(segment.data(), segment.size());
-        if (IsFrame(marker))
+        if (IsFrame(marker)) {
             components = FrameComponents(reader);
-        else
+        } else {
             CountScan(reader, components);
+            inCodedData = true;
+        }
     }
-    return std::all_of(components.begin(), components.end(),
-                       [](const TComponent& C) { return C.AtFullPrecision == EveryCoefficient; });
+    const bool everyCoefficient = std::all_of(components.begin(), components.end(), [](const TComponent& C) {
+        return C.AtFullPrecision == EveryCoefficient;
+    });
+    if (!everyCoefficient) return jsCutShort;
+    return inCodedData ? jsEndsInCodedData : jsWhole;
 }

@@ -6,8 +6,18 @@
 
 #include "platform/gfx/bytes_at.h"
 
-// False when the JPEG file File ends before its end-of-image marker and the
-// scans it holds leave a coefficient of one of its frame's components short
-// of its full precision. A file that ends inside a scan's coded data is left
-// to libjpeg, which warns of that (decode_damage.h). True for what is no JPEG.
-bool JpegScansComplete(const TBytesAt& File);
+enum TJpegScansHeld {
+    // It ends with its end-of-image marker, or after the coded data of
+    // every scan it needs (or it is no JPEG).
+    jsWhole,
+    // It ends before its end-of-image marker, and the scans it holds leave a
+    // coefficient of one of its frame's components short of full precision.
+    jsCutShort,
+    // It ends inside the coded data of a scan, every scan it needs begun,
+    // without its end-of-image marker: whole but for that marker, or cut in
+    // that scan. Only libjpeg, decoding it, can tell which (decode_damage.h).
+    jsEndsInCodedData,
+};
+
+// File read in order, a piece at a time, as far as its end-of-image marker.
+TJpegScansHeld JpegScansHeld(const TBytesAt& File);

@@ -97,7 +97,7 @@ std::string ReaderFailure(const QImageReader& Reader, const TDamageWatch& Watch)
 }
 }  // namespace
 
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure) {
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure, bool EndToldByDecoder) {
     TDamageWatch watch;
     // As stored: a reader reduces a picture before it turns it as tagged.
     const QSize size = StoredSize(Reader);
@@ -117,15 +117,16 @@ QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure)
         Reader.supportsOption(QImageIOHandler::ScaledSize))
         Reader.setScaledSize(FitInto(size, MaxPixelSize));
     QImage image = Reader.read();
+    const bool endUntold = EndToldByDecoder && watch.Silenced();
     // A picture the reader made up in part is refused like an unreadable one.
-    if (!image.isNull() && !watch.Damaged()) {
+    if (!image.isNull() && !watch.Damaged() && !endUntold) {
         // Readers that cannot tell the size beforehand.
         if (!size.isValid() && !PixelCountAllowed(image.width(), image.height())) return {};
         return ScaledToFit(image, MaxPixelSize);
     }
     // What the decoder said is the reason the user is told, not a line on the terminal.
     watch.KeepQuiet();
-    if (Failure) *Failure = ReaderFailure(Reader, watch);
+    if (Failure) *Failure = image.isNull() || watch.Damaged() ? ReaderFailure(Reader, watch) : DamagedReason({});
     return {};
 }
 

@@ -29,8 +29,12 @@ QSize ShownSize(QImageReader& Reader);
 // has more pixels than the limit (found before decoding where the reader
 // tells the size). Failure, when given, receives why it cannot be read (see
 // read_failure.h), with the decoder's words, which are then kept off the
-// terminal; nothing for a picture over the limit.
-QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr);
+// terminal; nothing for a picture over the limit. EndToldByDecoder: only the
+// decoder can tell whether the data holds the whole picture
+// (whole_picture.h); a decoder silenced before it could (decode_damage.h)
+// leaves it damaged, without its words.
+QImage ReadPicture(QImageReader& Reader, int MaxPixelSize, std::string* Failure = nullptr,
+                   bool EndToldByDecoder = false);
 // The picture of a prepared reader decoded into one made here of Size and
 // Format, every byte zero, which a reader that decodes at that size and
 // format keeps (the toolkit's BMP reader); then reduced to

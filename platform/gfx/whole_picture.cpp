@@ -7,37 +7,44 @@
 
 namespace {
 
-using TReason = std::string (*)(const TBytesAt& File);
+using TCheck = TPixelsHeld (*)(const TBytesAt& File);
 
-template <bool (*Whole)(const TBytesAt&)>
-std::string CutShortUnlessWhole(const TBytesAt& File) {
-    return Whole(File) ? std::string() : DamagedReason({});
+TPixelsHeld GifHeld(const TBytesAt& File) {
+    return {GifFirstImageWhole(File) ? std::string() : DamagedReason({})};
 }
 
-std::string XbmReason(const TBytesAt& File) {
+TPixelsHeld JpegHeld(const TBytesAt& File) {
+    switch (JpegScansHeld(File)) {
+        case jsCutShort: return {DamagedReason({})};
+        case jsEndsInCodedData: return {{}, true};
+        default: return {};
+    }
+}
+
+TPixelsHeld XbmHeld(const TBytesAt& File) {
     switch (XbmBitsHeld(File)) {
-        case xbCutShort: return DamagedReason({});
+        case xbCutShort: return {DamagedReason({})};
         case xbWords:
-        case xbSplitNumbers: return NotAPictureReason;
+        case xbSplitNumbers: return {NotAPictureReason};
         default: return {};
     }
 }
 
 struct TWholenessCheck {
     const char* Format;
-    TReason Reason;
+    TCheck Check;
 };
 
 constexpr TWholenessCheck WholenessChecks[] = {
-    {"gif", &CutShortUnlessWhole<&GifFirstImageWhole>},
-    {"jpeg", &CutShortUnlessWhole<&JpegScansComplete>},
-    {"xbm", &XbmReason},
+    {"gif", &GifHeld},
+    {"jpeg", &JpegHeld},
+    {"xbm", &XbmHeld},
 };
 
 }  // namespace
 
-std::string UnheldPixelsReason(const QByteArray& Format, const TBytesAt& File) {
+TPixelsHeld PixelsHeld(const QByteArray& Format, const TBytesAt& File) {
     for (const TWholenessCheck& check : WholenessChecks)
-        if (Format == check.Format) return check.Reason(File);
+        if (Format == check.Format) return check.Check(File);
     return {};
 }

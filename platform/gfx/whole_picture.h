@@ -13,10 +13,20 @@
 
 #include "platform/gfx/bytes_at.h"
 
-// Why the reader of Format, the name of the reader's format ("gif", "jpeg",
-// "xbm"), would show pixels File does not hold (read_failure.h): it is cut
-// short, or it is in a form the reader misreads (an X bitmap of 16-bit words,
-// or one whose numbers the reader splits). Empty when it holds them all, and
-// for the formats it does not look at, whose bytes it does not read. File is
+struct TPixelsHeld {
+    // Why the reader would show pixels the file does not hold (read_failure.h):
+    // it is cut short, or it is in a form the reader misreads (an X bitmap of
+    // 16-bit words, or one whose numbers the reader splits). Empty when it
+    // holds them all, or when only the decoder can tell.
+    std::string UnheldReason;
+    // Only the reader's decoder can tell whether the file holds them all: a
+    // JPEG that ends inside a scan's coded data without its end-of-image
+    // marker (jpeg_scans.h).
+    bool ToldByDecoder = false;
+};
+
+// What File holds of the pixels the reader of Format, the name of the
+// reader's format ("gif", "jpeg", "xbm"), would show. Nothing is unheld for
+// the formats it does not look at, whose bytes it does not read. File is
 // read in order, a piece at a time, as far as the check needs.
-std::string UnheldPixelsReason(const QByteArray& Format, const TBytesAt& File);
+TPixelsHeld PixelsHeld(const QByteArray& Format, const TBytesAt& File);

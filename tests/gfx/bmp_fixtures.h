@@ -2,9 +2,10 @@
 // 1, 4, 8, 16, 24 and 32 bits a pixel, rows bottom first or top first,
 // run-length coded (4 and 8 bits) or with bit masks, after information
 // headers of 40, 64, 108 and 124 bytes in the Windows form and of any other
-// size (12, 16, 52, 56) in the core form the reader reads them in, or of 16
-// bytes with 32-bit sides (a form of the older OS/2 header); with the file
-// header, or without it as a ".dib" file.
+// size (12, 16, 52, 56) in the core form the reader reads them in; or of 16
+// bytes with 32-bit sides (a form of the older OS/2 header), or of 52 and 56
+// bytes in the Windows form, which it misreads; with the file header, or
+// without it as a ".dib" file.
 #pragma once
 
 #include <algorithm>
@@ -27,16 +28,22 @@ struct TBmpForm {
     bool Moves = false;
     // Without the 14-byte file header.
     bool Dib = false;
-    // Uncoded, a header of 108 bytes or more: it gives an alpha mask, which
-    // makes the fourth byte of 32-bit pixels alpha (255).
+    // Uncoded, a header of 56 bytes or of 108 or more: it gives an alpha
+    // mask, which makes the fourth byte of 32-bit pixels alpha (255).
     bool AlphaMask = false;
-    // A header of 16 bytes: its sides of 32 bits, its planes and depth after
-    // them, and nothing more (not the core form).
+    // Not the core form, though of a size the reader reads in it: 16 bytes
+    // of 32-bit sides, planes and depth, and nothing more; 52 or 56 bytes of
+    // the 40-byte Windows header and its masks (red, green, blue; alpha).
     bool LongSides = false;
 };
 
 inline bool IsWindowsBmpHeader(int HeaderSize) {
     return HeaderSize == 40 || HeaderSize == 64 || HeaderSize == 108 || HeaderSize == 124;
+}
+
+// A header of 52 or 56 bytes in the Windows form.
+inline bool HoldsItsMasks(const TBmpForm& Form) {
+    return Form.LongSides && (Form.HeaderSize == 52 || Form.HeaderSize == 56);
 }
 
 // An opaque picture of Colours colours (at most 16; the first 8 have only
@@ -143,20 +150,24 @@ inline std::uint16_t Pack16(const TColour& C, bool SixBitGreen) {
 // Image (opaque) as a BMP file of Form. Palettes hold the picture's colours in
 // the order met, their count told in the header (the core form and the
 // 16-byte one of 32-bit sides have no such field: their palette has all
-// 1 << Bits entries, of 3 bytes in a 12-byte header, else of 4). 16-bit pixels are 5-5-5, or 5-6-5 with bit masks, which
-// follow a header of 40 or 64 bytes; 32-bit ones B, G, R and an unused byte,
-// or with masks that give the fourth byte as alpha (255).
+// 1 << Bits entries, of 3 bytes in a 12-byte header, else of 4). 16-bit
+// pixels are 5-5-5, or 5-6-5 with bit masks, which follow a header of 40 or
+// 64 bytes and are part of the others; 32-bit ones B, G, R and an unused
+// byte, or with masks that give the fourth byte as alpha (255).
 inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
     using namespace bmp_fixture;
     const int w = Image.Width(), h = Image.Height(), bits = Form.Bits;
-    const bool core = !IsWindowsBmpHeader(Form.HeaderSize);
+    const bool core = !IsWindowsBmpHeader(Form.HeaderSize) && !Form.LongSides;
+    const bool shortOs2 = Form.LongSides && Form.HeaderSize == 16;
     std::vector<TColour> palette;
     const std::vector<std::vector<std::uint8_t>> indices = IndexRows(Image, palette);
-    if (bits <= 8 && (core || Form.LongSides)) palette.resize(std::size_t(1) << bits);
+    if (bits <= 8 && (core || shortOs2)) palette.resize(std::size_t(1) << bits);
     const bool masks = Form.Coding == bcBitFields;
     const std::array<std::uint32_t, 4> maskValues =
         bits == 16 ? std::array<std::uint32_t, 4>{0xF800, 0x07E0, 0x001F, 0}
                    : std::array<std::uint32_t, 4>{0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    // Those a header holds: the bit masks, else none but an alpha mask.
+    const auto headerMask = [&](std::size_t M) { return masks ? maskValues[M] : M == 3 && Form.AlphaMask ? 0xFF000000u : 0u; };
 
     TBytes pixels;
     const std::size_t rowBytes = (static_cast<std::size_t>(w) * bits + 31) / 32 * 4;
@@ -199,7 +210,7 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
 
     TBytes header;
     PutLE(header, static_cast<std::uint32_t>(Form.HeaderSize), 4);
-    if (Form.LongSides) {
+    if (shortOs2) {
         PutLE(header, static_cast<std::uint32_t>(w), 4);
         PutLE(header, static_cast<std::uint32_t>(Form.TopDown ? -h : h), 4);
         PutLE(header, 1, 2);
@@ -222,13 +233,14 @@ inline TBytes MakeBmp(const TGfxImage& Image, const TBmpForm& Form) {
         PutLE(header, bits <= 8 ? static_cast<std::uint32_t>(palette.size()) : 0, 4);
         PutLE(header, 0, 4);
         if (Form.HeaderSize >= 108) {
-            for (std::size_t m = 0; m < maskValues.size(); ++m)
-                PutLE(header, masks ? maskValues[m] : m == 3 && Form.AlphaMask ? 0xFF000000u : 0u, 4);
+            for (std::size_t m = 0; m < maskValues.size(); ++m) PutLE(header, headerMask(m), 4);
             PutLE(header, 0x73524742, 4);  // "sRGB": no end points or curves needed
             header.resize(108, 0);
         }
+        if (HoldsItsMasks(Form))
+            for (std::size_t m = 0; m < std::size_t(Form.HeaderSize - 40) / 4; ++m) PutLE(header, headerMask(m), 4);
         header.resize(static_cast<std::size_t>(Form.HeaderSize), 0);
-        if (masks && Form.HeaderSize < 108)
+        if (masks && Form.HeaderSize < 108 && !HoldsItsMasks(Form))
             for (int m = 0; m < 3; ++m) PutLE(header, maskValues[static_cast<std::size_t>(m)], 4);
     }
     if (bits <= 8)

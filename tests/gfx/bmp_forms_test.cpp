@@ -5,9 +5,6 @@
 // to be read whole are looked at as well.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -22,6 +19,7 @@
 #include "tests/gfx/bmp_fixtures.h"
 #include "tests/gfx/picture_fixtures.h"
 #include "tests/gfx/pixels_test_support.h"
+#include "tests/gfx/sparse_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace bmp_forms {
@@ -217,18 +215,6 @@ TBytes BmpHeaders(int Width, int Height, int Bits, TBmpCoding Coding, std::uint3
     return b;
 }
 
-// A sparse file of Size bytes: Head at its start, Tail at its end, nothing
-// stored between (it takes a few KiB on disk).
-bool WriteSparse(const std::string& File, const TBytes& Head, const TBytes& Tail, std::uint64_t Size) {
-    const int fd = ::open(File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = ::ftruncate(fd, static_cast<off_t>(Size)) == 0 &&
-                         ::pwrite(fd, Head.data(), Head.size(), 0) == static_cast<ssize_t>(Head.size()) &&
-                         ::pwrite(fd, Tail.data(), Tail.size(), static_cast<off_t>(Size - Tail.size())) ==
-                             static_cast<ssize_t>(Tail.size());
-    return ::close(fd) == 0 && written;
-}
-
 }  // namespace bmp_forms
 
 // Files over 1 GiB are not read whole; their headers and run-length codes
@@ -283,6 +269,12 @@ TBytes LongSided(int Width, int Rows) {
     return MakeBmp(ColourPicture(Width, std::abs(Rows), 16), {24, bcRgb, 16, Rows < 0, false, false, false, true});
 }
 
+// A picture in a Windows header of 52 or 56 bytes, which holds the masks.
+TBytes MasksInTheHeader(int HeaderSize, int Bits, TBmpCoding Coding, bool TopDown = false, bool AlphaMask = false,
+                        bool Dib = false) {
+    return MakeBmp(ColourPicture(13, 7, 16), {Bits, Coding, HeaderSize, TopDown, false, Dib, AlphaMask, true});
+}
+
 }  // namespace bmp_forms
 
 // Headers the reader reads otherwise than their writer meant: it reads the
@@ -290,6 +282,8 @@ TBytes LongSided(int Width, int Rows) {
 // Windows one, and takes bit masks after a 64-byte header. Files that then
 // hold fewer pixels than it reads are damaged. A 16-byte header with 32-bit
 // sides is given to it in the core form, so its sides must fit in 16 bits.
+// The Windows headers of 52 and 56 bytes, the 40-byte one and its masks,
+// are not read, whole or cut; headers of those sizes in the core form are.
 TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     const TTempDir dir;
     const TGfxImage picture = ColourPicture(13, 7, 16);
@@ -306,6 +300,9 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
     noMasks[10] -= 12;
     TBytes twoPlanes = LongSided(13, 7);
     twoPlanes[14 + 12] = 2;
+    const TBytes masks52 = MasksInTheHeader(52, 32, bcBitFields), alpha56 = MasksInTheHeader(56, 32, bcRgb, false, true);
+    TBytes twoPlanes52 = MasksInTheHeader(52, 24, bcRgb);
+    twoPlanes52[14 + 12] = 2;
     const struct {
         std::string Name;
         TBytes Bytes;
@@ -323,6 +320,20 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         {"16-byte header of 32-bit sides, 32768 rows top first.bmp", LongSided(2, -32768), ""},
         {"16-byte header of 32-bit sides, 32769 rows top first.bmp", LongSided(2, -32769), NotAPicture},
         {"16-byte header of 32-bit sides, two planes.bmp", twoPlanes, Damaged},
+        {"52-byte Windows header, 24 bits.bmp", MasksInTheHeader(52, 24, bcRgb), NotAPicture},
+        {"52-byte Windows header, 32 bits with masks.bmp", masks52, NotAPicture},
+        {"52-byte Windows header, 8 bits top first.dib", MasksInTheHeader(52, 8, bcRgb, true, false, true), NotAPicture},
+        {"56-byte Windows header, 16 bits with masks.bmp", MasksInTheHeader(56, 16, bcBitFields), NotAPicture},
+        {"56-byte Windows header, 32 bits and an alpha mask.bmp", alpha56, NotAPicture},
+        {"56-byte Windows header, 32 bits and an alpha mask.dib", MasksInTheHeader(56, 32, bcRgb, false, true, true),
+         NotAPicture},
+        {"56-byte Windows header, 4-bit runs.bmp", MasksInTheHeader(56, 4, bcRle4), NotAPicture},
+        {"52-byte Windows header, cut in its pixels.bmp", Cut(masks52, masks52.size() - 3), NotAPicture},
+        // Its Windows fields, all 40 bytes of them, tell its form.
+        {"56-byte Windows header, cut after 40 bytes of it.bmp", Cut(alpha56, 14 + 40), NotAPicture},
+        {"56-byte Windows header, cut after 39 bytes of it.bmp", Cut(alpha56, 14 + 39), Damaged},
+        {"52-byte Windows header, two planes.bmp", twoPlanes52, Damaged},
+        {"56-byte header in the core form.dib", MakeBmp(picture, {8, bcRgb, 56, true, false, true}), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -333,6 +344,10 @@ TEST(BmpForms, HeadersAreReadAsTheReaderReadsThem) {
         EXPECT_EQ(image.IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.CreateThumbnail(8).IsNull(), !c.Reason.empty());
         EXPECT_EQ(opened.Failure(), c.Reason);
+        // Bytes tell no reader that they are a DIB: only a file's name does.
+        if (!c.Name.ends_with(".dib")) {
+            EXPECT_EQ(TImageSource::FromData(c.Bytes).Open().Failure(), c.Reason);
+        }
         // The headers of a damaged file may tell a size; a picture the
         // program does not read has none.
         if (c.Reason == Damaged) continue;

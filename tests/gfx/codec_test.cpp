@@ -361,11 +361,6 @@ TEST(Codec, AJpegWithStrayBytesBeforeItsEndStillReads) {
     EXPECT_EQ(read.Width(), 64);
 }
 
-TBytes Cut(TBytes Bytes, std::size_t Size) {
-    Bytes.resize(Size);
-    return Bytes;
-}
-
 // 54 bytes: a BMP of 24 bits, 0 pixels wide and 7 high (no pixels at all),
 // its pixels at 54, after its 40-byte header.
 TBytes NoPixelsWideBmp() {
@@ -439,6 +434,9 @@ TEST(Codec, AFileThatGivesNoPictureSaysWhyAndKeepsTheTerminalQuiet) {
         // Refused before its decoder reads it; its header, read to tell
         // whether the reader tells a size, warns of the stray bytes.
         {"stray bytes, progressive, cut before its last scan.jpg", strayCutBetweenScans, damaged},
+        // Its decoder, which warns only once, says nothing of the cut: the
+        // reason has no words of it.
+        {"stray bytes, cut in its scan.jpg", Cut(strayJpeg, strayJpeg.size() * 3 / 4), damaged},
     };
     bool modesBind = true;
     for (const TCase& c : cases) {

@@ -61,8 +61,6 @@ TGfxImage QtRead(const TBytes& Bytes, const char* Format = "") {
                                                                  int(image.bytesPerLine()));
 }
 
-TBytes Cut(const TBytes& Bytes, std::size_t Size) { return TBytes(Bytes.begin(), Bytes.begin() + Size); }
-
 std::string Written(const TTempDir& Dir, const std::string& Name, const TBytes& Bytes) {
     const std::string file = Dir.File(Name);
     std::ofstream(file, std::ios::binary)
@@ -353,6 +351,24 @@ std::vector<std::size_t> JpegCuts(const TBytes& Jpeg) {
     return cuts;
 }
 
+// Jpeg with Count stray bytes at At. libjpeg passes over those that stand
+// before a marker with a warning, and says only its first warning.
+TBytes WithStrayBytes(TBytes Jpeg, std::size_t At, std::size_t Count) {
+    Jpeg.insert(Jpeg.begin() + static_cast<std::ptrdiff_t>(At), Count, 0x5A);
+    return Jpeg;
+}
+
+// Where the coded data of a JPEG's first scan ends: at the first marker after
+// its header that is no restart (nor a stuffed 0xFF).
+std::size_t FirstScanEnd(const TBytes& Jpeg) {
+    std::size_t at = 2;
+    while (at + 3 < Jpeg.size() && !(Jpeg[at] == 0xFF && Jpeg[at + 1] == 0xDA)) ++at;
+    for (at += 2 + (Jpeg[at + 2] << 8 | Jpeg[at + 3]); at + 1 < Jpeg.size(); ++at)
+        if (Jpeg[at] == 0xFF && Jpeg[at + 1] != 0x00 && (Jpeg[at + 1] < 0xD0 || Jpeg[at + 1] > 0xD7)) return at;
+    ADD_FAILURE() << "no scan";
+    return 0;
+}
+
 // A BMP whose pixels' offset points inside the masks or the palette after its
 // 40-byte header: the reader reads them from where those end.
 TBytes BmpOffsetInside(int Bits, TBmpCoding Coding) {
@@ -390,6 +406,14 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
     const TBytes noiseXbm = QtWritten(NoisePicture(512, 384, 2), "xbm");
     // A comment that ends where the first piece does, and a byte later.
     const TBytes pieceLongComment = WithComment(progressive, 65532), longerComment = WithComment(progressive, 65533);
+    // libjpeg's one warning goes to the stray bytes: the toolkit's reader
+    // would show any cut in a scan's coded data without a word. Stray bytes
+    // a marker walk can tell from coded data, and some it cannot.
+    const TBytes baseline = QtWritten(picture, "jpeg");
+    const TBytes strayAfterStart = WithStrayBytes(baseline, 2, 2);
+    const TBytes strayBeforeScan = WithStrayBytes(baseline, LastScanAt(baseline), 1);
+    const TBytes progressiveStray = WithStrayBytes(progressive, 2, 2);
+    const TBytes strayAfterAScan = WithStrayBytes(progressive, FirstScanEnd(progressive), 20);
     struct TCase {
         std::string Name;
         TBytes Whole;
@@ -469,6 +493,17 @@ TEST(CutPictures, APictureCutShortIsRefusedWholeAndAsAThumbnailAndSaysSo) {
         {"noise.xbm", noiseXbm, {65536, noiseXbm.size() - 12}},
         {"a comment to the end of a piece.jpg", pieceLongComment, {65536, LastScanAt(pieceLongComment)}},
         {"a comment past the end of a piece.jpg", longerComment, {65535, 65537, LastScanAt(longerComment)}},
+        {"stray bytes after its start.jpg", strayAfterStart, JpegCuts(strayAfterStart)},
+        // Cut in its scan's header, its first byte of coded data, a byte short of its end marker.
+        {"a stray byte before its scan.jpg", strayBeforeScan,
+         {LastScanAt(strayBeforeScan) + 5, LastScanAt(strayBeforeScan) + 15, strayBeforeScan.size() - 3}},
+        {"progressive, stray bytes after its start.jpg", progressiveStray, JpegCuts(progressiveStray)},
+        {"progressive, stray bytes after a scan's data.jpg", strayAfterAScan, JpegCuts(strayAfterAScan)},
+        // Whole but for its end marker, which only libjpeg can tell from a
+        // cut in its scan's coded data; what it says of that is lost.
+        {"stray bytes, without its end marker.jpg", strayAfterStart, {strayAfterStart.size() - 2}},
+        {"progressive, stray bytes after a scan's data, without its end marker.jpg", strayAfterAScan,
+         {strayAfterAScan.size() - 2}},
         {"picture.webp", webp, {16, webp.size() / 2, webp.size() - 3}},
         {"picture.ppm", ppm, {8, ppm.size() / 2, ppm.size() - 3}},
         {"picture.pgm", QtWritten(picture, "pgm"), {QtWritten(picture, "pgm").size() - 3}},
@@ -518,6 +553,7 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
     const TGfxImage picture = ColourPicture(40, 30, 16);
     const TBytes animated = ThreeFrameGif(picture);
     const TBytes gif = MakeGif(picture);
+    const TBytes baseline = QtWritten(picture, "jpeg"), progressive = ProgressiveJpeg(picture);
     TBytes trailing = Bmp(24, bcRgb);
     trailing.insert(trailing.end(), {1, 2, 3});
     // Pixels that start later than the tables end, as the header's offset tells.
@@ -634,6 +670,16 @@ TEST(CutPictures, WholeFilesOfEveryVariantOpenAsTheToolkitsReaderOpensThem) {
          {}, QtRead(ProgressiveJpeg(picture))},
         {"jpeg without its end marker", Cut(QtWritten(picture, "jpeg"), QtWritten(picture, "jpeg").size() - 2), {},
          QtRead(QtWritten(picture, "jpeg"))},
+        // Stray bytes after its start, and before a marker after a scan's
+        // coded data (libjpeg takes the first few of those twenty into its
+        // coded data and warns of the rest); bytes after its end marker.
+        {"jpeg with stray bytes after its start", WithStrayBytes(baseline, 2, 2), {}, QtRead(baseline)},
+        {"jpeg with stray bytes before its end marker", WithStrayBytes(baseline, baseline.size() - 2, 20), {},
+         QtRead(baseline)},
+        {"jpeg with bytes after its end marker", WithStrayBytes(baseline, baseline.size(), 3), {}, QtRead(baseline)},
+        {"progressive jpeg with stray bytes after its start", WithStrayBytes(progressive, 2, 2), {}, QtRead(progressive)},
+        {"progressive jpeg with stray bytes after a scan's data",
+         WithStrayBytes(progressive, FirstScanEnd(progressive), 20), {}, QtRead(progressive)},
     };
     for (const TCase& c : cases) {
         const TGfxImage asRead = c.AsRead.IsNull() ? QtRead(c.Bytes, c.Format) : c.AsRead;

@@ -21,6 +21,12 @@ inline void PutLE(TBytes& B, std::uint32_t V, int Bytes) {
     for (int i = 0; i < Bytes; ++i) B.push_back(static_cast<std::uint8_t>(V >> (8 * i)));
 }
 
+// The first Size of Bytes, as a file cut short holds them.
+inline TBytes Cut(TBytes Bytes, std::size_t Size) {
+    Bytes.resize(Size);
+    return Bytes;
+}
+
 // Straight (not premultiplied) R, G, B, A of an opaque image's pixel.
 inline const std::uint8_t* PixelOf(const TGfxImage& Image, int X, int Y) {
     return Image.Bits() + std::size_t(Y) * Image.BytesPerRow() + X * 4;
