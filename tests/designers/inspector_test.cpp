@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EndInTheTextBox", "Title", VK_END, "Title", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretAndPlusOpensTheRow) {
+TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretPlusOpensTheRowAndMinusClosesIt) {
     Inspector->SetSelectedObject(Subject);
     Select("Title");
     SendKeyDown(*Scene, VK_HOME, {});
@@ -383,6 +383,11 @@ TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretAndPlusOpensTheRow) {
     EXPECT_TRUE(Row("Fill")->IsExpanded());
     SendKeyDown(*Scene, VK_DOWN, {});
     EXPECT_EQ(Inspector->Selected(), Row("Fill")->Items(0));
+
+    Select("Fill");
+    SendKeyDown(*Scene, VK_SUBTRACT, {}, u"-");
+    EXPECT_FALSE(Row("Fill")->IsExpanded());
+    EXPECT_EQ(Inspector->Selected(), Row("Fill"));
 }
 
 // "Edit..." -----------------------------------------------------------------------------
