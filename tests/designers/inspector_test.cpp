@@ -289,6 +289,36 @@ TEST_F(InspectorTest, ARowChangeCommitsTheTextFirst) {
     EXPECT_DOUBLE_EQ(Subject->Ratio, 1.5) << "the text went to its own row only";
     EXPECT_EQ(LabelOf("Ratio"), "1.5");
     EXPECT_TRUE(TsxInspector::ValueLabel(Row("Count"))->Visible()) << "uncovered again";
+
+    // Onto a row whose editor is "Edit...": the text goes to its own row, and
+    // a change heard from an editor not on show, such as the text box left
+    // behind, does nothing.
+    Select("Count");
+    Inspector->TextEditor()->SetText(u"6");
+    Select("Fill");
+    EXPECT_EQ(Subject->Count, 6);
+    ASSERT_TRUE(Inspector->ButtonEditor()->Visible());
+    Inspector->EditorChange(Inspector->TextEditor());
+    Inspector->EditorChange(Inspector->PopupEditor());
+    TOwned<TsxBrushDesign> opened(BrushDesign);
+    EXPECT_EQ(opened.get(), nullptr) << "no window opens that was not asked for";
+}
+
+// A caller may put items of its own into the tree: they have no property,
+// so no editor.
+TEST_F(InspectorTest, AnItemThatIsNoPropertyRowGetsNoEditor) {
+    Inspector->SetSelectedObject(Subject);
+    auto* own = new TsxTreeViewItem(Inspector);
+    own->SetText(u"Own");
+    Inspector->AddObject(own);
+    Select("Count");
+    Inspector->SetSelected(own);
+    EXPECT_EQ(Inspector->Selected(), own);
+    for (TsxControl* editor : std::initializer_list<TsxControl*>{Inspector->TextEditor(), Inspector->PopupEditor(),
+                                                                  Inspector->ButtonEditor()})
+        EXPECT_FALSE(editor->Visible()) << editor->ClassName();
+    Inspector->EditorChange(Inspector->TextEditor());
+    EXPECT_EQ(Subject->Count, 42);
 }
 
 TEST_F(InspectorTest, TheEnumerationPopUpListsTheNamesInOrderAndWritesTheOrdinal) {
