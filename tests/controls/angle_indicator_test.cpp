@@ -121,8 +121,15 @@ TEST_F(AngleButtonTest, TheValueTextShowsWholeDegreesWhereTheStyleAsks) {
     dial->SetValue(-0.4f);
     EXPECT_EQ(text->Text(), u"0\u00B0");
 
-    // The drag-time text shows while a drag without tracking runs.
+    // The drag-time text shows while a drag without tracking runs, from the
+    // press on.
     dial->SetTracking(false);
+    dial->SetValue(30);
+    dial->MouseDown(mbLeft, {}, 25, 15);
+    EXPECT_TRUE(trackText->Visible()) << "pressed without moving";
+    EXPECT_EQ(trackText->Text(), u"30\u00B0");
+    dial->MouseUp(mbLeft, {}, 25, 15);
+    EXPECT_FALSE(trackText->Visible());
     DragThrough(*dial, {Towards(90)}, false);
     EXPECT_TRUE(trackText->Visible());
     EXPECT_EQ(trackText->Text(), u"90\u00B0");

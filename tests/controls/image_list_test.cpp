@@ -198,4 +198,35 @@ TEST(PlatformBitmap, ASceneBitmapAndAPlatformBitmapCopyEachOther) {
     EXPECT_EQ(back.Bits()[1] & 0xFF, 0x7Fu);
 }
 
+// A scene bitmap is never smaller than 1 x 1: a platform bitmap without
+// pixels leaves it that minimum, transparent, whatever it held before (its
+// block comes from an allocator that does not clear it).
+TEST(PlatformBitmap, APlatformBitmapWithoutPixelsLeavesASceneBitmapTransparentAndAtLeastOneByOne) {
+    const struct {
+        std::string Name;
+        int Width, Height;              // of the platform bitmap, its pixels R 10, G 20, B 30, A 80 (hex)
+        int HeldWidth, HeldHeight;      // of the scene bitmap before, its pixels 0xFF102030
+        int WantedWidth, WantedHeight;  // of the scene bitmap after
+        std::uint32_t Wanted;           // each of its pixels
+    } cases[] = {
+        {"0 x 0 into a bitmap of that minimum", 0, 0, 1, 1, 1, 1, 0},
+        {"0 x 0 into a larger bitmap", 0, 0, 3, 2, 1, 1, 0},
+        {"no columns", 0, 3, 1, 3, 1, 3, 0},
+        {"no rows", 2, 0, 2, 1, 2, 1, 0},
+        {"1 x 1", 1, 1, 1, 1, 1, 1, 0x80302010},
+    };
+    for (const auto& c : cases) {
+        TBitmap platform;
+        platform.SetSize(c.Width, c.Height);
+        for (std::size_t i = 0; i < platform.Pixels().size(); i += 4)
+            std::memcpy(&platform.Pixels()[i], "\x10\x20\x30\x80", 4);
+        TOwned<TsxBitmap> scene = Filled(c.HeldWidth, c.HeldHeight, 0xFF102030);
+        scene->Assign(&platform);
+        ASSERT_EQ(scene->Width(), c.WantedWidth) << c.Name;
+        ASSERT_EQ(scene->Height(), c.WantedHeight) << c.Name;
+        for (int i = 0; i < c.WantedWidth * c.WantedHeight; ++i)
+            EXPECT_EQ(scene->Bits()[i], c.Wanted) << c.Name << ", pixel " << i;
+    }
+}
+
 }  // namespace

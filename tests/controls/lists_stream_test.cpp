@@ -1,6 +1,6 @@
 // A stored form holding scroll boxes and list boxes with their children is
 // read from its text form, puts the children into the boxes' contents, and
-// writes back the same.
+// writes back the same; the list box's events are bound by name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +12,11 @@
 #include "platform/rtl/filer.h"
 #include "platform/rtl/streams.h"
 #include "platform/ui/forms.h"
+#include "scene/sx_layouts.h"
 #include "scene/sx_scene.h"
 #include "scene/sx_scene_registry.h"
 #include "tests/controls/stored_form.h"
+#include "tests/scene/stream_text.h"
 
 namespace {
 
@@ -115,6 +117,48 @@ TEST(ListsStream, AFormOfScrollAndListBoxesReadsAndWritesBackTheSame) {
     EXPECT_EQ(written.find("TsxScrollContent"), std::string::npos) << "the content object is never stored";
     form.reset();
     EXPECT_EQ(sxLiveObjectCount(), liveBefore);
+}
+
+// A root publishing a handler of each event kind a list box publishes.
+class TListEventsRoot : public TsxLayout {
+    SX_CLASS(TListEventsRoot, TsxLayout)
+public:
+    using TsxLayout::TsxLayout;
+    static void DeclareMethods(TMethodList& m) {
+        m.Add<&TListEventsRoot::Notified>("Notified");
+        m.Add<&TListEventsRoot::Compared>("Compared");
+    }
+    void Notified(TObject*) {}
+    int Compared(TsxListBoxItem*, TsxListBoxItem*) { return 0; }
+
+protected:
+    ~TListEventsRoot() override = default;
+};
+
+// The list box's own events, bound by name from a stored form to a handler of
+// the form's root and written back by that name.
+TEST(ListsStream, TheListBoxEventsAreBoundByNameFromAStoredForm) {
+    struct Case {
+        const char* Event;
+        const char* Handler;
+        bool (*Bound)(TsxListBox& List);
+    };
+    const Case cases[] = {
+        {"OnChange", "Notified", [](TsxListBox& l) { return bool(l.OnChange); }},
+        {"OnChangeCheck", "Notified", [](TsxListBox& l) { return bool(l.OnChangeCheck); }},
+        {"OnCompare", "Compared", [](TsxListBox& l) { return bool(l.OnCompare); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Event);
+        TOwned<TListEventsRoot> root(new TListEventsRoot(nullptr));
+        const std::string line = std::string("    ") + c.Event + " = " + c.Handler + "\n";
+        ASSERT_NO_THROW(
+            LoadFromText(*root, "object TListEventsRoot\n  object list: TsxListBox\n" + line + "  end\nend\n"));
+        auto* list = Find<TsxListBox>(*root, "list");
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(c.Bound(*list));
+        EXPECT_NE(SaveAsText(*root).find(line), std::string::npos) << SaveAsText(*root);
+    }
 }
 
 TEST(ListsStream, TheClassesAreFiledUnderTheirCategories) {

@@ -247,25 +247,32 @@ TEST_F(ScrollBoxTest, AnAnimatedWheelStepRunsToItsTarget) {
 }
 
 TEST_F(ScrollBoxTest, ADragScrollsAndItsReleaseFlicksSevenTimesTheLastMove) {
+    stylefx::SetStyleText(Resources(),
+                          StyleWith("verticalonlystyle", ViewportPart + BarPart("TsxScrollBar", "vscrollbar", true)));
     struct Case {
         const char* Name;
+        const char* Style;            // nullptr for the default
         std::vector<TsxPoint> Moves;  // from (50, 100)
-        TsxPoint Scrolled, Flicked;   // the bars' values
+        TsxPoint Scrolled, Flicked;   // the bars' values; 0 for a bar the style lacks
     };
     const Case cases[] = {
-        {"up", {{50, 90}, {50, 80}}, {0, 20}, {0, 20 + 7 * 10}},
+        {"up", nullptr, {{50, 90}, {50, 80}}, {0, 20}, {0, 20 + 7 * 10}},
         // Unlike steps across and down, so that the bars cannot be mixed up.
-        {"up and to the left", {{45, 90}, {40, 80}}, {10, 20}, {10 + 7 * 5, 20 + 7 * 10}},
+        {"up and to the left", nullptr, {{45, 90}, {40, 80}}, {10, 20}, {10 + 7 * 5, 20 + 7 * 10}},
+        {"up and to the left without a horizontal bar", "verticalonlystyle", {{45, 90}, {40, 80}}, {0, 20},
+         {0, 20 + 7 * 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TsxScrollBox* box = TallAndWide();
+        if (c.Style) box->SetResource(c.Style);
         box->SetMouseTracking(true);
         TsxScrollBar* v = box->VScrollBar();
         TsxScrollBar* h = box->HScrollBar();
+        ASSERT_EQ(h == nullptr, c.Style != nullptr);
         Drag(*box, {50, 100}, c.Moves);
         EXPECT_FLOAT_EQ(v->Value(), c.Scrolled.Y);
-        EXPECT_FLOAT_EQ(h->Value(), c.Scrolled.X);
+        EXPECT_FLOAT_EQ(h ? h->Value() : 0, c.Scrolled.X);
         EXPECT_FLOAT_EQ(box->LastDelta().Y, -10);
         TsxFloatAnimation* flick = box->VScrollAnimation();
         ASSERT_NE(flick, nullptr);
@@ -273,7 +280,7 @@ TEST_F(ScrollBoxTest, ADragScrollsAndItsReleaseFlicksSevenTimesTheLastMove) {
         EXPECT_FLOAT_EQ(flick->StopValue(), c.Flicked.Y);
         Tick(1);
         EXPECT_FLOAT_EQ(v->Value(), c.Flicked.Y);
-        EXPECT_FLOAT_EQ(h->Value(), c.Flicked.X);
+        EXPECT_FLOAT_EQ(h ? h->Value() : 0, c.Flicked.X);
         box->Free();
     }
 }

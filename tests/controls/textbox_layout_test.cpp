@@ -55,6 +55,15 @@ TEST_F(TextBoxTest, PasswordDotsStandHalfAFontSizeApartAndAClickCountsWholeDots)
         EXPECT_NEAR(starts[0], box->LocalToAbsolute({first, 0}).X, 1);
         for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], 6) << i;
 
+        // A point counts the whole dots before it; none before the first.
+        struct Hit {
+            float X;
+            int Caret;
+        };
+        for (const Hit& h : {Hit{first - 5, 0}, Hit{first + 1, 0}, Hit{first + 6, 1}, Hit{first + 35, 5},
+                             Hit{first + 6 * 6 + 20, 6}})
+            EXPECT_EQ(box->CharIndexAtX(h.X), h.Caret) << h.X - first << " units into the dots";
+
         // 17 units into the dots is inside the third dot: the caret goes before it.
         Press(*box, first + 17, 10);
         Release(*box, first + 17, 10);

@@ -486,13 +486,20 @@ TEST_F(TreeViewTest, CheckBoxesShowEverywhereAndAClickChecksFocusesSelectsAndRep
     EXPECT_FALSE(s.A11->CheckPart()->Visible());
 }
 
-TEST_F(TreeViewTest, TheExpanderButtonFoldsItsItem) {
+TEST_F(TreeViewTest, TheExpanderButtonFoldsItsItemAndItsArrowTurnsAlong) {
     TSample s = Sample();
+    TsxObject* arrow = s.A->ButtonPart()->FindResource("arrow");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(arrow->AsVisual(), nullptr);
     Click(*s.A->ButtonPart(), 5, 5);
     EXPECT_TRUE(s.A->IsExpanded());
     EXPECT_EQ(s.Tree->GlobalCount(), 5);
+    Tick(0.2);
+    EXPECT_FLOAT_EQ(arrow->AsVisual()->RotateAngle(), 90) << "pointing down";
     Click(*s.A->ButtonPart(), 5, 5);
     EXPECT_FALSE(s.A->IsExpanded());
+    Tick(0.2);
+    EXPECT_FLOAT_EQ(arrow->AsVisual()->RotateAngle(), 0);
 }
 
 // Painting ----------------------------------------------------------------------------------------

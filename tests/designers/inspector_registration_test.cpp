@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sx_textbox.h"
 #include "designers/sx_inspector.h"
 #include "platform/rtl/strings.h"
 #include "scene/sx_objects_shapes.h"
@@ -71,8 +72,13 @@ TEST(InspectorStream, SettingsAndTheSelectedObjectReadBackAndNoRowIsWritten) {
     for (const char* expected :
          {"        SelectedObject = box\n", "        ShowEvents = True\n", "          'Tag')\n"})
         EXPECT_NE(written.find(expected), std::string::npos) << expected << "in:\n" << written;
-    for (const char* absent : {"TsxTreeViewItem", "TsxTextBox", "TsxPopupBox", "TsxButton", "TsxLabel"})
-        EXPECT_EQ(written.find(absent), std::string::npos) << absent << " in:\n" << written;
+    // Neither rows nor editors are written, also while an editor shows on a row.
+    inspector->SetSelected(inspector->RowByName("Width"));
+    ASSERT_EQ(inspector->CurrentEditor(), inspector->TextEditor());
+    ASSERT_TRUE(inspector->TextEditor()->Visible());
+    for (const std::string& text : {written, formfx::WrittenText(*form)})
+        for (const char* absent : {"TsxTreeViewItem", "TsxTextBox", "TsxPopupBox", "TsxButton", "TsxLabel"})
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << " in:\n" << text;
     TOwned<TForm> again = formfx::ReadFormText(written);
     EXPECT_EQ(formfx::WrittenText(*again), written);
 }

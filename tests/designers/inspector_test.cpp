@@ -289,6 +289,36 @@ TEST_F(InspectorTest, ARowChangeCommitsTheTextFirst) {
     EXPECT_DOUBLE_EQ(Subject->Ratio, 1.5) << "the text went to its own row only";
     EXPECT_EQ(LabelOf("Ratio"), "1.5");
     EXPECT_TRUE(TsxInspector::ValueLabel(Row("Count"))->Visible()) << "uncovered again";
+
+    // Onto a row whose editor is "Edit...": the text goes to its own row, and
+    // a change heard from an editor not on show, such as the text box left
+    // behind, does nothing.
+    Select("Count");
+    Inspector->TextEditor()->SetText(u"6");
+    Select("Fill");
+    EXPECT_EQ(Subject->Count, 6);
+    ASSERT_TRUE(Inspector->ButtonEditor()->Visible());
+    Inspector->EditorChange(Inspector->TextEditor());
+    Inspector->EditorChange(Inspector->PopupEditor());
+    TOwned<TsxBrushDesign> opened(BrushDesign);
+    EXPECT_EQ(opened.get(), nullptr) << "no window opens that was not asked for";
+}
+
+// A caller may put items of its own into the tree: they have no property,
+// so no editor.
+TEST_F(InspectorTest, AnItemThatIsNoPropertyRowGetsNoEditor) {
+    Inspector->SetSelectedObject(Subject);
+    auto* own = new TsxTreeViewItem(Inspector);
+    own->SetText(u"Own");
+    Inspector->AddObject(own);
+    Select("Count");
+    Inspector->SetSelected(own);
+    EXPECT_EQ(Inspector->Selected(), own);
+    for (TsxControl* editor : std::initializer_list<TsxControl*>{Inspector->TextEditor(), Inspector->PopupEditor(),
+                                                                  Inspector->ButtonEditor()})
+        EXPECT_FALSE(editor->Visible()) << editor->ClassName();
+    Inspector->EditorChange(Inspector->TextEditor());
+    EXPECT_EQ(Subject->Count, 42);
 }
 
 TEST_F(InspectorTest, TheEnumerationPopUpListsTheNamesInOrderAndWritesTheOrdinal) {
@@ -369,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EndInTheTextBox", "Title", VK_END, "Title", false}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretAndPlusOpensTheRow) {
+TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretPlusOpensTheRowAndMinusClosesIt) {
     Inspector->SetSelectedObject(Subject);
     Select("Title");
     SendKeyDown(*Scene, VK_HOME, {});
@@ -383,6 +413,11 @@ TEST_F(InspectorTest, HomeAndEndInTheTextBoxMoveTheCaretAndPlusOpensTheRow) {
     EXPECT_TRUE(Row("Fill")->IsExpanded());
     SendKeyDown(*Scene, VK_DOWN, {});
     EXPECT_EQ(Inspector->Selected(), Row("Fill")->Items(0));
+
+    Select("Fill");
+    SendKeyDown(*Scene, VK_SUBTRACT, {}, u"-");
+    EXPECT_FALSE(Row("Fill")->IsExpanded());
+    EXPECT_EQ(Inspector->Selected(), Row("Fill"));
 }
 
 // "Edit..." -----------------------------------------------------------------------------

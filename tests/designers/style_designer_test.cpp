@@ -362,6 +362,7 @@ TEST_F(StyleDesignerTest, AnObjectTheDesignMenuDeletesLosesItsItem) {
     EXPECT_EQ(Form().InspectedObject(), Style("panelstyle"));
     EXPECT_EQ(Tree().Selected(), ItemOf("panelstyle"));
     EXPECT_EQ(CountItems(*Tree().Content()), 5);
+    EXPECT_EQ(Tree().GlobalCount(), 3) << "the rows left are laid out again";
 }
 
 TEST_F(StyleDesignerTest, DropsOntoTheParentOrTheOwnSubtreeAreRefusedOthersMoveTheObject) {
@@ -565,6 +566,28 @@ TEST_F(StyleDesignerTest, ClearAllEmptiesTheRoot) {
     EXPECT_EQ(Tree().ItemCount(), 0);
     EXPECT_EQ(Form().InspectedObject(), nullptr);
     EXPECT_EQ(Form().DesignScene->GetSelected(), nullptr);
+}
+
+TEST_F(StyleDesignerTest, TheBackgroundButtonShowsWhileTheRootIsABackground) {
+    const struct {
+        const char* What;
+        std::string Text;
+        bool Shown;
+    } cases[] = {
+        {"a rectangle", "object TsxRectangle\n  Width = 10.0\n  Height = 10.0\nend\n", false},
+        {"a background", SampleStyle, true},
+        {"a layout holding a background", "object TsxLayout\n  object TsxBackground\n  end\nend\n", false},
+    };
+    Open("");
+    ASSERT_TRUE(Form().btnBack->Visible());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Chosen = Folder.File("style.sxstyle");
+        WriteFile(Chosen, c.Text);
+        Form().Button1Click(nullptr);
+        ASSERT_TRUE(Messages.empty());
+        EXPECT_EQ(Form().btnBack->Visible(), c.Shown);
+    }
 }
 
 TEST_F(StyleDesignerTest, BackgroundGivesTheDialogsBrushToTheSwatchAndTheRoot) {

@@ -800,6 +800,10 @@ TEST(CutPictures, PixelsRunLengthCodesPassOverShowTheFirstColour) {
         // bytes as codes (here the end of the bitmap).
         {"a literal past the end of the first row", RunLengthBmp(4, 2, 8, {0, 6, 1, 0, 0, 2, 0, 1}),
          {"rrrr", "grrb"}},
+        // A move by nothing starts where the row's end left off, at column 0:
+        // the literal fills the top row, its padding and the first row whole.
+        {"a move by nothing after a row's end, then a literal up to the first row's end",
+         RunLengthBmp(3, 2, 8, {0, 0, 0, 2, 0, 0, 0, 7, 1, 1, 1, 2, 2, 2, 0, 2, 0, 0}), {"ggg", "bbr"}},
     };
     // Memory the reader takes comes filled with something other than zeros.
     mallopt(M_PERTURB, 0x5A);
