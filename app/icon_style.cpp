@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/icon_bitmaps.h"
-#include "platform/gfx/codec.h"
+#include "platform/gfx/image_transform.h"
 #include "scene/sx_classes_bitmap.h"
 
 namespace {

@@ -81,7 +81,7 @@ public:
     // enlarged), the other side in proportion, rounded, at least 1, smoothly
     // and in colour whatever the depth it decodes at. Formats that can decode
     // at a reduced scale do so; a PNG picture is reduced by area (the pixels
-    // of ScaleImageByArea) as its rows are decoded, so it takes the memory of
+    // of ScaleImageByArea, image_transform.h) as its rows are decoded, so it takes the memory of
     // its thumbnail, not of its full size (an interlaced one is decoded
     // whole). Null when unreadable or when MaxPixelSize < 1.
     TGfxImage CreateThumbnail(int MaxPixelSize) const;
@@ -136,13 +136,3 @@ bool EncodeImage(const TGfxImage& Image, TImageType Type, std::optional<float> Q
 // existing file untouched. False on any failure.
 bool WriteImageFile(const std::string& FileName, const TGfxImage& Image, TImageType Type,
                     std::optional<float> Quality);
-
-// Image turned by Degrees clockwise as seen, about its centre, in a picture
-// just large enough (sizes truncated) with transparent corners; Degrees 0 gives
-// the image itself.
-TGfxImage RotateImage(const TGfxImage& Image, double Degrees);
-// Image scaled to Width x Height, each new pixel the mean of the part of Image
-// it covers (pixels on that part's edges weighted by their share): a
-// reduction without moire, an enlargement that repeats pixels. Null for the
-// null image or a size below 1.
-TGfxImage ScaleImageByArea(const TGfxImage& Image, int Width, int Height);

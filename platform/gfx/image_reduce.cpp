@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gfx/codec.h"
+#include "platform/gfx/image_transform.h"
 #include "platform/gfx/qt_bridge.h"
 
 // Named, as the state of a TAreaReduction holds them.

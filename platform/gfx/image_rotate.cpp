@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/gfx/codec.h"
 #include "platform/gfx/context.h"
+#include "platform/gfx/image_transform.h"
 #include "platform/rtl/sysutils.h"
 
 TGfxImage RotateImage(const TGfxImage& Image, double Degrees) {

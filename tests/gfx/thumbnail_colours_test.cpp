@@ -20,6 +20,7 @@
 #include <QRgba64>
 
 #include "platform/gfx/codec.h"
+#include "platform/gfx/image_transform.h"
 #include "platform/gfx/qt_bridge.h"
 #include "platform/gfx/qt_reading.h"
 #include "tests/gfx/picture_fixtures.h"
