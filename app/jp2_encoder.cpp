@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/jp2_channel_definition.h"
-#include "platform/gfx/opj_support.h"
+#include "platform/codec/opj_support.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_utils_parallel.h"
 

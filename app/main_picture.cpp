@@ -5,7 +5,7 @@
 #include "controls/sx_controls_label.h"
 #include "controls/sx_listbox_variants.h"
 #include "controls/sx_picture_files.h"
-#include "platform/gfx/read_failure.h"
+#include "platform/codec/read_failure.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/file_dialogs.h"

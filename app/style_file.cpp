@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"

@@ -1,4 +1,4 @@
-// The graphics layer: painting rounded rectangles, shadings and images into
+// The graphics layer and the codec: painting rounded rectangles, shadings and images into
 // bitmap contexts of 256 x 256 and 1024 x 768 pixels, and decoding a large
 // JPEG in full and as a thumbnail.
 #include <benchmark/benchmark.h>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "platform/gfx/context.h"
 
 namespace {

@@ -21,9 +21,9 @@
 
 #include "bench/bench_units.h"
 #include "bench/paired_times.h"
-#include "platform/gfx/codec.h"
-#include "tests/gfx/picture_fixtures.h"
-#include "tests/gfx/uniform_pictures.h"
+#include "platform/codec/codec.h"
+#include "tests/codec/picture_fixtures.h"
+#include "tests/codec/uniform_pictures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

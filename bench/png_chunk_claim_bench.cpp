@@ -10,7 +10,7 @@
 
 #include "bench/bench_units.h"
 #include "bench/peak_memory.h"
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 
 namespace {
 

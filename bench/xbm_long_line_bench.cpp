@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/bench_units.h"
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 
 namespace fs = std::filesystem;
 

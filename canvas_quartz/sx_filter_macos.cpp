@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas_quartz/sx_canvas_macos_gfx.h"
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "platform/gfx/context.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"

@@ -1,4 +1,4 @@
-// TsxFilterQuartz: the image codec over the graphics layer's picture codec.
+// TsxFilterQuartz: the image codec over the picture codec of platform/codec.
 //
 // Reads JPEG, GIF, TIFF, PSD, JPEG 2000, PNG, BMP, TGA, ICNS and ICO (the
 // first image, but the largest of an icon file, which holds one picture at
@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "scene/sx_classes_filter.h"
 
 class TsxFilterQuartz : public TsxFilter {
@@ -50,7 +50,7 @@ public:
     // Errors of the stream itself reach the caller.
     bool SaveToStream(TStream& Stream, TsxBitmap& Bitmap, const std::string& Format,
                       const std::string& Params) override;
-    // Pictures of more than MaxDecodedPixels (platform/gfx/pixel_limit.h)
+    // Pictures of more than MaxDecodedPixels (platform/codec/pixel_limit.h)
     // are refused: "it is 20000 x 20000 pixels, and the program reads
     // pictures of at most 67108864 pixels, such as 8192 x 8192".
     std::string GetSizeRefusal(const TsxPoint& Size) override;

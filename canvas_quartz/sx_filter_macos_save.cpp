@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "canvas_quartz/sx_filter_macos.h"
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "platform/rtl/streams.h"
 #include "platform/rtl/sysutils.h"
 #include "scene/sx_classes_bitmap.h"

@@ -1,7 +1,7 @@
 #include "controls/sx_controls_image.h"
 
 #include "controls/sx_picture_files.h"
-#include "platform/gfx/read_failure.h"
+#include "platform/codec/read_failure.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/utf.h"
 #include "platform/ui/file_dialogs.h"

@@ -11,7 +11,7 @@
 #include "controls/sx_extctrls_imagelist.h"
 #include "controls/sx_picture_files.h"
 #include "designers/stored_component.h"
-#include "platform/gfx/read_failure.h"
+#include "platform/codec/read_failure.h"
 #include "platform/rtl/units.h"
 #include "platform/rtl/worker_pool.h"
 #include "platform/rtl/worker_task.h"

@@ -1,4 +1,4 @@
-// Inside the graphics layer only: scaling a picture by averaging, for images
+// Inside the graphics layer and the codec: scaling a picture by averaging, for images
 // drawn at a small fraction of their size, where sampling would drop whole
 // rows and columns and show moire (ScaleImageByArea is its public face), and
 // for thumbnails of pictures decoded a row at a time.

@@ -1,4 +1,4 @@
-// Inside the graphics layer only: the Qt objects behind its public types.
+// Inside the graphics layer and the codec: the Qt objects behind its public types.
 #pragma once
 
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "style_artwork.h"
 #include "style_file_writer.h"
 #include "tests/app/main_form_fixture.h"
-#include "tests/gfx/uniform_pictures.h"
+#include "tests/codec/uniform_pictures.h"
 #include "tests/support/captured_stderr.h"
 
 using namespace mainform;

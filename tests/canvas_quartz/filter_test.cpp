@@ -7,13 +7,13 @@
 #include <thread>
 
 #include "canvas_quartz/sx_filter_macos.h"
-#include "platform/gfx/codec.h"
+#include "platform/codec/codec.h"
 #include "platform/rtl/streams.h"
 #include "tests/canvas_quartz/canvas_test_support.h"
-#include "tests/gfx/bmp_fixtures.h"
-#include "tests/gfx/oriented_pictures.h"
-#include "tests/gfx/picture_fixtures.h"
-#include "tests/gfx/uniform_pictures.h"
+#include "tests/codec/bmp_fixtures.h"
+#include "tests/codec/oriented_pictures.h"
+#include "tests/codec/picture_fixtures.h"
+#include "tests/codec/uniform_pictures.h"
 #include "tests/support/oversized_picture.h"
 
 namespace {

@@ -25,11 +25,11 @@
 #include "scene/sx_classes_bitmap.h"
 #include "scene/sx_classes_filter.h"
 #include "scene/sx_objects_image.h"
+#include "tests/codec/oriented_pictures.h"
+#include "tests/codec/picture_fixtures.h"
+#include "tests/codec/png_fixtures.h"
 #include "tests/controls/controls_fixture.h"
 #include "tests/controls/temp_folder.h"
-#include "tests/gfx/oriented_pictures.h"
-#include "tests/gfx/picture_fixtures.h"
-#include "tests/gfx/png_fixtures.h"
 #include "tests/ui/pump.h"
 
 namespace {
